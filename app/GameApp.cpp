@@ -1,0 +1,144 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+
+namespace kesh {
+
+std::string UsageText() {
+    return "usage: kesh [options]\n"
+           "  --content DIR     content folder (default: content)\n"
+           "  --data-dir DIR    persistent data folder (default: $XDG_DATA_HOME/kesh)\n"
+           "  --window WxH      window size (default: 1280x720)\n"
+           "  --headless        no window, no audio device, fixed time step\n"
+           "  --frames N        stop after N frames\n"
+           "  --fixed-dt S      frame length of a headless run in seconds (default: 1/60)\n"
+           "  --script FILE     injected input steps\n"
+           "  --screenshot DIR  folder for PNG captures\n"
+           "  --log FILE        also write the log to FILE\n"
+           "  --low-memory      raise the low-memory notice after start-up\n"
+           "  --dump            print the scene tree after the run\n";
+}
+
+AppOptions ParseOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    auto need = [&](size_t& i) -> const std::string* {
+        if (i + 1 >= args.size()) {
+            o.error = "missing value for " + args[i];
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size() && o.error.empty(); ++i) {
+        const std::string& a = args[i];
+        const std::string* v = nullptr;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--dump") o.dump = true;
+        else if (a == "--low-memory") o.lowMemory = true;
+        else if (a == "--help" || a == "-h") o.error = "kesh: a narrative puzzle-adventure game";
+        else if (a == "--content") { if ((v = need(i))) o.contentDir = *v; }
+        else if (a == "--data-dir") { if ((v = need(i))) o.dataDir = *v; }
+        else if (a == "--log") { if ((v = need(i))) o.logFile = *v; }
+        else if (a == "--script") { if ((v = need(i))) o.scriptFile = *v; }
+        else if (a == "--screenshot") { if ((v = need(i))) o.screenshotDir = *v; }
+        else if (a == "--frames") {
+            if ((v = need(i))) {
+                char* end = nullptr;
+                long n = std::strtol(v->c_str(), &end, 10);
+                if (*end || n < 0) o.error = "bad frame count: " + *v;
+                else o.frames = static_cast<int>(n);
+            }
+        } else if (a == "--fixed-dt") {
+            if ((v = need(i))) {
+                char* end = nullptr;
+                float f = std::strtof(v->c_str(), &end);
+                if (*end || f <= 0) o.error = "bad frame length: " + *v;
+                else o.fixedDt = f;
+            }
+        } else if (a == "--window") {
+            if ((v = need(i))) {
+                int w = 0, h = 0;
+                char x = 0;
+                std::istringstream in(*v);
+                if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0) o.error = "bad window size: " + *v;
+                else o.windowWidth = w, o.windowHeight = h;
+            }
+        } else o.error = "unknown option: " + a;
+    }
+    return o;
+}
+
+namespace {
+void DumpObject(std::ostringstream& out, GameObject* go, int depth) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << go->name << (go->activeSelf() ? "" : " (inactive)") << " [";
+    bool first = true;
+    for (auto& c : go->Components()) {
+        out << (first ? "" : ", ") << c->GetType().name;
+        first = false;
+    }
+    out << "]\n";
+    for (Transform* t : go->transform()->Children()) DumpObject(out, t->gameObject(), depth + 1);
+}
+
+Json ReadProject(const std::string& contentDir) {
+    std::ifstream in(contentDir + "/project.json");
+    if (!in) return Json::object();
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Json j = Json::parse(ss.str(), nullptr, false);
+    return j.is_object() ? j : Json::object();
+}
+}  // namespace
+
+std::string DumpScenes() {
+    std::ostringstream out;
+    for (auto& s : SceneList::All()) {
+        out << "scene " << s->name << "\n";
+        for (GameObject* r : s->roots) DumpObject(out, r, 1);
+    }
+    return out.str();
+}
+
+int RunGame(const AppOptions& options) {
+    if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile))
+        std::fprintf(stderr, "cannot open log file %s\n", options.logFile.c_str());
+    Json project = ReadProject(options.contentDir);
+    if (project.empty()) {
+        Debug::LogError("no project.json in " + options.contentDir);
+        return 1;
+    }
+    EngineConfig config;
+    config.contentDir = options.contentDir;
+    config.dataDir = options.dataDir;
+    config.headless = true;
+    config.frameDelta = options.fixedDt;
+    Engine::Init(config);
+    Application::productName = project.value("productName", std::string("Kesh"));
+    Debug::Log("data folder: " + Application::persistentDataPath());
+
+    std::string first = project.value("firstScene", std::string());
+    if (first.empty() || !SceneManager::LoadSceneNow(first)) {
+        Debug::LogError("cannot load the first scene '" + first + "'");
+        Engine::Shutdown();
+        return 1;
+    }
+    // Without a window a run needs an end: a headless run stops after its frames (600 by default).
+    int frames = options.frames >= 0 ? options.frames : 600;
+    for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
+        Engine::Step(1);
+        if (i == 0 && options.lowMemory) Application::Internal_RaiseLowMemory();
+    }
+    if (options.dump) std::fputs(DumpScenes().c_str(), stdout);
+    Engine::Shutdown();
+    return 0;
+}
+
+}  // namespace kesh

@@ -1,0 +1,31 @@
+#pragma once
+// The game executable: options, project settings and the run loop.
+
+#include <string>
+#include <vector>
+
+namespace kesh {
+
+struct AppOptions {
+    std::string contentDir = "content";
+    std::string dataDir;
+    std::string logFile;
+    std::string scriptFile;
+    std::string screenshotDir;
+    int windowWidth = 1280, windowHeight = 720;
+    bool headless = false;
+    int frames = -1;  // -1: until quit
+    float fixedDt = 1.0f / 60.0f;
+    bool dump = false;
+    bool lowMemory = false;  // raise the low-memory notice once after start-up
+    std::string error;       // set when the arguments were not understood
+};
+
+AppOptions ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+// Runs the game; returns the process exit code.
+int RunGame(const AppOptions& options);
+// The scene tree with components, one object a line.
+std::string DumpScenes();
+
+}  // namespace kesh

@@ -1,0 +1,13 @@
+#include <cstdio>
+
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    kesh::AppOptions options = kesh::ParseOptions(args);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s\n\n%s", options.error.c_str(), kesh::UsageText().c_str());
+        return 2;
+    }
+    return kesh::RunGame(options);
+}

@@ -1,0 +1,134 @@
+#pragma once
+// Component, Behaviour and MonoBehaviour: what game objects carry. MonoBehaviour has every
+// lifecycle hook, timed calls by method name and routines.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace kesh {
+
+class GameObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+class Component : public Object {
+    KESH_OBJECT(Component, Object)
+public:
+    GameObject* gameObject() const { return owner; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Calls `method` on every component of this object that has it.
+    void SendMessage(std::string_view method, const MethodArg& arg = {}) const;
+
+    // Engine-internal.
+    GameObject* owner = nullptr;
+    virtual void Internal_OnActiveChanged(bool /*active*/) {}
+    virtual void Internal_OnDestroy() {}
+};
+
+class Behaviour : public Component {
+    KESH_OBJECT(Behaviour, Component)
+public:
+    bool enabled() const { return isEnabled; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+protected:
+    virtual void Internal_OnEnabledChanged() {}
+
+private:
+    friend struct BehaviourFields;
+    bool isEnabled = true;
+};
+
+// Which per-frame hooks a behaviour type overrides.
+struct HookFlags {
+    bool update = false, lateUpdate = false, fixedUpdate = false;
+};
+
+class MonoBehaviour : public Behaviour {
+    KESH_OBJECT(MonoBehaviour, Behaviour)
+public:
+    ~MonoBehaviour() override;
+
+    // Lifecycle hooks: Awake when first active in the hierarchy, OnEnable after it and on every
+    // enable, Start before the first Update (only while enabled), OnDisable, OnDestroy.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Timed calls by method name, in game time; they run on a later pass even with no delay,
+    // keep running while the object is inactive and are dropped when it is destroyed.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // Routines run until done, stopped, or until the object is deactivated or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Engine-internal lifecycle state.
+    struct LifeState {
+        bool awoken = false, started = false, enabledCalled = false;
+        bool pendingStart = false;
+        int updateSlot = -1, lateSlot = -1, fixedSlot = -1;
+        HookFlags hooks;
+        bool hooksKnown = false;
+    } life;
+    void Internal_OnActiveChanged(bool active) override;
+    void Internal_OnDestroy() override;
+
+protected:
+    void Internal_OnEnabledChanged() override;
+};
+
+// Records which hooks T overrides, so the frame loop only calls those.
+template <class T>
+    requires std::is_base_of_v<MonoBehaviour, T>
+constexpr HookFlags HookFlagsOf() {
+    HookFlags f;
+    f.update = !std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>;
+    f.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>;
+    f.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (MonoBehaviour::*)()>;
+    return f;
+}
+
+template <class T>
+    requires std::is_base_of_v<MonoBehaviour, T>
+void KeshDescribeHooks(T*, TypeInfo& info) {
+    constexpr HookFlags f = HookFlagsOf<T>();
+    info.hasUpdate = f.update;
+    info.hasLateUpdate = f.lateUpdate;
+    info.hasFixedUpdate = f.fixedUpdate;
+}
+
+}  // namespace kesh

@@ -1,0 +1,129 @@
+#pragma once
+// Delegate: a callable with identity (target object and method), so handlers can be removed by
+// equality; Event: an ordered multicast list that delivers to the list as it stood when the call began.
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace kesh {
+
+// Readable name of a type, for messages that name handler types.
+template <class T>
+std::string_view TypeNameOf() {
+    std::string_view f = __PRETTY_FUNCTION__;
+    auto start = f.find("T = ") + 4;
+    auto end = f.find_first_of(";]", start);
+    return f.substr(start, end - start);
+}
+
+template <class Sig>
+class Delegate;
+
+template <class R, class... Args>
+class Delegate<R(Args...)> {
+public:
+    using Signature = R(Args...);
+
+    Delegate() = default;
+    // A member function of an object: equal to another delegate of the same object and method.
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    Delegate(T* object, R (C::*method)(Args...)) : target(object) {
+        static_assert(sizeof(method) <= sizeof(Key));
+        std::memcpy(key.data(), &method, sizeof(method));
+        fn = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
+    }
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    Delegate(const T* object, R (C::*method)(Args...) const) : target(object) {
+        std::memcpy(key.data(), &method, sizeof(method));
+        fn = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
+    }
+    // A free function: equal to another delegate of the same function.
+    Delegate(R (*function)(Args...)) {
+        std::memcpy(key.data(), &function, sizeof(function));
+        fn = function;
+    }
+    // Any callable, identified by an explicit owner and key.
+    template <class F>
+    Delegate(const void* owner, std::string_view handlerKey, F&& callable) : target(owner), fn(std::forward<F>(callable)) {
+        size_t h = std::hash<std::string_view>{}(handlerKey);
+        std::memcpy(key.data() + 8, &h, sizeof(h));
+        key[0] = 0xA5;  // keeps keyed lambdas apart from function pointers
+    }
+
+    R operator()(Args... args) const { return fn(std::forward<Args>(args)...); }
+    explicit operator bool() const { return static_cast<bool>(fn); }
+    bool operator==(const Delegate& o) const { return target == o.target && key == o.key; }
+
+    const void* Target() const { return target; }
+    static std::string_view SignatureName() { return TypeNameOf<R(Args...)>(); }
+    static const std::type_info& SignatureType() { return typeid(R(Args...)); }
+
+private:
+    using Key = std::array<unsigned char, 24>;
+    const void* target = nullptr;
+    Key key{};
+    std::function<R(Args...)> fn;
+};
+
+template <class Sig>
+class Event;
+
+// Multicast list of delegates, called in registration order. Adding or removing during a call
+// changes the list for later calls only.
+template <class... Args>
+class Event<void(Args...)> {
+public:
+    using Handler = Delegate<void(Args...)>;
+
+    void Add(Handler h) {
+        auto next = std::make_shared<List>(*list);
+        next->push_back(std::move(h));
+        list = std::move(next);
+    }
+    // Removes the last handler equal to `h`; false when none is.
+    bool Remove(const Handler& h) {
+        for (size_t i = list->size(); i-- > 0;) {
+            if ((*list)[i] == h) {
+                auto next = std::make_shared<List>(*list);
+                next->erase(next->begin() + static_cast<long>(i));
+                list = std::move(next);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Contains(const Handler& h) const {
+        for (const auto& e : *list)
+            if (e == h) return true;
+        return false;
+    }
+    void Clear() { list = Empty(); }
+    size_t Count() const { return list->size(); }
+    bool IsEmpty() const { return list->empty(); }
+
+    void Invoke(Args... args) const {
+        std::shared_ptr<const List> snapshot = list;
+        for (const auto& h : *snapshot) h(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+    Event& operator+=(Handler h) { Add(std::move(h)); return *this; }
+    Event& operator-=(const Handler& h) { Remove(h); return *this; }
+
+private:
+    using List = std::vector<Handler>;
+    static std::shared_ptr<const List> Empty() {
+        static const std::shared_ptr<const List> empty = std::make_shared<List>();
+        return empty;
+    }
+    std::shared_ptr<const List> list = Empty();
+};
+
+}  // namespace kesh

@@ -1,0 +1,200 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Scene.h"
+
+namespace kesh {
+
+GameObject::GameObject() { name = "GameObject"; }
+
+GameObject::~GameObject() {
+    // Components go before the transform they may still look at.
+    for (size_t i = components.size(); i-- > 1;) components[i].reset();
+    components.clear();
+}
+
+GameObject* GameObject::Create(std::string_view objectName, Transform* parent, bool rectTransform) {
+    auto go = std::make_unique<GameObject>();
+    go->name = std::string(objectName);
+    std::unique_ptr<Transform> t;
+    if (rectTransform) t = std::make_unique<RectTransform>();
+    else t = std::make_unique<Transform>();
+    go->transformComponent = t.get();
+    t->owner = go.get();
+    go->components.push_back(std::move(t));
+    GameObject* raw = Lifecycle::Adopt(std::move(go));
+    if (parent) {
+        raw->transformComponent->parentTransform = parent;
+        parent->children.push_back(raw->transformComponent);
+        raw->isTemplate = parent->gameObject()->isTemplate;
+    } else {
+        Scene* scene = SceneList::Active();
+        raw->rootScene = scene;
+        scene->roots.push_back(raw);
+    }
+    raw->Internal_RefreshActive();
+    return raw;
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* go = this;
+    while (go->transform()->parent()) go = go->transform()->parent()->gameObject();
+    return go->rootScene;
+}
+
+void GameObject::SetActive(bool value) {
+    if (isActiveSelf == value) return;
+    isActiveSelf = value;
+    Internal_RefreshActive();
+}
+
+void GameObject::Internal_RefreshActive() {
+    Transform* p = transformComponent->parent();
+    bool should = isActiveSelf && !isTemplate && !IsDestroyPending() && (p ? p->gameObject()->activeInHierarchy() : rootScene != nullptr);
+    Internal_SetActiveInHierarchy(should);
+}
+
+void GameObject::Internal_SetActiveInHierarchy(bool should) {
+    if (should == isActiveInHierarchy) return;
+    isActiveInHierarchy = should;
+    Ptr<GameObject> self(this);
+    std::vector<Ptr<Component>> snapshot;
+    snapshot.reserve(components.size());
+    for (auto& c : components) snapshot.emplace_back(c.get());
+    for (auto& c : snapshot) {
+        if (!self || isActiveInHierarchy != should) return;  // a hook changed our state: it has handled the rest
+        if (c) c->Internal_OnActiveChanged(should);
+    }
+    if (!self || isActiveInHierarchy != should) return;
+    std::vector<Ptr<Transform>> kids(transformComponent->children.begin(), transformComponent->children.end());
+    for (auto& k : kids) {
+        if (!self || isActiveInHierarchy != should) return;
+        if (k && k->parent() == transformComponent) k->gameObject()->Internal_RefreshActive();
+    }
+}
+
+Component* GameObject::Internal_Attach(std::unique_ptr<Component> component, HookFlags hooks, bool hooksKnown) {
+    component->owner = this;
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(component.get())) {
+        mb->life.hooks = hooks;
+        mb->life.hooksKnown = hooksKnown;
+    }
+    Component* raw = component.get();
+    if (auto* t = dynamic_cast<Transform*>(raw)) {
+        if (transformComponent) {
+            Debug::LogError("a game object has one transform: " + name);
+            return nullptr;
+        }
+        transformComponent = t;
+    }
+    components.push_back(std::move(component));
+    if (isActiveInHierarchy) raw->Internal_OnActiveChanged(true);
+    return raw;
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.isComponent || !type.factory) {
+        Debug::LogError("cannot add component of type " + type.name + " to " + name);
+        return nullptr;
+    }
+    std::unique_ptr<Reflectable> made = type.factory();
+    std::unique_ptr<Component> component(static_cast<Component*>(made.release()));
+    HookFlags hooks{type.hasUpdate, type.hasLateUpdate, type.hasFixedUpdate};
+    return Internal_Attach(std::move(component), hooks, true);
+}
+
+void GameObject::Internal_RemoveComponent(Component* component) {
+    auto it = std::find_if(components.begin(), components.end(), [component](const auto& c) { return c.get() == component; });
+    if (it == components.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    components.erase(it);
+    owned->Internal_Kill();
+}
+
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+    for (const auto& c : components)
+        if (c->GetType().IsA(type)) return c.get();
+    return nullptr;
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+    return type ? GetComponent(*type) : nullptr;
+}
+
+void GameObject::SendMessage(std::string_view method, const MethodArg& arg) const {
+    std::vector<Ptr<Component>> snapshot;
+    for (auto& c : components) snapshot.emplace_back(c.get());
+    for (auto& c : snapshot)
+        if (c && c->GetType().FindMethod(method)) InvokeMethod(*c, method, arg);
+}
+
+std::string GameObject::HierarchyPath() const {
+    std::string path = name;
+    for (Transform* t = transformComponent->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
+namespace {
+GameObject* FindPathFrom(GameObject* root, std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    if (root->name != head) return nullptr;
+    if (slash == std::string_view::npos) return root;
+    Transform* found = root->transform()->Find(path.substr(slash + 1));
+    return found ? found->gameObject() : nullptr;
+}
+
+GameObject* FindByName(GameObject* go, std::string_view objectName) {
+    if (!go->activeInHierarchy()) return nullptr;
+    if (go->name == objectName) return go;
+    for (Transform* c : go->transform()->Children())
+        if (GameObject* f = FindByName(c->gameObject(), objectName)) return f;
+    return nullptr;
+}
+
+template <class F>
+void ForEachLive(GameObject* go, F&& fn) {
+    if (!go->activeInHierarchy()) return;
+    fn(go);
+    for (Transform* c : go->transform()->Children()) ForEachLive(c->gameObject(), fn);
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view path) {
+    if (!path.empty() && path[0] == '/') path.remove_prefix(1);
+    bool isPath = path.find('/') != std::string_view::npos;
+    for (auto& scene : SceneList::All()) {
+        for (GameObject* root : scene->roots) {
+            if (isPath) {
+                GameObject* f = FindPathFrom(root, path);
+                if (f && f->activeInHierarchy()) return f;
+            } else if (GameObject* f = FindByName(root, path)) {
+                return f;
+            }
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tagName) {
+    auto all = FindGameObjectsWithTag(tagName);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tagName) {
+    std::vector<GameObject*> out;
+    for (auto& scene : SceneList::All())
+        for (GameObject* root : scene->roots)
+            ForEachLive(root, [&](GameObject* g) {
+                if (g->tag == tagName) out.push_back(g);
+            });
+    return out;
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::GameObject) {}

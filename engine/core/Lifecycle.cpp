@@ -1,0 +1,245 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+
+namespace kesh {
+
+namespace {
+// One per-frame list: behaviours in enable order, with holes left by removals until the next compaction.
+struct HookList {
+    std::vector<MonoBehaviour*> items;
+    int holes = 0;
+    int iterating = 0;
+    int MonoBehaviour::LifeState::*slot;
+
+    explicit HookList(int MonoBehaviour::LifeState::*s) : slot(s) {}
+
+    void Add(MonoBehaviour* b) {
+        if (b->life.*slot >= 0) return;
+        b->life.*slot = static_cast<int>(items.size());
+        items.push_back(b);
+    }
+    void Remove(MonoBehaviour* b) {
+        int i = b->life.*slot;
+        if (i < 0) return;
+        items[static_cast<size_t>(i)] = nullptr;
+        b->life.*slot = -1;
+        ++holes;
+    }
+    void Compact() {
+        if (holes == 0 || iterating > 0) return;
+        size_t w = 0;
+        for (size_t r = 0; r < items.size(); ++r) {
+            if (!items[r]) continue;
+            items[r]->life.*slot = static_cast<int>(w);
+            items[w++] = items[r];
+        }
+        items.resize(w);
+        holes = 0;
+    }
+    template <class F>
+    void Run(F&& call) {
+        ++iterating;
+        // Behaviours enabled during the pass start on the next one.
+        size_t count = items.size();
+        for (size_t i = 0; i < count; ++i)
+            if (MonoBehaviour* b = items[i]) call(b);
+        --iterating;
+        Compact();
+    }
+};
+
+struct LifeStateAll {
+    HookList update{&MonoBehaviour::LifeState::updateSlot};
+    HookList late{&MonoBehaviour::LifeState::lateSlot};
+    HookList fixed{&MonoBehaviour::LifeState::fixedSlot};
+    std::vector<MonoBehaviour*> pendingStart;
+    std::vector<Ptr<Object>> pendingDestroy;
+    std::unordered_map<const Object*, std::unique_ptr<Object>> owned;
+};
+
+LifeStateAll& S() {
+    static LifeStateAll s;
+    return s;
+}
+
+void AddToLists(MonoBehaviour* b) {
+    const HookFlags& h = b->life.hooks;
+    if (h.update) S().update.Add(b);
+    if (h.lateUpdate) S().late.Add(b);
+    if (h.fixedUpdate) S().fixed.Add(b);
+}
+
+void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
+    for (Transform* c : go->transform()->Children()) CollectPostOrder(c->gameObject(), out);
+    out.push_back(go);
+}
+
+void DestroyGameObjectNow(GameObject* root) {
+    std::vector<GameObject*> order;
+    CollectPostOrder(root, order);
+    for (GameObject* go : order) go->Internal_SetDestroyPending();
+    // OnDisable for the whole subtree, children first, then OnDestroy, children first.
+    for (GameObject* go : order) {
+        if (!go->activeInHierarchy()) continue;
+        go->Internal_MarkInactiveQuiet();
+        for (auto& c : go->Components()) {
+            auto* mb = dynamic_cast<MonoBehaviour*>(c.get());
+            if (!mb) {
+                c->Internal_OnActiveChanged(false);
+            } else if (mb->life.enabledCalled) {
+                mb->life.enabledCalled = false;
+                Lifecycle::Unregister(mb);
+                mb->OnDisable();
+            }
+        }
+    }
+    for (GameObject* go : order) {
+        for (auto& c : go->Components()) c->Internal_OnDestroy();
+        Scheduler::StopAllOf(go);
+        Timers::Cancel(go);
+    }
+    root->transform()->Internal_Unlink();
+    for (GameObject* go : order) {
+        for (auto& c : go->Components()) c->Internal_Kill();
+        go->Internal_Kill();
+    }
+    for (GameObject* go : order) Lifecycle::Internal_Free(go);
+}
+
+void DestroyComponentNow(Component* c) {
+    if (dynamic_cast<Transform*>(c)) {
+        Debug::LogError("Can't destroy the Transform of " + c->gameObject()->name + "; destroy the game object instead");
+        return;
+    }
+    c->Internal_SetDestroyPending();
+    if (!dynamic_cast<MonoBehaviour*>(c)) c->Internal_OnActiveChanged(false);
+    c->Internal_OnDestroy();
+    c->gameObject()->Internal_RemoveComponent(c);
+}
+
+void DestroyNow(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+    else {
+        object->Internal_Kill();
+        Lifecycle::Internal_Free(object);
+    }
+}
+
+Routine DelayedDestroy(Ptr<Object> target, float delay) {
+    co_await WaitForSeconds{delay};
+    if (target) Destroy(target.get());
+}
+}  // namespace
+
+void Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay > 0) {
+        Scheduler::Start(DelayedDestroy(Ptr<Object>(object), delay), Ptr<Object>(object));
+        return;
+    }
+    if (object->IsDestroyPending()) return;
+    object->Internal_SetDestroyPending();
+    S().pendingDestroy.emplace_back(object);
+}
+
+void DestroyImmediate(Object* object) { DestroyNow(object); }
+
+void Lifecycle::Register(MonoBehaviour* b) {
+    if (!b->life.started) {
+        if (!b->life.pendingStart) {
+            b->life.pendingStart = true;
+            S().pendingStart.push_back(b);
+        }
+        return;
+    }
+    AddToLists(b);
+}
+
+void Lifecycle::Unregister(MonoBehaviour* b) {
+    if (b->life.pendingStart) {
+        b->life.pendingStart = false;
+        auto& p = S().pendingStart;
+        std::replace(p.begin(), p.end(), b, static_cast<MonoBehaviour*>(nullptr));
+    }
+    S().update.Remove(b);
+    S().late.Remove(b);
+    S().fixed.Remove(b);
+}
+
+void Lifecycle::RunStarts() {
+    auto& pending = S().pendingStart;
+    // Starts may enable more behaviours; they start in this same pass.
+    for (size_t i = 0; i < pending.size(); ++i) {
+        MonoBehaviour* b = pending[i];
+        if (!b || !b->life.pendingStart) continue;
+        b->life.pendingStart = false;
+        pending[i] = nullptr;
+        b->life.started = true;
+        Ptr<MonoBehaviour> alive(b);
+        b->Start();
+        if (alive && b->life.enabledCalled) AddToLists(b);
+    }
+    pending.clear();
+}
+
+void Lifecycle::RunFixedUpdate() {
+    S().fixed.Run([](MonoBehaviour* b) { b->FixedUpdate(); });
+}
+void Lifecycle::RunUpdate() {
+    S().update.Run([](MonoBehaviour* b) { b->Update(); });
+}
+void Lifecycle::RunLateUpdate() {
+    S().late.Run([](MonoBehaviour* b) { b->LateUpdate(); });
+}
+
+void Lifecycle::ProcessDestroys() {
+    auto& pending = S().pendingDestroy;
+    while (!pending.empty()) {
+        auto batch = std::move(pending);
+        pending.clear();
+        for (auto& p : batch)
+            if (Object* o = p.get()) DestroyNow(o);
+    }
+}
+
+Object* Lifecycle::Adopt(std::unique_ptr<Object> object) {
+    Object* raw = object.get();
+    S().owned[raw] = std::move(object);
+    return raw;
+}
+
+size_t Lifecycle::OwnedCount() { return S().owned.size(); }
+size_t Lifecycle::EnabledUpdateCount() { return S().update.items.size() - static_cast<size_t>(S().update.holes); }
+
+void Lifecycle::Internal_Free(Object* object) {
+    auto it = S().owned.find(object);
+    if (it == S().owned.end()) return;
+    std::unique_ptr<Object> owned = std::move(it->second);
+    S().owned.erase(it);
+}
+
+void Lifecycle::DestroyAllNow() {
+    for (auto& scene : SceneList::All()) {
+        auto roots = scene->roots;
+        for (GameObject* r : roots) DestroyNow(r);
+    }
+    auto templates = SceneList::Templates()->roots;
+    for (GameObject* r : templates) DestroyNow(r);
+    ProcessDestroys();
+    S().pendingStart.clear();
+    S().owned.clear();
+}
+
+}  // namespace kesh

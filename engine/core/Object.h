@@ -1,0 +1,96 @@
+#pragma once
+// Object: the root of every engine object (game objects, components, assets), and Ptr<T>,
+// the weak handle that reads null once its object has been destroyed.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace kesh {
+
+class TypeInfo;
+
+// The root of everything the type registry can describe: engine objects and plain records.
+class Reflectable {
+public:
+    virtual ~Reflectable() = default;
+    virtual const TypeInfo& GetType() const = 0;
+};
+
+// Shared by an object and every Ptr to it; cleared when the object's destruction takes effect.
+struct ObjectHandle {
+    class Object* object = nullptr;
+};
+
+class Object : public Reflectable {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object() override;
+
+    static const TypeInfo& StaticType();
+    const TypeInfo& GetType() const override;
+
+    std::string name;
+
+    int GetInstanceID() const { return instanceId; }
+    const std::shared_ptr<ObjectHandle>& Handle() const { return handle; }
+    // False once destruction has taken effect (the object may still be in memory).
+    bool IsAlive() const { return handle->object != nullptr; }
+    // Set by Destroy, before it takes effect at the end of the frame.
+    bool IsDestroyPending() const { return destroyPending; }
+
+    // Engine-internal: the point where handles start reading null.
+    void Internal_Kill() { handle->object = nullptr; }
+    void Internal_SetDestroyPending() { destroyPending = true; }
+
+private:
+    std::shared_ptr<ObjectHandle> handle;
+    int instanceId;
+    bool destroyPending = false;
+};
+
+template <class T>
+class Ptr {
+public:
+    Ptr() = default;
+    Ptr(std::nullptr_t) {}
+    Ptr(T* obj) : p(obj) {
+        if (obj) h = static_cast<const Object*>(obj)->Handle();
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ptr(const Ptr<U>& o) : h(o.Internal_Handle()), p(o.Internal_Raw()) {}
+
+    T* get() const { return h && h->object ? p : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator!() const { return get() == nullptr; }
+    operator T*() const { return get(); }
+
+    // Handles compare by the object they point to; all dead handles are equal (null).
+    template <class U>
+    bool operator==(const Ptr<U>& o) const { return static_cast<const void*>(Base()) == static_cast<const void*>(o.Base()); }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(const T* o) const { return get() == o; }
+
+    void reset() { h.reset(); p = nullptr; }
+
+    const std::shared_ptr<ObjectHandle>& Internal_Handle() const { return h; }
+    T* Internal_Raw() const { return p; }
+    const Object* Base() const { return h && h->object ? h->object : nullptr; }
+
+private:
+    std::shared_ptr<ObjectHandle> h;
+    T* p = nullptr;
+};
+
+template <class T, class U>
+Ptr<T> PtrCast(const Ptr<U>& o) {
+    return Ptr<T>(dynamic_cast<T*>(o.get()));
+}
+
+}  // namespace kesh

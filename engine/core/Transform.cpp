@@ -1,0 +1,248 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace kesh {
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parentTransform) t = t->parentTransform;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parentTransform)
+        if (t == other) return true;
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Debug::LogError("Transform child out of bounds");
+        return nullptr;
+    }
+    return children[static_cast<size_t>(index)];
+}
+
+namespace {
+std::vector<Transform*>* SiblingList(const Transform* t) {
+    if (t->parentTransform) return &t->parentTransform->children;
+    return nullptr;
+}
+}  // namespace
+
+int Transform::GetSiblingIndex() const {
+    if (auto* list = SiblingList(this)) {
+        auto it = std::find(list->begin(), list->end(), this);
+        return static_cast<int>(it - list->begin());
+    }
+    if (Scene* s = gameObject()->rootScene) {
+        auto it = std::find(s->roots.begin(), s->roots.end(), gameObject());
+        return static_cast<int>(it - s->roots.begin());
+    }
+    return 0;
+}
+
+template <class T>
+static void MoveInList(std::vector<T>& list, T item, int index) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, item);
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (auto* list = SiblingList(this)) MoveInList(*list, this, index);
+    else if (Scene* s = gameObject()->rootScene) MoveInList(s->roots, gameObject(), index);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : t->children)
+            if (c->gameObject()->name == head) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        t = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(t);
+}
+
+void Transform::DetachChildren() {
+    auto kids = children;
+    for (Transform* c : kids) c->SetParent(nullptr, true);
+}
+
+void Transform::Internal_Unlink() {
+    if (parentTransform) {
+        std::erase(parentTransform->children, this);
+        parentTransform = nullptr;
+    } else if (Scene* s = gameObject()->rootScene) {
+        std::erase(s->roots, gameObject());
+        gameObject()->rootScene = nullptr;
+    }
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parentTransform && (newParent || gameObject()->rootScene)) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Debug::LogError("SetParent would make a cycle: " + gameObject()->name);
+        return;
+    }
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    Scene* scene = gameObject()->scene();
+    Internal_Unlink();
+    if (newParent) {
+        parentTransform = newParent;
+        newParent->children.push_back(this);
+    } else {
+        if (!scene || scene == SceneList::Templates()) scene = SceneList::Active();
+        gameObject()->rootScene = scene;
+        scene->roots.push_back(gameObject());
+    }
+    if (worldPositionStays) {
+        SetRotation(worldRot);
+        Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
+        auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
+        SetLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y), safeDiv(worldScale.z, parentScale.z)});
+        SetPosition(worldPos);
+    }
+    hasChanged = true;
+    gameObject()->Internal_RefreshActive();
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRot, localScl);
+    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+    return parentTransform ? parentTransform->localToWorldMatrix().MultiplyPoint(localPosition()) : localPosition();
+}
+
+void Transform::SetPosition(Vector3 world) {
+    SetLocalPosition(parentTransform ? parentTransform->worldToLocalMatrix().MultiplyPoint(world) : world);
+}
+
+Quaternion Transform::rotation() const { return parentTransform ? parentTransform->rotation() * localRot : localRot; }
+
+void Transform::SetRotation(Quaternion world) {
+    SetLocalRotation(parentTransform ? parentTransform->rotation().Inverse() * world : world);
+}
+
+Vector3 Transform::lossyScale() const {
+    return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
+}
+
+void Transform::Translate(Vector3 delta, bool worldSpace) {
+    if (worldSpace) SetPosition(position() + delta);
+    else SetPosition(position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(Vector3 euler, bool worldSpace) {
+    Quaternion q = Quaternion::Euler(euler);
+    if (worldSpace) SetRotation(q * rotation());
+    else SetLocalRotation(localRot * q);
+}
+
+// ---- RectTransform ----------------------------------------------------------------------------
+
+Rect RectTransform::ParentRect() const {
+    if (auto* p = dynamic_cast<RectTransform*>(parentTransform)) return p->rect();
+    return {};
+}
+
+Rect RectTransform::rect() const {
+    Rect parent = ParentRect();
+    Vector2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect parent = ParentRect();
+    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {parent.x + parent.width * ax, parent.y + parent.height * ay};
+}
+
+Vector3 RectTransform::localPosition() const {
+    Vector2 p = AnchorReference() + anchoredPosition;
+    return {p.x, p.y, localPos.z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 value) {
+    anchoredPosition = Vector2{value.x, value.y} - AnchorReference();
+    localPos.z = value.z;
+    hasChanged = true;
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
+Vector2 RectTransform::offsetMax() const { return anchoredPosition + Vector2::Scale(sizeDelta, Vector2{1 - pivot.x, 1 - pivot.y}); }
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    Vector2 offset = value - offsetMin();
+    sizeDelta -= offset;
+    anchoredPosition += Vector2::Scale(offset, Vector2{1 - pivot.x, 1 - pivot.y});
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    Vector2 offset = value - offsetMax();
+    sizeDelta += offset;
+    anchoredPosition += Vector2::Scale(offset, pivot);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    Rect parent = ParentRect();
+    if (axis == 0) sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
+    else sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
+}
+
+void RectTransform::GetLocalCorners(Vector3 out[4]) const {
+    Rect r = rect();
+    out[0] = {r.xMin(), r.yMin(), 0};
+    out[1] = {r.xMin(), r.yMax(), 0};
+    out[2] = {r.xMax(), r.yMax(), 0};
+    out[3] = {r.xMax(), r.yMin(), 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    GetLocalCorners(out);
+    Matrix4x4 m = localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(out[i]);
+}
+
+}  // namespace kesh
+
+namespace kesh {
+struct TransformFields {
+    static void Describe(TypeBuilder<Transform>& t) {
+        t.Field("localPosition", &Transform::localPos);
+        t.Field("localRotation", &Transform::localRot);
+        t.Field("localScale", &Transform::localScl);
+    }
+};
+}  // namespace kesh
+
+KESH_TYPE(kesh::Transform) { kesh::TransformFields::Describe(t); }
+KESH_TYPE(kesh::RectTransform) {
+    t.Field("anchorMin", &kesh::RectTransform::anchorMin);
+    t.Field("anchorMax", &kesh::RectTransform::anchorMax);
+    t.Field("anchoredPosition", &kesh::RectTransform::anchoredPosition);
+    t.Field("sizeDelta", &kesh::RectTransform::sizeDelta);
+    t.Field("pivot", &kesh::RectTransform::pivot);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Transform: place in the hierarchy (parent, ordered children) and local position, rotation and
+// scale. RectTransform: the UI layout rectangle (anchors, pivot, anchored position, size delta).
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Matrix.h"
+
+namespace kesh {
+
+class Transform : public Component {
+    KESH_OBJECT(Transform, Component)
+public:
+    Transform* parent() const { return parentTransform; }
+    // Keeps the world placement when `worldPositionStays`, else the local one.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform* root() const;
+    bool IsChildOf(const Transform* other) const;
+
+    int childCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by name or "a/b" path, inactive ones included.
+    Transform* Find(std::string_view path) const;
+    void DetachChildren();
+
+    virtual Vector3 localPosition() const { return localPos; }
+    virtual void SetLocalPosition(Vector3 value) { localPos = value; hasChanged = true; }
+    Quaternion localRotation() const { return localRot; }
+    void SetLocalRotation(Quaternion value) { localRot = value; hasChanged = true; }
+    Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    Vector3 localScale() const { return localScl; }
+    void SetLocalScale(Vector3 value) { localScl = value; hasChanged = true; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    Vector3 lossyScale() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return rotation().Inverse() * d; }
+    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const { return worldToLocalMatrix().MultiplyVector(v); }
+    Vector3 up() const { return rotation() * Vector3{0, 1, 0}; }
+    Vector3 right() const { return rotation() * Vector3{1, 0, 0}; }
+    Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
+
+    void Translate(Vector3 delta, bool worldSpace = false);
+    void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+
+    bool hasChanged = true;
+
+    // Engine-internal: hierarchy links, maintained by SetParent and the scene.
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;
+    void Internal_Unlink();
+
+protected:
+    Vector3 localPos{0, 0, 0};
+    Quaternion localRot{};
+    Vector3 localScl{1, 1, 1};
+    friend struct TransformFields;
+};
+
+class RectTransform : public Transform {
+    KESH_OBJECT(RectTransform, Transform)
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 anchoredPosition{0, 0};
+    Vector2 sizeDelta{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+
+    // The rectangle in this transform's local space.
+    Rect rect() const;
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 value);
+    void SetOffsetMax(Vector2 value);
+    void SetSizeWithCurrentAnchors(int axis, float size);
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 out[4]) const;
+    void GetLocalCorners(Vector3 out[4]) const;
+
+    Vector3 localPosition() const override;
+    void SetLocalPosition(Vector3 value) override;
+
+    // The parent's rectangle when the parent is a RectTransform, else a zero rectangle.
+    Rect ParentRect() const;
+
+private:
+    Vector2 AnchorReference() const;
+};
+
+}  // namespace kesh

@@ -1,0 +1,150 @@
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+
+namespace kesh {
+
+namespace {
+struct Hook {
+    int id;
+    EnginePhase phase;
+    int order;
+    std::function<void()> fn;
+};
+
+struct EngineState {
+    EngineConfig config;
+    bool initialised = false;
+    std::vector<Hook> hooks;
+    int nextHook = 1;
+    std::vector<std::function<void()>> deferred;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+EngineState& S() {
+    static EngineState s;
+    return s;
+}
+
+void RunHooks(EnginePhase phase) {
+    // Copy: hooks may add or remove hooks.
+    std::vector<std::function<void()>> run;
+    for (auto& h : S().hooks)
+        if (h.phase == phase) run.push_back(h.fn);
+    for (auto& f : run) f();
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/kesh";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/kesh";
+    return ".kesh-data";
+}
+}  // namespace
+
+void Engine::Init(const EngineConfig& config) {
+    S().config = config;
+    if (S().config.dataDir.empty()) S().config.dataDir = DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(S().config.dataDir, ec);
+    Resources::SetRoot(S().config.contentDir + "/Resources");
+    SceneManager::SetScenesFolder(S().config.contentDir + "/Scenes");
+    Application::Internal_SetPaths(S().config.contentDir, S().config.dataDir);
+    Application::Internal_Reset();
+    Time::Internal_Reset();
+    S().start = std::chrono::steady_clock::now();
+    S().initialised = true;
+}
+
+void Engine::Shutdown() {
+    Lifecycle::DestroyAllNow();
+    Scheduler::Internal_Clear();
+    Timers::Internal_Clear();
+    SceneManager::Internal_Clear();
+    SceneList::Internal_Clear();
+    Resources::Internal_Clear();
+    S().deferred.clear();
+    S().initialised = false;
+}
+
+bool Engine::IsInitialised() { return S().initialised; }
+const EngineConfig& Engine::Config() { return S().config; }
+
+void Engine::Frame(float unscaledDelta) {
+    double realtime;
+    if (S().config.headless) realtime = Time::Internal_State().realtime + unscaledDelta;
+    else realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - S().start).count();
+    Time::Internal_BeginFrame(unscaledDelta, realtime);
+
+    auto deferred = std::move(S().deferred);
+    S().deferred.clear();
+    for (auto& d : deferred) d();
+    SceneManager::Internal_Tick();
+
+    RunHooks(EnginePhase::Input);
+    Lifecycle::RunStarts();
+
+    auto& t = Time::Internal_State();
+    t.fixedAccumulator += t.deltaTime;
+    int steps = 0;
+    while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < S().config.maxFixedStepsPerFrame) {
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        Lifecycle::RunFixedUpdate();
+        RunHooks(EnginePhase::FixedStep);
+        t.inFixedStep = false;
+        ++steps;
+    }
+    if (steps == S().config.maxFixedStepsPerFrame) t.fixedAccumulator = 0;
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdate();
+    RunHooks(EnginePhase::Update);
+    Timers::Internal_Tick();
+    Scheduler::Internal_Tick(Routine::Phase::Frame);
+    Lifecycle::RunLateUpdate();
+    RunHooks(EnginePhase::LateUpdate);
+    Lifecycle::ProcessDestroys();
+    RunHooks(EnginePhase::Render);
+    Scheduler::Internal_Tick(Routine::Phase::EndOfFrame);
+    RunHooks(EnginePhase::EndOfFrame);
+    Lifecycle::ProcessDestroys();
+}
+
+void Engine::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame(S().config.frameDelta);
+}
+
+void Engine::StepSeconds(float seconds) {
+    double end = Time::Internal_State().unscaledTime + seconds - 1e-6;
+    while (Time::Internal_State().unscaledTime < end) Frame(S().config.frameDelta);
+}
+
+int Engine::AddHook(EnginePhase phase, std::function<void()> hook, int order) {
+    int id = S().nextHook++;
+    auto& hooks = S().hooks;
+    hooks.push_back({id, phase, order, std::move(hook)});
+    std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    return id;
+}
+
+void Engine::RemoveHook(int id) {
+    std::erase_if(S().hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::Defer(std::function<void()> work) { S().deferred.push_back(std::move(work)); }
+
+}  // namespace kesh

@@ -1,0 +1,43 @@
+#pragma once
+// Engine: the frame loop. One frame runs, in order: deferred work and pending scene loads, input,
+// Start of new behaviours, fixed steps (FixedUpdate, physics), Update, timed calls, routines,
+// LateUpdate, deferred destroys, render, end-of-frame routines, deferred destroys again.
+
+#include <functional>
+#include <string>
+
+namespace kesh {
+
+enum class EnginePhase { Input, FixedStep, Update, LateUpdate, Render, EndOfFrame };
+
+struct EngineConfig {
+    std::string contentDir = "content";
+    std::string dataDir;  // the persistent data folder
+    bool headless = true;
+    // Frame length of a headless run (the fake clock).
+    float frameDelta = 1.0f / 60.0f;
+    int maxFixedStepsPerFrame = 8;
+};
+
+class Engine {
+public:
+    static void Init(const EngineConfig& config);
+    static void Shutdown();
+    static bool IsInitialised();
+    static const EngineConfig& Config();
+
+    // Runs one frame of `unscaledDelta` seconds.
+    static void Frame(float unscaledDelta);
+    // Runs `frames` frames of the configured frame length.
+    static void Step(int frames = 1);
+    // Runs frames until `seconds` of unscaled time have passed.
+    static void StepSeconds(float seconds);
+
+    // A callback of another engine layer run in a phase, in `order` then registration order.
+    static int AddHook(EnginePhase phase, std::function<void()> hook, int order = 0);
+    static void RemoveHook(int id);
+    // Work for the start of the next frame (async loads, main-thread hand-offs).
+    static void Defer(std::function<void()> work);
+};
+
+}  // namespace kesh

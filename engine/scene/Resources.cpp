@@ -1,0 +1,256 @@
+#include "engine/scene/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/scene/ContentReader.h"
+#include "engine/scene/Engine.h"
+
+namespace fs = std::filesystem;
+
+namespace kesh {
+
+namespace {
+struct LoaderEntry {
+    const TypeInfo* type;
+    std::vector<std::string> extensions;
+    Resources::Loader loader;
+};
+
+struct CacheEntry {
+    std::unique_ptr<Object> owned;  // null for templates, which live in the template scene
+    Ptr<Object> asset;
+};
+
+struct ResourceState {
+    std::string root = "content/Resources";
+    std::vector<LoaderEntry> loaders;
+    std::map<std::string, CacheEntry> cache;  // key: loader type + "|" + path
+    std::map<std::string, int, std::less<>> loadsByPath;
+    int loads = 0;
+};
+
+ResourceState& S() {
+    static ResourceState s;
+    return s;
+}
+
+const LoaderEntry* FindLoader(const TypeInfo& type) {
+    for (const TypeInfo* t = &type; t; t = t->base)
+        for (const auto& l : S().loaders)
+            if (l.type == t) return &l;
+    // A base type asked for (Object, Asset): the first loader whose type derives from it.
+    for (const auto& l : S().loaders)
+        if (l.type->IsA(type)) return &l;
+    return nullptr;
+}
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Normalise(std::string_view path) {
+    std::string p(path);
+    while (!p.empty() && p.front() == '/') p.erase(0, 1);
+    return p;
+}
+}  // namespace
+
+void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> extensions, Loader loader) {
+    for (auto& l : S().loaders)
+        if (l.type == &type) {
+            l.extensions = std::move(extensions);
+            l.loader = std::move(loader);
+            return;
+        }
+    S().loaders.push_back({&type, std::move(extensions), std::move(loader)});
+}
+
+void Resources::SetRoot(const std::string& folder) { S().root = folder; }
+const std::string& Resources::Root() { return S().root; }
+
+std::string Resources::FindFile(std::string_view path, const TypeInfo& type) {
+    const LoaderEntry* l = FindLoader(type);
+    if (!l) return {};
+    std::string base = S().root + "/" + Normalise(path);
+    for (const auto& ext : l->extensions) {
+        std::string file = base + ext;
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    return {};
+}
+
+Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
+    const LoaderEntry* l = FindLoader(type);
+    if (!l) {
+        Debug::LogError("no resource loader for type " + type.name);
+        return nullptr;
+    }
+    std::string path = Normalise(rawPath);
+    std::string key = l->type->name + "|" + path;
+    auto it = S().cache.find(key);
+    if (it != S().cache.end()) {
+        if (Object* o = it->second.asset.get()) return o->GetType().IsA(type) ? o : nullptr;
+        S().cache.erase(it);
+    }
+    std::string file = FindFile(path, *l->type);
+    if (file.empty()) return nullptr;
+    ++S().loads;
+    ++S().loadsByPath[path];
+    std::unique_ptr<Object> made = l->loader(file, path, type);
+    if (!made) return nullptr;
+    Object* raw = made.get();
+    if (auto* asset = dynamic_cast<Asset*>(raw)) asset->resourcePath = path;
+    if (raw->name.empty()) raw->name = fs::path(path).filename().string();
+    CacheEntry entry;
+    entry.asset = Ptr<Object>(raw);
+    if (!dynamic_cast<GameObject*>(raw)) entry.owned = std::move(made);
+    else made.release();  // templates are owned by the lifecycle store
+    S().cache[key] = std::move(entry);
+    return raw->GetType().IsA(type) ? raw : nullptr;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, const TypeInfo& type) {
+    auto request = std::make_shared<ResourceRequest>();
+    std::string p(path);
+    const TypeInfo* t = &type;
+    Engine::Defer([request, p, t] {
+        request->asset = Ptr<Object>(Load(p, *t));
+        request->Internal_Complete();
+    });
+    return request;
+}
+
+std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo& type) {
+    std::vector<Object*> out;
+    const LoaderEntry* l = FindLoader(type);
+    if (!l) return out;
+    fs::path dir = fs::path(S().root) / Normalise(folder);
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    std::vector<std::string> paths;
+    for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        if (!e.is_regular_file()) continue;
+        std::string ext = e.path().extension().string();
+        if (std::find(l->extensions.begin(), l->extensions.end(), ext) == l->extensions.end()) continue;
+        fs::path rel = fs::relative(e.path(), S().root);
+        rel.replace_extension();
+        paths.push_back(rel.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (auto& p : paths)
+        if (Object* o = Load(p, type)) out.push_back(o);
+    return out;
+}
+
+int Resources::UnloadUnusedAssets() {
+    int freed = 0;
+    for (auto it = S().cache.begin(); it != S().cache.end();) {
+        Object* o = it->second.asset.get();
+        // Only the asset itself and this cache hold its handle: nothing else refers to it.
+        bool unused = !o || it->second.asset.Internal_Handle().use_count() <= 2;
+        if (unused) {
+            if (o && dynamic_cast<GameObject*>(o)) DestroyImmediate(o);
+            ++freed;
+            it = S().cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return freed;
+}
+
+void Resources::UnloadAsset(Object* asset) {
+    for (auto it = S().cache.begin(); it != S().cache.end(); ++it)
+        if (it->second.asset.get() == asset) {
+            if (dynamic_cast<GameObject*>(asset)) DestroyImmediate(asset);
+            S().cache.erase(it);
+            return;
+        }
+}
+
+int Resources::LoadCount() { return S().loads; }
+int Resources::LoadCount(std::string_view path) {
+    auto it = S().loadsByPath.find(Normalise(path));
+    return it == S().loadsByPath.end() ? 0 : it->second;
+}
+void Resources::ResetCounters() {
+    S().loads = 0;
+    S().loadsByPath.clear();
+}
+void Resources::Internal_Clear() {
+    S().cache.clear();
+    ResetCounters();
+}
+
+// ---- built-in loaders ------------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<Object> LoadText(const std::string& file, const std::string&, const TypeInfo&) {
+    auto asset = std::make_unique<TextAsset>();
+    asset->text = ReadFile(file);
+    return asset;
+}
+
+std::unique_ptr<Object> LoadSettings(const std::string& file, const std::string& path, const TypeInfo& want) {
+    Json doc = Json::parse(ReadFile(file), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Debug::LogError("settings asset is not a JSON object: " + path);
+        return nullptr;
+    }
+    const TypeInfo* type = &want;
+    if (auto t = doc.find("type"); t != doc.end() && t->is_string()) {
+        type = TypeRegistry::Get().Find(t->get<std::string>());
+        if (!type || !type->IsA(ScriptableObject::StaticType())) {
+            Debug::LogError("unknown settings type " + t->get<std::string>() + " in " + path);
+            return nullptr;
+        }
+    }
+    if (!type->factory) {
+        Debug::LogError("settings type cannot be created: " + type->name);
+        return nullptr;
+    }
+    std::unique_ptr<Reflectable> made = type->factory();
+    auto* so = dynamic_cast<ScriptableObject*>(made.get());
+    if (!so) return nullptr;
+    made.release();
+    std::unique_ptr<Object> asset(so);
+    const Json& fields = doc.contains("fields") ? doc["fields"] : doc;
+    ContentReader::ReadObjectFields(*so, fields, path);
+    so->OnLoaded();
+    return asset;
+}
+
+std::unique_ptr<Object> LoadTemplate(const std::string& file, const std::string& path, const TypeInfo&) {
+    Json doc = Json::parse(ReadFile(file), nullptr, false);
+    if (doc.is_discarded()) {
+        Debug::LogError("template is not valid JSON: " + path);
+        return nullptr;
+    }
+    GameObject* root = ContentReader::BuildTemplate(doc, path);
+    return std::unique_ptr<Object>(root);
+}
+
+struct BuiltInLoaders {
+    BuiltInLoaders() {
+        Resources::RegisterLoader(TextAsset::StaticType(), {".txt", ".csv", ".json", ".bytes", ".xml", ".md"}, LoadText);
+        Resources::RegisterLoader(ScriptableObject::StaticType(), {".asset.json", ".json"}, LoadSettings);
+        Resources::RegisterLoader(GameObject::StaticType(), {".prefab.json", ".json"}, LoadTemplate);
+    }
+} builtInLoaders;
+}  // namespace
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::Asset) { t.Info().isAsset = true; }
+KESH_TYPE(kesh::TextAsset) { t.Field("text", &kesh::TextAsset::text); }
+KESH_TYPE(kesh::ScriptableObject) {}

@@ -1,0 +1,163 @@
+#include "engine/scene/SceneManager.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/scene/ContentReader.h"
+
+namespace kesh {
+
+namespace {
+struct Request {
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    bool unload = false;
+    std::shared_ptr<AsyncOperation> op;
+    int stage = 0;
+    Json doc;
+};
+
+struct SceneManagerState {
+    std::string folder = "content/Scenes";
+    std::deque<Request> queue;
+};
+
+SceneManagerState& S() {
+    static SceneManagerState s;
+    return s;
+}
+
+std::string SceneFile(std::string_view name) { return S().folder + "/" + std::string(name) + ".json"; }
+
+void UnloadNow(Scene* scene) {
+    auto roots = scene->roots;
+    for (GameObject* r : roots) DestroyImmediate(r);
+    scene->isLoaded = false;
+    SceneManager::sceneUnloaded.Invoke(scene);
+    SceneList::Remove(scene);
+}
+
+bool ReadDoc(std::string_view name, Json& doc) {
+    std::ifstream in(SceneFile(name), std::ios::binary);
+    if (!in) {
+        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no such scene in " + S().folder);
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    doc = Json::parse(ss.str(), nullptr, false);
+    if (doc.is_discarded()) {
+        Debug::LogError("Scene '" + std::string(name) + "' is not valid JSON");
+        return false;
+    }
+    return true;
+}
+
+Scene* Build(std::string_view name, LoadSceneMode mode, const Json& doc) {
+    Scene* previous = SceneList::Active();
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (auto& s : SceneList::All())
+            if (s.get() != SceneList::Persistent()) old.push_back(s.get());
+        for (Scene* s : old) UnloadNow(s);
+    }
+    Scene* scene = SceneList::Create(std::string(name));
+    scene->path = SceneFile(name);
+    bool makeActive = mode == LoadSceneMode::Single || !previous || previous == SceneList::Persistent() || !previous->isLoaded;
+    if (makeActive) SceneList::SetActive(scene);
+    ContentReader::BuildScene(doc, scene, scene->path);
+    if (makeActive) SceneManager::activeSceneChanged.Invoke(previous, scene);
+    SceneManager::sceneLoaded.Invoke(scene, mode);
+    return scene;
+}
+}  // namespace
+
+void SceneManager::SetScenesFolder(const std::string& folder) { S().folder = folder; }
+
+bool SceneManager::SceneExists(std::string_view name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(SceneFile(name), ec);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!SceneExists(name)) {
+        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no such scene in " + S().folder);
+        return nullptr;
+    }
+    S().queue.push_back(Request{std::string(name), mode, false, op, 0, {}});
+    return op;
+}
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
+
+Scene* SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
+    Json doc;
+    if (!ReadDoc(name, doc)) return nullptr;
+    return Build(name, mode, doc);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    Scene* scene = GetSceneByName(name);
+    if (!scene) return nullptr;
+    auto op = std::make_shared<AsyncOperation>();
+    S().queue.push_back(Request{std::string(name), LoadSceneMode::Additive, true, op, 0, {}});
+    return op;
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    if (!scene || !scene->isLoaded) return false;
+    Scene* previous = SceneList::Active();
+    SceneList::SetActive(scene);
+    if (previous != scene) activeSceneChanged.Invoke(previous, scene);
+    return true;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) { return SceneList::Find(std::string(name)); }
+
+int SceneManager::sceneCount() {
+    int n = 0;
+    for (auto& s : SceneList::All())
+        if (s.get() != SceneList::Persistent()) ++n;
+    return n;
+}
+
+void SceneManager::Internal_Tick() {
+    auto& q = S().queue;
+    if (q.empty()) return;
+    Request& r = q.front();
+    if (r.unload) {
+        if (Scene* s = GetSceneByName(r.name)) UnloadNow(s);
+        auto op = r.op;
+        q.pop_front();
+        op->Internal_Complete();
+        return;
+    }
+    // Stage 0 reads the file; stage 1 builds the scene once activation is allowed.
+    if (r.stage == 0) {
+        if (!ReadDoc(r.name, r.doc)) {
+            auto op = r.op;
+            q.pop_front();
+            op->Internal_Complete();
+            return;
+        }
+        r.stage = 1;
+        r.op->Internal_SetProgress(0.9f);
+        return;
+    }
+    if (!r.op->allowSceneActivation) return;
+    Request done = std::move(r);
+    q.pop_front();
+    Build(done.name, done.mode, done.doc);
+    done.op->Internal_Complete();
+}
+
+bool SceneManager::Internal_Busy() { return !S().queue.empty(); }
+void SceneManager::Internal_Clear() { S().queue.clear(); }
+
+}  // namespace kesh

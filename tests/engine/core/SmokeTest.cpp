@@ -1,0 +1,3 @@
+#include "tests/support/EngineFixture.h"
+using namespace kesh;
+TEST(Smoke, Builds) { SUCCEED(); }

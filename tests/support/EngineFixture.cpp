@@ -1,0 +1,60 @@
+#include "tests/support/EngineFixture.h"
+
+#include <fstream>
+#include <random>
+
+#include "engine/time/Time.h"
+
+namespace fs = std::filesystem;
+
+namespace kesh::test {
+
+TempDir::TempDir() {
+    std::random_device rd;
+    std::mt19937_64 rng(rd());
+    dir = fs::temp_directory_path() / ("kesh-test-" + std::to_string(rng()));
+    fs::create_directories(dir);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+fs::path TempDir::Write(const std::string& relative, const std::string& text) const {
+    fs::path p = dir / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+    return p;
+}
+
+fs::path SourceDir() { return fs::path(KESH_SOURCE_DIR); }
+
+void EngineTest::SetUp() {
+    fs::create_directories(content.path() / "Resources");
+    fs::create_directories(content.path() / "Scenes");
+    EngineConfig config;
+    config.contentDir = content.str();
+    config.dataDir = data.str();
+    config.headless = true;
+    config.frameDelta = frameDelta;
+    Engine::Init(config);
+}
+
+void EngineTest::UseContent(const fs::path& folder) {
+    Engine::Shutdown();
+    EngineConfig config;
+    config.contentDir = folder.string();
+    config.dataDir = data.str();
+    config.headless = true;
+    config.frameDelta = frameDelta;
+    Engine::Init(config);
+}
+
+void EngineTest::TearDown() {
+    Engine::Shutdown();
+    Time::SetTimeScale(1);
+}
+
+}  // namespace kesh::test
