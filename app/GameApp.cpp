@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +90,13 @@ void DumpObject(std::ostringstream& out, GameObject* go, int depth) {
     for (Transform* t : go->transform()->Children()) DumpObject(out, t->gameObject(), depth + 1);
 }
 
+// Window runs aim at 60 frames a second unless the game sets another rate.
+void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+    int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    auto target = frameStart + std::chrono::microseconds(1000000 / rate);
+    std::this_thread::sleep_until(target);
+}
+
 Json ReadProject(const std::string& contentDir) {
     std::ifstream in(contentDir + "/project.json");
     if (!in) return Json::object();
@@ -118,8 +127,12 @@ int RunGame(const AppOptions& options) {
     EngineConfig config;
     config.contentDir = options.contentDir;
     config.dataDir = options.dataDir;
-    config.headless = true;
+    config.headless = options.headless;
     config.frameDelta = options.fixedDt;
+    config.windowWidth = options.windowWidth;
+    config.windowHeight = options.windowHeight;
+    config.screenshotDir = options.screenshotDir;
+    config.scriptFile = options.scriptFile;
     Engine::Init(config);
     Application::productName = project.value("productName", std::string("Kesh"));
     Debug::Log("data folder: " + Application::persistentDataPath());
@@ -130,10 +143,20 @@ int RunGame(const AppOptions& options) {
         Engine::Shutdown();
         return 1;
     }
-    // Without a window a run needs an end: a headless run stops after its frames (600 by default).
-    int frames = options.frames >= 0 ? options.frames : 600;
-    for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
-        Engine::Step(1);
+    // A headless run needs an end: it stops after its frames (600 by default). A window run
+    // goes on until the player quits or --frames runs out, on the real clock.
+    int frames = options.frames >= 0 ? options.frames : (options.headless ? 600 : -1);
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; (frames < 0 || i < frames) && !Application::QuitRequested(); ++i) {
+        if (options.headless) {
+            Engine::Step(1);
+        } else {
+            auto now = std::chrono::steady_clock::now();
+            float dt = i == 0 ? options.fixedDt : std::chrono::duration<float>(now - last).count();
+            last = now;
+            Engine::Frame(dt);
+            PaceFrame(now);
+        }
         if (i == 0 && options.lowMemory) Application::Internal_RaiseLowMemory();
     }
     if (options.dump) std::fputs(DumpScenes().c_str(), stdout);

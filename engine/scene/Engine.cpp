@@ -31,6 +31,7 @@ struct EngineState {
     std::vector<Hook> hooks;
     int nextHook = 1;
     std::vector<std::function<void()>> deferred;
+    std::vector<EngineModule> modules;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -66,9 +67,14 @@ void Engine::Init(const EngineConfig& config) {
     Time::Internal_Reset();
     S().start = std::chrono::steady_clock::now();
     S().initialised = true;
+    for (auto& m : S().modules)
+        if (m.init) m.init();
 }
 
 void Engine::Shutdown() {
+    if (!S().initialised) return;
+    for (auto it = S().modules.rbegin(); it != S().modules.rend(); ++it)
+        if (it->beforeShutdown) it->beforeShutdown();
     Lifecycle::DestroyAllNow();
     Scheduler::Internal_Clear();
     Timers::Internal_Clear();
@@ -76,7 +82,15 @@ void Engine::Shutdown() {
     SceneList::Internal_Clear();
     Resources::Internal_Clear();
     S().deferred.clear();
+    for (auto it = S().modules.rbegin(); it != S().modules.rend(); ++it)
+        if (it->shutdown) it->shutdown();
     S().initialised = false;
+}
+
+void Engine::RegisterModule(EngineModule module) {
+    auto& m = S().modules;
+    m.push_back(std::move(module));
+    std::stable_sort(m.begin(), m.end(), [](const EngineModule& a, const EngineModule& b) { return a.order < b.order; });
 }
 
 bool Engine::IsInitialised() { return S().initialised; }

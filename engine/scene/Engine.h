@@ -17,6 +17,20 @@ struct EngineConfig {
     // Frame length of a headless run (the fake clock).
     float frameDelta = 1.0f / 60.0f;
     int maxFixedStepsPerFrame = 8;
+    // Window and capture settings for the layers that use them.
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullScreen = false;
+    std::string screenshotDir;  // empty: no captures
+    std::string scriptFile;     // injected input steps, empty: none
+};
+
+// A layer of the engine that starts and stops with it (renderer, input, audio, physics...).
+struct EngineModule {
+    std::string name;
+    int order = 0;                        // lower starts first and stops last
+    std::function<void()> init;           // after the engine's own start
+    std::function<void()> beforeShutdown; // at the end of a run, while every object still exists
+    std::function<void()> shutdown;       // after every object is gone
 };
 
 class Engine {
@@ -38,6 +52,9 @@ public:
     static void RemoveHook(int id);
     // Work for the start of the next frame (async loads, main-thread hand-offs).
     static void Defer(std::function<void()> work);
+
+    // Modules register once (at static initialisation or before Init) and run at every Init.
+    static void RegisterModule(EngineModule module);
 };
 
 }  // namespace kesh

@@ -1,0 +1,13 @@
+#include "engine/scene/SceneSequence.h"
+
+#include "engine/scene/SceneManager.h"
+
+namespace kesh {
+
+void SceneSequence::Start() {
+    for (const auto& name : additiveScenes) SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::SceneSequence) { t.Field("additiveScenes", &kesh::SceneSequence::additiveScenes); }
