@@ -23,6 +23,9 @@ Scene* SceneList::Active() {
     return S().active;
 }
 
+Scene* SceneList::ActiveIfAny() { return S().active; }
+Scene* SceneList::PersistentIfAny() { return S().persistent; }
+
 void SceneList::SetActive(Scene* scene) { S().active = scene; }
 
 const std::vector<std::unique_ptr<Scene>>& SceneList::All() { return S().scenes; }

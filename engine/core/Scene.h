@@ -29,6 +29,10 @@ public:
 class SceneList {
 public:
     static Scene* Active();
+    // The active scene, or null (Active() makes an empty one when there is none).
+    static Scene* ActiveIfAny();
+    // The persistent scene, or null while nothing has been kept across loads.
+    static Scene* PersistentIfAny();
     static void SetActive(Scene* scene);
     // Every loaded scene in load order, the persistent one first once it exists.
     static const std::vector<std::unique_ptr<Scene>>& All();

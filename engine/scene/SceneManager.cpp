@@ -59,16 +59,17 @@ bool ReadDoc(std::string_view name, Json& doc) {
 }
 
 Scene* Build(std::string_view name, LoadSceneMode mode, const Json& doc) {
-    Scene* previous = SceneList::Active();
+    Scene* previous = SceneList::ActiveIfAny();
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
         for (auto& s : SceneList::All())
-            if (s.get() != SceneList::Persistent()) old.push_back(s.get());
+            if (s.get() != SceneList::PersistentIfAny()) old.push_back(s.get());
         for (Scene* s : old) UnloadNow(s);
     }
     Scene* scene = SceneList::Create(std::string(name));
     scene->path = SceneFile(name);
-    bool makeActive = mode == LoadSceneMode::Single || !previous || previous == SceneList::Persistent() || !previous->isLoaded;
+    if (mode == LoadSceneMode::Single) previous = nullptr;
+    bool makeActive = mode == LoadSceneMode::Single || !previous || previous == SceneList::PersistentIfAny();
     if (makeActive) SceneList::SetActive(scene);
     ContentReader::BuildScene(doc, scene, scene->path);
     if (makeActive) SceneManager::activeSceneChanged.Invoke(previous, scene);
@@ -123,7 +124,7 @@ Scene* SceneManager::GetSceneByName(std::string_view name) { return SceneList::F
 int SceneManager::sceneCount() {
     int n = 0;
     for (auto& s : SceneList::All())
-        if (s.get() != SceneList::Persistent()) ++n;
+        if (s.get() != SceneList::PersistentIfAny()) ++n;
     return n;
 }
 
