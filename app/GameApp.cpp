@@ -160,8 +160,9 @@ int RunGame(const AppOptions& options) {
         if (i == 0 && options.lowMemory) Application::Internal_RaiseLowMemory();
     }
     if (options.dump) std::fputs(DumpScenes().c_str(), stdout);
+    int code = Application::ExitCode();
     Engine::Shutdown();
-    return 0;
+    return code;
 }
 
 }  // namespace kesh

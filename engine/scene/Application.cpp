@@ -26,7 +26,8 @@ void ForEachActiveBehaviour(F&& fn) {
 }
 }  // namespace
 
-void Application::Quit() {
+void Application::Quit(int exitCode) {
+    if (exitCode != 0) exitCode_ = exitCode;
     if (quitRequested) return;
     quitRequested = true;
     ForEachActiveBehaviour([](MonoBehaviour& b) { b.OnApplicationQuit(); });
@@ -65,6 +66,7 @@ void Application::Internal_Reset() {
     focused = true;
     paused = false;
     quitRequested = false;
+    exitCode_ = 0;
 }
 
 }  // namespace kesh

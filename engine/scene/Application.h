@@ -15,8 +15,9 @@ public:
 
     static bool isFocused() { return focused; }
     static bool isPaused() { return paused; }
-    // Asks the run to end after this frame.
-    static void Quit();
+    // Asks the run to end after this frame; the process exits with `exitCode`.
+    static void Quit(int exitCode = 0);
+    static int ExitCode() { return exitCode_; }
     static bool QuitRequested() { return quitRequested; }
 
     static const std::string& persistentDataPath() { return dataPath_; }
@@ -36,6 +37,7 @@ public:
 
 private:
     static inline bool focused = true, paused = false, quitRequested = false;
+    static inline int exitCode_ = 0;
     static inline std::string dataPath_, contentPath;
 };
 
