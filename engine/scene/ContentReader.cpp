@@ -300,9 +300,10 @@ GameObject* CopyUnactivated(const GameObject& original, Transform* parent, Scene
 }
 }  // namespace
 
-GameObject* ContentReader::Copy(const GameObject& original, Transform* parent, bool worldPositionStays) {
+GameObject* ContentReader::Copy(const GameObject& original, Transform* parent, bool worldPositionStays, const std::string& nameSuffix) {
     GameObject* go = CopyUnactivated(original, parent, parent ? nullptr : SceneList::Active(), false);
     if (!go) return nullptr;
+    go->name += nameSuffix;
     if (worldPositionStays) {
         go->transform()->SetPosition(original.transform()->position());
         go->transform()->SetRotation(original.transform()->rotation());
@@ -316,9 +317,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         Debug::LogError("Instantiate: the object to copy is null");
         return nullptr;
     }
-    GameObject* go = ContentReader::Copy(*original, parent, worldPositionStays);
-    if (go) go->name += "(Clone)";
-    return go;
+    return ContentReader::Copy(*original, parent, worldPositionStays, "(Clone)");
 }
 
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {

@@ -32,7 +32,7 @@ public:
 
     // Deep copy of `original` under `parent` (the active scene's root when null), keeping its
     // local placement; references inside the copied hierarchy point into the copy.
-    static GameObject* Copy(const GameObject& original, Transform* parent, bool worldPositionStays);
+    static GameObject* Copy(const GameObject& original, Transform* parent, bool worldPositionStays, const std::string& nameSuffix = "");
 };
 
 // Instantiate, as the content's engine offers it.

@@ -1,3 +1,0 @@
-#include "tests/support/EngineFixture.h"
-using namespace kesh;
-TEST(Smoke, Builds) { SUCCEED(); }
