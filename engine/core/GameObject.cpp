@@ -180,6 +180,14 @@ GameObject* GameObject::Find(std::string_view path) {
     return nullptr;
 }
 
+std::vector<GameObject*> LoadedRootObjects() {
+    std::vector<GameObject*> out;
+    for (auto& scene : SceneList::All())
+        for (GameObject* root : scene->roots)
+            if (!root->IsDestroyPending()) out.push_back(root);
+    return out;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tagName) {
     auto all = FindGameObjectsWithTag(tagName);
     return all.empty() ? nullptr : all.front();

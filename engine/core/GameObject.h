@@ -139,6 +139,30 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return out;
 }
 
+// Every root object of the loaded scenes (the kept-across-loads scene included, templates not).
+std::vector<GameObject*> LoadedRootObjects();
+
+// Components of type T in the loaded scenes, in hierarchy order; active objects and enabled
+// behaviours only unless `includeInactive`.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (GameObject* root : LoadedRootObjects())
+        for (T* c : root->GetComponentsInChildren<T>(includeInactive)) {
+            if constexpr (std::is_base_of_v<Behaviour, T>) {
+                if (!includeInactive && !c->enabled()) continue;
+            }
+            out.push_back(c);
+        }
+    return out;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    auto all = FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
 template <class T>
 T* Component::GetComponent() const { return owner->GetComponent<T>(); }
 template <class T>

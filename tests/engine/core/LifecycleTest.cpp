@@ -144,6 +144,17 @@ TEST_F(LifecycleTest, TemplateInstantiatedTwiceGivesTwoIndependentCopies) {
     EXPECT_TRUE(b->IsAlive());
 }
 
+TEST_F(LifecycleTest, FindObjectsOfTypeSeesLoadedScenesButNotTemplates) {
+    SceneManager::LoadSceneNow("Life");
+    Resources::Load<GameObject>("Prefabs/Thing");
+    EXPECT_EQ(FindObjectsOfType<lifecycle_test::Recorder>().size(), 2u);
+    EXPECT_EQ(FindObjectsOfType<lifecycle_test::Recorder>(true).size(), 3u);
+    GameObject* kept = GameObject::Create("Kept");
+    kept->AddComponent<lifecycle_test::Recorder>();
+    DontDestroyOnLoad(kept);
+    EXPECT_EQ(FindObjectsOfType<lifecycle_test::Recorder>().size(), 3u);
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourIsNotUpdatedAndStartsWhenEnabled) {
     GameObject* go = GameObject::Create("Off");
     auto* r = go->AddComponent<lifecycle_test::Recorder>();
