@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -22,6 +23,17 @@ std::string_view TypeNameOf() {
     return f.substr(start, end - start);
 }
 
+class Object;
+// Text form of an engine object, "name (Type)" (a component shows its object's name); for messages.
+std::string ObjectText(const Object* object);
+
+// Text form of a delegate's target of type T: the object's text, or the type's name.
+template <class T>
+std::string TargetTextOf(const void* target) {
+    if constexpr (std::is_base_of_v<Object, T>) return ObjectText(static_cast<const Object*>(static_cast<const T*>(target)));
+    else return std::string(TypeNameOf<T>());
+}
+
 template <class Sig>
 class Delegate;
 
@@ -34,14 +46,14 @@ public:
     // A member function of an object: equal to another delegate of the same object and method.
     template <class T, class C>
         requires std::is_base_of_v<C, T>
-    Delegate(T* object, R (C::*method)(Args...)) : target(object) {
+    Delegate(T* object, R (C::*method)(Args...)) : target(object), targetText(&TargetTextOf<T>) {
         static_assert(sizeof(method) <= sizeof(Key));
         std::memcpy(key.data(), &method, sizeof(method));
         fn = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
     }
     template <class T, class C>
         requires std::is_base_of_v<C, T>
-    Delegate(const T* object, R (C::*method)(Args...) const) : target(object) {
+    Delegate(const T* object, R (C::*method)(Args...) const) : target(object), targetText(&TargetTextOf<T>) {
         std::memcpy(key.data(), &method, sizeof(method));
         fn = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
     }
@@ -63,12 +75,15 @@ public:
     bool operator==(const Delegate& o) const { return target == o.target && key == o.key; }
 
     const void* Target() const { return target; }
+    // Text form of the target object of a member delegate; empty for other delegates.
+    std::string TargetText() const { return target && targetText ? targetText(target) : std::string(); }
     static std::string_view SignatureName() { return TypeNameOf<R(Args...)>(); }
     static const std::type_info& SignatureType() { return typeid(R(Args...)); }
 
 private:
     using Key = std::array<unsigned char, 24>;
     const void* target = nullptr;
+    std::string (*targetText)(const void*) = nullptr;
     Key key{};
     std::function<R(Args...)> fn;
 };
@@ -108,6 +123,8 @@ public:
     void Clear() { list = Empty(); }
     size_t Count() const { return list->size(); }
     bool IsEmpty() const { return list->empty(); }
+    // The newest handler, or null.
+    const Handler* Back() const { return list->empty() ? nullptr : &list->back(); }
 
     void Invoke(Args... args) const {
         std::shared_ptr<const List> snapshot = list;

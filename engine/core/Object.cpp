@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace kesh {
@@ -13,6 +14,13 @@ Object::Object() : handle(std::make_shared<ObjectHandle>()), instanceId(nextInst
 }
 
 Object::~Object() { handle->object = nullptr; }
+
+std::string ObjectText(const Object* object) {
+    if (!object) return "null";
+    std::string shown = object->name;
+    if (auto* c = dynamic_cast<const Component*>(object); c && c->gameObject()) shown = c->gameObject()->name;
+    return shown + " (" + object->GetType().name + ")";
+}
 
 }  // namespace kesh
 
