@@ -1,0 +1,98 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screenshot.h"
+
+KESH_ENUM_NAMES(kesh::CameraClearFlags, "Skybox", "SolidColor", "Depth", "Nothing")
+
+KESH_TYPE(kesh::Camera) {
+    t.Field("orthographic", &kesh::Camera::orthographic);
+    t.Field("orthographicSize", &kesh::Camera::orthographicSize);
+    t.Field("fieldOfView", &kesh::Camera::fieldOfView);
+    t.Field("backgroundColor", &kesh::Camera::backgroundColor);
+    t.Field("clearFlags", &kesh::Camera::clearFlags);
+    t.Field("cullingMask", &kesh::Camera::cullingMask);
+    t.Field("rect", &kesh::Camera::rect);
+    t.Field("depth", &kesh::Camera::depth);
+}
+
+namespace kesh {
+
+namespace {
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> all;
+    return all;
+}
+}  // namespace
+
+Camera::Camera() { Registry().push_back(this); }
+Camera::~Camera() { std::erase(Registry(), this); }
+const std::vector<Camera*>& Camera::Internal_All() { return Registry(); }
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : Registry())
+        if (c->isActiveAndEnabled() && !c->gameObject()->isTemplate) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Camera* Camera::main() {
+    for (Camera* c : allCameras())
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+Rect Camera::pixelRect() const {
+    float W = static_cast<float>(Display::width()), H = static_cast<float>(Display::height());
+    float x0 = std::clamp(rect.x, 0.f, 1.f), y0 = std::clamp(rect.y, 0.f, 1.f);
+    float x1 = std::clamp(rect.xMax(), 0.f, 1.f), y1 = std::clamp(rect.yMax(), 0.f, 1.f);
+    return Rect::MinMax(x0 * W, y0 * H, x1 * W, y1 * H);
+}
+
+float Camera::aspect() const {
+    Rect p = pixelRect();
+    return p.height > 0 ? p.width / p.height : 1.f;
+}
+
+float Camera::PixelsPerUnit() const {
+    float size = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;
+    return pixelRect().height / (2 * size);
+}
+
+Rect Camera::WorldViewRect() const {
+    Vector3 c = transform()->position();
+    float h = orthographicSize, w = orthographicSize * aspect();
+    return Rect::MinMax(c.x - w, c.y - h, c.x + w, c.y + h);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Rect p = pixelRect();
+    Vector3 c = transform()->position();
+    float ppu = PixelsPerUnit();
+    return {p.x + p.width / 2 + (world.x - c.x) * ppu, p.y + p.height / 2 + (world.y - c.y) * ppu, world.z - c.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    Rect p = pixelRect();
+    Vector3 c = transform()->position();
+    float ppu = PixelsPerUnit();
+    return {c.x + (screen.x - p.x - p.width / 2) / ppu, c.y + (screen.y - p.y - p.height / 2) / ppu, c.z + screen.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    Rect p = pixelRect();
+    return {p.width > 0 ? (s.x - p.x) / p.width : 0, p.height > 0 ? (s.y - p.y) / p.height : 0, s.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    Rect p = pixelRect();
+    return {p.x + v.x * p.width, p.y + v.y * p.height, v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const { return ScreenToWorldPoint(ViewportToScreenPoint(v)); }
+Vector3 Camera::WorldToViewportPoint(Vector3 w) const { return ScreenToViewportPoint(WorldToScreenPoint(w)); }
+
+}  // namespace kesh

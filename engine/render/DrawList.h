@@ -1,0 +1,106 @@
+#pragma once
+// DrawList: everything one frame draws. World renderers (sprites, lines, text meshes, skeletons)
+// add world items, sorted per camera by sorting layer, order and depth; screen-space layers (UI
+// canvases) add screen items, drawn after every camera (overlay) or inside one camera's pass.
+//
+// Units: world items are in world units (100 pixels per unit at the design size); screen items
+// are in design pixels (1920 x 1080), origin at the lower-left corner, y up.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace kesh {
+
+class Camera;
+class Texture2D;
+
+struct DrawVertex {
+    Vector2 position;  // world units (world items) or design pixels (screen items)
+    Color color;       // multiplies the texture colour; premultiplied never
+    Vector2 uv;        // 0..1 across the texture, v = 0 at the top row
+};
+
+// Triangles of one texture (none: plain colour).
+struct DrawMesh {
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;  // three per triangle, into `vertices`
+    Ptr<Texture2D> texture;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+    // Appends a quad of corners bottom-left, top-left, top-right, bottom-right.
+    void AddQuad(const Vector2 pos[4], const Vector2 uv[4], const Color col[4]);
+    void AddQuad(const Vector2 pos[4], const Vector2 uv[4], Color col);
+    // Appends another mesh of the same texture.
+    void Append(const DrawMesh& other);
+};
+
+enum class BlendMode { Alpha, Additive, Multiply };
+
+struct WorldDrawItem {
+    DrawMesh mesh;
+    int sortingLayer = 0;   // the layer's place in the sorting-layer list (SortingLayers::Value)
+    int sortingOrder = 0;
+    float depth = 0;        // world z; at equal layer and order, larger z is drawn first (further away)
+    int objectLayer = 0;    // the game object's layer, tested against a camera's culling mask
+    BlendMode blend = BlendMode::Alpha;
+    // Items under a sorting group sort as the group; `groupKey` keeps them together.
+    bool inGroup = false;
+    int groupLayer = 0, groupOrder = 0;
+    std::uintptr_t groupKey = 0;
+    // Set by the draw list: submission order, the last tie-break.
+    std::uint64_t sequence = 0;
+};
+
+struct ScreenDrawItem {
+    DrawMesh mesh;
+    // Clip rectangle in design pixels (lower-left origin); used when `clip` is set.
+    bool clip = false;
+    Rect clipRect;
+    // Overlay items (no camera) draw after every camera, in ascending `sortKey`, then submission.
+    std::int64_t sortKey = 0;
+    // A camera-space canvas: drawn inside that camera's pass, sorted with its world items by
+    // sorting layer and order, at distance `planeDistance` in front of the camera.
+    Ptr<Camera> camera;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    float planeDistance = 100;
+    BlendMode blend = BlendMode::Alpha;
+    std::uint64_t sequence = 0;
+};
+
+class DrawList {
+public:
+    void AddWorld(WorldDrawItem item);
+    void AddScreen(ScreenDrawItem item);
+    void Clear();
+
+    const std::vector<WorldDrawItem>& World() const { return world; }
+    const std::vector<ScreenDrawItem>& Screen() const { return screen; }
+    std::vector<WorldDrawItem>& WorldMutable() { return world; }
+
+    // The list of the frame being drawn.
+    static DrawList& Current();
+
+    // A producer called at every frame's draw, after the world renderers, to add its items
+    // (a UI layer adds its canvases here). Lower `order` runs first. Returns an id for RemoveSource.
+    using Source = std::function<void(DrawList&)>;
+    static int AddSource(Source source, int order = 0);
+    static void RemoveSource(int id);
+    // Engine-internal: runs every source into `list`.
+    static void Internal_RunSources(DrawList& list);
+
+private:
+    std::vector<WorldDrawItem> world;
+    std::vector<ScreenDrawItem> screen;
+    std::uint64_t nextSequence = 0;
+};
+
+}  // namespace kesh

@@ -1,0 +1,559 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlEvents.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+
+namespace kesh {
+
+namespace {
+struct CachedTexture {
+    Ptr<Texture2D> source;
+    std::uint64_t version = 0;
+    SDL_Texture* texture = nullptr;
+};
+
+struct DeviceState {
+    bool open = false, headless = true, eventsInit = false, videoInit = false;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* soft = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* windowRenderer = nullptr;
+    SDL_Texture* windowTexture = nullptr;
+    std::map<int, CachedTexture> textures;
+    RenderStats stats;
+    std::vector<int> hooks;
+    int shotCounter = 0, captures = 0;
+    bool shotRequested = false;
+};
+
+DeviceState& D() {
+    static DeviceState d;
+    return d;
+}
+
+bool EnsureTarget() {
+    auto& d = D();
+    if (d.soft) return true;
+    d.target = SDL_CreateRGBSurfaceWithFormat(0, Display::DesignWidth, Display::DesignHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!d.target) {
+        Debug::LogError(std::string("render: cannot create the target: ") + SDL_GetError());
+        return false;
+    }
+    d.soft = SDL_CreateSoftwareRenderer(d.target);
+    if (!d.soft) {
+        Debug::LogError(std::string("render: cannot create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(d.target);
+        d.target = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void DropTextures() {
+    for (auto& [id, t] : D().textures)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    D().textures.clear();
+}
+
+SDL_BlendMode SdlBlend(BlendMode b) {
+    switch (b) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+SDL_Texture* Upload(Texture2D* tex) {
+    auto& d = D();
+    if (!tex || tex->width() == 0 || tex->height() == 0) return nullptr;
+    CachedTexture& c = d.textures[tex->GetInstanceID()];
+    if (c.texture && c.source.get() == tex && c.version == tex->Version()) return c.texture;
+    if (c.texture && (c.source.get() != tex || !c.source)) {
+        SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+    }
+    if (c.texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+        if (w != tex->width() || h != tex->height()) {
+            SDL_DestroyTexture(c.texture);
+            c.texture = nullptr;
+        }
+    }
+    if (!c.texture) {
+        c.texture = SDL_CreateTexture(d.soft, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(), tex->height());
+        if (!c.texture) return nullptr;
+    }
+    ImageData img = tex->ToImage();
+    SDL_UpdateTexture(c.texture, nullptr, img.pixels.data(), img.width * 4);
+    SDL_SetTextureScaleMode(c.texture, tex->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    c.source = Ptr<Texture2D>(tex);
+    c.version = tex->Version();
+    return c.texture;
+}
+
+void SweepTextures() {
+    for (auto it = D().textures.begin(); it != D().textures.end();) {
+        if (!it->second.source) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = D().textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// Draws a mesh whose vertices map to target pixels (top-left origin) through `toPixel`.
+template <class F>
+void DrawMeshSdl(const DrawMesh& mesh, BlendMode blend, F toPixel) {
+    auto& d = D();
+    static std::vector<SDL_Vertex> verts;
+    verts.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const DrawVertex& v = mesh.vertices[i];
+        Vector2 p = toPixel(v.position);
+        verts[i].position = {p.x, p.y};
+        verts[i].color = {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
+        verts[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_Texture* tex = mesh.texture ? Upload(mesh.texture.get()) : nullptr;
+    if (mesh.texture && !tex) return;
+    if (tex) SDL_SetTextureBlendMode(tex, SdlBlend(blend));
+    SDL_SetRenderDrawBlendMode(d.soft, SdlBlend(blend));
+    SDL_RenderGeometry(d.soft, tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+    d.stats.triangles += static_cast<int>(mesh.indices.size() / 3);
+}
+
+struct PassEntry {
+    const WorldDrawItem* world = nullptr;
+    const ScreenDrawItem* screen = nullptr;
+    int layer, order, innerLayer, innerOrder;
+    float depth;
+    std::uintptr_t group;
+    std::uint64_t sequence;
+};
+
+bool PassBefore(const PassEntry& a, const PassEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.group != b.group) return a.group < b.group;
+    if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
+    if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+    return a.sequence < b.sequence;
+}
+
+void FillRect(Rect designRect, Color c) {
+    auto& d = D();
+    SDL_Rect r{static_cast<int>(designRect.x), Display::DesignHeight - static_cast<int>(designRect.yMax()),
+               static_cast<int>(designRect.width), static_cast<int>(designRect.height)};
+    SDL_SetRenderDrawBlendMode(d.soft, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.soft, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderFillRect(d.soft, &r);
+}
+
+void SetClip(bool clip, Rect designRect) {
+    if (!clip) {
+        SDL_RenderSetClipRect(D().soft, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::floor(designRect.x)), Display::DesignHeight - static_cast<int>(std::ceil(designRect.yMax())),
+               static_cast<int>(std::ceil(designRect.width)), static_cast<int>(std::ceil(designRect.height))};
+    if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(D().soft, &r);
+}
+
+void DrawCamera(const Camera& cam, const DrawList& list) {
+    Rect px = cam.pixelRect();
+    if (px.width <= 0 || px.height <= 0) return;
+    if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox)
+        FillRect(px, cam.backgroundColor);
+    std::vector<PassEntry> pass;
+    for (const auto& w : list.World()) {
+        if (!cam.SeesLayer(w.objectLayer)) continue;
+        PassEntry e;
+        e.world = &w;
+        e.layer = w.inGroup ? w.groupLayer : w.sortingLayer;
+        e.order = w.inGroup ? w.groupOrder : w.sortingOrder;
+        e.innerLayer = w.sortingLayer;
+        e.innerOrder = w.sortingOrder;
+        e.depth = w.depth;
+        e.group = w.inGroup ? w.groupKey : 0;
+        e.sequence = w.sequence;
+        pass.push_back(e);
+    }
+    float camZ = cam.transform()->position().z;
+    for (const auto& s : list.Screen()) {
+        if (s.camera.get() != &cam) continue;
+        PassEntry e;
+        e.screen = &s;
+        e.layer = e.innerLayer = s.sortingLayer;
+        e.order = e.innerOrder = s.sortingOrder;
+        e.depth = camZ + s.planeDistance;
+        e.group = 0;
+        e.sequence = s.sequence;
+        pass.push_back(e);
+    }
+    std::stable_sort(pass.begin(), pass.end(), PassBefore);
+    Vector3 c = cam.transform()->position();
+    float ppu = cam.PixelsPerUnit();
+    float cx = px.x + px.width / 2, cy = px.y + px.height / 2;
+    const float H = static_cast<float>(Display::DesignHeight);
+    for (const auto& e : pass) {
+        if (e.world) {
+            SetClip(true, px);
+            DrawMeshSdl(e.world->mesh, e.world->blend, [&](Vector2 p) {
+                return Vector2{cx + (p.x - c.x) * ppu, H - (cy + (p.y - c.y) * ppu)};
+            });
+        } else {
+            SetClip(true, e.screen->clip ? Rect::MinMax(std::max(px.x, e.screen->clipRect.x), std::max(px.y, e.screen->clipRect.y),
+                                                        std::min(px.xMax(), e.screen->clipRect.xMax()),
+                                                        std::min(px.yMax(), e.screen->clipRect.yMax()))
+                                         : px);
+            DrawMeshSdl(e.screen->mesh, e.screen->blend, [&](Vector2 p) { return Vector2{p.x, H - p.y}; });
+        }
+    }
+    SetClip(false, {});
+}
+
+// Bloom: what is brighter than the threshold spreads a little light around it, on a quarter-size copy.
+void ApplyBloom() {
+    float intensity = 0, threshold = 1;
+    Color tint = Color::white();
+    for (Volume* v : Volume::All()) {
+        if (!v->isActiveAndEnabled() || v->gameObject()->isTemplate) continue;
+        float w = std::clamp(v->weight, 0.f, 1.f);
+        if (w * v->bloomIntensity <= intensity) continue;
+        intensity = w * v->bloomIntensity;
+        threshold = v->bloomThreshold;
+        tint = v->bloomTint;
+    }
+    if (intensity <= 0) return;
+    SDL_Surface* s = D().target;
+    const int q = 4, W = s->w / q, H = s->h / q;
+    std::vector<float> bright(static_cast<size_t>(W) * H * 3, 0.f), blur(bright.size(), 0.f);
+    auto* px = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Uint8* p = px + (y * q) * s->pitch + (x * q) * 4;
+            float r = p[0] / 255.f, g = p[1] / 255.f, b = p[2] / 255.f;
+            float lum = std::max({r, g, b});
+            float k = lum > threshold ? (lum - threshold) / std::max(lum, 1e-4f) : 0.f;
+            size_t i = (static_cast<size_t>(y) * W + x) * 3;
+            bright[i] = r * k, bright[i + 1] = g * k, bright[i + 2] = b * k;
+        }
+    const int radius = 3;
+    auto boxPass = [&](const std::vector<float>& in, std::vector<float>& out, int dx, int dy) {
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                float acc[3] = {0, 0, 0};
+                for (int k = -radius; k <= radius; ++k) {
+                    int sx = std::clamp(x + k * dx, 0, W - 1), sy = std::clamp(y + k * dy, 0, H - 1);
+                    size_t i = (static_cast<size_t>(sy) * W + sx) * 3;
+                    acc[0] += in[i], acc[1] += in[i + 1], acc[2] += in[i + 2];
+                }
+                size_t o = (static_cast<size_t>(y) * W + x) * 3;
+                for (int c = 0; c < 3; ++c) out[o + c] = acc[c] / (2 * radius + 1);
+            }
+    };
+    boxPass(bright, blur, 1, 0);
+    boxPass(blur, bright, 0, 1);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            size_t i = (static_cast<size_t>(std::min(y / q, H - 1)) * W + std::min(x / q, W - 1)) * 3;
+            Uint8* p = px + y * s->pitch + x * 4;
+            p[0] = Channel(p[0] / 255.f + bright[i] * intensity * tint.r);
+            p[1] = Channel(p[1] / 255.f + bright[i + 1] * intensity * tint.g);
+            p[2] = Channel(p[2] / 255.f + bright[i + 2] * intensity * tint.b);
+        }
+}
+
+void Present() {
+    auto& d = D();
+    if (!d.window || !d.windowRenderer) return;
+    if (!d.windowTexture) {
+        d.windowTexture = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                            Display::DesignWidth, Display::DesignHeight);
+        if (!d.windowTexture) return;
+        SDL_SetTextureScaleMode(d.windowTexture, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(d.windowTexture, nullptr, d.target->pixels, d.target->pitch);
+    int ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(d.windowRenderer, &ww, &wh);
+    float scale = std::min(static_cast<float>(ww) / Display::DesignWidth, static_cast<float>(wh) / Display::DesignHeight);
+    SDL_Rect dst{static_cast<int>((ww - Display::DesignWidth * scale) / 2), static_cast<int>((wh - Display::DesignHeight * scale) / 2),
+                 static_cast<int>(Display::DesignWidth * scale), static_cast<int>(Display::DesignHeight * scale)};
+    SDL_SetRenderDrawColor(d.windowRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.windowRenderer);
+    SDL_RenderCopy(d.windowRenderer, d.windowTexture, nullptr, &dst);
+    SDL_RenderPresent(d.windowRenderer);
+}
+
+void PumpEvents() {
+    if (!D().eventsInit) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        SdlEvents::OnEvent.Invoke(e);
+        switch (e.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) D().shotRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Internal_SetFocus(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Internal_SetFocus(false);
+            break;
+        default: break;
+        }
+    }
+}
+
+bool SeenBy(const Bounds& b, const std::vector<Camera*>& cams, int layer) {
+    for (Camera* c : cams) {
+        if (!c->SeesLayer(layer)) continue;
+        Rect v = c->WorldViewRect();
+        Vector3 lo = b.min(), hi = b.max();
+        if (hi.x >= v.x && lo.x <= v.xMax() && hi.y >= v.y && lo.y <= v.yMax()) return true;
+    }
+    return false;
+}
+
+void CaptureRequested() {
+    auto& d = D();
+    if (!d.shotRequested) return;
+    d.shotRequested = false;
+    char name[32];
+    std::snprintf(name, sizeof name, "shot-%04d", ++d.shotCounter);
+    Screenshot::CaptureToFolder(name);
+}
+
+void RenderPhase() {
+    RenderDevice::BuildFrame(DrawList::Current());
+    if (D().window) {
+        RenderDevice::Rasterise(DrawList::Current());
+        Present();
+    }
+    CaptureRequested();
+}
+
+void ModuleInit() {
+    const EngineConfig& c = Engine::Config();
+    SortingLayers::Internal_Reload();
+    D().stats = {};
+    D().shotCounter = 0;
+    RenderDevice::Internal_Open(c.headless, c.windowWidth, c.windowHeight, c.fullScreen);
+    D().hooks.push_back(Engine::AddHook(EnginePhase::Input, PumpEvents, -100));
+    D().hooks.push_back(Engine::AddHook(EnginePhase::Render, RenderPhase, 100));
+}
+
+void ModuleBeforeShutdown() {
+    if (!Engine::Config().screenshotDir.empty()) Screenshot::CaptureToFolder("final");
+}
+
+void ModuleShutdown() {
+    for (int id : D().hooks) Engine::RemoveHook(id);
+    D().hooks.clear();
+    DrawList::Current().Clear();
+    RenderDevice::Internal_Close();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    Engine::RegisterModule({"render", -50, ModuleInit, ModuleBeforeShutdown, ModuleShutdown});
+    return true;
+}();
+}  // namespace
+
+void RenderDevice::BuildFrame(DrawList& list) {
+    auto& d = D();
+    list.Clear();
+    LightField lights;
+    lights.Gather();
+    RenderContext ctx(list, lights);
+    std::vector<Camera*> cams = Camera::allCameras();
+    std::vector<Ptr<Renderer>> renderers;
+    for (Renderer* r : Renderer::All()) renderers.emplace_back(r);
+    for (auto& ptr : renderers) {
+        Renderer* r = ptr.get();
+        if (!r) continue;
+        bool drawn = r->isActiveAndEnabled() && !r->forceRenderingOff && !r->gameObject()->isTemplate;
+        if (drawn) r->BuildDraw(ctx);
+        if (!ptr) continue;
+        r->Internal_SetVisible(drawn && SeenBy(r->bounds(), cams, r->gameObject()->layer));
+    }
+    DrawList::Internal_RunSources(list);
+    d.stats.worldItems = static_cast<int>(list.World().size());
+    d.stats.screenItems = static_cast<int>(list.Screen().size());
+    ++d.stats.framesBuilt;
+}
+
+void RenderDevice::Rasterise(const DrawList& list) {
+    auto& d = D();
+    if (!EnsureTarget()) return;
+    SweepTextures();
+    d.stats.triangles = 0;
+    SDL_RenderSetClipRect(d.soft, nullptr);
+    SDL_SetRenderDrawColor(d.soft, 0, 0, 0, 255);
+    SDL_RenderClear(d.soft);
+    for (Camera* cam : Camera::allCameras()) DrawCamera(*cam, list);
+    ApplyBloom();
+    std::vector<const ScreenDrawItem*> overlay;
+    for (const auto& s : list.Screen())
+        if (!s.camera) overlay.push_back(&s);
+    std::stable_sort(overlay.begin(), overlay.end(), [](const ScreenDrawItem* a, const ScreenDrawItem* b) {
+        return a->sortKey != b->sortKey ? a->sortKey < b->sortKey : a->sequence < b->sequence;
+    });
+    const float H = static_cast<float>(Display::DesignHeight);
+    for (const ScreenDrawItem* s : overlay) {
+        SetClip(s->clip, s->clipRect);
+        DrawMeshSdl(s->mesh, s->blend, [&](Vector2 p) { return Vector2{p.x, H - p.y}; });
+    }
+    SetClip(false, {});
+    SDL_RenderFlush(d.soft);
+    d.stats.framesRasterised = d.stats.framesBuilt;
+}
+
+ImageData RenderDevice::FramePixels() {
+    auto& d = D();
+    ImageData img;
+    if (d.stats.framesBuilt == 0) BuildFrame(DrawList::Current());
+    if (!EnsureTarget()) return img;
+    if (d.stats.framesRasterised != d.stats.framesBuilt || d.window == nullptr) Rasterise(DrawList::Current());
+    img.width = d.target->w;
+    img.height = d.target->h;
+    img.pixels.resize(static_cast<size_t>(img.width) * img.height);
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(&img.pixels[static_cast<size_t>(y) * img.width], static_cast<Uint8*>(d.target->pixels) + y * d.target->pitch,
+                    static_cast<size_t>(img.width) * 4);
+    return img;
+}
+
+const RenderStats& RenderDevice::Stats() { return D().stats; }
+
+bool RenderDevice::Internal_Open(bool headless, int windowWidth, int windowHeight, bool fullScreen) {
+    auto& d = D();
+    if (d.open) return true;
+    d.headless = headless;
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) d.eventsInit = true;
+    if (!headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Debug::LogError(std::string("render: no video device, drawing offscreen: ") + SDL_GetError());
+        } else {
+            d.videoInit = true;
+            Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            d.window = SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(1, windowWidth), std::max(1, windowHeight), flags);
+            if (d.window) d.windowRenderer = SDL_CreateRenderer(d.window, -1, 0);
+            if (!d.window || !d.windowRenderer)
+                Debug::LogError(std::string("render: cannot open the window, drawing offscreen: ") + SDL_GetError());
+        }
+    }
+    d.open = true;
+    return true;
+}
+
+void RenderDevice::Internal_Close() {
+    auto& d = D();
+    DropTextures();
+    if (d.windowTexture) SDL_DestroyTexture(d.windowTexture);
+    if (d.windowRenderer) SDL_DestroyRenderer(d.windowRenderer);
+    if (d.window) SDL_DestroyWindow(d.window);
+    d.windowTexture = nullptr;
+    d.windowRenderer = nullptr;
+    d.window = nullptr;
+    if (d.soft) SDL_DestroyRenderer(d.soft);
+    if (d.target) SDL_FreeSurface(d.target);
+    d.soft = nullptr;
+    d.target = nullptr;
+    if (d.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (d.eventsInit) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    d.videoInit = d.eventsInit = false;
+    d.open = false;
+}
+
+bool RenderDevice::Internal_IsOpen() { return D().open; }
+
+// ---- screenshots and the display ----------------------------------------------------------------
+
+bool Screenshot::Capture(const std::string& pngPath) {
+    ImageData img = RenderDevice::FramePixels();
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(pngPath).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (img.width == 0 || !WritePng(img, pngPath)) {
+        Debug::LogError("screenshot: cannot write " + pngPath);
+        return false;
+    }
+    ++D().captures;
+    return true;
+}
+
+ImageData Screenshot::CapturePixels() { return RenderDevice::FramePixels(); }
+
+std::string Screenshot::CaptureToFolder(const std::string& name) {
+    const std::string& dir = Engine::Config().screenshotDir;
+    if (dir.empty()) return {};
+    std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+    if (!Capture(path)) return {};
+    Debug::Log("screenshot: " + path);
+    return path;
+}
+
+int Screenshot::Count() { return D().captures; }
+
+bool Display::hasWindow() { return D().window != nullptr; }
+
+Resolution Display::windowSize() {
+    if (!D().window) return {DesignWidth, DesignHeight};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(D().window, &w, &h);
+    return {w, h};
+}
+
+bool Display::fullScreen() { return D().window && (SDL_GetWindowFlags(D().window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Display::SetResolution(int width, int height, bool full) {
+    SDL_Window* w = D().window;
+    if (!w) return;
+    SDL_SetWindowFullscreen(w, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!full) SDL_SetWindowSize(w, std::max(1, width), std::max(1, height));
+}
+
+std::vector<Resolution> Display::resolutions() {
+    std::vector<Resolution> common{{1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+    Resolution desktop{DesignWidth, DesignHeight};
+    SDL_DisplayMode mode;
+    if (D().videoInit && SDL_GetDesktopDisplayMode(0, &mode) == 0) desktop = {mode.w, mode.h};
+    std::vector<Resolution> out;
+    for (auto r : common)
+        if (r.width <= desktop.width && r.height <= desktop.height) out.push_back(r);
+    if (std::find(out.begin(), out.end(), desktop) == out.end()) out.push_back(desktop);
+    return out;
+}
+
+Vector2 Display::WindowToDesign(Vector2 p) {
+    Resolution win = windowSize();
+    if (!D().window) return {p.x, DesignHeight - p.y};
+    int ow = win.width, oh = win.height;
+    float scale = std::min(static_cast<float>(ow) / DesignWidth, static_cast<float>(oh) / DesignHeight);
+    float ox = (ow - DesignWidth * scale) / 2, oy = (oh - DesignHeight * scale) / 2;
+    return {(p.x - ox) / scale, DesignHeight - (p.y - oy) / scale};
+}
+
+}  // namespace kesh

@@ -1,0 +1,148 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+
+KESH_TYPE(kesh::Renderer) {
+    t.Field("sortingLayerName", &kesh::Renderer::sortingLayerName);
+    t.Field("sortingOrder", &kesh::Renderer::sortingOrder);
+    t.Field("material", &kesh::Renderer::sharedMaterial);
+    t.Field("forceRenderingOff", &kesh::Renderer::forceRenderingOff);
+}
+
+namespace kesh {
+
+namespace {
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> all;
+    return all;
+}
+}  // namespace
+
+Renderer::Renderer() { Registry().push_back(this); }
+
+Renderer::~Renderer() { std::erase(Registry(), this); }
+
+const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+int Renderer::sortingLayerValue() const { return SortingLayers::Value(sortingLayerName); }
+
+Material* Renderer::material() {
+    if (!instanceMaterial) {
+        instanceMaterial = sharedMaterial ? sharedMaterial->Clone() : std::make_unique<Material>();
+        if (!sharedMaterial) instanceMaterial->name = "Default (Instance)";
+    }
+    sharedMaterial = Ptr<Material>(instanceMaterial.get());
+    return instanceMaterial.get();
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& b) { block = b; }
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out = block; }
+
+Bounds Renderer::bounds() const {
+    Bounds b;
+    if (transform()) b.center = transform()->position();
+    return b;
+}
+
+SortingGroup* Renderer::FindSortingGroup() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* g = t->gameObject()->GetComponent<SortingGroup>(); g && g->enabled()) return g;
+    return nullptr;
+}
+
+void Renderer::Internal_SetVisible(bool seen) {
+    if (seen == visible) return;
+    visible = seen;
+    if (gameObject()) gameObject()->SendMessage(seen ? "OnBecameVisible" : "OnBecameInvisible");
+}
+
+// ---- lights ------------------------------------------------------------------------------------
+
+namespace {
+std::vector<int> LayerValues(const std::vector<std::string>& names) {
+    std::vector<int> v;
+    for (auto& n : names) v.push_back(SortingLayers::Value(n));
+    return v;
+}
+
+bool Lights(const std::vector<int>& layers, int layer) {
+    return layers.empty() || std::find(layers.begin(), layers.end(), layer) != layers.end();
+}
+}  // namespace
+
+void LightField::Gather() {
+    any = false;
+    globals.clear();
+    points.clear();
+    for (Light2D* l : Light2D::All()) {
+        if (!l->isActiveAndEnabled()) continue;
+        any = true;
+        Color c = l->color * l->intensity;
+        c.a = 1;
+        if (l->lightType == Light2DType::Global) {
+            globals.push_back({c, LayerValues(l->targetSortingLayers)});
+            continue;
+        }
+        PointLight p;
+        p.position = l->transform()->position();
+        p.color = c;
+        p.inner = std::max(0.f, l->pointLightInnerRadius);
+        p.outer = std::max(p.inner + 1e-4f, l->pointLightOuterRadius);
+        if (l->lightType == Light2DType::Sprite && l->lightCookieSprite) {
+            Bounds b = l->lightCookieSprite->bounds();
+            Vector3 s = l->transform()->lossyScale();
+            p.outer = std::max(b.extents.x * std::fabs(s.x), b.extents.y * std::fabs(s.y));
+            p.inner = 0;
+        }
+        p.falloff = std::clamp(l->falloffIntensity, 0.f, 1.f);
+        p.layers = LayerValues(l->targetSortingLayers);
+        points.push_back(std::move(p));
+    }
+}
+
+Color LightField::At(Vector2 point, int sortingLayer) const {
+    if (!any) return Color::white();
+    Color sum = ambient;
+    for (auto& [c, layers] : globals)
+        if (Lights(layers, sortingLayer)) sum = sum + c;
+    for (auto& p : points) {
+        if (!Lights(p.layers, sortingLayer)) continue;
+        float d = Vector2::Distance(point, p.position);
+        if (d >= p.outer) continue;
+        float t = d <= p.inner ? 1.f : 1.f - (d - p.inner) / (p.outer - p.inner);
+        sum = sum + p.color * std::pow(t, 0.5f + p.falloff);
+    }
+    return {std::min(sum.r, 1.f), std::min(sum.g, 1.f), std::min(sum.b, 1.f), 1};
+}
+
+void RenderContext::Submit(const Renderer& r, DrawMesh mesh, bool lit, BlendMode blend) {
+    WorldDrawItem item;
+    item.sortingLayer = r.sortingLayerValue();
+    item.sortingOrder = r.sortingOrder;
+    item.depth = r.transform()->position().z;
+    item.objectLayer = r.gameObject()->layer;
+    item.blend = blend;
+    if (SortingGroup* g = r.FindSortingGroup()) {
+        item.inGroup = true;
+        item.groupLayer = g->sortingLayerValue();
+        item.groupOrder = g->sortingOrder;
+        item.groupKey = reinterpret_cast<std::uintptr_t>(g);
+        item.depth = g->transform()->position().z;
+    }
+    MaterialEffects fx = ResolveEffects(r.sharedMaterial.get(), &r.PropertyBlock());
+    bool light = lit && !lights.Empty();
+    for (auto& v : mesh.vertices) {
+        v.color = v.color * fx.tint;
+        if (light) v.color = v.color * lights.At(v.position, item.sortingLayer);
+    }
+    if (fx.mainTexture) mesh.texture = Ptr<Texture2D>(fx.mainTexture);
+    item.mesh = std::move(mesh);
+    list.AddWorld(std::move(item));
+}
+
+}  // namespace kesh

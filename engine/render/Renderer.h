@@ -1,0 +1,96 @@
+#pragma once
+// Renderer: the base of every world renderer (sprites, lines, text meshes, skeletons). It carries
+// the sorting layer and order, the material and a property block, and gets visibility notices
+// ("OnBecameVisible" / "OnBecameInvisible" sent to its object). Subclasses build their meshes in
+// BuildDraw and hand them to RenderContext::Submit.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+
+namespace kesh {
+
+class Renderer;
+class SortingGroup;
+
+// The lights of a frame, applied to lit meshes as a multiply tint per vertex.
+class LightField {
+public:
+    bool Empty() const { return !any; }
+    Color At(Vector2 worldPoint, int sortingLayer) const;
+    void Gather();
+
+private:
+    struct PointLight {
+        Vector2 position;
+        Color color;
+        float inner, outer, falloff;
+        std::vector<int> layers;  // empty: every layer
+    };
+    bool any = false;
+    Color ambient = Color::black();
+    std::vector<std::pair<Color, std::vector<int>>> globals;
+    std::vector<PointLight> points;
+};
+
+class RenderContext {
+public:
+    RenderContext(DrawList& list, const LightField& lights) : list(list), lights(lights) {}
+    // Adds a world mesh (world units) with the renderer's sorting, sorting group, material effects
+    // and, when `lit`, the frame's 2D lights.
+    void Submit(const Renderer& renderer, DrawMesh mesh, bool lit = true, BlendMode blend = BlendMode::Alpha);
+    DrawList& list;
+    const LightField& lights;
+};
+
+class Renderer : public Behaviour {
+    KESH_OBJECT(Renderer, Behaviour)
+public:
+    Renderer();
+    ~Renderer() override;
+
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    int sortingLayerValue() const;
+    // The material shared with other renderers ("material" in content); null: the default one.
+    Ptr<Material> sharedMaterial;
+    // A copy owned by this renderer, made on first use (changes affect only this renderer).
+    Material* material();
+    void SetMaterial(Material* m) { sharedMaterial = Ptr<Material>(m); }
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    void GetPropertyBlock(MaterialPropertyBlock& out) const;
+    bool HasPropertyBlock() const { return !block.isEmpty(); }
+    const MaterialPropertyBlock& PropertyBlock() const { return block; }
+
+    // World-space bounds of what it draws (empty box at its position when nothing).
+    virtual Bounds bounds() const;
+    // Seen by any camera in the last drawn frame.
+    bool isVisible() const { return visible; }
+    // Set false to stop drawing without disabling the component.
+    bool forceRenderingOff = false;
+
+    // Adds this frame's meshes; called once per frame while active and enabled.
+    virtual void BuildDraw(RenderContext& /*ctx*/) {}
+
+    // Every live renderer (templates and inactive objects included), in creation order.
+    static const std::vector<Renderer*>& All();
+    // The closest enabled SortingGroup above or on this object, if any.
+    SortingGroup* FindSortingGroup() const;
+
+    // Engine-internal: visibility after a frame.
+    void Internal_SetVisible(bool seen);
+    // Local corners (world space) are kept by subclasses; the base caches the last bounds.
+
+private:
+    MaterialPropertyBlock block;
+    std::unique_ptr<Material> instanceMaterial;
+    bool visible = false;
+};
+
+}  // namespace kesh

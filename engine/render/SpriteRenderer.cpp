@@ -1,0 +1,162 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <map>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SortingLayers.h"
+
+KESH_ENUM_NAMES(kesh::SpriteDrawMode, "Simple", "Sliced", "Tiled")
+
+KESH_TYPE(kesh::SpriteRenderer) {
+    t.Field("sprite", &kesh::SpriteRenderer::sprite);
+    t.Field("color", &kesh::SpriteRenderer::color);
+    t.Field("flipX", &kesh::SpriteRenderer::flipX);
+    t.Field("flipY", &kesh::SpriteRenderer::flipY);
+    t.Field("drawMode", &kesh::SpriteRenderer::drawMode);
+    t.Field("size", &kesh::SpriteRenderer::size);
+}
+
+KESH_TYPE(kesh::SortingGroup) {
+    t.Field("sortingLayerName", &kesh::SortingGroup::sortingLayerName);
+    t.Field("sortingOrder", &kesh::SortingGroup::sortingOrder);
+}
+
+namespace kesh {
+
+int SortingGroup::sortingLayerValue() const { return SortingLayers::Value(sortingLayerName); }
+
+namespace {
+// Local quad of the sprite (pivot at the origin) in world units.
+void LocalQuad(const SpriteRenderer& r, Vector2 lo[1], Vector2 hi[1]) {
+    Bounds b = r.sprite->bounds();
+    if (r.drawMode != SpriteDrawMode::Simple) {
+        Vector2 p = r.sprite->pivot;
+        lo[0] = {-p.x * r.size.x, -p.y * r.size.y};
+        hi[0] = lo[0] + r.size;
+        return;
+    }
+    lo[0] = b.min();
+    hi[0] = b.max();
+}
+
+// A sprite's texture rectangle grown by `size` pixels, filled with `color` wherever a pixel within
+// `size` of it is opaque. Cached per texture version, rectangle and size.
+struct OutlineKey {
+    int texture;
+    std::uint64_t version;
+    int x, y, w, h, size;
+    auto operator<=>(const OutlineKey&) const = default;
+};
+
+Texture2D* OutlineTexture(const Sprite& s, int size) {
+    static std::map<OutlineKey, std::unique_ptr<Texture2D>> cache;
+    Texture2D* src = s.texture.get();
+    OutlineKey key{src->GetInstanceID(), src->Version(), static_cast<int>(s.rect.x), static_cast<int>(s.rect.y),
+                   static_cast<int>(s.rect.width), static_cast<int>(s.rect.height), size};
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    if (cache.size() > 64) cache.clear();
+    int w = key.w + 2 * size, h = key.h + 2 * size;
+    auto out = std::make_unique<Texture2D>(w, h);
+    std::vector<Color32> px(static_cast<size_t>(w) * h, Color32{255, 255, 255, 0});
+    for (int y = 0; y < key.h; ++y)
+        for (int x = 0; x < key.w; ++x) {
+            if (src->GetPixel32(key.x + x, key.y + y).a < 128) continue;
+            for (int dy = -size; dy <= size; ++dy)
+                for (int dx = -size; dx <= size; ++dx)
+                    if (dx * dx + dy * dy <= size * size)
+                        px[static_cast<size_t>(y + size + dy) * w + (x + size + dx)].a = 255;
+        }
+    out->SetPixels32(px);
+    out->Apply();
+    Texture2D* raw = out.get();
+    cache[key] = std::move(out);
+    return raw;
+}
+
+// Subdivisions per side when point lights are about, so their falloff shows across the sprite.
+constexpr int LitGrid = 8;
+
+void AddGrid(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], Color c, int n) {
+    // uv[0] bottom-left, uv[2] top-right
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            float fx0 = static_cast<float>(i) / n, fx1 = static_cast<float>(i + 1) / n;
+            float fy0 = static_cast<float>(j) / n, fy1 = static_cast<float>(j + 1) / n;
+            auto P = [&](float fx, float fy) -> Vector2 {
+                return m.MultiplyPoint(Vector3{lo.x + (hi.x - lo.x) * fx, lo.y + (hi.y - lo.y) * fy, 0});
+            };
+            auto U = [&](float fx, float fy) -> Vector2 {
+                return {uv[0].x + (uv[2].x - uv[0].x) * fx, uv[0].y + (uv[2].y - uv[0].y) * fy};
+            };
+            Vector2 pos[4] = {P(fx0, fy0), P(fx0, fy1), P(fx1, fy1), P(fx1, fy0)};
+            Vector2 uvs[4] = {U(fx0, fy0), U(fx0, fy1), U(fx1, fy1), U(fx1, fy0)};
+            mesh.AddQuad(pos, uvs, c);
+        }
+}
+}  // namespace
+
+void SpriteRenderer::WorldCorners(Vector3 out[4]) const {
+    Vector2 lo[1], hi[1];
+    if (!sprite) {
+        for (int i = 0; i < 4; ++i) out[i] = transform()->position();
+        return;
+    }
+    LocalQuad(*this, lo, hi);
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    out[0] = m.MultiplyPoint({lo[0].x, lo[0].y, 0});
+    out[1] = m.MultiplyPoint({lo[0].x, hi[0].y, 0});
+    out[2] = m.MultiplyPoint({hi[0].x, hi[0].y, 0});
+    out[3] = m.MultiplyPoint({hi[0].x, lo[0].y, 0});
+}
+
+Bounds SpriteRenderer::bounds() const {
+    Vector3 c[4];
+    WorldCorners(c);
+    Bounds b;
+    b.SetMinMax(c[0], c[0]);
+    for (int i = 1; i < 4; ++i) b.Encapsulate(c[i]);
+    return b;
+}
+
+void SpriteRenderer::BuildDraw(RenderContext& ctx) {
+    if (!sprite || !sprite->texture) return;
+    Vector2 lo[1], hi[1];
+    LocalQuad(*this, lo, hi);
+    Vector2 uv[4];
+    sprite->CornerUVs(uv);
+    if (flipX) {
+        std::swap(uv[0], uv[3]);
+        std::swap(uv[1], uv[2]);
+    }
+    if (flipY) {
+        std::swap(uv[0], uv[1]);
+        std::swap(uv[2], uv[3]);
+    }
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    MaterialEffects fx = ResolveEffects(sharedMaterial.get(), &PropertyBlock());
+    if (fx.outline && fx.outlineSize > 0) {
+        int size = std::max(1, static_cast<int>(std::lround(fx.outlineSize)));
+        DrawMesh outline;
+        outline.texture = Ptr<Texture2D>(OutlineTexture(*sprite, size));
+        Vector2 grow = Vector2{1, 1} * (size / sprite->pixelsPerUnit);
+        Vector2 ouv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        if (flipX) {
+            std::swap(ouv[0], ouv[3]);
+            std::swap(ouv[1], ouv[2]);
+        }
+        Color oc = fx.outlineColor;
+        oc.a *= color.a;
+        // The outline ignores the tint, so it is drawn with the inverse of it applied.
+        Color inv{fx.tint.r > 0 ? oc.r / fx.tint.r : oc.r, fx.tint.g > 0 ? oc.g / fx.tint.g : oc.g,
+                  fx.tint.b > 0 ? oc.b / fx.tint.b : oc.b, fx.tint.a > 0 ? oc.a / fx.tint.a : oc.a};
+        AddGrid(outline, m, lo[0] - grow, hi[0] + grow, ouv, inv, 1);
+        ctx.Submit(*this, std::move(outline), false);
+    }
+    DrawMesh mesh;
+    mesh.texture = sprite->texture;
+    AddGrid(mesh, m, lo[0], hi[0], uv, color, ctx.lights.Empty() ? 1 : LitGrid);
+    ctx.Submit(*this, std::move(mesh));
+}
+
+}  // namespace kesh

@@ -1,0 +1,37 @@
+#pragma once
+// SpriteRenderer: draws a sprite at its object (pivot at the origin), tinted, flipped, at its own
+// size or a draw size; SortingGroup: makes a subtree's renderers sort as one at the group's layer and order.
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace kesh {
+
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
+class SpriteRenderer : public Renderer {
+    KESH_OBJECT(SpriteRenderer, Renderer)
+public:
+    Ptr<Sprite> sprite;
+    Color color = Color::white();
+    bool flipX = false, flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    // World size used when the draw mode is not Simple.
+    Vector2 size{1, 1};
+
+    Bounds bounds() const override;
+    void BuildDraw(RenderContext& ctx) override;
+
+    // Corners of the drawn quad in world space (bottom-left, top-left, top-right, bottom-right).
+    void WorldCorners(Vector3 out[4]) const;
+};
+
+class SortingGroup : public Behaviour {
+    KESH_OBJECT(SortingGroup, Behaviour)
+public:
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    int sortingLayerValue() const;
+};
+
+}  // namespace kesh
