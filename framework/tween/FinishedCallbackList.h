@@ -1,0 +1,51 @@
+#pragma once
+// FinishedCallbackList: the ordered finished callbacks of tweens, play groups, sequences and
+// motions; each entry may be one-shot. A callback (same target and method) is listed at most once.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+
+namespace kesh {
+
+// A parameterless tween callback; equal when target object and method are.
+using TweenCallback = Delegate<void()>;
+
+struct FinishedCallback {
+    TweenCallback callback;
+    bool oneShot = false;
+};
+using FinishedCallbackEntry = std::shared_ptr<FinishedCallback>;
+
+class FinishedCallbackList {
+public:
+    // Appends an entry unless the callback is listed already (that entry keeps its own mark).
+    void Add(const TweenCallback& callback, bool oneShot = false);
+    // Appends the entry's callback without the one-shot mark, unless it is listed already.
+    void Add(const FinishedCallbackEntry& entry);
+    // Empties the list, then appends one entry.
+    void Set(const TweenCallback& callback);
+    void Set(const FinishedCallbackEntry& entry);
+    // Removes the callback's entry; false when it is not listed.
+    bool Remove(const TweenCallback& callback);
+    // Removes that entry object (or, when it is not in the list, the entry of its callback).
+    bool Remove(const FinishedCallbackEntry& entry);
+    void Clear() { entries.clear(); }
+
+    bool Contains(const TweenCallback& callback) const;
+    size_t size() const { return entries.size(); }
+    bool empty() const { return entries.empty(); }
+    const std::vector<FinishedCallbackEntry>& Entries() const { return entries; }
+
+    // Calls every entry in order. After each call: when the same entry still stands at that index
+    // and is one-shot it is removed and the walk stays at the index; when another entry came to
+    // stand there the index is examined again; else the walk moves on. Entries appended during
+    // the walk run in it.
+    void Run();
+
+private:
+    std::vector<FinishedCallbackEntry> entries;
+};
+
+}  // namespace kesh
