@@ -1,0 +1,48 @@
+#pragma once
+// CsvParser: the character-level CSV reader. Turns text into rows of cells, one row per text
+// line, with double-quoted cells that may hold commas, quotes and line breaks.
+
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kesh {
+
+using CsvRows = std::vector<std::vector<std::string>>;
+
+class CsvParser {
+public:
+    static constexpr char CommaCharacter = ',';
+    static constexpr char QuoteCharacter = '"';
+
+    // Lines end at "\n", "\r" or "\r\n"; text after the last line end is a last line.
+    static CsvRows Parse(std::string_view text);
+    static CsvRows Parse(std::istream& reader);
+
+    // The parser's state between two events; the states hold no data, so parses never interfere.
+    enum class ParserState { LineStartState, ValueStartState, ValueState, QuotedValueState, QuoteState };
+
+    // Working state of one parse.
+    class ParserContext {
+    public:
+        void AddChar(char c) { _currentValue.push_back(c); }
+        void AddChars(std::string_view run) { _currentValue.append(run); }
+        void AddValue();
+        void AddLine();
+        // Finishes a pending cell and row (an unclosed quote at the end of input) and hands the rows over.
+        CsvRows GetAllLines();
+
+    private:
+        std::string _currentValue;
+        CsvRows _lines;
+        std::vector<std::string> _currentLine;
+    };
+
+    static ParserState AnyChar(ParserState state, char c, ParserContext& context);
+    static ParserState Comma(ParserState state, ParserContext& context);
+    static ParserState Quote(ParserState state, ParserContext& context);
+    static ParserState EndOfLine(ParserState state, ParserContext& context);
+};
+
+}  // namespace kesh

@@ -1,0 +1,169 @@
+#include "framework/data/CSVConfig.h"
+
+#include "tests/support/EngineFixture.h"
+
+namespace kesh {
+namespace {
+
+struct ItemVO {
+    int id = 0;
+    std::string name;
+    int decodedRow = 0;
+};
+
+// Decodes rows in order and counts them, so tests see that dropped rows were decoded too.
+class ItemCfg : public CSVConfig<ItemVO> {
+public:
+    using CSVConfig::CSVConfig;
+    int decoded = 0;
+
+protected:
+    ItemVO OnDecodeCSVHandle(CSVLine& line, std::string& key) override {
+        key = line.GetString("id");
+        return {line.GetInt("id"), line.GetString("name"), ++decoded};
+    }
+    void OnProviderEditorItemHandle(ConfigEditorItem& item, const ItemVO& record) const override {
+        item.displayName = record.name + "(" + item.idValue + ")";
+    }
+};
+
+// A table reached through its single instance.
+class ShopCfg : public CSVConfig<ItemVO, ShopCfg> {
+public:
+    ShopCfg() : CSVConfig("Config/shop") { ++made; }
+    static inline int made = 0;
+
+protected:
+    ItemVO OnDecodeCSVHandle(CSVLine& line, std::string& key) override {
+        key = line.GetString("code");  // the decoded key need not be the first cell
+        return {line.GetInt("id"), line.GetString("code"), 0};
+    }
+};
+
+class CSVConfigTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WriteContent("Resources/Config/keys.csv", "id,name\n3,first\n1,one\n3,other\n");
+    }
+};
+
+TEST_F(CSVConfigTest, RepeatedDecodedKeyKeepsFirstRecordAndLogsOnce) {
+    ItemCfg cfg("Config/keys");
+    cfg.Load();
+    EXPECT_EQ(cfg.decoded, 3);
+    ASSERT_TRUE(cfg.GetData(3));
+    EXPECT_EQ(cfg.GetData(3)->name, "first");
+    auto list = cfg.ConfigList();
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0]->id, 3);
+    EXPECT_EQ((*list)[1]->id, 1);
+    EXPECT_EQ(log.Count(LogType::Error, "文件键值重复:"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "keys文件键值重复:3"), 1);
+    // The table's own keyed rows keep the later row; that is logged as well.
+    EXPECT_EQ(log.Count(LogType::Error, "keys表里有数据重复，重复值为3"), 1);
+}
+
+TEST_F(CSVConfigTest, LookupsByTextAndNumberAgreeAndEmptyKeysFindNothing) {
+    WriteContent("Resources/Config/nums.csv", "id,name\n7,seven\n");
+    ItemCfg cfg("Config/nums");
+    cfg.Load();
+    log.Clear();
+    EXPECT_EQ(cfg.GetData(7), cfg.GetData("7"));
+    EXPECT_TRUE(cfg.HasData(7));
+    EXPECT_TRUE(cfg.HasData("7"));
+    EXPECT_EQ(cfg.GetData(""), nullptr);
+    EXPECT_FALSE(cfg.HasData(""));
+    EXPECT_EQ(cfg.GetData(8), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(cfg.IdName(), "id");
+    EXPECT_EQ(cfg.FileName(), "Config/nums");
+    EXPECT_TRUE(cfg.IsSameFile("Config/nums"));
+    EXPECT_FALSE(ItemCfg().IsSameFile(""));
+}
+
+TEST_F(CSVConfigTest, ListKeepsItsIdentityUntilReloadAndOldListStaysWhole) {
+    ItemCfg cfg("Config/keys");
+    cfg.Load();
+    auto first = cfg.ConfigList();
+    EXPECT_EQ(cfg.ConfigList(), first);
+    EXPECT_EQ(cfg.GetConfigList(), first);
+
+    WriteContent("Resources/Config/keys.csv", "id,name\n4,four\n");
+    cfg.Reload();
+    EXPECT_EQ(log.Count(LogType::Log, "重新读取:Config/keys"), 1);
+    auto second = cfg.ConfigList();
+    EXPECT_NE(second, first);
+    ASSERT_EQ(second->size(), 1u);
+    EXPECT_EQ((*second)[0]->name, "four");  // the edited file was read again
+    ASSERT_EQ(first->size(), 2u);
+    EXPECT_EQ((*first)[0]->name, "first");
+    EXPECT_FALSE(cfg.HasData(3));
+}
+
+TEST_F(CSVConfigTest, MissingResourceGivesEmptyTableAfterOneError) {
+    ItemCfg cfg("Config/none");
+    cfg.Load();
+    EXPECT_EQ(log.Count(LogType::Error, "csv文件不存在：Config/none"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, ""), 1);
+    EXPECT_TRUE(cfg.ConfigList()->empty());
+    EXPECT_EQ(cfg.GetData(1), nullptr);
+    EXPECT_EQ(cfg.IdName(), "");
+    EXPECT_EQ(log.Count(LogType::Error, ""), 1);
+}
+
+TEST_F(CSVConfigTest, RowsWithEmptyDecodedKeysAreDropped) {
+    WriteContent("Resources/Config/blank.csv", "name,id\na,\nb,\n");
+    ItemCfg cfg("Config/blank");
+    cfg.Load();
+    EXPECT_EQ(cfg.decoded, 2);
+    EXPECT_TRUE(cfg.ConfigList()->empty());
+    EXPECT_EQ(cfg.IdName(), "name");
+}
+
+TEST_F(CSVConfigTest, EditorItemsAndDropdownsListRecordsInOrder) {
+    ItemCfg cfg("Config/keys");
+    cfg.Load();
+    std::vector<PopUpDataCollection> expected{{"3", "first(3)"}, {"1", "one(1)"}};
+    EXPECT_EQ(cfg.SelectionIdList(), expected);
+    expected.insert(expected.begin(), {"", "None"});
+    EXPECT_EQ(ConfigUtil::GetConfigDropdownItems(&cfg), expected);
+    EXPECT_EQ(ConfigUtil::GetConfigDropdownItems(nullptr), (std::vector<PopUpDataCollection>{{"", "None"}}));
+}
+
+TEST_F(CSVConfigTest, OnCSVFileReloadAnswersOnlyItsOwnFile) {
+    ItemCfg cfg("Config/keys");
+    cfg.Load();
+    auto before = cfg.ConfigList();
+    cfg.OnCSVFileReload("Assets/Resources/Config/other.csv");
+    EXPECT_EQ(cfg.ConfigList(), before);
+    cfg.OnCSVFileReload("Assets/Resources/Config/keys.csv");
+    EXPECT_NE(cfg.ConfigList(), before);
+}
+
+TEST_F(CSVConfigTest, LoadCSVResetsBeforeDecoding) {
+    ItemCfg cfg("Config/keys");
+    cfg.Load();
+    cfg.LoadCSV(CSV("mem", "id,name\n9,nine"));
+    EXPECT_FALSE(cfg.HasData(3));
+    EXPECT_EQ(cfg.GetData(9)->name, "nine");
+}
+
+TEST_F(CSVConfigTest, InstanceIsMadeAndLoadedOnFirstUse) {
+    WriteContent("Resources/Config/shop.csv", "id,code\n1,apple\n2,pear\n");
+    EXPECT_EQ(ShopCfg::made, 0);
+    ShopCfg& shop = ShopCfg::Instance();
+    EXPECT_EQ(ShopCfg::made, 1);
+    EXPECT_EQ(&ShopCfg::Instance(), &shop);
+    EXPECT_EQ(shop.GetData("pear")->id, 2);
+    EXPECT_EQ(shop.GetData(2), nullptr);
+
+    Singleton<ShopCfg>::Internal_Reset();
+    WriteContent("Resources/Config/shop.csv", "id,code\n3,plum\n");
+    EXPECT_EQ(ShopCfg::Instance().GetData("plum")->id, 3);
+    EXPECT_EQ(ShopCfg::made, 2);
+    Singleton<ShopCfg>::Internal_Reset();
+}
+
+}  // namespace
+}  // namespace kesh
