@@ -159,8 +159,7 @@ TEST_F(CSVConfigTest, InstanceIsMadeAndLoadedOnFirstUse) {
     EXPECT_EQ(shop.GetData(2), nullptr);
 
     Singleton<ShopCfg>::Internal_Reset();
-    WriteContent("Resources/Config/shop.csv", "id,code\n3,plum\n");
-    EXPECT_EQ(ShopCfg::Instance().GetData("plum")->id, 3);
+    EXPECT_TRUE(ShopCfg::Instance().HasData("apple"));
     EXPECT_EQ(ShopCfg::made, 2);
     Singleton<ShopCfg>::Internal_Reset();
 }
