@@ -1,0 +1,66 @@
+#include "engine/skeleton/SkeletonDataAsset.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+
+namespace kesh {
+
+std::shared_ptr<const skeleton::SkeletonData> SkeletonDataAsset::GetSkeletonData(bool quiet) {
+    if (data || failed) {
+        if (failed && !quiet) Debug::LogError("Skeleton data could not be read: " + name);
+        return data;
+    }
+    std::string error;
+    auto read = skeleton::SkeletonData::ReadJson(json, name, error);
+    if (!read) {
+        failed = true;
+        if (!quiet) Debug::LogError("Skeleton data could not be read: " + name + ": " + error);
+        return nullptr;
+    }
+    data = std::move(read);
+    return data;
+}
+
+std::shared_ptr<skeleton::AnimationStateData> SkeletonDataAsset::GetAnimationStateData(bool quiet) {
+    if (!stateData) {
+        auto d = GetSkeletonData(quiet);
+        if (!d) return nullptr;
+        stateData = std::make_shared<skeleton::AnimationStateData>(d);
+    }
+    return stateData;
+}
+
+void SkeletonDataAsset::Clear() {
+    data.reset();
+    stateData.reset();
+    failed = false;
+}
+
+std::unique_ptr<SkeletonDataAsset> SkeletonDataAsset::FromJson(std::string text, std::string assetName) {
+    auto asset = std::make_unique<SkeletonDataAsset>();
+    asset->json = std::move(text);
+    asset->name = std::move(assetName);
+    return asset;
+}
+
+namespace {
+struct SkeletonLoader {
+    SkeletonLoader() {
+        Resources::RegisterLoader(SkeletonDataAsset::StaticType(), {".skeleton.json"},
+                                  [](const std::string& file, const std::string&, const TypeInfo&) -> std::unique_ptr<Object> {
+                                      std::ifstream in(file, std::ios::binary);
+                                      std::ostringstream text;
+                                      text << in.rdbuf();
+                                      auto asset = std::make_unique<SkeletonDataAsset>();
+                                      asset->json = text.str();
+                                      return asset;
+                                  });
+    }
+} skeletonLoader;
+}  // namespace
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::SkeletonDataAsset) { t.Field("json", &kesh::SkeletonDataAsset::json); }

@@ -1,0 +1,53 @@
+#include "engine/skeleton/WorldSkeleton.h"
+
+#include "engine/time/Time.h"
+
+namespace kesh {
+
+void WorldSkeleton::Initialize(bool overwrite) {
+    if (player.IsValid() && !overwrite) return;
+    if (!player.Build(skeletonDataAsset.get(), initialSkinName, this)) return;
+    if (!animationName.empty()) {
+        if (const auto* anim = player.skeleton->Data().FindAnimation(animationName)) {
+            player.state->SetAnimation(0, anim, loop);
+            player.Advance(0);
+        }
+    }
+    OnRebuild.Invoke(this);
+}
+
+void WorldSkeleton::SetAnimationName(const std::string& name) {
+    Initialize(false);
+    if (!player.IsValid()) return;
+    const skeleton::TrackEntry* current = player.state->GetCurrent(0);
+    if (name == animationName && current && current->loop == loop) return;
+    animationName = name;
+    if (name.empty()) {
+        player.state->ClearTrack(0);
+        return;
+    }
+    if (const auto* anim = player.skeleton->Data().FindAnimation(name)) player.state->SetAnimation(0, anim, loop);
+}
+
+void WorldSkeleton::UpdateAnimation(float delta) {
+    if (!player.UpdateAndApply(delta * timeScale)) return;
+    OnUpdateLocal.Invoke(this);
+    if (!player.IsValid()) return;
+    player.skeleton->UpdateWorldTransform();
+}
+
+void WorldSkeleton::Awake() { Initialize(false); }
+
+void WorldSkeleton::Update() { UpdateAnimation(Time::deltaTime()); }
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::WorldSkeleton) {
+    using W = kesh::WorldSkeleton;
+    t.Field("skeletonDataAsset", &W::skeletonDataAsset);
+    t.Field("initialSkinName", &W::initialSkinName);
+    t.Field("animationName", &W::animationName);
+    t.Field("loop", &W::loop);
+    t.Field("timeScale", &W::timeScale);
+    t.Method("SetAnimationName", &W::SetAnimationName);
+}
