@@ -44,19 +44,37 @@ std::string CSVWriteFile::ToCSVLine(const std::vector<std::string>& cells) {
     return line;
 }
 
+namespace {
+std::string Quoted(std::string_view value) {
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"') quoted.push_back('"');
+        quoted.push_back(c);
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+}  // namespace
+
 // A marker goes before the first cell before quoting, so a quoted first cell keeps it inside.
-std::string CSVWriteFile::QuotedLine(std::vector<std::string> cells, std::string_view marker) {
+std::string CSVWriteFile::QuotedLine(std::vector<std::string> cells, std::string_view marker, bool quoteFirst) {
     if (!marker.empty()) {
         if (cells.empty()) cells.emplace_back();
         cells.front().insert(0, marker);
     }
-    for (std::string& cell : cells) cell = CSV::ToCSVString(cell);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        bool quote = (i == 0 && quoteFirst) || CSV::HasIllegalSymbol(cells[i]);
+        if (quote) cells[i] = Quoted(cells[i]);
+    }
     return ToCSVLine(cells);
 }
 
 std::string CSVWriteFile::GetResultString() const {
     std::vector<std::string> lines;
-    lines.push_back(QuotedLine(headers));
+    // A first header that itself begins with a byte-order mark is quoted so that reading does
+    // not take the mark for the file's own.
+    bool markedHeader = !headers.empty() && headers.front().starts_with("\xEF\xBB\xBF");
+    lines.push_back(QuotedLine(headers, {}, markedHeader));
     if (comments) lines.push_back(QuotedLine(*comments, "#"));
     if (headerTypes) lines.push_back(QuotedLine(*headerTypes, "!"));
     for (const CSVRow& row : _csvDatas.lines) lines.push_back(QuotedLine(row.Cells()));
