@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
+#include "engine/render/Texture2D.h"
+#include "engine/skeleton/SkeletonMesh.h"
 #include "engine/time/Time.h"
 
 namespace kesh {
@@ -13,10 +15,35 @@ void SkeletonGraphic::Initialize(bool overwrite) {
             player.Advance(0);
         }
     }
+    SetVerticesDirty();
     OnRebuild.Invoke(this);
 }
 
-void SkeletonGraphic::UpdateAnimation(float delta) { player.Advance(delta * timeScale); }
+void SkeletonGraphic::UpdateAnimation(float delta) {
+    player.Advance(delta * timeScale);
+    SetVerticesDirty();
+}
+
+Texture2D* SkeletonGraphic::mainTexture() const {
+    if (!player.skeleton) return nullptr;
+    for (const auto& slot : player.skeleton->Slots())
+        if (slot.attachment && !slot.attachment->path.empty()) return Resources::Load<Texture2D>(slot.attachment->path);
+    return nullptr;
+}
+
+void SkeletonGraphic::OnPopulateMesh(VertexHelper& vh) {
+    vh.Clear();
+    if (!player.skeleton) return;
+    std::vector<DrawMesh> meshes;
+    float scale = meshScale;
+    BuildSkeletonMeshes(*player.skeleton, [scale](Vector2 p) { return p * scale; }, DrawColor(), meshes);
+    for (const auto& m : meshes) {
+        int base = vh.currentVertCount();
+        for (const auto& v : m.vertices) vh.AddVert(Vector3(v.position.x, v.position.y, 0), v.color, v.uv);
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
+            vh.AddTriangle(base + m.indices[i], base + m.indices[i + 1], base + m.indices[i + 2]);
+    }
+}
 
 void SkeletonGraphic::Awake() { Initialize(false); }
 
@@ -31,6 +58,5 @@ KESH_TYPE(kesh::SkeletonGraphic) {
     t.Field("startingAnimation", &G::startingAnimation);
     t.Field("startingLoop", &G::startingLoop);
     t.Field("timeScale", &G::timeScale);
-    t.Field("color", &G::color);
     t.Field("meshScale", &G::meshScale);
 }

@@ -1,25 +1,26 @@
 #pragma once
 // SkeletonGraphic: a skeleton shown inside the UI layer, under a canvas. It starts its starting
-// animation when built; its colour tints the whole skeleton and is what canvas-group fades set.
+// animation when built; its colour (the graphic's) tints the whole skeleton, and the canvas groups
+// above it fade it like any graphic. A canvas graphic draws one texture: the first image the
+// skeleton shows.
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/skeleton/SkeletonPlayer.h"
+#include "engine/ui/Graphic.h"
 
 namespace kesh {
 
-class SkeletonGraphic : public MonoBehaviour {
-    KESH_OBJECT(SkeletonGraphic, MonoBehaviour)
+class SkeletonGraphic : public MaskableGraphic {
+    KESH_OBJECT(SkeletonGraphic, MaskableGraphic)
 public:
     Ptr<SkeletonDataAsset> skeletonDataAsset;
     std::string initialSkinName;
     std::string startingAnimation;
     bool startingLoop = false;
     float timeScale = 1;
-    Color color;
-    // Units of the skeleton per UI pixel.
+    // UI pixels per skeleton unit; the skeleton's origin sits at the rectangle's pivot.
     float meshScale = 1;
 
     void Initialize(bool overwrite);
@@ -32,8 +33,13 @@ public:
 
     Event<void(SkeletonGraphic*)> OnRebuild;
 
+    Texture2D* mainTexture() const override;
+
     void Awake() override;
     void Update() override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
     SkeletonPlayer player;

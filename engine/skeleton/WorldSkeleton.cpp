@@ -1,5 +1,7 @@
 #include "engine/skeleton/WorldSkeleton.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonMeshRenderer.h"
 #include "engine/time/Time.h"
 
 namespace kesh {
@@ -36,7 +38,10 @@ void WorldSkeleton::UpdateAnimation(float delta) {
     player.skeleton->UpdateWorldTransform();
 }
 
-void WorldSkeleton::Awake() { Initialize(false); }
+void WorldSkeleton::Awake() {
+    if (!gameObject()->GetComponent<SkeletonMeshRenderer>()) gameObject()->AddComponent<SkeletonMeshRenderer>();
+    Initialize(false);
+}
 
 void WorldSkeleton::Update() { UpdateAnimation(Time::deltaTime()); }
 
@@ -49,5 +54,6 @@ KESH_TYPE(kesh::WorldSkeleton) {
     t.Field("animationName", &W::animationName);
     t.Field("loop", &W::loop);
     t.Field("timeScale", &W::timeScale);
+    t.Field("meshScale", &W::meshScale);
     t.Method("SetAnimationName", &W::SetAnimationName);
 }

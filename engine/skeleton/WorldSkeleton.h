@@ -1,6 +1,7 @@
 #pragma once
 // WorldSkeleton: a skeleton in the world, animated every frame and drawn among the sprites by the
-// SkeletonMeshRenderer on the same object (which carries its sorting layer and order).
+// SkeletonMeshRenderer on the same object (which carries its sorting layer and order; one is added
+// when the object has none).
 
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     bool loop = false;
     // Scales the time of every track.
     float timeScale = 1;
+    // World units per skeleton unit (skeletons are authored in pixels, 100 to a world unit).
+    float meshScale = 0.01f;
 
     // Builds the skeleton and its state; with `overwrite` builds again even when valid. Each build
     // raises OnRebuild.
