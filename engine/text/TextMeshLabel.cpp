@@ -1,0 +1,140 @@
+#include "engine/text/TextMeshLabel.h"
+
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+
+KESH_ENUM_NAMES(kesh::HorizontalAlignment, "Left", "Center", "Right", "Justified")
+KESH_ENUM_NAMES(kesh::VerticalAlignment, "Top", "Middle", "Bottom", "Baseline")
+KESH_ENUM_NAMES(kesh::TextOverflowModes, "Overflow", "Ellipsis", "Truncate", "Masking")
+
+KESH_TYPE(kesh::TextMeshLabel) {
+    using L = kesh::TextMeshLabel;
+    t.Field("text", &L::text);
+    t.Field("font", &L::font);
+    t.Field("fontSize", &L::fontSize);
+    t.Field("color", &L::color);
+    t.Field("fontStyle", &L::fontStyle);
+    t.Field("horizontalAlignment", &L::horizontalAlignment);
+    t.Field("verticalAlignment", &L::verticalAlignment);
+    t.Field("lineSpacing", &L::lineSpacing);
+    t.Field("characterSpacing", &L::characterSpacing);
+    t.Field("enableWordWrapping", &L::enableWordWrapping);
+    t.Field("rectSize", &L::rectSize);
+    t.Field("pivot", &L::pivot);
+    t.Field("margin", &L::margin);
+    t.Field("enableAutoSizing", &L::enableAutoSizing);
+    t.Field("fontSizeMin", &L::fontSizeMin);
+    t.Field("fontSizeMax", &L::fontSizeMax);
+    t.Field("overflowMode", &L::overflowMode);
+    t.Field("richText", &L::richText);
+    t.Field("maxVisibleCharacters", &L::maxVisibleCharacters);
+    t.Field("maxVisibleLines", &L::maxVisibleLines);
+    t.Field("spriteAsset", &L::spriteAsset);
+    t.Field("pointsPerUnit", &L::pointsPerUnit);
+    t.Method("ForceMeshUpdate", &L::ForceMeshUpdate);
+}
+
+KESH_TYPE(kesh::RubyTextMeshLabel) {
+    t.Field("rubyScale", &kesh::RubyTextMeshLabel::rubyScale);
+    t.Field("rubyTopOffset", &kesh::RubyTextMeshLabel::rubyTopOffset);
+}
+
+namespace kesh {
+
+TextSettings TextMeshLabel::Settings() const {
+    TextSettings s;
+    s.font = font.get();
+    s.fontSize = fontSize;
+    s.color = color;
+    s.fontStyle = fontStyle;
+    s.horizontal = horizontalAlignment;
+    s.vertical = verticalAlignment;
+    s.lineSpacing = lineSpacing;
+    s.characterSpacing = characterSpacing;
+    s.wordWrapping = enableWordWrapping;
+    s.rectSize = rectSize;
+    s.pivot = pivot;
+    s.margins = margin;
+    s.autoSize = enableAutoSizing;
+    s.fontSizeMin = fontSizeMin;
+    s.fontSizeMax = fontSizeMax;
+    s.overflow = overflowMode;
+    s.richText = richText;
+    s.maxVisibleCharacters = maxVisibleCharacters;
+    s.maxVisibleLines = maxVisibleLines;
+    s.spriteAsset = spriteAsset.get();
+    return s;
+}
+
+TextSettings RubyTextMeshLabel::Settings() const {
+    TextSettings s = TextMeshLabel::Settings();
+    s.ruby = true;
+    s.rubyScale = rubyScale;
+    s.rubyOffset = rubyTopOffset;
+    return s;
+}
+
+std::string TextMeshLabel::Signature() const {
+    TextSettings s = Settings();
+    std::ostringstream o;
+    o << text << '\x1f' << s.font << ' ' << s.fontSize << ' ' << s.color.r << ' ' << s.color.g << ' ' << s.color.b << ' '
+      << s.color.a << ' ' << s.fontStyle << ' ' << static_cast<int>(s.horizontal) << ' ' << static_cast<int>(s.vertical)
+      << ' ' << s.lineSpacing << ' ' << s.characterSpacing << ' ' << s.wordWrapping << ' ' << s.rectSize.x << ' '
+      << s.rectSize.y << ' ' << s.pivot.x << ' ' << s.pivot.y << ' ' << s.margins.x << ' ' << s.margins.y << ' '
+      << s.margins.z << ' ' << s.margins.w << ' ' << s.autoSize << ' ' << s.fontSizeMin << ' ' << s.fontSizeMax << ' '
+      << static_cast<int>(s.overflow) << ' ' << s.richText << ' ' << s.maxVisibleCharacters << ' ' << s.maxVisibleLines
+      << ' ' << s.spriteAsset << ' ' << s.ruby << ' ' << s.rubyScale << ' ' << s.rubyOffset;
+    return o.str();
+}
+
+void TextMeshLabel::SetText(const std::string& value) {
+    if (value == text) return;
+    text = value;
+    dirty = true;
+}
+
+void TextMeshLabel::ForceMeshUpdate(bool force) {
+    std::string sig = Signature();
+    if (!force && !dirty && sig == laidOut) return;
+    textInfo = TextLayout::Generate(text, Settings());
+    laidOut = std::move(sig);
+    dirty = false;
+}
+
+float TextMeshLabel::preferredWidth() {
+    ForceMeshUpdate(false);
+    return textInfo.preferredWidth;
+}
+
+float TextMeshLabel::preferredHeight() {
+    ForceMeshUpdate(false);
+    return textInfo.preferredHeight;
+}
+
+Vector3 TextMeshLabel::PointToWorld(Vector2 p) const {
+    float k = pointsPerUnit > 0 ? 1.f / pointsPerUnit : 0.01f;
+    return transform()->TransformPoint(Vector3{p.x * k, p.y * k, 0});
+}
+
+Bounds TextMeshLabel::bounds() const {
+    Bounds b;
+    Vector2 lo{-pivot.x * rectSize.x, -pivot.y * rectSize.y};
+    Vector3 a = PointToWorld(lo), c = PointToWorld(lo + rectSize);
+    b.SetMinMax(a, a);
+    b.Encapsulate(c);
+    b.Encapsulate(PointToWorld({lo.x, lo.y + rectSize.y}));
+    b.Encapsulate(PointToWorld({lo.x + rectSize.x, lo.y}));
+    return b;
+}
+
+void TextMeshLabel::BuildDraw(RenderContext& ctx) {
+    ForceMeshUpdate(false);
+    OnPreRenderText.Invoke(*this);
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    float k = pointsPerUnit > 0 ? 1.f / pointsPerUnit : 0.01f;
+    auto meshes = TextLayout::BuildMeshes(textInfo, [&](Vector2 p) -> Vector2 { return m.MultiplyPoint({p.x * k, p.y * k, 0}); });
+    for (auto& mesh : meshes) ctx.Submit(*this, std::move(mesh), false);
+}
+
+}  // namespace kesh
