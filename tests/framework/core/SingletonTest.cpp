@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/Application.h"
 #include "framework/core/ComponentSingleton.h"
+#include "framework/core/PathFormer.h"
 #include "framework/core/Singleton.h"
 #include "tests/support/EngineFixture.h"
 
@@ -105,6 +106,40 @@ TEST_F(ComponentSingletonTest, ANewRunStartsWithoutTheQuitFlag) {
     UseContent(content.path());
     EXPECT_FALSE(Pool::IsQuitting());
     EXPECT_NE(Pool::instance(), nullptr);
+}
+
+}  // namespace
+
+namespace fixture {
+class DataFolder : public kesh::PathFormer<DataFolder> {
+    KESH_OBJECT(DataFolder, kesh::PathFormer<DataFolder>)
+};
+}  // namespace fixture
+
+KESH_TYPE(fixture::DataFolder) { PathFormer<fixture::DataFolder>::DescribeFields(t); }
+
+namespace {
+
+TEST_F(ComponentSingletonTest, PathFormerKeepsItselfAndResolvesItsRoot) {
+    auto* former = fixture::DataFolder::instance();
+    ASSERT_NE(former, nullptr);
+    EXPECT_EQ(former->gameObject()->scene(), SceneList::PersistentIfAny()) << "its Init keeps it across loads";
+    EXPECT_EQ(former->rootPath, Application::dataPath() + "/StreamingAssets");
+    EXPECT_EQ(former->DirectoryPath(), Application::dataPath() + "/StreamingAssets/Data");
+    EXPECT_EQ(former->ResouDirectoryPath(), "DataFolder/Data");
+
+    struct Case {
+        PathType type;
+        std::string root;
+    } cases[] = {{PathType::data, Application::dataPath()},
+                 {PathType::persisten, data.str()},
+                 {PathType::temporary, Application::temporaryCachePath()},
+                 {static_cast<PathType>(9), Application::temporaryCachePath()}};  // unknown: unchanged
+    for (const Case& c : cases) {
+        former->type = c.type;
+        former->RootPathInit();
+        EXPECT_EQ(former->rootPath, c.root) << static_cast<int>(c.type);
+    }
 }
 
 }  // namespace
