@@ -1,0 +1,25 @@
+#include "app/demo/SaveStoreDemo.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Application.h"
+
+namespace kesh::demo {
+
+void SaveStoreDemo::Start() {
+    store = std::make_unique<Keshgame::SaveDataForFile>("", Application::persistentDataPath(), "savedata", nullptr);
+    store->LoadData(
+        [this](const std::string&) {
+            int launches = store->GetInt("DemoLaunches", 0) + 1;
+            store->SetInt("DemoLaunches", launches);
+            Debug::Log("save demo: launch " + std::to_string(launches) + ", written to " + store->GetFilePath(""));
+        },
+        [](const std::string&, const std::string& reason) { Debug::LogError("save demo: " + reason); });
+}
+
+void SaveStoreDemo::OnDestroy() {
+    if (store) store->Dispose();
+}
+
+}  // namespace kesh::demo
+
+KESH_TYPE(kesh::demo::SaveStoreDemo) {}

@@ -1,0 +1,59 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the game headless on the bundled content with its own data folder.
+RunResult RunGame(const std::string& dataDir, const std::string& extra) {
+    std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
+                      " --data-dir " + dataDir + " " + extra + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string SavedLaunches(const fs::path& dataDir) {
+    std::ifstream in(dataDir / "savedatas/savedata.sav");
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    return j.is_object() && j.contains("DemoLaunches") ? j["DemoLaunches"].get<std::string>() : "";
+}
+
+TEST(GameRun, HeadlessRunLoadsTheSampleScenesAndAutosaves) {
+    kesh::test::TempDir data;
+    RunResult first = RunGame(data.str(), "--frames 400 --dump");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("scene Main"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("scene SaveDemo"), std::string::npos) << first.output;
+    // The load writes the file at once; the change is written by the autosave 5 s later.
+    EXPECT_EQ(SavedLaunches(data.path()), "1") << first.output;
+    RunResult second = RunGame(data.str(), "--frames 400");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(SavedLaunches(data.path()), "2");
+}
+
+TEST(GameRun, BadOptionsAreRefused) {
+    kesh::test::TempDir data;
+    RunResult r = RunGame(data.str(), "--frames many");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("bad frame count"), std::string::npos);
+}
+
+}  // namespace
