@@ -6,7 +6,7 @@ namespace kesh {
 
 void FinishedCallbackList::Add(const TweenCallback& callback, bool oneShot) {
     if (!callback || Contains(callback)) return;
-    entries.push_back(std::make_shared<FinishedCallback>(FinishedCallback{callback, oneShot}));
+    entries.push_back(std::make_shared<FinishedCallback>(FinishedCallback{callback, oneShot, nullptr}));
 }
 
 void FinishedCallbackList::Add(const FinishedCallbackEntry& entry) {
@@ -56,6 +56,33 @@ void FinishedCallbackList::Run() {
         }
         ++i;
     }
+}
+
+void Serializer<FinishedCallbackList>::Read(FinishedCallbackList& out, const Json& j, ReadContext& ctx) {
+    if (!j.is_array()) return;
+    out.Clear();
+    // Targets are resolved after the whole document is read, into these calls, which the entries share.
+    auto calls = std::make_shared<std::vector<AuthoredCall>>();
+    ReadAuthoredCalls(*calls, j, ctx);
+    for (size_t i = 0; i < calls->size(); ++i) {
+        std::shared_ptr<const AuthoredCall> call(calls, &(*calls)[i]);
+        auto entry = std::make_shared<FinishedCallback>();
+        entry->callback = TweenCallback(call.get(), "authored", [call] { call->Call(); });
+        entry->oneShot = j[i].is_object() && j[i].value("oneShot", false);
+        entry->authored = call;
+        out.entries.push_back(std::move(entry));
+    }
+}
+
+Json Serializer<FinishedCallbackList>::Write(const FinishedCallbackList& list, WriteContext& ctx) {
+    Json out = Json::array();
+    for (const FinishedCallbackEntry& entry : list.Entries()) {
+        if (!entry->authored) continue;
+        Json written = WriteAuthoredCalls({*entry->authored}, ctx);
+        written[0]["oneShot"] = entry->oneShot;
+        out.push_back(std::move(written[0]));
+    }
+    return out;
 }
 
 }  // namespace kesh

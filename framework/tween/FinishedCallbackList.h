@@ -1,10 +1,14 @@
 #pragma once
 // FinishedCallbackList: the ordered finished callbacks of tweens, play groups, sequences and
 // motions; each entry may be one-shot. A callback (same target and method) is listed at most once.
+//
+// In content, a list of authored calls, each with an optional one-shot mark:
+//   "onFinished": [{"target": {"ref": 4}, "type": "Door", "method": "Open", "oneShot": true}]
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Delegate.h"
 
 namespace kesh {
@@ -15,8 +19,14 @@ using TweenCallback = Delegate<void()>;
 struct FinishedCallback {
     TweenCallback callback;
     bool oneShot = false;
+    // Set on entries read from content (they are written back when the object is copied).
+    std::shared_ptr<const AuthoredCall> authored;
 };
 using FinishedCallbackEntry = std::shared_ptr<FinishedCallback>;
+
+class FinishedCallbackList;
+template <>
+struct Serializer<FinishedCallbackList>;
 
 class FinishedCallbackList {
 public:
@@ -45,7 +55,14 @@ public:
     void Run();
 
 private:
+    friend struct Serializer<FinishedCallbackList>;
     std::vector<FinishedCallbackEntry> entries;
+};
+
+template <>
+struct Serializer<FinishedCallbackList> {
+    static void Read(FinishedCallbackList& out, const Json& j, ReadContext& ctx);
+    static Json Write(const FinishedCallbackList& list, WriteContext& ctx);
 };
 
 }  // namespace kesh

@@ -248,21 +248,24 @@ void KeshTweener::Finish() {
     }
 }
 
-void KeshTweener::Start() {
-    isStarted = true;
+void KeshTweener::OnStart() {
+    BaseObject::OnStart();
     Update();
 }
 
-void KeshTweener::OnEnable() {
+void KeshTweener::OnEnabled() {
+    BaseObject::OnEnabled();
     if (isStarted) _routine = StartCoroutine(UpdateAtEndOfFrame());
 }
 
-void KeshTweener::OnDisable() {
+void KeshTweener::OnDisabled() {
+    BaseObject::OnDisabled();
     mStarted = false;
     StopPendingRoutine();
 }
 
-void KeshTweener::OnDestroy() {
+void KeshTweener::OnDestroyed() {
+    BaseObject::OnDestroyed();
     onUpdateCallback.Clear();
     onFinished.Clear();
 }
@@ -305,6 +308,7 @@ KESH_TYPE(kesh::KeshTweener) {
     t.Field("delay", &kesh::KeshTweener::delay);
     t.Field("duration", &kesh::KeshTweener::duration);
     t.Field("tweenGroup", &kesh::KeshTweener::tweenGroup);
+    t.Field("onFinished", &kesh::KeshTweener::onFinished);
     t.Method("Play", static_cast<void (kesh::KeshTweener::*)()>(&kesh::KeshTweener::Play));
     t.Method("PlayForward", &kesh::KeshTweener::PlayForward);
     t.Method("PlayReverse", &kesh::KeshTweener::PlayReverse);

@@ -11,13 +11,14 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
+#include "framework/core/BaseObject.h"
 #include "framework/tween/FinishedCallbackList.h"
 #include "framework/tween/KeshTweenMath.h"
 
 namespace kesh {
 
-class KeshTweener : public MonoBehaviour {
-    KESH_OBJECT(KeshTweener, MonoBehaviour)
+class KeshTweener : public BaseObject {
+    KESH_OBJECT(KeshTweener, BaseObject)
 public:
     enum class Style { Once, Loop, PingPong };
     enum class Direction { Reverse = -1, Toggle = 0, Forward = 1 };
@@ -127,10 +128,10 @@ public:
 
     // Advances the tween by one frame (also run once at start, by every play, and after a re-enable).
     void Update() override;
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnStart() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
 
 protected:
     virtual void OnResetHandle() {}
@@ -148,8 +149,6 @@ private:
     void StopPendingRoutine();
     void Finish();
     static void LogAddFailure(const TypeInfo& type, GameObject* go);
-
-    bool isStarted = false;
 };
 
 // Tweeners stopped together.

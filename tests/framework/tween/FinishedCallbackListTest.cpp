@@ -52,7 +52,7 @@ TEST(FinishedCallbackList, ReplaceRemoveAndClear) {
     c.list.Run();
     EXPECT_EQ(c.Order(), "C");
 
-    auto entry = std::make_shared<FinishedCallback>(FinishedCallback{c.Named("D"), true});
+    auto entry = std::make_shared<FinishedCallback>(FinishedCallback{c.Named("D"), true, nullptr});
     c.list.Set(entry);
     EXPECT_EQ(c.list.Entries()[0], entry);
     EXPECT_TRUE(c.list.Remove(entry));

@@ -42,8 +42,17 @@ class UncreatableTween : public ProbeTween {
     KESH_OBJECT(UncreatableTween, ProbeTween)
 };
 
+// Counts the finished calls content binds to it.
+class FinishCounter : public MonoBehaviour {
+    KESH_OBJECT(FinishCounter, MonoBehaviour)
+public:
+    int count = 0;
+    void Count() { ++count; }
+};
+
 }  // namespace tweener_test
 
+KESH_TYPE(tweener_test::FinishCounter) { t.Method("Count", &tweener_test::FinishCounter::Count); }
 KESH_TYPE(tweener_test::ProbeTween) {}
 KESH_TYPE(tweener_test::UncreatableTween) { t.Info().factory = nullptr; }
 
@@ -368,6 +377,37 @@ TEST_F(KeshTweenerTest, BeginLogsWhenItCannotAddTheTween) {
     GameObject* leaf = GameObject::Create("Leaf", panel->transform());
     EXPECT_EQ(KeshTweener::Begin<tweener_test::UncreatableTween>(leaf, 1), nullptr);
     EXPECT_EQ(log.Count(LogType::Error, "Unable to add UncreatableTween to Root\\Panel\\Leaf"), 1);
+}
+
+TEST_F(KeshTweenerTest, ContentSetsFieldsAndFinishedCallsThatCopiesRemap) {
+    WriteContent("Scenes/Tweens.json", R"({"objects": [{"id": 1, "name": "Lamp", "components": [
+        {"type": "tweener_test.FinishCounter"},
+        {"type": "tweener_test.ProbeTween", "fields": {
+            "easeMethod": "easeOutBack", "style": "Once", "duration": 0, "delay": 0, "tweenGroup": 3,
+            "animationCurve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+            "onFinished": [{"target": {"ref": 1}, "type": "tweener_test.FinishCounter", "method": "Count", "oneShot": true}]
+        }}]}]})");
+    SceneManager::LoadSceneNow("Tweens", LoadSceneMode::Additive);
+    GameObject* lamp = GameObject::Find("Lamp");
+    ASSERT_NE(lamp, nullptr);
+    auto* tween = lamp->GetComponent<ProbeTween>();
+    auto* counter = lamp->GetComponent<tweener_test::FinishCounter>();
+    EXPECT_EQ(tween->easeMethod, EaseMethod::easeOutBack);
+    EXPECT_EQ(tween->tweenGroup, 3);
+    EXPECT_EQ(tween->animationCurve.length(), 2);
+    ASSERT_EQ(tween->onFinished.size(), 1u);
+    EXPECT_TRUE(tween->onFinished.Entries()[0]->oneShot);
+
+    Step();  // the start update finishes the zero-length tween
+    EXPECT_EQ(counter->count, 1);
+    tween->Replay();
+    EXPECT_EQ(counter->count, 2);
+
+    // A copy calls its own counter.
+    GameObject* copy = Instantiate(lamp);
+    copy->GetComponent<ProbeTween>()->Replay();
+    EXPECT_EQ(copy->GetComponent<tweener_test::FinishCounter>()->count, 1);
+    EXPECT_EQ(counter->count, 2);
 }
 
 class KeshTweenSettingTest : public kesh::test::EngineTest {
