@@ -1,5 +1,6 @@
 #include "framework/data/CsvParser.h"
 
+#include <array>
 #include <iterator>
 
 namespace kesh {
@@ -12,8 +13,10 @@ void CsvParser::ParserContext::AddValue() {
 }
 
 void CsvParser::ParserContext::AddLine() {
+    size_t width = _currentLine.size();
     _lines.push_back(std::move(_currentLine));
     _currentLine.clear();
+    _currentLine.reserve(width);  // rows of a table mostly have the same width
 }
 
 CsvRows CsvParser::ParserContext::GetAllLines() {
@@ -60,7 +63,14 @@ State CsvParser::EndOfLine(State state, ParserContext& context) {
 }
 
 namespace {
-bool IsPlain(char c) { return c != ',' && c != '"' && c != '\n' && c != '\r'; }
+// The characters that end a run of ordinary characters.
+constexpr auto specialChars = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : {',', '"', '\n', '\r'}) table[c] = true;
+    return table;
+}();
+
+bool IsPlain(char c) { return !specialChars[static_cast<unsigned char>(c)]; }
 }  // namespace
 
 CsvRows CsvParser::Parse(std::string_view text) {
