@@ -1,5 +1,6 @@
 #include "framework/data/CSVConfig.h"
 
+#include "framework/data/BaseKeyData.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh {
@@ -162,6 +163,58 @@ TEST_F(CSVConfigTest, InstanceIsMadeAndLoadedOnFirstUse) {
     EXPECT_TRUE(ShopCfg::Instance().HasData("apple"));
     EXPECT_EQ(ShopCfg::made, 2);
     Singleton<ShopCfg>::Internal_Reset();
+}
+
+// The bundled sample table read the way a game table reads it: list cells of key records,
+// positions and flags.
+struct SamplePropVO {
+    int id = 0;
+    std::string name;
+    int price = 0;
+    std::vector<KeyCountData> parts;
+    Vector3 offset;
+    bool stackable = false;
+};
+
+class SamplePropsCfg : public CSVConfig<SamplePropVO> {
+public:
+    SamplePropsCfg() : CSVConfig("Config/sampleProps") {}
+
+protected:
+    SamplePropVO OnDecodeCSVHandle(CSVLine& line, std::string& key) override {
+        key = line.GetString("id");
+        return {line.GetInt("id"),
+                line.GetString("name"),
+                line.GetInt("price"),
+                ConfigUtil::ParserToKeyDatas<KeyCountData>(line.GetString("parts")),
+                ConfigUtil::Parser2Vector3(line.GetString("offset")),
+                line.GetBool("stackable")};
+    }
+};
+
+class SamplePropsTableTest : public test::EngineTest {};
+
+TEST_F(SamplePropsTableTest, BundledTableDecodesEveryRow) {
+    UseContent(test::SourceDir() / "content");
+    SamplePropsCfg cfg;
+    cfg.Load();
+    EXPECT_EQ(log.Count(LogType::Error, ""), 0);
+    ASSERT_EQ(cfg.ConfigList()->size(), 4u);
+    EXPECT_EQ(cfg.Comments()->front(), "编号");
+
+    auto lamp = cfg.GetData(2);
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->name, "Lamp, oil");
+    ASSERT_EQ(lamp->parts.size(), 2u);
+    EXPECT_EQ(lamp->parts[1].key, "oil");
+    EXPECT_EQ(lamp->parts[1].count, 2);
+    EXPECT_EQ(lamp->offset, Vector3(1.5f, -2, 0));
+    EXPECT_FALSE(lamp->stackable);
+
+    EXPECT_EQ(cfg.GetData(3)->name, "The \"old\" map");
+    EXPECT_TRUE(cfg.GetData(3)->stackable);
+    EXPECT_EQ(cfg.GetData(3)->offset, Vector3());
+    EXPECT_EQ(ConfigUtil::KeyDatasToText(cfg.GetData(4)->parts), "wick#1;gear#4;spring#2;");
 }
 
 }  // namespace
