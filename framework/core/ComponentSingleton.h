@@ -68,6 +68,7 @@ private:
     static void Hook() {
         if (hooked) return;
         hooked = true;
+        isQuit = Application::QuitRequested();  // first used after the quit notice went out
         Application::quitting += Delegate<void()>(&OnQuitting);
         FrameworkRun::OnEngineStart([] {
             m_Instance.reset();
