@@ -30,10 +30,10 @@ const std::string& Table() {
             for (int c = 1; c < Columns; ++c) {
                 t += ',';
                 switch (c % 5) {
-                case 0: t += "\"door," + std::to_string(row % 97) + "\""; break;
-                case 1: t += "a#" + std::to_string(c) + ";b#" + std::to_string(row % 13); break;
-                case 2: t += "Level19" + std::to_string(row % 100); break;
-                default: t += std::to_string((row * 31 + c) % 10000); break;
+                    case 0: t += "\"door," + std::to_string(row % 97) + "\""; break;
+                    case 1: t += "a#" + std::to_string(c) + ";b#" + std::to_string(row % 13); break;
+                    case 2: t += "Level19" + std::to_string(row % 100); break;
+                    default: t += std::to_string((row * 31 + c) % 10000); break;
                 }
             }
             t += "\r\n";

@@ -26,8 +26,10 @@ float BaseKeyData::GetFloat(int index) const { return ConfigUtil::ToFloat(GetStr
 bool BaseKeyData::GetBool(int index) const { return ConfigUtil::ToBool(GetString(index)); }
 
 std::string BaseKeyData::GetTableStringData(ParserType type) const {
-    if (_tempStrings) _tempStrings->clear();
-    else _tempStrings.emplace();
+    if (_tempStrings)
+        _tempStrings->clear();
+    else
+        _tempStrings.emplace();
     OnWrite();
     std::string text = _tempStrings->empty() ? _text : ConfigUtil::ValueListToText(*_tempStrings, type);
     _tempStrings->clear();

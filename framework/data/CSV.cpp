@@ -29,7 +29,8 @@ const std::vector<std::string>& CSVRow::Keys() const {
 
 CSV::CSV(const TextAsset& asset) : content(asset.text), assetName(asset.name) { Init(content); }
 
-CSV::CSV(std::string assetName_, std::string content_) : content(std::move(content_)), assetName(std::move(assetName_)) {
+CSV::CSV(std::string assetName_, std::string content_)
+    : content(std::move(content_)), assetName(std::move(assetName_)) {
     Init(content);
 }
 
@@ -68,8 +69,10 @@ void CSV::Init(std::string_view text) {
         const std::string& header = _headers[i];
         if (header.front() == '#') continue;  // a commented-out column keeps its position only
         auto [it, added] = built->columnOf.try_emplace(header, i);
-        if (added) built->keys.push_back(header);
-        else it->second = i;
+        if (added)
+            built->keys.push_back(header);
+        else
+            it->second = i;
     }
     layout = std::move(built);
 

@@ -14,7 +14,9 @@ void BaseConfig::ReadCSV(std::string_view path, const Handler& handler) {
     handler(CSV(*asset));
 }
 
-void BaseConfig::Load() { ReadCSV(_fileName, [this](const CSV& csv) { ReadCfgFinish(csv); }); }
+void BaseConfig::Load() {
+    ReadCSV(_fileName, [this](const CSV& csv) { ReadCfgFinish(csv); });
+}
 
 void BaseConfig::ReadCfgFinish(const CSV& csv) {
     OnParserBeginHandle();

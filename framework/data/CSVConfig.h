@@ -144,8 +144,7 @@ public:
 
     // The table's single instance; the first call also loads it.
     template <class Self = K>
-        requires(!std::is_void_v<Self>)
-    static Self& Instance() {
+    requires(!std::is_void_v<Self>) static Self& Instance() {
         bool fresh = !Singleton<Self>::HasInstance();
         Self& table = Singleton<Self>::Instance();
         if (fresh) table.Load();

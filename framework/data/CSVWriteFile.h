@@ -39,7 +39,8 @@ public:
     const Rows& Datas() const { return _csvDatas; }
 
 private:
-    static std::string QuotedLine(std::vector<std::string> cells, std::string_view marker = {}, bool quoteFirst = false);
+    static std::string QuotedLine(std::vector<std::string> cells, std::string_view marker = {},
+                                  bool quoteFirst = false);
 
     Rows _csvDatas;
     // What the writer needs of the table it was made from.

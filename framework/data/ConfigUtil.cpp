@@ -26,7 +26,8 @@ std::vector<std::string> Split(std::string_view text, char separator, bool keepE
     size_t start = 0;
     while (true) {
         size_t end = text.find(separator, start);
-        std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (keepEmpty || !part.empty()) parts.emplace_back(part);
         if (end == std::string_view::npos) return parts;
         start = end + 1;
@@ -70,8 +71,8 @@ std::vector<std::string> ConfigUtil::ParserSubValueList(std::string_view text) {
 
 std::vector<std::string> ConfigUtil::ParserValueList(std::string_view text, ParserType type) {
     switch (type) {
-    case ParserType::normal: return ParserValueList(text);
-    case ParserType::subValue: return ParserSubValueList(text);
+        case ParserType::normal: return ParserValueList(text);
+        case ParserType::subValue: return ParserSubValueList(text);
     }
     return {};
 }
@@ -93,20 +94,22 @@ Vector3 ConfigUtil::Parser2Vector3(std::string_view text) {
 int ConfigUtil::ToInt(std::string_view text) { return TryParseInt(text).value_or(0); }
 float ConfigUtil::ToFloat(std::string_view text) { return TryParseFloat(text).value_or(0.0f); }
 
-bool ConfigUtil::ToBool(std::string_view text) { return !(text.empty() || text == "0" || EqualsIgnoreCase(text, "false")); }
+bool ConfigUtil::ToBool(std::string_view text) {
+    return !(text.empty() || text == "0" || EqualsIgnoreCase(text, "false"));
+}
 
 std::string_view ConfigUtil::ValueSeparator(ParserType type) {
     switch (type) {
-    case ParserType::normal: return "#";
-    case ParserType::subValue: return "$";
+        case ParserType::normal: return "#";
+        case ParserType::subValue: return "$";
     }
     return {};
 }
 
 std::string_view ConfigUtil::ListSeparator(ParserType type) {
     switch (type) {
-    case ParserType::normal: return ";";
-    case ParserType::subValue: return "$";
+        case ParserType::normal: return ";";
+        case ParserType::subValue: return "$";
     }
     return {};
 }

@@ -67,7 +67,8 @@ public:
     template <class T>
     static std::vector<T> ParserToKeyDatas(std::string_view text, ParserType type = ParserType::normal);
     template <class T, class C>
-    static std::vector<std::unique_ptr<T>> ParserToKeyDatas(std::string_view text, ParserType type = ParserType::normal);
+    static std::vector<std::unique_ptr<T>> ParserToKeyDatas(std::string_view text,
+                                                            ParserType type = ParserType::normal);
 
     // Editor drop-down lists.
     static std::vector<PopUpDataCollection> GetConfigDropdownItems(const IConfig* table);
@@ -97,11 +98,15 @@ private:
 
 namespace kesh {
 
+// A smart pointer to a list element.
+template <class P>
+concept PointerLike = requires(const P& p) { p.get(); };
+
 template <class E>
 std::string ConfigUtil::ElementText(const E& element) {
     if constexpr (std::is_base_of_v<BaseKeyData, E>) {
         return ElementText(static_cast<const BaseKeyData&>(element));
-    } else if constexpr (requires { element.get(); *element; }) {
+    } else if constexpr (PointerLike<E>) {
         return element ? ElementText(*element) : std::string();
     } else if constexpr (std::is_arithmetic_v<E>) {
         return std::to_string(element);

@@ -41,22 +41,22 @@ State CsvParser::Comma(State state, ParserContext& context) {
 
 State CsvParser::Quote(State state, ParserContext& context) {
     switch (state) {
-    case State::LineStartState:
-    case State::ValueStartState: return State::QuotedValueState;
-    case State::ValueState: context.AddChar(QuoteCharacter); return State::ValueState;
-    case State::QuotedValueState: return State::QuoteState;
-    case State::QuoteState: context.AddChar(QuoteCharacter); return State::QuotedValueState;
+        case State::LineStartState:
+        case State::ValueStartState: return State::QuotedValueState;
+        case State::ValueState: context.AddChar(QuoteCharacter); return State::ValueState;
+        case State::QuotedValueState: return State::QuoteState;
+        case State::QuoteState: context.AddChar(QuoteCharacter); return State::QuotedValueState;
     }
     return state;
 }
 
 State CsvParser::EndOfLine(State state, ParserContext& context) {
     switch (state) {
-    case State::LineStartState: break;
-    case State::QuotedValueState: context.AddChars("\r\n"); return state;
-    case State::ValueStartState:
-    case State::ValueState:
-    case State::QuoteState: context.AddValue(); break;
+        case State::LineStartState: break;
+        case State::QuotedValueState: context.AddChars("\r\n"); return state;
+        case State::ValueStartState:
+        case State::ValueState:
+        case State::QuoteState: context.AddValue(); break;
     }
     context.AddLine();
     return State::LineStartState;

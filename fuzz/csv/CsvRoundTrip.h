@@ -23,7 +23,8 @@ inline std::string CsvRoundTripFault(std::string_view text) {
     if (again.HeaderTypes() != csv.HeaderTypes()) return "type rows differ";
     if (again.Count() != csv.Count()) return "row counts differ";
     for (size_t i = 0; i < csv.Count(); ++i)
-        if (again.GetDataByLine(i)->Cells() != csv.GetDataByLine(i)->Cells()) return "row " + std::to_string(i) + " differs";
+        if (again.GetDataByLine(i)->Cells() != csv.GetDataByLine(i)->Cells())
+            return "row " + std::to_string(i) + " differs";
     return {};
 }
 

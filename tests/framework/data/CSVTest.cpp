@@ -134,8 +134,8 @@ TEST(CSV, FindLineMatchesEveryGivenColumn) {
 
 TEST(CSV, ToCSVStringQuotesOnlyWhatNeedsIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {"plain", "plain"},       {"a;b", "\"a;b\""},     {"a,b", "\"a,b\""},
-        {"say \"x\"", "\"say \"\"x\"\"\""}, {"l1\nl2", "\"l1\nl2\""}, {"", ""},
+        {"plain", "plain"},       {"a;b", "\"a;b\""}, {"a,b", "\"a,b\""}, {"say \"x\"", "\"say \"\"x\"\"\""},
+        {"l1\nl2", "\"l1\nl2\""}, {"", ""},
     };
     for (auto [value, expected] : cases) EXPECT_EQ(CSV::ToCSVString(value), expected) << value;
 }
@@ -150,7 +150,7 @@ TEST(CSVLine, ReadsAreLenient) {
         bool b;
     };
     const Case cases[] = {
-        {"1", 7, 1.5f, true}, {"2", -1, -1.0f, false}, {"3", 3, -20.0f, false},
+        {"1", 7, 1.5f, true},  {"2", -1, -1.0f, false}, {"3", 3, -20.0f, false},
         {"4", -1, 2.0f, true}, {"5", -1, -1.0f, true},
     };
     for (const auto& c : cases) {
@@ -221,7 +221,7 @@ TEST(CSVWriteFile, ChangedCellsAreQuotedAndOnlyExistingCellsChange) {
 
     CSV again("t", writer.GetResultString());
     EXPECT_EQ(Cell(again, "1", "name"), "c,\"d\"");
-    EXPECT_EQ(Cell(again, "2", "tags"), "changed");  // the row kept under the key
+    EXPECT_EQ(Cell(again, "2", "tags"), "changed");                  // the row kept under the key
     EXPECT_EQ(*again.GetDataByLine(1)->Find("name"), "say \"hi\"");  // the earlier row of key 2 is still written
     EXPECT_EQ(again.Count(), 4u);
 }

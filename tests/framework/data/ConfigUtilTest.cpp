@@ -55,7 +55,7 @@ TEST(ConfigUtil, ToBoolRejectsOnlyEmptyZeroAndFalseUnlikeRowReader) {
         bool toBool;
         bool getBool;
     } cases[] = {
-        {"False", false, false}, {"no", true, false}, {"x", true, false}, {"0", false, false},
+        {"False", false, false}, {"no", true, false},  {"x", true, false},   {"0", false, false},
         {"1", true, true},       {"tRuE", true, true}, {"yes", true, false},
     };
     CSVLine line;
@@ -95,6 +95,8 @@ TEST(KeyData, ListCellGivesOneRecordPerNonEmptyElement) {
     EXPECT_EQ(ConfigUtil::KeyDatasToText(records, Type::subValue), "a#1$b#2$");
     EXPECT_EQ(ConfigUtil::KeyDatasToText(std::vector<KeyCountData>{}), "");
     EXPECT_EQ(ConfigUtil::KeyDatasToText(std::vector<int>{4, 5}), "4;5;");
+    auto shared = ConfigUtil::ParserToKeyDatas<BaseKeyData, KeyCountData>("c#3;d");
+    EXPECT_EQ(ConfigUtil::KeyDatasToText(shared, Type::subValue), "c#3$d#0$");
 }
 
 TEST(KeyData, MissingPositionsReadEmptyAndWriteBackInFull) {

@@ -46,7 +46,10 @@ TEST(CsvParser, CasesReadTheSameWithEveryLineEnd) {
         for (const std::string eol : {"\n", "\r\n", "\r"})
             for (bool finalEol : {false, true}) {
                 std::string text = Join(c.lines, eol, finalEol);
-                SCOPED_TRACE(std::string(c.name) + " / eol " + (eol == "\n" ? "LF" : eol == "\r" ? "CR" : "CRLF") +
+                SCOPED_TRACE(std::string(c.name) + " / eol " +
+                             (eol == "\n"   ? "LF"
+                              : eol == "\r" ? "CR"
+                                            : "CRLF") +
                              (finalEol ? " / final line end" : ""));
                 EXPECT_EQ(CsvParser::Parse(text), c.rows);
             }
