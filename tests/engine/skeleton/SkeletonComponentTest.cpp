@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonMeshRenderer.h"
@@ -129,6 +130,29 @@ TEST_F(SkeletonComponentTest, MissingOrBrokenDataLeavesTheComponentInvalidWithou
     EXPECT_FALSE(ws->IsValid());
     EXPECT_TRUE(log.Contains("Skeleton data could not be read: Broken"));
     Step(3);
+}
+
+}  // namespace
+
+namespace {
+
+class SkeletonDemoTest : public kesh::test::EngineTest {};
+
+TEST_F(SkeletonDemoTest, BundledDemoSkeletonsMoveFromFrameToFrame) {
+    UseContent(kesh::test::SourceDir() / "content");
+    SceneManager::LoadSceneNow("SkeletonDemo");
+    for (const char* path : {"SkeletonDemo/Walker", "SkeletonDemo/Waver"}) {
+        auto* ws = GameObject::Find(path)->GetComponent<WorldSkeleton>();
+        ASSERT_TRUE(ws && ws->IsValid()) << path;
+        std::vector<std::vector<float>> poses;
+        for (int shot = 0; shot < 3; ++shot) {
+            Step(10);
+            poses.emplace_back();
+            for (auto& b : ws->skeleton()->Bones()) poses.back().insert(poses.back().end(), {b.worldX, b.worldY, b.a, b.c});
+        }
+        EXPECT_NE(poses[0], poses[1]) << path;
+        EXPECT_NE(poses[1], poses[2]) << path;
+    }
 }
 
 }  // namespace
