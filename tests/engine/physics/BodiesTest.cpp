@@ -1,0 +1,168 @@
+// Rigid bodies and joints: body kinds, moves, constraints, and joints that hold bodies together.
+
+#include <cmath>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/support/EngineFixture.h"
+
+namespace kesh::test {
+namespace {
+
+class PhysicsBodies : public EngineTest {
+protected:
+    static Rigidbody2D* Body(const char* name, Vector2 at, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition(Vector3(at));
+        auto* rb = go->AddComponent<Rigidbody2D>();
+        rb->bodyType = type;
+        go->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+        return rb;
+    }
+};
+
+TEST_F(PhysicsBodies, BodyKindsAndSettingsDecideHowTheyMove) {
+    struct Case {
+        const char* what;
+        RigidbodyType2D type;
+        float gravityScale;
+        Vector2 velocity;
+        int constraints;
+        Vector2 after1s;
+    } cases[] = {
+        {"dynamic falls 4.9 m", RigidbodyType2D::Dynamic, 1, {0, 0}, 0, {0, -4.9f}},
+        {"half gravity", RigidbodyType2D::Dynamic, 0.5f, {0, 0}, 0, {0, -2.45f}},
+        {"no gravity keeps its speed", RigidbodyType2D::Dynamic, 0, {2, 0}, 0, {2, 0}},
+        {"frozen x", RigidbodyType2D::Dynamic, 0, {2, 1}, RigidbodyConstraints2D::FreezePositionX, {0, 1}},
+        {"kinematic ignores gravity", RigidbodyType2D::Kinematic, 1, {1, 0}, 0, {1, 0}},
+        {"static stays", RigidbodyType2D::Static, 1, {0, 0}, 0, {0, 0}},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rigidbody2D* rb = Body(c.what, {x, 0}, c.type);
+        rb->gravityScale = c.gravityScale;
+        rb->constraints = c.constraints;
+        rb->SetVelocity(c.velocity);
+        StepSeconds(1);
+        Vector3 p = rb->transform()->position();
+        // Gravity is integrated step by step: allow a step's worth of error.
+        EXPECT_NEAR(p.x - x, c.after1s.x, 0.1f);
+        EXPECT_NEAR(p.y, c.after1s.y, 0.12f);
+        Destroy(rb->gameObject());
+        x += 100;
+    }
+    EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-4f);
+}
+
+TEST_F(PhysicsBodies, MovePositionReachesTheTargetInOneStepAndPushes) {
+    Rigidbody2D* pusher = Body("Pusher", {0, 0}, RigidbodyType2D::Kinematic);
+    Rigidbody2D* crate = Body("Crate", {1, 0});
+    crate->gravityScale = 0;
+    Step(2);
+    pusher->MovePosition({0.3f, 0});
+    Physics2D::Simulate(0.02f);
+    EXPECT_NEAR(pusher->transform()->position().x, 0.3f, 1e-4f);
+    EXPECT_NEAR(pusher->velocity().x, 0, 1e-4f);  // the move does not leave speed behind
+    for (int i = 0; i < 40; ++i) {
+        pusher->MovePosition(pusher->position() + Vector2{0.05f, 0});
+        Physics2D::Simulate(0.02f);
+    }
+    EXPECT_GT(crate->transform()->position().x, 2.2f);
+    // A transform moved by hand moves the body with it.
+    crate->transform()->SetPosition({50, 5, 0});
+    Physics2D::Simulate(0.02f);
+    EXPECT_NEAR(crate->position().x, 50, 0.1f);
+}
+
+TEST_F(PhysicsBodies, HingeKeepsTwoBodiesTogether) {
+    // A pendulum of two links: the first hangs from a world point, the second from its end.
+    Rigidbody2D* upper = Body("Upper", {1, 0});
+    Rigidbody2D* lower = Body("Lower", {2, 0});
+    auto* top = upper->gameObject()->AddComponent<HingeJoint2D>();
+    top->anchor = {-1, 0};  // the world point (0, 0)
+    auto* link = lower->gameObject()->AddComponent<HingeJoint2D>();
+    link->connectedBody = upper;
+    link->anchor = {-0.5f, 0};
+    StepSeconds(3);
+    ASSERT_TRUE(top->IsBuilt());
+    ASSERT_TRUE(link->IsBuilt());
+    Vector2 pivot = upper->transform()->TransformPoint(Vector3(top->anchor));
+    EXPECT_NEAR(pivot.x, 0, 0.02f);
+    EXPECT_NEAR(pivot.y, 0, 0.02f);
+    Vector2 own = lower->transform()->TransformPoint(Vector3(link->anchor));
+    Vector2 other = upper->transform()->TransformPoint(Vector3(link->connectedAnchor));
+    EXPECT_LT(Vector2::Distance(own, other), 0.02f);
+    // It swung down: both are below the pivot by now at some point of the swing.
+    EXPECT_LT(lower->transform()->position().y, -0.1f);
+    // Without the joint the lower link falls away.
+    Destroy(link);
+    StepSeconds(1);
+    EXPECT_GT(Vector2::Distance(lower->transform()->TransformPoint({-0.5f, 0, 0}), upper->transform()->TransformPoint({0.5f, 0, 0})),
+              0.5f);
+}
+
+TEST_F(PhysicsBodies, JointKindsHoldTheirConstraint) {
+    struct Case {
+        const char* what;
+        float (*measure)(Rigidbody2D* a, Rigidbody2D* b, Joint2D* j);
+        Joint2D* (*make)(GameObject* go);
+        float expected, tolerance;
+    } cases[] = {
+        {"distance keeps 1.5", [](Rigidbody2D* a, Rigidbody2D* b, Joint2D*) { return Vector2::Distance(a->position(), b->position()); },
+         [](GameObject* go) -> Joint2D* { return go->AddComponent<DistanceJoint2D>(); }, 1.5f, 0.02f},
+        {"fixed keeps 1.5", [](Rigidbody2D* a, Rigidbody2D* b, Joint2D*) { return Vector2::Distance(a->position(), b->position()); },
+         [](GameObject* go) -> Joint2D* { return go->AddComponent<FixedJoint2D>(); }, 1.5f, 0.02f},
+        {"slider keeps the line y = 0 between them",
+         [](Rigidbody2D* a, Rigidbody2D* b, Joint2D*) { return b->position().y - a->position().y; },
+         [](GameObject* go) -> Joint2D* { return go->AddComponent<SliderJoint2D>(); }, 0, 0.02f},
+        {"relative keeps the offset", [](Rigidbody2D* a, Rigidbody2D* b, Joint2D*) { return b->position().x - a->position().x; },
+         [](GameObject* go) -> Joint2D* { return go->AddComponent<RelativeJoint2D>(); }, -1.5f, 0.05f},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rigidbody2D* anchor = Body("Anchor", {x, 0}, RigidbodyType2D::Kinematic);
+        Rigidbody2D* hung = Body("Hung", {x + 1.5f, 0});
+        Joint2D* j = c.make(hung->gameObject());
+        j->connectedBody = anchor;
+        StepSeconds(1.5f);
+        ASSERT_TRUE(j->IsBuilt());
+        EXPECT_NEAR(c.measure(hung, anchor, j), c.expected, c.tolerance);
+        x += 100;
+    }
+}
+
+TEST_F(PhysicsBodies, TargetJointPullsTowardsItsTarget) {
+    Rigidbody2D* rb = Body("Dragged", {0, 0});
+    rb->gravityScale = 0;
+    auto* j = rb->gameObject()->AddComponent<TargetJoint2D>();
+    StepSeconds(1);
+    // Built at the first step with its target where the anchor was; then the target moves.
+    ASSERT_TRUE(j->IsBuilt());
+    EXPECT_EQ(j->target, Vector2(0, 0));
+    j->target = {3, 2};
+    StepSeconds(2);
+    EXPECT_NEAR(rb->position().x, 3, 0.05f);
+    EXPECT_NEAR(rb->position().y, 2, 0.05f);
+}
+
+TEST_F(PhysicsBodies, HingeMotorTurnsAndLimitsStopIt) {
+    Rigidbody2D* wheel = Body("Wheel", {0, 0});
+    wheel->gravityScale = 0;
+    auto* h = wheel->gameObject()->AddComponent<HingeJoint2D>();
+    h->useMotor = true;
+    h->motor.motorSpeed = 90;
+    StepSeconds(1);
+    EXPECT_NEAR(wheel->rotation(), 90, 5);
+    h->useLimits = true;
+    h->limits.min = 0;
+    h->limits.max = 120;
+    StepSeconds(1);
+    EXPECT_NEAR(wheel->rotation(), 120, 3);
+}
+
+}  // namespace
+}  // namespace kesh::test
