@@ -45,27 +45,13 @@ float AnimationCurve::WrapTime(float time) const {
     return std::clamp(time, first, last);
 }
 
-float AnimationCurve::Evaluate(float time) const {
+float AnimationCurve::EvaluateAny(float time) const {
     if (keys.empty()) return 0;
     if (keys.size() == 1) return keys.front().value;
     if (time < keys.front().time || time > keys.back().time) time = WrapTime(time);
-
-    // The segment [i, i + 1] that holds `time`.
+    // The segment [after - 1, after] that holds `time`.
     auto after = std::upper_bound(keys.begin() + 1, keys.end() - 1, time, [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& k0 = *(after - 1);
-    const Keyframe& k1 = *after;
-    float dt = k1.time - k0.time;
-    if (dt <= 0) return k1.value;
-    // An infinite tangent makes a step: the left key's value holds until the next key.
-    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return time < k1.time ? k0.value : k1.value;
-
-    float s = (time - k0.time) / dt;
-    float s2 = s * s, s3 = s2 * s;
-    float h00 = 2 * s3 - 3 * s2 + 1;
-    float h10 = s3 - 2 * s2 + s;
-    float h01 = -2 * s3 + 3 * s2;
-    float h11 = s3 - s2;
-    return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
+    return Segment(*(after - 1), *after, time);
 }
 
 }  // namespace kesh

@@ -2,6 +2,7 @@
 // AnimationCurve: a curve of keyframes (time, value, in and out tangents) evaluated by cubic
 // Hermite segments, with wrap modes before the first and after the last key.
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
@@ -39,7 +40,11 @@ public:
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
     // The curve's value at `time`; 0 without keys, the key's value with one key.
-    float Evaluate(float time) const;
+    float Evaluate(float time) const {
+        // Inline for the common case: two keys and a time between them.
+        if (keys.size() == 2 && time >= keys[0].time && time <= keys[1].time) return Segment(keys[0], keys[1], time);
+        return EvaluateAny(time);
+    }
 
     // Keys stay sorted by time; AddKey returns the new key's index, or -1 when a key already has that time.
     int AddKey(const Keyframe& key);
@@ -57,6 +62,21 @@ public:
 
 private:
     float WrapTime(float time) const;
+    float EvaluateAny(float time) const;
+
+    // The cubic Hermite segment as a polynomial in s, evaluated by Horner's rule; with unit tangents
+    // between (0, 0) and (1, 1) it is exactly s. An infinite tangent makes a step.
+    static float Segment(const Keyframe& k0, const Keyframe& k1, float time) {
+        float dt = k1.time - k0.time;
+        if (dt <= 0) return k1.value;
+        if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return time < k1.time ? k0.value : k1.value;
+        float s = (time - k0.time) / dt;
+        float m0 = dt * k0.outTangent, m1 = dt * k1.inTangent;
+        float rise = k1.value - k0.value;
+        float a = m0 + m1 - 2 * rise;
+        float b = 3 * rise - 2 * m0 - m1;
+        return ((a * s + b) * s + m0) * s + k0.value;
+    }
 };
 
 }  // namespace kesh

@@ -18,12 +18,26 @@ public:
     IgnoreTimeType ignoreTimeType = IgnoreTimeType::DontChanged;
 
     // The loaded asset; none, with an error on every access, while the resources lack it.
-    static KeshTweenSetting* Instance();
-    static bool IsEnable();
-    static void CheckIgnoreTimeScale(bool& ignoreTimeScale);
-    static void CheckDeltaTime(float& delta);
+    static KeshTweenSetting* Instance() {
+        KeshTweenSetting* cached = instance.get();
+        return cached ? cached : Load();
+    }
+    static bool IsEnable() {
+        KeshTweenSetting* setting = Instance();
+        return setting && !setting->justEnableOnEditor;
+    }
+    // Forces the flag when enabled and told to.
+    static void CheckIgnoreTimeScale(bool& ignoreTimeScale) {
+        if (!IsEnable() || instance->ignoreTimeType == IgnoreTimeType::DontChanged) return;
+        ignoreTimeScale = instance->ignoreTimeType == IgnoreTimeType::ForceIgnoreTimeScale;
+    }
+    // Scales the delta when enabled.
+    static void CheckDeltaTime(float& delta) {
+        if (IsEnable() && instance->timeScale != 1) delta *= instance->timeScale;
+    }
 
 private:
+    static KeshTweenSetting* Load();
     static inline Ptr<KeshTweenSetting> instance;
 };
 

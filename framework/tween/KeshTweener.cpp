@@ -13,13 +13,10 @@ AnimationCurve KeshTweener::DefaultCurve() { return AnimationCurve{Keyframe(0, 0
 
 Transform* KeshTweener::Target() const { return target ? target.get() : transform(); }
 
-float KeshTweener::amountPerDelta() {
-    if (mDuration != duration) {
-        mDuration = duration;
-        float amount = duration > 0 || duration < 0 ? std::fabs(1.0f / duration) : 1000.0f;
-        mAmountPerDelta = mAmountPerDelta >= 0 ? amount : -amount;
-    }
-    return mAmountPerDelta;
+void KeshTweener::RecomputeAmountPerDelta() {
+    mDuration = duration;
+    float amount = duration > 0 || duration < 0 ? std::fabs(1.0f / duration) : 1000.0f;
+    mAmountPerDelta = mAmountPerDelta >= 0 ? amount : -amount;
 }
 
 KeshTweener* KeshTweener::SetAutoKill(bool autoKill) {
@@ -142,28 +139,15 @@ void KeshTweener::SetUpFactor(float factor) {
     OnUpdate(CalcFactorValue(mFactor), false);
 }
 
-float KeshTweener::CalcFactorValue(float factor) const {
-    float f = Mathf::Clamp01(factor);
-    if (easeMethod != EaseMethod::linear) {
-        KeshTweenMath::EasingFunction ease = KeshTweenMath::GetEasingFunction(easeMethod);
-        return ease ? ease(0, 1, f) : f;
-    }
-    return animationCurve.keys.empty() ? f : animationCurve.Evaluate(f);
+float KeshTweener::CalcEasedValue(float factor) const {
+    KeshTweenMath::EasingFunction ease = KeshTweenMath::GetEasingFunction(easeMethod);
+    return ease ? ease(0, 1, factor) : factor;
 }
 
-float KeshTweener::CalcDeltaAndTime() const {
-    bool unscaled = ignoreTimeScale;
-    KeshTweenSetting::CheckIgnoreTimeScale(unscaled);
-    float delta;
-    if (useFixedTime) {
-        // The fixed step is game time; in real time it lasts longer or shorter by the time scale.
-        float scale = Time::timeScale();
-        delta = unscaled && scale > 0 ? Time::fixedDeltaTime() / scale : Time::fixedDeltaTime();
-    } else {
-        delta = unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
-    }
-    KeshTweenSetting::CheckDeltaTime(delta);
-    return delta;
+float KeshTweener::FixedDelta(bool unscaled) {
+    // The fixed step is game time; in real time it lasts longer or shorter by the time scale.
+    float scale = Time::timeScale();
+    return unscaled && scale > 0 ? Time::fixedDeltaTime() / scale : Time::fixedDeltaTime();
 }
 
 float KeshTweener::GetNextFactor() {

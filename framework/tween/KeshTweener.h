@@ -11,9 +11,11 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Time.h"
 #include "framework/core/BaseObject.h"
 #include "framework/tween/FinishedCallbackList.h"
 #include "framework/tween/KeshTweenMath.h"
+#include "framework/tween/KeshTweenSetting.h"
 
 namespace kesh {
 
@@ -57,7 +59,10 @@ public:
     Transform* Target() const;
 
     // Recomputed from duration whenever it changed, keeping the sign (the direction).
-    float amountPerDelta();
+    float amountPerDelta() {
+        if (mDuration != duration) RecomputeAmountPerDelta();
+        return mAmountPerDelta;
+    }
     Direction direction() { return amountPerDelta() < 0 ? Direction::Reverse : Direction::Forward; }
     bool IsForward() { return direction() == Direction::Forward; }
     float tweenFactor() const { return mFactor; }
@@ -116,7 +121,11 @@ public:
     void SetUpFactor(float factor);
     // Applies the eased factor without touching the tween's own factor.
     void Sample(float factor, bool isFinished) { OnUpdate(CalcFactorValue(factor), isFinished); }
-    float CalcFactorValue(float factor) const;
+    float CalcFactorValue(float factor) const {
+        float f = Mathf::Clamp01(factor);
+        if (easeMethod != EaseMethod::linear) return CalcEasedValue(f);
+        return animationCurve.keys.empty() ? f : animationCurve.Evaluate(f);
+    }
     float GetNextFactor();
     // Puts every setting but duration, group, sequencing, recycling and target back to its default.
     void ResetValue();
@@ -142,9 +151,19 @@ protected:
     virtual void SetEndToCurrentValue() {}
 
     void Internal_Play(bool forward, bool resetToBeginning);
-    float CalcDeltaAndTime() const;
+    // The delta of one update: frame or fixed step, unscaled or scaled, through the settings.
+    float CalcDeltaAndTime() const {
+        bool unscaled = ignoreTimeScale;
+        KeshTweenSetting::CheckIgnoreTimeScale(unscaled);
+        float delta = useFixedTime ? FixedDelta(unscaled) : (unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
+        KeshTweenSetting::CheckDeltaTime(delta);
+        return delta;
+    }
 
 private:
+    void RecomputeAmountPerDelta();
+    float CalcEasedValue(float factor) const;
+    static float FixedDelta(bool unscaled);
     Routine UpdateAtEndOfFrame();
     void StopPendingRoutine();
     void Finish();

@@ -11,7 +11,7 @@ namespace {
 
 TEST(AnimationCurve, TwoKeysWithUnitTangentsAreTheStraightLine) {
     AnimationCurve line{Keyframe(0, 0, 0, 1), Keyframe(1, 1, 1, 0)};
-    for (float t : {0.f, 0.125f, 0.25f, 0.5f, 0.8f, 1.f}) EXPECT_NEAR(line.Evaluate(t), t, 1e-6f) << t;
+    for (float t : {0.f, 0.125f, 0.3f, 0.5f, 0.8f, 0.99f, 1.f}) EXPECT_EQ(line.Evaluate(t), t) << t;
 }
 
 TEST(AnimationCurve, SegmentsFollowHermiteTangents) {
