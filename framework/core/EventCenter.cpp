@@ -54,7 +54,9 @@ void EventCenter::RemoveAllEvent() {
     if (eventHandles) eventHandles->clear();
 }
 
-bool EventCenter::HasName(std::string_view name) const { return eventHandles && eventHandles->find(name) != eventHandles->end(); }
+bool EventCenter::HasName(std::string_view name) const {
+    return eventHandles && eventHandles->find(name) != eventHandles->end();
+}
 
 int EventCenter::HandlerCount(std::string_view name) const {
     auto list = Find(name);
@@ -66,7 +68,8 @@ void EventCenter::ThrowAddMismatch(std::string_view stored, std::string_view off
 }
 
 void EventCenter::ThrowOneValueMismatch(std::string_view name, const List& stored) {
-    throw EventCenterException("事件" + Text(name) + "包含着不同类型的委托" + Text(stored.TypeName()) + " " + stored.LastTargetText());
+    throw EventCenterException("事件" + Text(name) + "包含着不同类型的委托" + Text(stored.TypeName()) + " " +
+                               stored.LastTargetText());
 }
 
 void EventCenter::ThrowManyValueMismatch(std::string_view name, const List& stored) {

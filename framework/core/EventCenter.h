@@ -99,7 +99,8 @@ public:
         Entry& entry = EntryFor(name);
         if (entry.list && entry.list->Count() > 0 && entry.list->Type() != typeid(void(Args...)))
             ThrowAddMismatch(entry.list->TypeName(), EventHandle<Args...>::SignatureName());
-        if (!entry.list || entry.list->Type() != typeid(void(Args...))) entry.list = std::make_shared<TypedList<Args...>>();
+        if (!entry.list || entry.list->Type() != typeid(void(Args...)))
+            entry.list = std::make_shared<TypedList<Args...>>();
         static_cast<TypedList<Args...>&>(*entry.list).handlers.Add(std::move(handler));
     }
 
@@ -133,7 +134,8 @@ public:
         auto list = Find(name);
         if (!list) return;
         if (list->Type() != typeid(void(V1, V2))) ThrowManyValueMismatch(name, *list);
-        static_cast<const TypedList<V1, V2>&>(*list).handlers.Invoke(std::forward<T1>(value1), std::forward<T2>(value2));
+        static_cast<const TypedList<V1, V2>&>(*list).handlers.Invoke(std::forward<T1>(value1),
+                                                                     std::forward<T2>(value2));
     }
 
     template <class T1, class T2, class T3>

@@ -19,7 +19,9 @@ public:
     static void RemoveListener(std::string_view name, const EventHandle<Args...>& handler) {
         Default().RemoveListener(name, handler);
     }
-    static void RemoveListener(std::string_view name, const AnyEventHandle& handler) { Default().RemoveListener(name, handler); }
+    static void RemoveListener(std::string_view name, const AnyEventHandle& handler) {
+        Default().RemoveListener(name, handler);
+    }
 
     static void PostEvent(std::string_view name) { Default().PostEvent(name); }
     template <class... Values>
@@ -30,7 +32,9 @@ public:
     // The parameterless event, or one general value.
     static void SendEvent(std::string_view name) { Default().PostEvent(name); }
     static void SendEvent(std::string_view name, EventObject value) { Default().PostEvent(name, std::move(value)); }
-    static void RemoveHandle(std::string_view name, const EventHandle<>& handler) { Default().RemoveListener(name, handler); }
+    static void RemoveHandle(std::string_view name, const EventHandle<>& handler) {
+        Default().RemoveListener(name, handler);
+    }
     static void RemoveHandle(std::string_view name, const EventHandle<EventObject>& handler) {
         Default().RemoveListener(name, handler);
     }

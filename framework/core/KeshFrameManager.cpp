@@ -7,7 +7,8 @@
 namespace kesh {
 
 namespace {
-[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { KeshFrameManager::Internal_ResetRun(); }), true);
+[[maybe_unused]] const bool registered =
+    (FrameworkRun::OnEngineStart([] { KeshFrameManager::Internal_ResetRun(); }), true);
 }  // namespace
 
 void KeshFrameManager::Internal_ResetRun() {

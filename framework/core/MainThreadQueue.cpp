@@ -35,7 +35,8 @@ void MainThreadQueue::RunAction(std::function<void()> action) {
 }
 
 void MainThreadQueue::RemoveThread(const Task& task) {
-    if (auto it = std::find(delegeteList.begin(), delegeteList.end(), task); it != delegeteList.end()) delegeteList.erase(it);
+    if (auto it = std::find(delegeteList.begin(), delegeteList.end(), task); it != delegeteList.end())
+        delegeteList.erase(it);
 }
 
 void MainThreadQueue::OnAwake() {

@@ -54,10 +54,12 @@ TEST_F(Bus, HandlerTypeMismatchesThrowTheirMessages) {
         std::function<void(EventCenter&, Ear&)> setup, act;
         std::string message;
     } cases[] = {
-        {"add of another type", [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<std::string>(&e, &Ear::OnString)); },
+        {"add of another type",
+         [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<std::string>(&e, &Ear::OnString)); },
          [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<int>(&e, &Ear::OnInt)); },
          "尝试添加两种不同类型的委托,委托1为" + stringSig + "，委托2为" + intSig},
-        {"remove of another type", [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<std::string>(&e, &Ear::OnString)); },
+        {"remove of another type",
+         [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<std::string>(&e, &Ear::OnString)); },
          [](EventCenter& c, Ear& e) { c.RemoveListener("E", EventHandle<int>(&e, &Ear::OnInt)); },
          "尝试移除不同类型的事件，事件名E,已存储的委托类型" + stringSig + ",当前事件委托" + intSig},
         {"parameterless post to one-value handlers",
@@ -67,17 +69,21 @@ TEST_F(Bus, HandlerTypeMismatchesThrowTheirMessages) {
          [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<std::string>(&e, &Ear::OnString)); },
          [](EventCenter& c, Ear&) { c.PostEvent("E", 5); },
          "事件E包含着不同类型的委托" + stringSig + " " + std::string(TypeNameOf<Ear>())},
-        {"one-value post to parameterless handlers", [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<>(&e, &Ear::OnNone)); },
+        {"one-value post to parameterless handlers",
+         [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<>(&e, &Ear::OnNone)); },
          [](EventCenter& c, Ear&) { c.PostEvent("E", std::string("x")); },
          "事件E包含着不同类型的委托" + Sig<>() + " " + std::string(TypeNameOf<Ear>())},
-        {"two-value post to general handlers", [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<EventObject>(&e, &Ear::OnAny)); },
+        {"two-value post to general handlers",
+         [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<EventObject>(&e, &Ear::OnAny)); },
          [](EventCenter& c, Ear&) { c.PostEvent("E", 1, std::string("x")); }, "事件E包含着不同类型的委托" + anySig},
-        {"two-value post of swapped types", [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<int, std::string>(&e, &Ear::OnPair)); },
+        {"two-value post of swapped types",
+         [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<int, std::string>(&e, &Ear::OnPair)); },
          [](EventCenter& c, Ear&) { c.PostEvent("E", std::string("x"), 1); },
          "事件E包含着不同类型的委托" + Sig<int, std::string>()},
         {"three-value post to two-value handlers",
          [](EventCenter& c, Ear& e) { c.AddListener("E", EventHandle<int, std::string>(&e, &Ear::OnPair)); },
-         [](EventCenter& c, Ear&) { c.PostEvent("E", 1, std::string("x"), 2); }, "事件E包含着不同类型的委托" + Sig<int, std::string>()},
+         [](EventCenter& c, Ear&) { c.PostEvent("E", 1, std::string("x"), 2); },
+         "事件E包含着不同类型的委托" + Sig<int, std::string>()},
     };
     for (const Case& c : cases) {
         EventCenter center;
