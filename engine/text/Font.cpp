@@ -34,9 +34,10 @@ struct Atlas {
     int x = 0, y = 0, rowHeight = 0;
 };
 
+// Never destroyed: fonts held by statics outlive the list otherwise.
 std::vector<Font*>& LiveFonts() {
-    static std::vector<Font*> fonts;
-    return fonts;
+    static auto* fonts = new std::vector<Font*>();
+    return *fonts;
 }
 }  // namespace
 
@@ -142,13 +143,13 @@ std::string Font::FindSystemFont(const std::string& name) {
 }
 
 Font* Font::Default() {
-    static std::unique_ptr<Font> font;
+    static Font* font = nullptr;  // lives for the whole process
     if (!font) {
-        font = FromFiles({FindSystemFont("DejaVuSans.ttf"), FindSystemFont("wqy-microhei.ttc")});
+        font = FromFiles({FindSystemFont("DejaVuSans.ttf"), FindSystemFont("wqy-microhei.ttc")}).release();
         font->name = "Default";
         if (font->files.size() < 2) Debug::LogError("text: the bundled fonts (DejaVu Sans, WenQuanYi Micro Hei) are missing");
     }
-    return font.get();
+    return font;
 }
 
 void Font::Internal_CloseAll() {

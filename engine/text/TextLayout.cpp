@@ -482,7 +482,7 @@ TextInfo LayoutAt(const std::string& text, const TextSettings& s, float size) {
     for (auto& r : parsed.rubies) {
         if (r.first < 0 || r.first >= info.characterCount()) continue;
         int lastChar = std::min(r.last, info.characterCount() - 1);
-        const TextCharacterInfo& a = info.characterInfo[static_cast<size_t>(r.first)];
+        const TextCharacterInfo a = info.characterInfo[static_cast<size_t>(r.first)];  // a copy: readings are appended
         int line = a.lineNumber;
         float spanL = a.origin, spanR = a.xAdvance;
         for (int k = r.first; k <= lastChar; ++k)

@@ -20,6 +20,10 @@ inline std::ostream& operator<<(std::ostream& os, const Color32& c) {
 namespace kesh::test {
 
 class RenderTest : public EngineTest {
+public:
+    // The pixel at design point (x, y), y up from the bottom.
+    static Color32 At(const ImageData& img, int x, int y) { return img.At(x, img.height - 1 - y); }
+
 protected:
     // A main camera at (x, y, -10) showing 100 pixels per unit.
     Camera* MakeCamera(Color background = Color::black(), Vector2 at = {0, 0}) {
@@ -54,9 +58,6 @@ protected:
         Step(1);
         return Screenshot::CapturePixels();
     }
-    // The pixel at design point (x, y), y up from the bottom.
-    static Color32 At(const ImageData& img, int x, int y) { return img.At(x, img.height - 1 - y); }
-
     std::vector<std::unique_ptr<Texture2D>> textures;
     std::vector<std::unique_ptr<Sprite>> sprites;
 };
