@@ -212,24 +212,31 @@ void KeshTweener::Update() {
             break;
         case Style::Once:
             // Landing exactly on 1 (or 0) is not yet the end.
-            if (duration == 0 || mFactor > 1 || mFactor < 0) Finish();
-            else OnUpdate(CalcFactorValue(mFactor), false);
+            if (duration == 0 || mFactor > 1 || mFactor < 0) {
+                if (!Finish()) return;
+            } else {
+                OnUpdate(CalcFactorValue(mFactor), false);
+            }
             break;
     }
     if (!onUpdateCallback.IsEmpty()) onUpdateCallback.Invoke();
 }
 
-void KeshTweener::Finish() {
+bool KeshTweener::Finish() {
     mFactor = Mathf::Clamp01(mFactor);
     OnUpdate(CalcFactorValue(mFactor), true);
     SetEnabled(false);
     // One-shot entries leave only the copy, so they fire again on later plays.
     FinishedCallbackList finished = onFinished;
+    Ptr<KeshTweener> self(this);
     finished.Run();
+    // A callback may have destroyed the tween at once.
+    if (!self) return false;
     if (mAutoKill) {
         OnBeKilledHandle();
         Destroy(this);
     }
+    return true;
 }
 
 void KeshTweener::OnStart() {

@@ -166,7 +166,8 @@ private:
     static float FixedDelta(bool unscaled);
     Routine UpdateAtEndOfFrame();
     void StopPendingRoutine();
-    void Finish();
+    // The end of a once-style play; false when a finished callback destroyed the tween.
+    bool Finish();
     static void LogAddFailure(const TypeInfo& type, GameObject* go);
 };
 

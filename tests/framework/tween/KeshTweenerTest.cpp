@@ -379,6 +379,75 @@ TEST_F(KeshTweenerTest, BeginLogsWhenItCannotAddTheTween) {
     EXPECT_EQ(log.Count(LogType::Error, "Unable to add UncreatableTween to Root\\Panel\\Leaf"), 1);
 }
 
+TEST_F(KeshTweenerTest, TweensRunOnUnscaledTimeUnlessAsked) {
+    ProbeTween* unscaled = MakeTween(1, "Unscaled");
+    ProbeTween* scaled = MakeTween(1, "Scaled");
+    scaled->ignoreTimeScale = false;
+    ProbeTween* fixed = MakeTween(1, "Fixed");
+    fixed->useFixedTime = true;
+    fixed->ignoreTimeScale = false;
+    Time::SetTimeScale(0);
+    Step(2);
+    EXPECT_EQ(unscaled->tweenFactor(), 0.5f);
+    EXPECT_EQ(scaled->tweenFactor(), 0);
+    EXPECT_FLOAT_EQ(fixed->tweenFactor(), 2 * Time::fixedDeltaTime());  // one fixed step per frame
+}
+
+TEST_F(KeshTweenerTest, ControlVerbs) {
+    ProbeTween* tween = MakeTween(1);
+    Step(2);  // factor 0.5
+    EXPECT_FLOAT_EQ(tween->GetNextFactor(), 0.75f);
+    EXPECT_EQ(tween->tweenFactor(), 0.5f);  // only a preview
+
+    tween->Toggle();  // from a factor above 0 it turns back
+    EXPECT_FALSE(tween->IsForward());
+    tween->TogglePlay();
+    EXPECT_FALSE(tween->enabled());
+    tween->TogglePlay();
+    EXPECT_TRUE(tween->enabled());
+
+    // An enabled tween applies a set-up value on its next update only.
+    size_t applied = tween->applied.size();
+    tween->SetupToEnd();
+    EXPECT_EQ(tween->applied.size(), applied);
+    tween->Stop();
+    tween->SetupToBeginning();
+    EXPECT_EQ(tween->Last(), 0);
+    tween->SetUpFactor(1.7f);
+    EXPECT_EQ(tween->tweenFactor(), 1);
+    EXPECT_EQ(tween->Last(), 1);
+
+    tween->Replay(true, 0.25f);
+    EXPECT_TRUE(tween->enabled());
+    EXPECT_EQ(tween->tweenFactor(), 0.25f);
+    EXPECT_EQ(tween->Last(), 0.25f);
+
+    KeshTweenGroup group;
+    group.keshTweenerList.push_back(Ptr<KeshTweener>(tween));
+    group.keshTweenerList.push_back(nullptr);
+    group.Stop();
+    EXPECT_FALSE(tween->enabled());
+
+    tween->Kill();
+    EXPECT_EQ(tween->kills, 1);
+    Ptr<ProbeTween> handle(tween);
+    Step();
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(KeshTweenerTest, AFinishedCallbackMayDestroyTheTweenAtOnce) {
+    ProbeTween* tween = MakeTween(0);
+    Step();
+    int updates = 0;
+    tween->SetOnUpdate(Counter(updates));
+    tween->SetAutoKill(true);
+    GameObject* go = tween->gameObject();
+    tween->SetOnFinished(TweenCallback(go, "gone", [go] { DestroyImmediate(go); }));
+    tween->Replay();
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(GameObject::Find("Tweened"), nullptr);
+}
+
 TEST_F(KeshTweenerTest, ContentSetsFieldsAndFinishedCallsThatCopiesRemap) {
     WriteContent("Scenes/Tweens.json", R"({"objects": [{"id": 1, "name": "Lamp", "components": [
         {"type": "tweener_test.FinishCounter"},
