@@ -1,11 +1,12 @@
 // Writing a working save file of 14 keys and 100 KB through the file store, against writing the
-// same bytes with fwrite plus rename (and with fsync, the durability the store gives) in the same run.
+// same bytes with fwrite plus rename, and with the file and folder flushed as the store does, in the same run.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/core/Debug.h"
@@ -33,6 +34,11 @@ void WritePlain(const std::string& path, const std::string& bytes, bool sync) {
     if (sync) fsync(fileno(f));
     std::fclose(f);
     std::rename(temp.c_str(), path.c_str());
+    if (sync) {
+        int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        fsync(dir);
+        close(dir);
+    }
 }
 
 void BM_StoreSave(benchmark::State& state) {
@@ -46,6 +52,17 @@ void BM_StoreSave(benchmark::State& state) {
     store.Dispose();
 }
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMicrosecond);
+
+// The store's own text building, without the file.
+void BM_StoreJsonText(benchmark::State& state) {
+    fs::remove_all(folder);
+    Keshgame::SaveDataForFile store("", folder, "savedata", nullptr);
+    store.LoadData(nullptr, nullptr);
+    Fill(store);
+    for (auto _ : state) benchmark::DoNotOptimize(store.JsonData());
+    store.Dispose();
+}
+BENCHMARK(BM_StoreJsonText)->Unit(benchmark::kMicrosecond);
 
 template <bool Sync>
 void BM_PlainWriteRename(benchmark::State& state) {

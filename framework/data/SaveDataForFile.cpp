@@ -143,10 +143,51 @@ bool BaseFileSaveData::ParseJsonData(const std::string& text, std::map<std::stri
     return true;
 }
 
+namespace {
+// Writes `text` as a JSON string at `w` and returns the end. Save values are mostly JSON text
+// themselves, so this runs over every byte of a save: quotes, backslashes and control characters
+// are escaped, the rest (UTF-8 included) is copied. `w` has room for 6 bytes per input byte + 2.
+char* WriteJsonString(char* w, const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    *w++ = '"';
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            *w++ = static_cast<char>(c);
+            continue;
+        }
+        *w++ = '\\';
+        switch (c) {
+            case '"': *w++ = '"'; break;
+            case '\\': *w++ = '\\'; break;
+            case '\n': *w++ = 'n'; break;
+            case '\r': *w++ = 'r'; break;
+            case '\t': *w++ = 't'; break;
+            default:
+                *w++ = 'u', *w++ = '0', *w++ = '0';
+                *w++ = hex[c >> 4];
+                *w++ = hex[c & 15];
+        }
+    }
+    *w++ = '"';
+    return w;
+}
+}  // namespace
+
 std::string BaseFileSaveData::JsonData() const {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : cacheData) j[k] = v;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    size_t room = 2;
+    for (const auto& [k, v] : cacheData) room += (k.size() + v.size()) * 6 + 6;
+    std::string out(room, '\0');
+    char* w = out.data();
+    *w++ = '{';
+    for (const auto& [k, v] : cacheData) {
+        if (w != out.data() + 1) *w++ = ',';
+        w = WriteJsonString(w, k);
+        *w++ = ':';
+        w = WriteJsonString(w, v);
+    }
+    *w++ = '}';
+    out.resize(static_cast<size_t>(w - out.data()));
+    return out;
 }
 
 void BaseFileSaveData::OnDataLoadedHandle(const std::string& data, const std::string&) { SetJsonData(data); }

@@ -153,6 +153,19 @@ TEST_F(SaveStoreTest, ValuesAreTextAndNumbersReadLeniently) {
     EXPECT_TRUE(s.GetBool("Missing", true));
 }
 
+TEST_F(SaveStoreTest, JsonTextRoundTripsEveryCharacter) {
+    auto& s = MakeStore();
+    Load();
+    const std::string tricky = std::string("q\"b\\n\nr\rt\tc") + '\x01' + "门{\"k\":[1]}";
+    s.SetString("key \"quoted\"", tricky);
+    s.SetString("plain", "");
+    EXPECT_EQ(nlohmann::json::parse(s.JsonData()), (nlohmann::json{{"key \"quoted\"", tricky}, {"plain", ""}}));
+    s.SaveDataNow();
+    auto& again = MakeStore();
+    Load();
+    EXPECT_EQ(again.GetString("key \"quoted\""), tricky);
+}
+
 TEST_F(SaveStoreTest, UserIdPrefixesEveryKey) {
     auto& s = MakeStore("savedata", "u1");
     Load();
