@@ -1,0 +1,103 @@
+// The input layer's engine module: screen size from the configuration, SDL events into the
+// input queue in window mode, the input frame and then event processing in the input phase.
+
+#include <SDL.h>
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/SdlEvents.h"
+#include "engine/scene/Engine.h"
+
+namespace kesh {
+namespace {
+
+int hookInput = 0, hookEvents = 0;
+
+KeyCode FromSdlKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    default: break;
+    }
+    // Below 128 SDL's key codes are ASCII, as ours are.
+    if (k > 0 && k < 128) return static_cast<KeyCode>(k);
+    return KeyCode::None;
+}
+
+int FromSdlButton(Uint8 b) {
+    if (b == SDL_BUTTON_LEFT) return 0;
+    if (b == SDL_BUTTON_RIGHT) return 1;
+    if (b == SDL_BUTTON_MIDDLE) return 2;
+    return -1;
+}
+
+Vector2 FromWindow(int x, int y) { return Input::WindowToScreen({static_cast<float>(x), static_cast<float>(y)}); }
+
+void OnSdlEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMouseMove(FromWindow(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        Input::InjectMouseMove(FromWindow(e.button.x, e.button.y));
+        Input::InjectMouseButton(FromSdlButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) Input::InjectScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int w = 0, h = 0;
+        if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
+        if (w <= 0 || h <= 0) w = Screen::width(), h = Screen::height();
+        Vector2 p = Input::WindowToScreen({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+        TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        Input::InjectTouch(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), phase, p);
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (e.key.repeat) break;
+        if (KeyCode k = FromSdlKey(e.key.keysym.sym); k != KeyCode::None) Input::InjectKey(k, e.type == SDL_KEYDOWN);
+        break;
+    case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
+    default: break;
+    }
+}
+
+void Init() {
+    const EngineConfig& c = Engine::Config();
+    Screen::Internal_SetSize(c.windowWidth, c.windowHeight);
+    Input::Internal_Reset();
+    EventSystem::current()->Internal_Reset();
+    if (!c.headless) SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
+    hookInput = Engine::AddHook(EnginePhase::Input, [] { Input::Internal_BeginFrame(); }, -50);
+    hookEvents = Engine::AddHook(EnginePhase::Input, [] { EventSystem::current()->Process(); }, 100);
+}
+
+void Shutdown() {
+    SdlEvents::OnEvent.Remove(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
+    Engine::RemoveHook(hookInput);
+    Engine::RemoveHook(hookEvents);
+    EventSystem::current()->Internal_Reset();
+    Input::Internal_Reset();
+}
+
+const bool registered = [] {
+    Engine::RegisterModule({"input", 20, Init, nullptr, Shutdown});
+    return true;
+}();
+
+}  // namespace
+}  // namespace kesh

@@ -1,0 +1,46 @@
+#pragma once
+// The graphics of a canvas in draw order, each with what its parents give it: the clip
+// rectangle of the masks above, the canvas groups' alpha and whether it blocks raycasts.
+// Later items draw on top.
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Raycasters.h"
+
+namespace kesh {
+
+class Canvas;
+class Graphic;
+
+struct CanvasItem {
+    Graphic* graphic = nullptr;
+    int depth = 0;
+    bool clip = false;
+    Rect clipRect;  // in the canvas's world space
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+enum class WalkPurpose { Draw, Raycast };
+
+// Nested canvases that sort on their own (drawing) or have their own raycaster (raycasts) are
+// left to themselves.
+std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose);
+
+Rect IntersectRects(const Rect& a, const Rect& b);
+
+// Ray casts the graphics of its canvas: hits are the raycast targets under the point whose
+// canvas groups block raycasts and whose filters (masks, custom filters) accept the point.
+class GraphicRaycaster : public BaseRaycaster {
+    KESH_OBJECT(GraphicRaycaster, BaseRaycaster)
+public:
+    bool ignoreReversedGraphics = true;
+
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
+    // Overlay canvases sit above everything else, in canvas order.
+    int sortOrderPriority() const override;
+    int renderOrderPriority() const override;
+};
+
+}  // namespace kesh

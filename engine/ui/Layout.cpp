@@ -1,0 +1,472 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace kesh {
+namespace {
+
+std::vector<Ptr<RectTransform>>& Pending() {
+    static std::vector<Ptr<RectTransform>> list;
+    return list;
+}
+std::vector<Ptr<LayoutGroup>>& Groups() {
+    static std::vector<Ptr<LayoutGroup>> list;
+    return list;
+}
+
+float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+
+LayoutElement* ActiveElement(const GameObject* go) {
+    auto* e = go->GetComponent<LayoutElement>();
+    return e && e->enabled() ? e : nullptr;
+}
+LayoutGroup* ActiveGroup(const GameObject* go) {
+    for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
+        if (g->enabled()) return g;
+    return nullptr;
+}
+float GraphicPreferred(const GameObject* go, int axis) {
+    float best = 0;
+    for (Graphic* g : go->GetComponents<Graphic>()) {
+        if (!g->enabled()) continue;
+        best = std::max(best, axis == 0 ? g->preferredWidth() : g->preferredHeight());
+    }
+    return best;
+}
+
+}  // namespace
+
+// ---- elements -----------------------------------------------------------------------------
+
+void LayoutElement::OnEnable() {
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+void LayoutElement::OnDisable() { OnEnable(); }
+
+float LayoutUtility::GetMinSize(RectTransform* rect, int axis) {
+    if (!rect) return 0;
+    const GameObject* go = rect->gameObject();
+    if (auto* e = ActiveElement(go)) {
+        float v = axis == 0 ? e->minWidth : e->minHeight;
+        if (v >= 0) return v;
+    }
+    if (auto* g = ActiveGroup(go)) return g->TotalMin(axis);
+    return 0;
+}
+
+float LayoutUtility::GetPreferredSize(RectTransform* rect, int axis) {
+    if (!rect) return 0;
+    const GameObject* go = rect->gameObject();
+    float min = GetMinSize(rect, axis);
+    if (auto* e = ActiveElement(go)) {
+        float v = axis == 0 ? e->preferredWidth : e->preferredHeight;
+        if (v >= 0) return std::max(min, v);
+    }
+    if (auto* g = ActiveGroup(go)) return std::max(min, g->TotalPreferred(axis));
+    return std::max(min, GraphicPreferred(go, axis));
+}
+
+float LayoutUtility::GetFlexibleSize(RectTransform* rect, int axis) {
+    if (!rect) return 0;
+    const GameObject* go = rect->gameObject();
+    if (auto* e = ActiveElement(go)) {
+        float v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+        if (v >= 0) return v;
+    }
+    if (auto* g = ActiveGroup(go)) return g->TotalFlexible(axis);
+    return 0;
+}
+
+// ---- LayoutGroup ----------------------------------------------------------------------------
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
+    for (Transform* t : transform()->Children()) {
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
+        if (auto* e = ActiveElement(rt->gameObject()); e && e->ignoreLayout) continue;
+        out.push_back(rt);
+    }
+    return out;
+}
+
+void LayoutGroup::SetDirty() {
+    if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+    if (std::none_of(Groups().begin(), Groups().end(), [this](const Ptr<LayoutGroup>& p) { return p.get() == this; }))
+        Groups().emplace_back(this);
+}
+
+void LayoutGroup::OnDisable() {
+    std::erase_if(Groups(), [this](const Ptr<LayoutGroup>& p) { return !p || p.get() == this; });
+    if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+bool LayoutGroup::Internal_ChangedSinceRebuild() {
+    std::vector<std::uintptr_t> now;
+    auto pushFloat = [&](float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        now.push_back(bits);
+    };
+    if (auto* rt = rectTransform()) {
+        Rect r = rt->rect();
+        pushFloat(r.width);
+        pushFloat(r.height);
+    }
+    for (RectTransform* c : rectChildren()) {
+        now.push_back(reinterpret_cast<std::uintptr_t>(c));
+        // Children sized by their own content change the group's inputs too.
+        pushFloat(LayoutUtility::GetPreferredSize(c, 0));
+        pushFloat(LayoutUtility::GetPreferredSize(c, 1));
+    }
+    if (now == signature) return false;
+    signature = std::move(now);
+    return true;
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
+    totalMin[axis] = min;
+    totalPreferred[axis] = preferred;
+    totalFlexible[axis] = flexible;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    float requiredSpace = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float available = Axis(rectTransform()->rect().size(), axis);
+    float surplus = available - requiredSpace;
+    int a = static_cast<int>(childAlignment);
+    float alignment = axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * alignment;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
+    if (!child) return;
+    // Anchored to the parent's left edge (x) or top edge (y).
+    SetAxis(child->anchorMin, axis, axis == 0 ? 0.f : 1.f);
+    SetAxis(child->anchorMax, axis, axis == 0 ? 0.f : 1.f);
+    SetAxis(child->sizeDelta, axis, size);
+    float pivot = Axis(child->pivot, axis);
+    SetAxis(child->anchoredPosition, axis, axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot));
+    child->hasChanged = true;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
+    if (!child) return;
+    SetChildAlongAxis(child, axis, pos, Axis(child->rect().size(), axis));
+}
+
+// ---- horizontal and vertical ------------------------------------------------------------------
+
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
+                                                     float& preferred, float& flexible) const {
+    if (!controlSize) {
+        min = Axis(child->rect().size(), axis);
+        preferred = min;
+        flexible = 0;
+    } else {
+        min = LayoutUtility::GetMinSize(child, axis);
+        preferred = LayoutUtility::GetPreferredSize(child, axis);
+        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    }
+    if (forceExpand) flexible = std::max(flexible, 1.f);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+    float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
+    bool alongOtherAxis = isVertical != (axis == 1);
+    auto children = rectChildren();
+    for (RectTransform* child : children) {
+        float min, preferred, flexible;
+        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        if (alongOtherAxis) {
+            totalMin = std::max(min + combinedPadding, totalMin);
+            totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
+            totalFlexible = std::max(flexible, totalFlexible);
+        } else {
+            totalMin += min + spacing;
+            totalPreferred += preferred + spacing;
+            totalFlexible += flexible;
+        }
+    }
+    if (!alongOtherAxis && !children.empty()) {
+        totalMin -= spacing;
+        totalPreferred -= spacing;
+    }
+    totalPreferred = std::max(totalMin, totalPreferred);
+    SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+    float size = Axis(rectTransform()->rect().size(), axis);
+    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    int a = static_cast<int>(childAlignment);
+    float alignmentOnAxis = axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    bool alongOtherAxis = isVertical != (axis == 1);
+    auto children = rectChildren();
+    if (reverseArrangement) std::reverse(children.begin(), children.end());
+
+    if (alongOtherAxis) {
+        float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+        for (RectTransform* child : children) {
+            float min, preferred, flexible;
+            GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+            float requiredSpace = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
+            float startOffset = GetStartOffset(axis, requiredSpace);
+            if (controlSize) {
+                SetChildAlongAxis(child, axis, startOffset, requiredSpace);
+            } else {
+                float offsetInCell = (requiredSpace - Axis(child->rect().size(), axis)) * alignmentOnAxis;
+                SetChildAlongAxis(child, axis, startOffset + offsetInCell);
+            }
+        }
+        return;
+    }
+
+    float pos = static_cast<float>(axis == 0 ? padding.left : padding.top);
+    float itemFlexibleMultiplier = 0;
+    float surplus = size - TotalPreferred(axis);
+    if (surplus > 0) {
+        if (TotalFlexible(axis) == 0) pos = GetStartOffset(axis, TotalPreferred(axis) - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
+        else itemFlexibleMultiplier = surplus / TotalFlexible(axis);
+    }
+    float minMaxLerp = 0;
+    if (TotalMin(axis) != TotalPreferred(axis)) minMaxLerp = Mathf::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
+    for (RectTransform* child : children) {
+        float min, preferred, flexible;
+        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+        if (controlSize) {
+            SetChildAlongAxis(child, axis, pos, childSize);
+        } else {
+            float offsetInCell = (childSize - Axis(child->rect().size(), axis)) * alignmentOnAxis;
+            SetChildAlongAxis(child, axis, pos + offsetInCell);
+        }
+        pos += childSize + spacing;
+    }
+}
+
+// ---- grid -----------------------------------------------------------------------------------
+
+void GridLayoutGroup::CalculateLayoutInputHorizontal() {
+    int count = static_cast<int>(rectChildren().size());
+    int minColumns = 0, preferredColumns = 0;
+    if (constraint == Constraint::FixedColumnCount) {
+        minColumns = preferredColumns = constraintCount;
+    } else if (constraint == Constraint::FixedRowCount) {
+        minColumns = preferredColumns = static_cast<int>(std::ceil(static_cast<float>(count) / std::max(1, constraintCount) - 0.001f));
+    } else {
+        minColumns = 1;
+        preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    }
+    float pad = static_cast<float>(padding.horizontal());
+    SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * minColumns - spacing.x, pad + (cellSize.x + spacing.x) * preferredColumns - spacing.x, 0, 0);
+}
+
+void GridLayoutGroup::CalculateLayoutInputVertical() {
+    int count = static_cast<int>(rectChildren().size());
+    int minRows = 0;
+    if (constraint == Constraint::FixedColumnCount) {
+        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / std::max(1, constraintCount) - 0.001f));
+    } else if (constraint == Constraint::FixedRowCount) {
+        minRows = constraintCount;
+    } else {
+        float width = rectTransform()->rect().width;
+        int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / cellCountX));
+    }
+    float h = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * minRows - spacing.y;
+    SetLayoutInputForAxis(h, h, 0, 1);
+}
+
+void GridLayoutGroup::SetCellsAlongAxis(int axis) {
+    auto children = rectChildren();
+    int count = static_cast<int>(children.size());
+    if (axis == 0) {
+        // Sizes only; positions follow with the vertical pass.
+        for (RectTransform* c : children) SetChildAlongAxis(c, 0, 0, cellSize.x);
+        return;
+    }
+    Rect r = rectTransform()->rect();
+    int cellCountX = 1, cellCountY = 1;
+    if (constraint == Constraint::FixedColumnCount) {
+        cellCountX = std::max(1, constraintCount);
+        cellCountY = count > cellCountX ? count / cellCountX + (count % cellCountX > 0 ? 1 : 0) : 1;
+    } else if (constraint == Constraint::FixedRowCount) {
+        cellCountY = std::max(1, constraintCount);
+        cellCountX = count > cellCountY ? count / cellCountY + (count % cellCountY > 0 ? 1 : 0) : 1;
+    } else {
+        cellCountX = cellSize.x + spacing.x <= 0 ? INT_MAX
+                                                  : std::max(1, static_cast<int>(std::floor((r.width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        cellCountY = cellSize.y + spacing.y <= 0 ? INT_MAX
+                                                  : std::max(1, static_cast<int>(std::floor((r.height - padding.vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+    }
+    int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
+    int cellsPerMainAxis, actualX, actualY;
+    if (count == 0) return;
+    if (startAxis == Axis::Horizontal) {
+        cellsPerMainAxis = cellCountX;
+        actualX = std::clamp(cellCountX, 1, count);
+        actualY = std::clamp(cellCountY, 1, (count + cellsPerMainAxis - 1) / cellsPerMainAxis);
+    } else {
+        cellsPerMainAxis = cellCountY;
+        actualY = std::clamp(cellCountY, 1, count);
+        actualX = std::clamp(cellCountX, 1, (count + cellsPerMainAxis - 1) / cellsPerMainAxis);
+    }
+    Vector2 required{actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y};
+    Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
+    for (int i = 0; i < count; ++i) {
+        int x = startAxis == Axis::Horizontal ? i % cellsPerMainAxis : i / cellsPerMainAxis;
+        int y = startAxis == Axis::Horizontal ? i / cellsPerMainAxis : i % cellsPerMainAxis;
+        if (cornerX == 1) x = actualX - 1 - x;
+        if (cornerY == 1) y = actualY - 1 - y;
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
+    }
+}
+
+// ---- fitter ---------------------------------------------------------------------------------
+
+void ContentSizeFitter::OnEnable() {
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+void ContentSizeFitter::Fit(int axis) {
+    FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+    auto* rt = dynamic_cast<RectTransform*>(transform());
+    if (!rt || mode == FitMode::Unconstrained) return;
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis, size);
+}
+
+// ---- rebuilder ------------------------------------------------------------------------------
+
+namespace {
+void CalculateInputs(Transform* t, int axis) {
+    if (!t->gameObject()->activeInHierarchy()) return;
+    for (Transform* c : t->Children()) CalculateInputs(c, axis);
+    for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>()) {
+        if (!g->enabled()) continue;
+        if (axis == 0) g->CalculateLayoutInputHorizontal();
+        else g->CalculateLayoutInputVertical();
+    }
+}
+
+void Control(Transform* t, int axis) {
+    if (!t->gameObject()->activeInHierarchy()) return;
+    // Own size first, then the children's placement within it.
+    for (ContentSizeFitter* f : t->gameObject()->GetComponents<ContentSizeFitter>()) {
+        if (!f->enabled()) continue;
+        if (axis == 0) f->SetLayoutHorizontal();
+        else f->SetLayoutVertical();
+    }
+    for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>()) {
+        if (!g->enabled()) continue;
+        if (axis == 0) g->SetLayoutHorizontal();
+        else g->SetLayoutVertical();
+    }
+    for (Transform* c : t->Children()) Control(c, axis);
+}
+}  // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (!rect) return;
+    RectTransform* root = rect;
+    for (Transform* p = rect->parent(); p; p = p->parent()) {
+        auto* prt = dynamic_cast<RectTransform*>(p);
+        if (!prt || !ActiveGroup(p->gameObject())) break;
+        root = prt;
+    }
+    for (auto& p : Pending())
+        if (p.get() == root) return;
+    Pending().emplace_back(root);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (!root) return;
+    for (int axis = 0; axis < 2; ++axis) {
+        CalculateInputs(root, axis);
+        Control(root, axis);
+    }
+    std::erase_if(Pending(), [root](const Ptr<RectTransform>& p) { return !p || p.get() == root; });
+    onLayoutRebuilt.Invoke(root);
+}
+
+void LayoutRebuilder::RebuildPending() {
+    std::erase_if(Groups(), [](const Ptr<LayoutGroup>& p) { return !p; });
+    auto groups = Groups();
+    for (auto& g : groups)
+        if (g && g->isActiveAndEnabled() && g->Internal_ChangedSinceRebuild()) MarkLayoutForRebuild(g->rectTransform());
+    auto pending = std::move(Pending());
+    Pending().clear();
+    for (auto& root : pending) {
+        if (!root || !root->gameObject()->activeInHierarchy()) continue;
+        // A root inside another pending root is rebuilt with it.
+        bool nested = std::any_of(pending.begin(), pending.end(), [&](const Ptr<RectTransform>& o) {
+            return o && o.get() != root.get() && root->IsChildOf(o.get());
+        });
+        if (!nested) ForceRebuildLayoutImmediate(root.get());
+    }
+    // Placement changes sizes the groups read: settle their signatures without another pass.
+    for (auto& g : groups)
+        if (g && g->isActiveAndEnabled()) g->Internal_ChangedSinceRebuild();
+}
+
+void LayoutRebuilder::Internal_Clear() {
+    Pending().clear();
+    Groups().clear();
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::RectOffset) {
+    t.Field("left", &kesh::RectOffset::left);
+    t.Field("right", &kesh::RectOffset::right);
+    t.Field("top", &kesh::RectOffset::top);
+    t.Field("bottom", &kesh::RectOffset::bottom);
+}
+KESH_TYPE(kesh::LayoutElement) {
+    t.Field("ignoreLayout", &kesh::LayoutElement::ignoreLayout);
+    t.Field("minWidth", &kesh::LayoutElement::minWidth);
+    t.Field("minHeight", &kesh::LayoutElement::minHeight);
+    t.Field("preferredWidth", &kesh::LayoutElement::preferredWidth);
+    t.Field("preferredHeight", &kesh::LayoutElement::preferredHeight);
+    t.Field("flexibleWidth", &kesh::LayoutElement::flexibleWidth);
+    t.Field("flexibleHeight", &kesh::LayoutElement::flexibleHeight);
+}
+KESH_TYPE(kesh::LayoutGroup) {
+    t.Field("padding", &kesh::LayoutGroup::padding);
+    t.Field("childAlignment", &kesh::LayoutGroup::childAlignment);
+}
+KESH_TYPE(kesh::HorizontalOrVerticalLayoutGroup) {
+    t.Field("spacing", &kesh::HorizontalOrVerticalLayoutGroup::spacing);
+    t.Field("childForceExpandWidth", &kesh::HorizontalOrVerticalLayoutGroup::childForceExpandWidth);
+    t.Field("childForceExpandHeight", &kesh::HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
+    t.Field("childControlWidth", &kesh::HorizontalOrVerticalLayoutGroup::childControlWidth);
+    t.Field("childControlHeight", &kesh::HorizontalOrVerticalLayoutGroup::childControlHeight);
+    t.Field("reverseArrangement", &kesh::HorizontalOrVerticalLayoutGroup::reverseArrangement);
+}
+KESH_TYPE(kesh::HorizontalLayoutGroup) {}
+KESH_TYPE(kesh::VerticalLayoutGroup) {}
+KESH_TYPE(kesh::GridLayoutGroup) {
+    t.Field("startCorner", &kesh::GridLayoutGroup::startCorner);
+    t.Field("startAxis", &kesh::GridLayoutGroup::startAxis);
+    t.Field("cellSize", &kesh::GridLayoutGroup::cellSize);
+    t.Field("spacing", &kesh::GridLayoutGroup::spacing);
+    t.Field("constraint", &kesh::GridLayoutGroup::constraint);
+    t.Field("constraintCount", &kesh::GridLayoutGroup::constraintCount);
+}
+KESH_TYPE(kesh::ContentSizeFitter) {
+    t.Field("horizontalFit", &kesh::ContentSizeFitter::horizontalFit);
+    t.Field("verticalFit", &kesh::ContentSizeFitter::verticalFit);
+}

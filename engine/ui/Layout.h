@@ -1,0 +1,193 @@
+#pragma once
+// Automatic layout. Layout elements report minimum, preferred and flexible sizes (LayoutElement
+// overrides, layout groups from their children, images and labels from their content); layout
+// controllers place and size children (horizontal, vertical and grid groups) or their own
+// rectangle (ContentSizeFitter). A rebuild runs widths first (sizes bottom-up, then placement
+// top-down), then heights, so heights may depend on widths.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Record.h"
+#include "engine/core/Transform.h"
+
+namespace kesh {
+
+struct RectOffset : Record {
+    KESH_OBJECT(RectOffset, Record)
+public:
+    RectOffset() = default;
+    RectOffset(int l, int r, int t, int b) : left(l), right(r), top(t), bottom(b) {}
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// Overrides the sizes a layout group reads from its object; negative values leave them alone.
+class LayoutElement : public MonoBehaviour {
+    KESH_OBJECT(LayoutElement, MonoBehaviour)
+public:
+    bool ignoreLayout = false;
+    float minWidth = -1, minHeight = -1;
+    float preferredWidth = -1, preferredHeight = -1;
+    float flexibleWidth = -1, flexibleHeight = -1;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class LayoutGroup : public MonoBehaviour {
+    KESH_OBJECT(LayoutGroup, MonoBehaviour)
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    // Active RectTransform children that take part in layout.
+    std::vector<RectTransform*> rectChildren() const;
+
+    virtual void CalculateLayoutInputHorizontal() = 0;
+    virtual void CalculateLayoutInputVertical() = 0;
+    virtual void SetLayoutHorizontal() = 0;
+    virtual void SetLayoutVertical() = 0;
+
+    float minWidth() const { return totalMin[0]; }
+    float preferredWidth() const { return totalPreferred[0]; }
+    float flexibleWidth() const { return totalFlexible[0]; }
+    float minHeight() const { return totalMin[1]; }
+    float preferredHeight() const { return totalPreferred[1]; }
+    float flexibleHeight() const { return totalFlexible[1]; }
+    float TotalMin(int axis) const { return totalMin[axis]; }
+    float TotalPreferred(int axis) const { return totalPreferred[axis]; }
+    float TotalFlexible(int axis) const { return totalFlexible[axis]; }
+
+    void SetDirty();
+    void OnEnable() override { SetDirty(); }
+    void OnDisable() override;
+    // Children or own size changed since the last rebuild.
+    bool Internal_ChangedSinceRebuild();
+
+protected:
+    void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
+    // Offset of content `requiredSpaceWithoutPadding` long on `axis`, from the padding and alignment.
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // Places a child from the parent's left (axis 0) or top (axis 1) edge.
+    static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
+    static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
+
+private:
+    float totalMin[2] = {}, totalPreferred[2] = {}, totalFlexible[2] = {};
+    std::vector<std::uintptr_t> signature;
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+    KESH_OBJECT(HorizontalOrVerticalLayoutGroup, LayoutGroup)
+public:
+    float spacing = 0;
+    bool childForceExpandWidth = true, childForceExpandHeight = true;
+    bool childControlWidth = true, childControlHeight = true;
+    bool reverseArrangement = false;
+
+protected:
+    void CalcAlongAxis(int axis, bool isVertical);
+    void SetChildrenAlongAxis(int axis, bool isVertical);
+
+private:
+    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
+                       float& flexible) const;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+    KESH_OBJECT(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
+public:
+    void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0, false); }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+    KESH_OBJECT(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
+public:
+    void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0, true); }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+};
+
+class GridLayoutGroup : public LayoutGroup {
+    KESH_OBJECT(GridLayoutGroup, LayoutGroup)
+public:
+    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+    enum class Axis { Horizontal, Vertical };
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+    Corner startCorner = Corner::UpperLeft;
+    Axis startAxis = Axis::Horizontal;
+    Vector2 cellSize{100, 100};
+    Vector2 spacing{0, 0};
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
+    void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+
+private:
+    void SetCellsAlongAxis(int axis);
+};
+
+// Sizes its own rectangle to the minimum or preferred size of its content.
+class ContentSizeFitter : public MonoBehaviour {
+    KESH_OBJECT(ContentSizeFitter, MonoBehaviour)
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void SetLayoutHorizontal() { Fit(0); }
+    void SetLayoutVertical() { Fit(1); }
+    void OnEnable() override;
+
+private:
+    void Fit(int axis);
+};
+
+// The sizes a layout reads from an object: LayoutElement first, then a layout group, then its graphic.
+class LayoutUtility {
+public:
+    static float GetMinSize(RectTransform* rect, int axis);
+    static float GetPreferredSize(RectTransform* rect, int axis);
+    static float GetFlexibleSize(RectTransform* rect, int axis);
+    static float GetMinWidth(RectTransform* r) { return GetMinSize(r, 0); }
+    static float GetPreferredWidth(RectTransform* r) { return GetPreferredSize(r, 0); }
+    static float GetMinHeight(RectTransform* r) { return GetMinSize(r, 1); }
+    static float GetPreferredHeight(RectTransform* r) { return GetPreferredSize(r, 1); }
+};
+
+class LayoutRebuilder {
+public:
+    // Queues the layout around `rect` (from the topmost controlling parent) for the next pass.
+    static void MarkLayoutForRebuild(RectTransform* rect);
+    // Rebuilds the layout under `layoutRoot` at once.
+    static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
+    // Runs every queued rebuild, and those of groups whose children changed (each frame).
+    static void RebuildPending();
+    // Raised after each rebuilt layout root.
+    static inline Event<void(RectTransform*)> onLayoutRebuilt;
+    static void Internal_Clear();
+};
+
+}  // namespace kesh
+
+KESH_ENUM_NAMES(kesh::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+                "LowerCenter", "LowerRight")
+KESH_ENUM_NAMES(kesh::GridLayoutGroup::Corner, "UpperLeft", "UpperRight", "LowerLeft", "LowerRight")
+KESH_ENUM_NAMES(kesh::GridLayoutGroup::Axis, "Horizontal", "Vertical")
+KESH_ENUM_NAMES(kesh::GridLayoutGroup::Constraint, "Flexible", "FixedColumnCount", "FixedRowCount")
+KESH_ENUM_NAMES(kesh::ContentSizeFitter::FitMode, "Unconstrained", "MinSize", "PreferredSize")

@@ -1,0 +1,78 @@
+#pragma once
+// ScriptRunner: plays a text file of input steps frame by frame (the executable's --script FILE),
+// for demos and tests. One step per line; '#' starts a comment. Points are design pixels
+// (1920 x 1080, origin at the lower left, y up) or the hierarchy path of an object (its
+// rectangle's centre, or its position through the main camera for world objects).
+//
+//   click <point>                      press and release the left button (two frames)
+//   press <point> / release <point>    left button down or up there
+//   drag <point> to <point> [frames N] press, move over N frames (default 10), release
+//   scroll <dx> <dy> at <point>        mouse wheel
+//   touch <finger> down|move|up|cancel <point>
+//   key <name> [down|up]               Return, Escape, Backspace, Tab, Space, arrows, a letter...;
+//                                      without down/up: pressed this frame, released the next
+//   type <text>                        typed text (the rest of the line)
+//   wait <seconds> / frames <count>
+//   screenshot <name>                  <screenshot folder or data folder>/<name>.png
+//   log <text>
+//   assert active <path> [true|false]
+//   assert text <path> <text>          a label's or input field's text equals the rest of the line
+//   assert value <path> <number>       a slider's or scrollbar's value, within 0.001
+//   assert file <file>                 a file exists (relative: to the data folder)
+//   quit [code]
+//
+// A failed assertion or an unknown step logs an error ("script:<line>: ...") and ends the run
+// with Application::Quit(1).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace kesh {
+
+class GameObject;
+
+class ScriptRunner {
+public:
+    ScriptRunner();
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Parses the steps; false (with errors logged and the run ended) when a line is malformed.
+    bool Load(const std::string& text, const std::string& source = "script");
+    bool LoadFile(const std::string& path);
+    // Runs the steps due this frame (the engine calls it in the input phase).
+    void Tick();
+    bool Done() const;
+    bool Failed() const { return failed; }
+
+    // Steps the engine until the script ends or `maxFrames` pass; true when every step passed.
+    bool RunToEnd(int maxFrames = 100000);
+    // Convenience: loads and runs `text`.
+    static bool Run(const std::string& text, int maxFrames = 100000);
+
+    // Where a point or path lies on screen, in screen pixels; false when the path is not found.
+    static bool ResolvePoint(const std::string& pointOrPath, Vector2& screen);
+    static Vector2 DesignToScreen(Vector2 design);
+
+private:
+    struct Action {
+        int line = 0;
+        // Returns true when finished; false to run again next frame.
+        std::function<bool()> run;
+        bool instant = false;  // the next action may run in the same frame
+    };
+    bool Parse(const std::string& line, int number);
+    void Fail(int line, const std::string& message);
+    std::vector<Action> actions;
+    size_t next = 0;
+    int hook = 0;
+    bool failed = false;
+    std::string source;
+};
+
+}  // namespace kesh

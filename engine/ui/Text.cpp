@@ -1,0 +1,130 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/text/TextLayout.h"
+
+namespace kesh {
+namespace {
+
+void ApplyAnchor(TextSettings& s, TextAnchor a) {
+    int i = static_cast<int>(a);
+    static const HorizontalAlignment h[3] = {HorizontalAlignment::Left, HorizontalAlignment::Center, HorizontalAlignment::Right};
+    static const VerticalAlignment v[3] = {VerticalAlignment::Top, VerticalAlignment::Middle, VerticalAlignment::Bottom};
+    s.horizontal = h[i % 3];
+    s.vertical = v[i / 3];
+}
+
+}  // namespace
+
+void LabelGraphic::SetText(const std::string& value) {
+    if (text == value) return;
+    text = value;
+    SetAllDirty();
+}
+
+float LabelGraphic::preferredWidth() const { return TextLayout::PreferredSize(text, Settings()).x; }
+float LabelGraphic::preferredHeight() const { return TextLayout::PreferredSize(text, Settings()).y; }
+
+std::vector<LabelGraphic::Mesh> LabelGraphic::BuildTextMeshes() {
+    std::vector<Mesh> out;
+    if (!rectTransform() || text.empty()) return out;
+    TextInfo info = TextLayout::Generate(text, Settings());
+    for (const DrawMesh& dm : TextLayout::BuildMeshes(info, [](Vector2 p) { return p; })) {
+        Mesh m;
+        m.texture = dm.texture.get();
+        for (const DrawVertex& v : dm.vertices) m.vh.AddVert({v.position.x, v.position.y, 0}, v.color, v.uv);
+        m.vh.indices = dm.indices;
+        for (const auto& c : gameObject()->Components()) {
+            auto* modifier = dynamic_cast<IMeshModifier*>(c.get());
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (modifier && (!b || b->enabled())) modifier->ModifyMesh(m.vh);
+        }
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+void LabelGraphic::OnPopulateMesh(VertexHelper& vh) {
+    // Labels draw through BuildTextMeshes; the single mesh holds the first texture's glyphs.
+    auto meshes = BuildTextMeshes();
+    if (!meshes.empty()) vh = meshes.front().vh;
+}
+
+TextSettings Text::Settings() const {
+    TextSettings s;
+    s.font = font.get();
+    s.fontSize = static_cast<float>(fontSize);
+    s.color = DrawColor();
+    s.fontStyle = fontStyle;
+    s.lineSpacing = (lineSpacing - 1) * 100;
+    s.wordWrapping = horizontalOverflow == HorizontalWrapMode::Wrap;
+    s.richText = supportRichText;
+    s.autoSize = resizeTextForBestFit;
+    s.fontSizeMin = static_cast<float>(resizeTextMinSize);
+    s.fontSizeMax = static_cast<float>(resizeTextMaxSize);
+    s.overflow = verticalOverflow == VerticalWrapMode::Truncate ? TextOverflowModes::Truncate : TextOverflowModes::Overflow;
+    if (auto* rt = rectTransform()) {
+        s.rectSize = rt->rect().size();
+        s.pivot = rt->pivot;
+    }
+    ApplyAnchor(s, alignment);
+    return s;
+}
+
+TextSettings TextMeshLabelUI::Settings() const {
+    TextSettings s;
+    s.font = font.get();
+    s.fontSize = fontSize;
+    s.color = DrawColor();
+    s.fontStyle = fontStyle;
+    s.lineSpacing = lineSpacing;
+    s.characterSpacing = characterSpacing;
+    s.wordWrapping = enableWordWrapping;
+    s.margins = margin;
+    s.autoSize = enableAutoSizing;
+    s.fontSizeMin = fontSizeMin;
+    s.fontSizeMax = fontSizeMax;
+    s.richText = richText;
+    s.maxVisibleCharacters = maxVisibleCharacters;
+    s.spriteAsset = spriteAsset.get();
+    if (auto* rt = rectTransform()) {
+        s.rectSize = rt->rect().size();
+        s.pivot = rt->pivot;
+    }
+    ApplyAnchor(s, alignment);
+    return s;
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::LabelGraphic) {
+    t.Field("text", &kesh::LabelGraphic::text);
+    t.Field("font", &kesh::LabelGraphic::font);
+    t.Field("alignment", &kesh::LabelGraphic::alignment);
+    t.Method("SetText", &kesh::LabelGraphic::SetText);
+}
+KESH_TYPE(kesh::Text) {
+    t.Field("fontSize", &kesh::Text::fontSize);
+    t.Field("fontStyle", &kesh::Text::fontStyle);
+    t.Field("lineSpacing", &kesh::Text::lineSpacing);
+    t.Field("supportRichText", &kesh::Text::supportRichText);
+    t.Field("horizontalOverflow", &kesh::Text::horizontalOverflow);
+    t.Field("verticalOverflow", &kesh::Text::verticalOverflow);
+    t.Field("resizeTextForBestFit", &kesh::Text::resizeTextForBestFit);
+    t.Field("resizeTextMinSize", &kesh::Text::resizeTextMinSize);
+    t.Field("resizeTextMaxSize", &kesh::Text::resizeTextMaxSize);
+}
+KESH_TYPE(kesh::TextMeshLabelUI) {
+    t.Field("fontSize", &kesh::TextMeshLabelUI::fontSize);
+    t.Field("fontStyle", &kesh::TextMeshLabelUI::fontStyle);
+    t.Field("lineSpacing", &kesh::TextMeshLabelUI::lineSpacing);
+    t.Field("characterSpacing", &kesh::TextMeshLabelUI::characterSpacing);
+    t.Field("enableWordWrapping", &kesh::TextMeshLabelUI::enableWordWrapping);
+    t.Field("margin", &kesh::TextMeshLabelUI::margin);
+    t.Field("enableAutoSizing", &kesh::TextMeshLabelUI::enableAutoSizing);
+    t.Field("fontSizeMin", &kesh::TextMeshLabelUI::fontSizeMin);
+    t.Field("fontSizeMax", &kesh::TextMeshLabelUI::fontSizeMax);
+    t.Field("richText", &kesh::TextMeshLabelUI::richText);
+    t.Field("maxVisibleCharacters", &kesh::TextMeshLabelUI::maxVisibleCharacters);
+    t.Field("spriteAsset", &kesh::TextMeshLabelUI::spriteAsset);
+}
