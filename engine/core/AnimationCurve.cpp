@@ -23,7 +23,8 @@ void AnimationCurve::SortKeys() {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    auto at = std::lower_bound(keys.begin(), keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
+    auto at = std::lower_bound(keys.begin(), keys.end(), key.time,
+                               [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys.end() && at->time == key.time) return -1;
     auto inserted = keys.insert(at, key);
     return static_cast<int>(inserted - keys.begin());
@@ -50,7 +51,8 @@ float AnimationCurve::EvaluateAny(float time) const {
     if (keys.size() == 1) return keys.front().value;
     if (time < keys.front().time || time > keys.back().time) time = WrapTime(time);
     // The segment [after - 1, after] that holds `time`.
-    auto after = std::upper_bound(keys.begin() + 1, keys.end() - 1, time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto after = std::upper_bound(keys.begin() + 1, keys.end() - 1, time,
+                                  [](float t, const Keyframe& k) { return t < k.time; });
     return Segment(*(after - 1), *after, time);
 }
 

@@ -263,7 +263,9 @@ KeshTweenMath::EasingFunction KeshTweenMath::GetEasingFunction(EaseMethod easeTy
     return table[static_cast<size_t>(index)];
 }
 
-float KeshTweenMath::GetValueFromFactor(float from, float to, float factor) { return to * factor + from * (1 - factor); }
+float KeshTweenMath::GetValueFromFactor(float from, float to, float factor) {
+    return to * factor + from * (1 - factor);
+}
 
 double KeshTweenMath::GetValueFromFactor(double from, double to, float factor) {
     double f = factor;

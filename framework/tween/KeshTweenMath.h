@@ -52,7 +52,9 @@ public:
 
     // The function of an ease index; null outside 0..31.
     static EasingFunction GetEasingFunction(EaseMethod easeType);
-    static EasingFunction GetEasingFunction(int easeIndex) { return GetEasingFunction(static_cast<EaseMethod>(easeIndex)); }
+    static EasingFunction GetEasingFunction(int easeIndex) {
+        return GetEasingFunction(static_cast<EaseMethod>(easeIndex));
+    }
 
     static float easeInQuad(float start, float end, float value);
     static float easeOutQuad(float start, float end, float value);

@@ -53,7 +53,9 @@ KeshTweener* KeshTweener::RemoveOnUpdate(const TweenCallback& callback) {
     return this;
 }
 
-KeshTweener* KeshTweener::OnComplete(const TweenCallback& callback, bool oneShot) { return AddOnFinished(callback, oneShot); }
+KeshTweener* KeshTweener::OnComplete(const TweenCallback& callback, bool oneShot) {
+    return AddOnFinished(callback, oneShot);
+}
 KeshTweener* KeshTweener::AddOnFinished(const TweenCallback& callback, bool oneShot) {
     onFinished.Add(callback, oneShot);
     return this;
@@ -300,6 +302,7 @@ KESH_TYPE(kesh::KeshTweener) {
     t.Field("duration", &kesh::KeshTweener::duration);
     t.Field("tweenGroup", &kesh::KeshTweener::tweenGroup);
     t.Field("onFinished", &kesh::KeshTweener::onFinished);
+    t.Field("target", &kesh::KeshTweener::target);
     t.Method("Play", static_cast<void (kesh::KeshTweener::*)()>(&kesh::KeshTweener::Play));
     t.Method("PlayForward", &kesh::KeshTweener::PlayForward);
     t.Method("PlayReverse", &kesh::KeshTweener::PlayReverse);

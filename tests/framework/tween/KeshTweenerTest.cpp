@@ -454,7 +454,8 @@ TEST_F(KeshTweenerTest, ContentSetsFieldsAndFinishedCallsThatCopiesRemap) {
         {"type": "tweener_test.ProbeTween", "fields": {
             "easeMethod": "easeOutBack", "style": "Once", "duration": 0, "delay": 0, "tweenGroup": 3,
             "animationCurve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
-            "onFinished": [{"target": {"ref": 1}, "type": "tweener_test.FinishCounter", "method": "Count", "oneShot": true}]
+            "onFinished": [{"target": {"ref": 1}, "type": "tweener_test.FinishCounter", "method": "Count",
+                            "oneShot": true}]
         }}]}]})");
     SceneManager::LoadSceneNow("Tweens", LoadSceneMode::Additive);
     GameObject* lamp = GameObject::Find("Lamp");
