@@ -6,7 +6,7 @@ packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config git clang ccache
   # window, input, rendering, text, audio
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
   fonts-dejavu-core fonts-wqy-microhei fontconfig
   # physics
   libbox2d-dev

@@ -1,0 +1,197 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifecycle.h"
+
+namespace kesh {
+
+namespace {
+bool EndsWith(const std::string& s, const char* suffix) {
+    size_t n = std::strlen(suffix);
+    if (s.size() < n) return false;
+    return std::equal(s.end() - static_cast<long>(n), s.end(), suffix,
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& error) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq);
+    if (built < 0) {
+        error = SDL_GetError();
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (built > 0 && SDL_ConvertAudio(&cvt) < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    int bytes = built > 0 ? cvt.len_cvt : cvt.len;
+    auto data = std::make_shared<AudioClipData>();
+    data->channels = spec.channels;
+    data->frequency = spec.freq;
+    data->samples.resize(static_cast<size_t>(bytes) / sizeof(float));
+    std::memcpy(data->samples.data(), work.data(), data->samples.size() * sizeof(float));
+    return data;
+}
+
+std::shared_ptr<AudioClipData> DecodeOgg(const std::string& file, std::string& error) {
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) {
+        error = "not an Ogg Vorbis file";
+        return nullptr;
+    }
+    vorbis_info* info = ov_info(&vf, -1);
+    auto data = std::make_shared<AudioClipData>();
+    data->channels = info ? info->channels : 1;
+    data->frequency = info ? static_cast<int>(info->rate) : 44100;
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        long frames = ov_read_float(&vf, &pcm, 4096, &section);
+        if (frames == OV_HOLE) continue;
+        if (frames < 0) {
+            error = "damaged Ogg Vorbis stream";
+            ov_clear(&vf);
+            return nullptr;
+        }
+        if (frames == 0) break;
+        for (long i = 0; i < frames; ++i)
+            for (int c = 0; c < data->channels; ++c) data->samples.push_back(pcm[c][i]);
+    }
+    ov_clear(&vf);
+    return data;
+}
+
+std::unique_ptr<Object> LoadClip(const std::string& file, const std::string& path, const TypeInfo&) {
+    std::string error;
+    auto data = AudioClip::Decode(file, error);
+    if (!data) {
+        Debug::LogError("cannot load audio clip " + path + ": " + error);
+        return nullptr;
+    }
+    auto clip = std::make_unique<AudioClip>();
+    size_t slash = path.find_last_of('/');
+    clip->name = slash == std::string::npos ? path : path.substr(slash + 1);
+    clip->sourceFile = file;
+    clip->Internal_SetData(std::move(data));
+    return clip;
+}
+
+struct ClipLoader {
+    ClipLoader() { Resources::RegisterLoader(AudioClip::StaticType(), {".wav", ".ogg"}, LoadClip); }
+} clipLoader;
+}  // namespace
+
+std::shared_ptr<AudioClipData> AudioClip::Decode(const std::string& file, std::string& error) {
+    if (EndsWith(file, ".ogg")) return DecodeOgg(file, error);
+    return DecodeWav(file, error);
+}
+
+AudioClip* AudioClip::Create(const std::string& name, int lengthSamples, int channels, int frequency) {
+    if (lengthSamples <= 0 || channels <= 0 || frequency <= 0) {
+        Debug::LogError("AudioClip.Create: length, channels and frequency must be positive");
+        return nullptr;
+    }
+    auto data = std::make_shared<AudioClipData>();
+    data->channels = channels;
+    data->frequency = frequency;
+    data->samples.assign(static_cast<size_t>(lengthSamples) * static_cast<size_t>(channels), 0.0f);
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = name;
+    clip->Internal_SetData(std::move(data));
+    return Lifecycle::Adopt(std::move(clip));
+}
+
+void AudioClip::Internal_SetData(std::shared_ptr<AudioClipData> decoded) {
+    data = std::move(decoded);
+    shape.channels = data->channels;
+    shape.frequency = data->frequency;
+    frameCount = data->frames();
+    state = AudioDataLoadState::Loaded;
+    unloadPending = false;
+}
+
+float AudioClip::length() const { return shape.frequency > 0 ? static_cast<float>(frameCount) / static_cast<float>(shape.frequency) : 0; }
+int AudioClip::samples() const { return static_cast<int>(frameCount); }
+
+bool AudioClip::LoadAudioData() {
+    unloadPending = false;
+    if (data) return true;
+    if (sourceFile.empty()) return false;  // made in code: its data is gone for good
+    state = AudioDataLoadState::Loading;
+    std::string error;
+    auto decoded = Decode(sourceFile, error);
+    if (!decoded) {
+        state = AudioDataLoadState::Failed;
+        Debug::LogError("cannot load audio clip " + name + ": " + error);
+        return false;
+    }
+    Internal_SetData(std::move(decoded));
+    return true;
+}
+
+bool AudioClip::UnloadAudioData() {
+    if (!data) return true;
+    if (users > 0) {
+        unloadPending = true;
+        return true;
+    }
+    data.reset();
+    state = AudioDataLoadState::Unloaded;
+    return true;
+}
+
+bool AudioClip::SetData(const std::vector<float>& values, int offsetSamples) {
+    if (!data || offsetSamples < 0) return false;
+    size_t start = static_cast<size_t>(offsetSamples) * static_cast<size_t>(data->channels);
+    if (start > data->samples.size()) return false;
+    // Voices read the samples: write a copy and swap it in.
+    auto copy = std::make_shared<AudioClipData>(*data);
+    for (size_t i = 0; i < values.size() && start + i < copy->samples.size(); ++i) copy->samples[start + i] = values[i];
+    data = std::move(copy);
+    return true;
+}
+
+bool AudioClip::GetData(std::vector<float>& out, int offsetSamples) const {
+    if (!data || offsetSamples < 0) return false;
+    size_t start = static_cast<size_t>(offsetSamples) * static_cast<size_t>(data->channels);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = start + i < data->samples.size() ? data->samples[start + i] : 0.0f;
+    return true;
+}
+
+std::shared_ptr<const AudioClipData> AudioClip::Internal_Retain() {
+    if (!data && !LoadAudioData()) return nullptr;
+    ++users;
+    return data;
+}
+
+void AudioClip::Internal_Release() {
+    if (users > 0) --users;
+    if (users == 0 && unloadPending) {
+        unloadPending = false;
+        UnloadAudioData();
+    }
+}
+
+}  // namespace kesh
+
+KESH_ENUM_NAMES(kesh::AudioDataLoadState, "Unloaded", "Loading", "Loaded", "Failed")
+KESH_TYPE(kesh::AudioClip) { t.Field("preloadAudioData", &kesh::AudioClip::preloadAudioData); }
