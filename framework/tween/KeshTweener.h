@@ -135,6 +135,10 @@ public:
     template <class T>
     static T* Begin(GameObject* go, float duration);
 
+    // Take the property's current value as the start or the end of the tween.
+    virtual void SetStartToCurrentValue() {}
+    virtual void SetEndToCurrentValue() {}
+
     // Advances the tween by one frame (also run once at start, by every play, and after a re-enable).
     void Update() override;
     void OnStart() override;
@@ -147,8 +151,6 @@ protected:
     // Applies the eased factor.
     virtual void OnUpdate(float factor, bool isFinished) = 0;
     virtual void OnBeKilledHandle() {}
-    virtual void SetStartToCurrentValue() {}
-    virtual void SetEndToCurrentValue() {}
 
     void Internal_Play(bool forward, bool resetToBeginning);
     // The delta of one update: frame or fixed step, unscaled or scaled, through the settings.
