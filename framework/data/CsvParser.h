@@ -28,8 +28,18 @@ public:
     public:
         void AddChar(char c) { _currentValue.push_back(c); }
         void AddChars(std::string_view run) { _currentValue.append(run); }
-        void AddValue();
-        void AddLine();
+        void AddValue() {
+            _currentLine.push_back(std::move(_currentValue));
+            _currentValue.clear();
+        }
+        // A whole cell at once, while no cell is being read.
+        void AddValue(std::string_view cell) { _currentLine.emplace_back(cell); }
+        void AddLine() {
+            size_t width = _currentLine.size();
+            _lines.push_back(std::move(_currentLine));
+            _currentLine.clear();
+            _currentLine.reserve(width);  // rows of a table mostly have the same width
+        }
         // Finishes a pending cell and row (an unclosed quote at the end of input) and hands the rows over.
         CsvRows GetAllLines();
 
