@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace kesh {
+namespace {
+
+using test::UiTest;
+
+constexpr float kTol = 1e-3f;
+
+TEST_F(UiTest, CanvasScalerAndScreenToLocalAtSeveralScreens) {
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    RectTransform* child = Box("Child", {100, 50}, {200, 100});
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+        Vector2 canvasSize;
+    };
+    const Case cases[] = {
+        {1920, 1080, 0, 1, {1920, 1080}},
+        {1280, 720, 0, 2.f / 3.f, {1920, 1080}},
+        // 4:3 blends width and height on a log scale: sqrt(1024/1920 * 768/1080).
+        {1024, 768, 0.5f, 0.615840f, {1024 / 0.615840f, 768 / 0.615840f}},
+        {1024, 768, 1, 768.f / 1080.f, {1440, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        scaler->matchWidthOrHeight = c.match;
+        Screen::Internal_SetSize(c.width, c.height);
+        Step();
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+        Rect r = canvas->rectTransform()->rect();
+        EXPECT_NEAR(r.width, c.canvasSize.x, 0.05f);
+        EXPECT_NEAR(r.height, c.canvasSize.y, 0.05f);
+        // The child's centre sits (100, 50) canvas units right of and above the screen centre.
+        Vector2 centre{c.width / 2.f + 100 * c.scale, c.height / 2.f + 50 * c.scale};
+        Vector2 local;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(child, centre + Vector2{30 * c.scale, -20 * c.scale}, local));
+        EXPECT_NEAR(local.x, 30, kTol);
+        EXPECT_NEAR(local.y, -20, kTol);
+        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(child, centre + Vector2{99 * c.scale, 0}));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(child, centre + Vector2{101 * c.scale, 0}));
+        Vector3 corners[4];
+        child->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].x, centre.x - 100 * c.scale, kTol);
+        EXPECT_NEAR(corners[2].y, centre.y + 50 * c.scale, kTol);
+    }
+}
+
+struct GridCase {
+    const char* name;
+    bool fit;
+    TextAnchor alignment;
+    Vector2 containerSize;  // after layout
+    Vector2 child0, child4, child6;  // anchored positions (pivot at the centre, anchored top-left)
+};
+
+TEST_F(UiTest, GridWithPaddingSpacingAndFitterTable) {
+    // Padding l10 r20 t5 b15, cells 100x50, spacing 8x6, three columns, seven children.
+    const GridCase cases[] = {
+        // Width 10+20+3*100+2*8 = 346; height 5+15+3*50+2*6 = 182; cell i at column i%3, row i/3.
+        {"fitted", true, TextAnchor::UpperLeft, {346, 182}, {60, -30}, {168, -86}, {60, -142}},
+        // In 500x400, centred: x from 10 + (500-30-316)/2 = 87, y from 5 + (400-20-162)/2 = 114.
+        {"centred in a fixed box", false, TextAnchor::MiddleCenter, {500, 400}, {137, -139}, {245, -195}, {137, -251}},
+        // Lower right: x from 10 + (500-30-316) = 164, y from 5 + (400-20-162) = 223.
+        {"lower right", false, TextAnchor::LowerRight, {500, 400}, {214, -248}, {322, -304}, {214, -360}},
+    };
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* box = Box("Grid", {0, 0}, {500, 400}, nullptr, false);
+        auto* grid = box->gameObject()->AddComponent<GridLayoutGroup>();
+        grid->padding = RectOffset(10, 20, 5, 15);
+        grid->cellSize = {100, 50};
+        grid->spacing = {8, 6};
+        grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 3;
+        grid->childAlignment = c.alignment;
+        if (c.fit) {
+            auto* fitter = box->gameObject()->AddComponent<ContentSizeFitter>();
+            fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        }
+        std::vector<RectTransform*> cells;
+        for (int i = 0; i < 7; ++i) cells.push_back(Box("Cell", {0, 0}, {10, 10}, box));
+        Step();
+        EXPECT_NEAR(box->rect().width, c.containerSize.x, kTol);
+        EXPECT_NEAR(box->rect().height, c.containerSize.y, kTol);
+        EXPECT_EQ(cells[4]->sizeDelta, (Vector2{100, 50}));
+        EXPECT_EQ(cells[4]->anchorMin, (Vector2{0, 1}));
+        EXPECT_EQ(cells[0]->anchoredPosition, c.child0);
+        EXPECT_EQ(cells[4]->anchoredPosition, c.child4);
+        EXPECT_EQ(cells[6]->anchoredPosition, c.child6);
+        DestroyImmediate(box->gameObject());
+    }
+}
+
+TEST_F(UiTest, GridFlexibleColumnsFromWidthAndStartCorner) {
+    RectTransform* box = Box("Grid", {0, 0}, {330, 400}, nullptr, false);
+    auto* grid = box->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 100};
+    grid->spacing = {10, 10};
+    grid->startCorner = GridLayoutGroup::Corner::UpperRight;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(Box("Cell", {0, 0}, {10, 10}, box));
+    Step();
+    // floor((330 + 10) / 110) = 3 columns, filled from the right.
+    EXPECT_EQ(cells[0]->anchoredPosition, (Vector2{270, -50}));
+    EXPECT_EQ(cells[2]->anchoredPosition, (Vector2{50, -50}));
+    EXPECT_EQ(cells[3]->anchoredPosition, (Vector2{270, -160}));
+    EXPECT_NEAR(grid->preferredHeight(), 210, kTol);
+}
+
+TEST_F(UiTest, VerticalGroupWithFitterGrowsWhenChildrenAreAdded) {
+    RectTransform* box = Box("List", {0, 0}, {200, 10}, nullptr, false);
+    auto* group = box->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->padding = RectOffset(2, 2, 2, 2);
+    group->spacing = 4;
+    group->childForceExpandHeight = false;
+    auto* fitter = box->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<RectTransform*> items;
+    for (float h : {30.f, 40.f, 50.f}) {
+        RectTransform* item = Box("Item", {0, 0}, {10, 10}, box);
+        item->gameObject()->AddComponent<LayoutElement>()->preferredHeight = h;
+        items.push_back(item);
+    }
+    int rebuilt = 0;
+    LayoutRebuilder::onLayoutRebuilt.Add(Delegate<void(RectTransform*)>(this, "count", [&](RectTransform*) { ++rebuilt; }));
+    Step();
+    EXPECT_GE(rebuilt, 1);
+    // 2 + 30 + 4 + 40 + 4 + 50 + 2.
+    EXPECT_NEAR(box->rect().height, 132, kTol);
+    struct Expect {
+        Vector2 position, size;
+    };
+    const Expect expected[] = {{{100, -17}, {196, 30}}, {{100, -56}, {196, 40}}, {{100, -105}, {196, 50}}};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->anchoredPosition, expected[i].position) << i;
+        EXPECT_EQ(items[i]->sizeDelta, expected[i].size) << i;
+    }
+    RectTransform* extra = Box("Item", {0, 0}, {10, 10}, box);
+    extra->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 20;
+    Step();
+    EXPECT_NEAR(box->rect().height, 156, kTol);
+    EXPECT_EQ(extra->anchoredPosition, (Vector2{100, -144}));
+    // An ignored child keeps its own placement and takes no room.
+    extra->gameObject()->GetComponent<LayoutElement>()->ignoreLayout = true;
+    LayoutRebuilder::MarkLayoutForRebuild(extra);
+    Step();
+    EXPECT_NEAR(box->rect().height, 132, kTol);
+    LayoutRebuilder::onLayoutRebuilt.Clear();
+}
+
+TEST_F(UiTest, HorizontalGroupSharesSurplusByFlexibleWidth) {
+    RectTransform* box = Box("Row", {0, 0}, {400, 50}, nullptr, false);
+    auto* group = box->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    group->spacing = 10;
+    RectTransform* fixed = Box("Fixed", {0, 0}, {10, 10}, box);
+    fixed->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    RectTransform* flex = Box("Flex", {0, 0}, {10, 10}, box);
+    auto* e = flex->gameObject()->AddComponent<LayoutElement>();
+    e->preferredWidth = 50;
+    e->flexibleWidth = 1;
+    Step();
+    // 400 - (100 + 10 + 50) = 240 of surplus, all to the flexible child.
+    EXPECT_EQ(fixed->sizeDelta.x, 100);
+    EXPECT_EQ(flex->sizeDelta.x, 290);
+    EXPECT_EQ(flex->anchoredPosition.x, 110 + 145);
+}
+
+}  // namespace
+}  // namespace kesh
