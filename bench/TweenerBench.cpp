@@ -54,8 +54,7 @@ std::vector<FloatTween*> BootWithTweens() {
 void BM_TweenyStep(benchmark::State& state) {
     std::vector<tweeny::tween<float>> tweens;
     std::vector<float> values(Count);
-    for (int i = 0; i < Count; ++i)
-        tweens.push_back(tweeny::from(0.f).to(1.f).during(1000).via(tweeny::easing::linear));
+    for (int i = 0; i < Count; ++i) tweens.push_back(tweeny::from(0.f).to(1.f).during(1000).via(tweeny::easing::linear));
     for (auto _ : state) {
         for (int i = 0; i < Count; ++i) {
             auto& tween = tweens[static_cast<size_t>(i)];

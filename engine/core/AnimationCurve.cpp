@@ -23,8 +23,7 @@ void AnimationCurve::SortKeys() {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    auto at = std::lower_bound(keys.begin(), keys.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto at = std::lower_bound(keys.begin(), keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys.end() && at->time == key.time) return -1;
     auto inserted = keys.insert(at, key);
     return static_cast<int>(inserted - keys.begin());
@@ -51,8 +50,7 @@ float AnimationCurve::EvaluateAny(float time) const {
     if (keys.size() == 1) return keys.front().value;
     if (time < keys.front().time || time > keys.back().time) time = WrapTime(time);
     // The segment [after - 1, after] that holds `time`.
-    auto after = std::upper_bound(keys.begin() + 1, keys.end() - 1, time,
-                                  [](float t, const Keyframe& k) { return t < k.time; });
+    auto after = std::upper_bound(keys.begin() + 1, keys.end() - 1, time, [](float t, const Keyframe& k) { return t < k.time; });
     return Segment(*(after - 1), *after, time);
 }
 
@@ -67,16 +65,15 @@ KESH_TYPE(kesh::Keyframe) {
 
 KESH_TYPE(kesh::AnimationCurve) {
     // Keys written in any order are sorted as they are read.
-    t.Info().fields.push_back(kesh::FieldInfo{
-        "keys",
-        [](kesh::Reflectable& r, const kesh::Json& j, kesh::ReadContext& ctx) {
-            auto& curve = static_cast<kesh::AnimationCurve&>(r);
-            kesh::ReadValue(curve.keys, j, ctx);
-            curve.SortKeys();
-        },
-        [](const kesh::Reflectable& r, kesh::WriteContext& ctx) {
-            return kesh::WriteValue(static_cast<const kesh::AnimationCurve&>(r).keys, ctx);
-        }});
+    t.Info().fields.push_back(kesh::FieldInfo{"keys",
+                                              [](kesh::Reflectable& r, const kesh::Json& j, kesh::ReadContext& ctx) {
+                                                  auto& curve = static_cast<kesh::AnimationCurve&>(r);
+                                                  kesh::ReadValue(curve.keys, j, ctx);
+                                                  curve.SortKeys();
+                                              },
+                                              [](const kesh::Reflectable& r, kesh::WriteContext& ctx) {
+                                                  return kesh::WriteValue(static_cast<const kesh::AnimationCurve&>(r).keys, ctx);
+                                              }});
     t.Field("preWrapMode", &kesh::AnimationCurve::preWrapMode);
     t.Field("postWrapMode", &kesh::AnimationCurve::postWrapMode);
 }

@@ -81,5 +81,4 @@ private:
 
 }  // namespace kesh
 
-KESH_ENUM_ENTRIES(kesh::WrapMode, {"Default", 0}, {"Once", 1}, {"Clamp", 1}, {"Loop", 2}, {"PingPong", 4},
-                  {"ClampForever", 8})
+KESH_ENUM_ENTRIES(kesh::WrapMode, {"Default", 0}, {"Once", 1}, {"Clamp", 1}, {"Loop", 2}, {"PingPong", 4}, {"ClampForever", 8})

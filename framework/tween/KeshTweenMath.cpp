@@ -252,20 +252,16 @@ float KeshTweenMath::punch(float amplitude, float value) {
 KeshTweenMath::EasingFunction KeshTweenMath::GetEasingFunction(EaseMethod easeType) {
     // In EaseMethod order.
     static constexpr std::array<EasingFunction, EaseMethodCount> table{
-        easeInQuad,     easeOutQuad,     easeInOutQuad,    easeInCubic,    easeOutCubic,  easeInOutCubic,
-        easeInQuart,    easeOutQuart,    easeInOutQuart,   easeInQuint,    easeOutQuint,  easeInOutQuint,
-        easeInSine,     easeOutSine,     easeInOutSine,    easeInExpo,     easeOutExpo,   easeInOutExpo,
-        easeInCirc,     easeOutCirc,     easeInOutCirc,    linear,         spring,        easeInBounce,
-        easeOutBounce,  easeInOutBounce, easeInBack,       easeOutBack,    easeInOutBack, easeInElastic,
-        easeOutElastic, easeInOutElastic};
+        easeInQuad,     easeOutQuad,     easeInOutQuad, easeInCubic,    easeOutCubic,  easeInOutCubic, easeInQuart,    easeOutQuart,
+        easeInOutQuart, easeInQuint,     easeOutQuint,  easeInOutQuint, easeInSine,    easeOutSine,    easeInOutSine,  easeInExpo,
+        easeOutExpo,    easeInOutExpo,   easeInCirc,    easeOutCirc,    easeInOutCirc, linear,         spring,         easeInBounce,
+        easeOutBounce,  easeInOutBounce, easeInBack,    easeOutBack,    easeInOutBack, easeInElastic,  easeOutElastic, easeInOutElastic};
     int index = static_cast<int>(easeType);
     if (index < 0 || index >= EaseMethodCount) return nullptr;
     return table[static_cast<size_t>(index)];
 }
 
-float KeshTweenMath::GetValueFromFactor(float from, float to, float factor) {
-    return to * factor + from * (1 - factor);
-}
+float KeshTweenMath::GetValueFromFactor(float from, float to, float factor) { return to * factor + from * (1 - factor); }
 
 double KeshTweenMath::GetValueFromFactor(double from, double to, float factor) {
     double f = factor;
@@ -281,18 +277,17 @@ Vector2 KeshTweenMath::GetValueFromFactor(Vector2 from, Vector2 to, float factor
 }
 
 Vector3 KeshTweenMath::GetValueFromFactor(Vector3 from, Vector3 to, float factor) {
-    return {GetValueFromFactor(from.x, to.x, factor), GetValueFromFactor(from.y, to.y, factor),
-            GetValueFromFactor(from.z, to.z, factor)};
+    return {GetValueFromFactor(from.x, to.x, factor), GetValueFromFactor(from.y, to.y, factor), GetValueFromFactor(from.z, to.z, factor)};
 }
 
 Vector4 KeshTweenMath::GetValueFromFactor(Vector4 from, Vector4 to, float factor) {
-    return {GetValueFromFactor(from.x, to.x, factor), GetValueFromFactor(from.y, to.y, factor),
-            GetValueFromFactor(from.z, to.z, factor), GetValueFromFactor(from.w, to.w, factor)};
+    return {GetValueFromFactor(from.x, to.x, factor), GetValueFromFactor(from.y, to.y, factor), GetValueFromFactor(from.z, to.z, factor),
+            GetValueFromFactor(from.w, to.w, factor)};
 }
 
 Color KeshTweenMath::GetValueFromFactor(Color from, Color to, float factor) {
-    return {GetValueFromFactor(from.r, to.r, factor), GetValueFromFactor(from.g, to.g, factor),
-            GetValueFromFactor(from.b, to.b, factor), GetValueFromFactor(from.a, to.a, factor)};
+    return {GetValueFromFactor(from.r, to.r, factor), GetValueFromFactor(from.g, to.g, factor), GetValueFromFactor(from.b, to.b, factor),
+            GetValueFromFactor(from.a, to.a, factor)};
 }
 
 Color KeshTweenMath::GetValueFromFactor(Color from, Color to, float factor, bool alphaOnly) {
@@ -309,9 +304,7 @@ Vector3 KeshTweenMath::GetFromBezierFactor(Vector3 from, Vector3 middle1, Vector
     return curve.GetPointAtTime(factor);
 }
 
-float KeshTweenMath::EaseAnimationCurve::Evaluate(float, float, float value) const {
-    return animationCurve.Evaluate(value);
-}
+float KeshTweenMath::EaseAnimationCurve::Evaluate(float, float, float value) const { return animationCurve.Evaluate(value); }
 
 Bezier::Bezier(Vector3 p0_, Vector3 p1_, Vector3 p2_, Vector3 p3_) : p0(p0_), p1(p1_), p2(p2_), p3(p3_) {}
 

@@ -52,9 +52,7 @@ public:
 
     // The function of an ease index; null outside 0..31.
     static EasingFunction GetEasingFunction(EaseMethod easeType);
-    static EasingFunction GetEasingFunction(int easeIndex) {
-        return GetEasingFunction(static_cast<EaseMethod>(easeIndex));
-    }
+    static EasingFunction GetEasingFunction(int easeIndex) { return GetEasingFunction(static_cast<EaseMethod>(easeIndex)); }
 
     static float easeInQuad(float start, float end, float value);
     static float easeOutQuad(float start, float end, float value);
@@ -142,9 +140,8 @@ private:
 
 }  // namespace kesh
 
-KESH_ENUM_NAMES(kesh::EaseMethod, "easeInQuad", "easeOutQuad", "easeInOutQuad", "easeInCubic", "easeOutCubic",
-                "easeInOutCubic", "easeInQuart", "easeOutQuart", "easeInOutQuart", "easeInQuint", "easeOutQuint",
-                "easeInOutQuint", "easeInSine", "easeOutSine", "easeInOutSine", "easeInExpo", "easeOutExpo",
-                "easeInOutExpo", "easeInCirc", "easeOutCirc", "easeInOutCirc", "linear", "spring", "easeInBounce",
-                "easeOutBounce", "easeInOutBounce", "easeInBack", "easeOutBack", "easeInOutBack", "easeInElastic",
-                "easeOutElastic", "easeInOutElastic")
+KESH_ENUM_NAMES(kesh::EaseMethod, "easeInQuad", "easeOutQuad", "easeInOutQuad", "easeInCubic", "easeOutCubic", "easeInOutCubic",
+                "easeInQuart", "easeOutQuart", "easeInOutQuart", "easeInQuint", "easeOutQuint", "easeInOutQuint", "easeInSine",
+                "easeOutSine", "easeInOutSine", "easeInExpo", "easeOutExpo", "easeInOutExpo", "easeInCirc", "easeOutCirc", "easeInOutCirc",
+                "linear", "spring", "easeInBounce", "easeOutBounce", "easeInOutBounce", "easeInBack", "easeOutBack", "easeInOutBack",
+                "easeInElastic", "easeOutElastic", "easeInOutElastic")

@@ -43,5 +43,4 @@ private:
 
 }  // namespace kesh
 
-KESH_ENUM_NAMES(kesh::KeshTweenSetting::IgnoreTimeType, "DontChanged", "ForceIgnoreTimeScale",
-                "ForceDontIgnoreTimeScale")
+KESH_ENUM_NAMES(kesh::KeshTweenSetting::IgnoreTimeType, "DontChanged", "ForceIgnoreTimeScale", "ForceDontIgnoreTimeScale")

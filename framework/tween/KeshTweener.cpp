@@ -53,9 +53,7 @@ KeshTweener* KeshTweener::RemoveOnUpdate(const TweenCallback& callback) {
     return this;
 }
 
-KeshTweener* KeshTweener::OnComplete(const TweenCallback& callback, bool oneShot) {
-    return AddOnFinished(callback, oneShot);
-}
+KeshTweener* KeshTweener::OnComplete(const TweenCallback& callback, bool oneShot) { return AddOnFinished(callback, oneShot); }
 KeshTweener* KeshTweener::AddOnFinished(const TweenCallback& callback, bool oneShot) {
     onFinished.Add(callback, oneShot);
     return this;
@@ -106,8 +104,10 @@ void KeshTweener::Toggle() {
 }
 
 void KeshTweener::TogglePlay() {
-    if (enabled()) SetEnabled(false);
-    else Internal_Play(IsForward(), false);
+    if (enabled())
+        SetEnabled(false);
+    else
+        Internal_Play(IsForward(), false);
 }
 
 void KeshTweener::Stop(bool resetToBeginning) {
@@ -158,8 +158,10 @@ float KeshTweener::GetNextFactor() {
     if (style == Style::Loop && factor > 1) {
         factor -= std::floor(factor);
     } else if (style == Style::PingPong) {
-        if (factor > 1) factor = 1 - (factor - std::floor(factor));
-        else if (factor < 0) factor = -factor - std::floor(-factor);
+        if (factor > 1)
+            factor = 1 - (factor - std::floor(factor));
+        else if (factor < 0)
+            factor = -factor - std::floor(-factor);
     }
     return CalcFactorValue(factor);
 }

@@ -46,9 +46,9 @@ TEST(AnimationCurve, WrapModesOutsideTheKeys) {
         WrapMode mode;
         float time, value;
     } cases[] = {
-        {WrapMode::Clamp, -1, 0},        {WrapMode::Clamp, 5, 4},        {WrapMode::ClampForever, 9, 4},
-        {WrapMode::Loop, 2.5f, 1},       {WrapMode::Loop, -0.5f, 3},     {WrapMode::Loop, 4.5f, 1},
-        {WrapMode::PingPong, 2.5f, 3},   {WrapMode::PingPong, 3.5f, 1},  {WrapMode::PingPong, -0.5f, 1},
+        {WrapMode::Clamp, -1, 0},      {WrapMode::Clamp, 5, 4},       {WrapMode::ClampForever, 9, 4},
+        {WrapMode::Loop, 2.5f, 1},     {WrapMode::Loop, -0.5f, 3},    {WrapMode::Loop, 4.5f, 1},
+        {WrapMode::PingPong, 2.5f, 3}, {WrapMode::PingPong, 3.5f, 1}, {WrapMode::PingPong, -0.5f, 1},
     };
     for (const Case& c : cases) {
         AnimationCurve curve = AnimationCurve::Linear(0, 0, 2, 4);

@@ -97,8 +97,7 @@ TEST(KeshTweenMath, ClerpTakesTheShortWayRound) {
     struct Case {
         float start, end, value, expected;
     } cases[] = {{350, 10, 0.5f, 360}, {10, 350, 0.5f, 0}, {10, 90, 0.5f, 50}, {0, 180, 1, 180}, {350, 10, 1, 370}};
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(KeshTweenMath::clerp(c.start, c.end, c.value), c.expected) << c.start << " -> " << c.end;
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(KeshTweenMath::clerp(c.start, c.end, c.value), c.expected) << c.start << " -> " << c.end;
 }
 
 TEST(KeshTweenMath, PunchIsZeroAtBothEnds) {

@@ -236,12 +236,10 @@ TEST_F(KeshTweenerTest, FinishRunsItsStepsInOrder) {
     Step();
     tween->events = &events;
     tween->SetAutoKill(true);
-    tween->AddOnFinished(TweenCallback(&events, "finished", [&] {
-        events.push_back(tween->enabled() ? "finished while enabled" : "finished");
-    }));
-    tween->SetOnUpdate(TweenCallback(&events, "update", [&] {
-        events.push_back(tween->IsDestroyPending() ? "update after kill" : "update");
-    }));
+    tween->AddOnFinished(
+        TweenCallback(&events, "finished", [&] { events.push_back(tween->enabled() ? "finished while enabled" : "finished"); }));
+    tween->SetOnUpdate(
+        TweenCallback(&events, "update", [&] { events.push_back(tween->IsDestroyPending() ? "update after kill" : "update"); }));
     tween->Replay();
     std::vector<std::string> expected{"value", "last value", "finished", "killed", "update after kill"};
     EXPECT_EQ(events, expected);
