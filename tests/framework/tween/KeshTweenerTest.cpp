@@ -433,6 +433,34 @@ TEST_F(KeshTweenerTest, ControlVerbs) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(KeshTweenerTest, UpdateCallbacksCombineAndAreReplacedByTheSetter) {
+    ProbeTween* tween = MakeTween(10);
+    int a = 0, b = 0, c = 0;
+    tween->AddOnUpdate(Counter(a, "a"))->AddOnUpdate(Counter(b, "b"));
+    Step();  // the start update and one frame
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 2);
+    tween->RemoveOnUpdate(Counter(a, "a"));
+    tween->RemoveOnUpdate(Counter(c, "c"));  // never added: nothing happens
+    Step();
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 3);
+    tween->SetOnUpdate(Counter(c, "c"));
+    Step();
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 1);
+}
+
+TEST_F(KeshTweenerTest, NextFactorPreviewsAPingPongTurnWithoutMakingIt) {
+    ProbeTween* tween = MakeTween(1);
+    tween->style = KeshTweener::Style::PingPong;
+    Step();
+    tween->SetTweenFactor(0.875f);
+    EXPECT_FLOAT_EQ(tween->GetNextFactor(), 0.875f);  // 1.125 folds back
+    EXPECT_TRUE(tween->IsForward());
+    EXPECT_EQ(tween->tweenFactor(), 0.875f);
+}
+
 TEST_F(KeshTweenerTest, AFinishedCallbackMayDestroyTheTweenAtOnce) {
     ProbeTween* tween = MakeTween(0);
     Step();
