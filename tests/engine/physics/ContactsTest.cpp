@@ -5,6 +5,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionEvents2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
@@ -43,6 +44,15 @@ private:
         int step = static_cast<int>(Time::fixedTime() / Time::fixedDeltaTime() + 0.5);
         entries.push_back({hook, step, other ? other->gameObject()->name : "none"});
     }
+};
+
+// Counts the authored calls it receives.
+class HitCounter : public MonoBehaviour {
+    KESH_OBJECT(HitCounter, MonoBehaviour)
+public:
+    int hits = 0, exits = 0;
+    void Hit() { ++hits; }
+    void Left() { ++exits; }
 };
 
 GameObject* Body(const char* name, Vector2 at, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
@@ -178,7 +188,51 @@ TEST_F(PhysicsContacts, CollisionMatrixFromSettingsLetsLayersPassThrough) {
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(9, 8));
 }
 
+TEST_F(PhysicsContacts, CollisionEventsRunTheirCallbacksForMatchingHits) {
+    struct Case {
+        const char* what;
+        std::string filterTag;
+        float minImpactSpeed;
+        bool enabled;
+        int hits, exits;
+    } cases[] = {
+        {"any hit", "", 0, true, 1, 1},
+        {"tag of the floor", "Ground", 0, true, 1, 1},
+        {"another tag", "Player", 0, true, 0, 0},
+        {"slower than the limit", "", 50, true, 0, 1},
+        {"disabled", "", 0, false, 0, 0},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* floor = GameObject::Create("Floor");
+        floor->tag = "Ground";
+        floor->transform()->SetPosition({x, -1, 0});
+        Shape<BoxCollider2D>(floor, {2, 1});
+        auto* box = Body("Box", {x, 1});
+        Shape<BoxCollider2D>(box, {0.5f, 0.5f});
+        auto* counter = box->AddComponent<HitCounter>();
+        auto* events = box->AddComponent<CollisionEvents2D>();
+        events->filterTag = c.filterTag;
+        events->minImpactSpeed = c.minImpactSpeed;
+        events->SetEnabled(c.enabled);
+        events->onCollisionEnter.calls.push_back({box, "HitCounter", "Hit", {}, {}, false});
+        events->onCollisionExit.calls.push_back({box, "HitCounter", "Left", {}, {}, false});
+        StepSeconds(1.5f);
+        Destroy(floor);  // the box leaves the floor
+        StepSeconds(0.1f);
+        EXPECT_EQ(counter->hits, c.hits);
+        EXPECT_EQ(counter->exits, c.exits);
+        x += 10;
+    }
+    EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
+}
+
 }  // namespace
 }  // namespace kesh::test
 
 KESH_TYPE(kesh::test::ContactLog) {}
+KESH_TYPE_NAMED(kesh::test::HitCounter, "HitCounter") {
+    t.Method("Hit", &kesh::test::HitCounter::Hit);
+    t.Method("Left", &kesh::test::HitCounter::Left);
+}
