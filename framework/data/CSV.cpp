@@ -77,6 +77,8 @@ void CSV::Init(std::string_view text) {
     layout = std::move(built);
 
     std::optional<std::vector<std::string>> typeRow;
+    _csvLineDatas.reserve(rows.size() - 1);
+    _csvDatas.reserve(rows.size() - 1);
     for (size_t r = 1; r < rows.size(); ++r) {
         std::vector<std::string>& cells = rows[r];
         if (cells.empty() || cells.front().empty()) continue;
