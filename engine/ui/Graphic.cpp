@@ -235,8 +235,11 @@ void Image::GenerateFilled(VertexHelper& vh, Rect r) const {
         return;
     }
     if (r.width <= 0 || r.height <= 0) return;
-    // The fan's centre, its start direction and its full sweep.
-    Vector2 c = r.center();
+    // The fan is built in the unit square and stretched over the rectangle, so the filled share
+    // of the area follows the amount whatever the aspect.
+    const Rect unit{0, 0, 1, 1};
+    auto toRect = [&](Vector2 u) { return Vector2{r.x + u.x * r.width, r.y + u.y * r.height}; };
+    Vector2 c{0.5f, 0.5f};
     float start = 0, full = 360;
     int o = fillOrigin & 3;
     float dir = fillClockwise ? -1.f : 1.f;
@@ -246,33 +249,37 @@ void Image::GenerateFilled(VertexHelper& vh, Rect r) const {
     } else if (fillMethod == FillMethod::Radial180) {
         static const Vector2 centres[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
         static const float inward[4] = {90, 0, -90, 180};
-        c = {r.x + r.width * centres[o].x, r.y + r.height * centres[o].y};
+        c = centres[o];
         full = 180;
         start = inward[o] - dir * 90;
     } else {
         static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         static const float inward[4] = {45, -45, -135, 135};
-        c = {r.x + r.width * corners[o].x, r.y + r.height * corners[o].y};
+        c = corners[o];
         full = 90;
         start = inward[o] - dir * 45;
     }
     float sweep = full * amount;
     // Points along the edge: the start, each corner inside the sweep, the end.
     std::vector<std::pair<float, Vector2>> edge;
-    edge.push_back({0.f, RayToRectEdge(r, c, start)});
-    Vector2 rc[4] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
-    for (Vector2 k : rc) {
+    edge.push_back({0.f, RayToRectEdge(unit, c, start)});
+    const Vector2 unitCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (Vector2 k : unitCorners) {
         Vector2 d = k - c;
         if (d.SqrMagnitude() < 1e-8f) continue;
         float ang = std::atan2(d.y, d.x) * Rad2Deg;
         float rel = NormalizeAngle((ang - start) * dir);
         if (rel > 1e-4f && rel < sweep - 1e-4f) edge.push_back({rel, k});
     }
-    edge.push_back({sweep, RayToRectEdge(r, c, start + dir * sweep)});
+    edge.push_back({sweep, RayToRectEdge(unit, c, start + dir * sweep)});
     std::sort(edge.begin(), edge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int centre = vh.currentVertCount();
-    vh.AddVert({c.x, c.y, 0}, col, uvAt(c));
-    for (auto& [rel, p] : edge) vh.AddVert({p.x, p.y, 0}, col, uvAt(p));
+    Vector2 cp = toRect(c);
+    vh.AddVert({cp.x, cp.y, 0}, col, uvAt(cp));
+    for (auto& [rel, u] : edge) {
+        Vector2 p = toRect(u);
+        vh.AddVert({p.x, p.y, 0}, col, uvAt(p));
+    }
     for (size_t i = 0; i + 1 < edge.size(); ++i) vh.AddTriangle(centre, centre + 1 + static_cast<int>(i), centre + 2 + static_cast<int>(i));
 }
 
