@@ -1,5 +1,7 @@
 #include "framework/data/CSVConfig.h"
 
+#include <functional>
+
 #include "framework/data/BaseKeyData.h"
 #include "tests/support/EngineFixture.h"
 
@@ -163,6 +165,79 @@ TEST_F(CSVConfigTest, InstanceIsMadeAndLoadedOnFirstUse) {
     EXPECT_TRUE(ShopCfg::Instance().HasData("apple"));
     EXPECT_EQ(ShopCfg::made, 2);
     Singleton<ShopCfg>::Internal_Reset();
+}
+
+// Records the parser hooks in the order they run.
+class HookCfg : public CSVConfig<ItemVO> {
+public:
+    using CSVConfig::CSVConfig;
+    std::vector<std::string> calls;
+
+protected:
+    ItemVO OnDecodeCSVHandle(CSVLine& line, std::string& key) override {
+        key = line.GetString("id");
+        return {};
+    }
+    void OnParserBeginHandle() override { calls.push_back("begin"); }
+    void OnParserHandle(const CSV& csv) override {
+        calls.push_back("parse " + std::to_string(csv.Count()));
+        CSVConfig::OnParserHandle(csv);
+    }
+    void OnParserResetHandle() override {
+        calls.push_back("reset");
+        CSVConfig::OnParserResetHandle();
+    }
+    void OnParserEndHandle() override { calls.push_back("end"); }
+};
+
+TEST_F(CSVConfigTest, LoadingRunsTheParserHooksInOrder) {
+    using Calls = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::function<void(HookCfg&)> load;
+        Calls calls;
+    } cases[] = {
+        {"first load", [](HookCfg& c) { c.Load(); }, {"begin", "parse 3", "end"}},
+        {"set csv", [](HookCfg& c) { c.SetCSV(CSV("m", "id,x\n1,a")); }, {"begin", "parse 1", "end"}},
+        {"load csv", [](HookCfg& c) { c.LoadCSV(CSV("m", "id,x\n1,a")); }, {"reset", "begin", "parse 1", "end"}},
+        {"reload", [](HookCfg& c) { c.Reload(); }, {"reset", "begin", "parse 3", "end"}},
+        {"load file", [](HookCfg& c) { c.LoadFile("Config/none"); }, {"reset", "begin", "parse 0", "end"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HookCfg cfg("Config/keys");
+        c.load(cfg);
+        EXPECT_EQ(cfg.calls, c.calls);
+    }
+}
+
+// While its first row decodes, this table loads another table of the same record type.
+class NestingCfg : public CSVConfig<ItemVO> {
+public:
+    using CSVConfig::CSVConfig;
+    std::shared_ptr<const RecordList> inner;
+
+protected:
+    ItemVO OnDecodeCSVHandle(CSVLine& line, std::string& key) override {
+        if (!inner) {
+            NestingCfg other("Config/nums");
+            other.inner = std::make_shared<RecordList>();  // no further nesting
+            other.Load();
+            inner = other.ConfigList();
+        }
+        key = line.GetString("id");
+        return {line.GetInt("id"), line.GetString("name"), 0};
+    }
+};
+
+TEST_F(CSVConfigTest, DecoderMayLoadAnotherTableOfTheSameRecordType) {
+    WriteContent("Resources/Config/nums.csv", "id,name\n7,seven\n8,eight\n");
+    NestingCfg cfg("Config/keys");
+    cfg.Load();
+    ASSERT_EQ(cfg.inner->size(), 2u);
+    EXPECT_EQ((*cfg.inner)[1]->name, "eight");
+    ASSERT_EQ(cfg.ConfigList()->size(), 2u);
+    EXPECT_EQ(cfg.GetData(3)->name, "first");  // the row being decoded still reads its own cells
 }
 
 // The bundled sample table read the way a game table reads it: list cells of key records,
