@@ -16,6 +16,7 @@ KESH_TYPE(kesh::Camera) {
     t.Field("cullingMask", &kesh::Camera::cullingMask);
     t.Field("rect", &kesh::Camera::rect);
     t.Field("depth", &kesh::Camera::depth);
+    t.Field("depthTextureMode", &kesh::Camera::depthTextureMode);
 }
 
 namespace kesh {

@@ -27,6 +27,7 @@ public:
     int cullingMask = -1;   // bit per object layer
     Rect rect{0, 0, 1, 1};  // normalised viewport
     float depth = 0;        // lower draws first
+    int depthTextureMode = 0;  // DepthTextureMode bits; stored, the 2D renderer keeps no depth
 
     // The first enabled camera tagged "MainCamera", else null.
     static Camera* main();

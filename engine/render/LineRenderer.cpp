@@ -54,6 +54,14 @@ void BuildPolyline(const std::vector<Vector2>& in, float startWidth, float endWi
     }
 }
 
+void BuildUnitPolyline(const std::vector<Vector2>& points, Rect rect, float width, Color startColor, Color endColor,
+                       bool loop, DrawMesh& out) {
+    std::vector<Vector2> placed;
+    placed.reserve(points.size());
+    for (Vector2 p : points) placed.push_back({rect.x + p.x * rect.width, rect.y + p.y * rect.height});
+    BuildPolyline(placed, width, width, startColor, endColor, loop, out);
+}
+
 void LineRenderer::SetPosition(int index, Vector3 p) {
     if (index >= 0 && index < positionCount()) positions[static_cast<size_t>(index)] = p;
 }

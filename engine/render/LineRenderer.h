@@ -13,6 +13,11 @@ namespace kesh {
 void BuildPolyline(const std::vector<Vector2>& points, float startWidth, float endWidth, Color startColor, Color endColor,
                    bool loop, DrawMesh& out);
 
+// A UI line graphic's triangles: `points` in its own 0..1 space are placed in `rect` (its local
+// rectangle); `width` is in the rectangle's units.
+void BuildUnitPolyline(const std::vector<Vector2>& points, Rect rect, float width, Color startColor, Color endColor,
+                       bool loop, DrawMesh& out);
+
 class LineRenderer : public Renderer {
     KESH_OBJECT(LineRenderer, Renderer)
 public:

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffects.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -233,6 +235,33 @@ void DrawCamera(const Camera& cam, const DrawList& list) {
     SetClip(false, {});
 }
 
+// The camera's image effects, in component order, on its viewport of the target.
+void ApplyImageEffects(const Camera& cam) {
+    std::vector<ImageEffect*> effects;
+    for (auto& c : cam.gameObject()->Components())
+        if (auto* e = dynamic_cast<ImageEffect*>(c.get()); e && e->isActiveAndEnabled()) effects.push_back(e);
+    if (effects.empty()) return;
+    Rect px = cam.pixelRect();
+    int x0 = static_cast<int>(px.x), y0 = static_cast<int>(px.y), w = static_cast<int>(px.width), h = static_cast<int>(px.height);
+    if (w <= 0 || h <= 0) return;
+    SDL_RenderFlush(D().soft);
+    SDL_Surface* s = D().target;
+    auto* pixels = static_cast<Uint8*>(s->pixels);
+    auto row = [&](int y) { return pixels + (Display::DesignHeight - 1 - (y0 + y)) * s->pitch + x0 * 4; };  // y up
+    RenderTexture a(w, h), b(w, h);
+    std::vector<Color32> px32(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) std::memcpy(&px32[static_cast<size_t>(y) * w], row(y), static_cast<size_t>(w) * 4);
+    a.SetPixels32(px32);
+    RenderTexture *src = &a, *dst = &b;
+    for (ImageEffect* e : effects) {
+        e->OnRenderImage(*src, *dst);
+        std::swap(src, dst);
+    }
+    const auto& out = src->Raw();
+    if (static_cast<int>(out.size()) != w * h) return;
+    for (int y = 0; y < h; ++y) std::memcpy(row(y), &out[static_cast<size_t>(y) * w], static_cast<size_t>(w) * 4);
+}
+
 // Bloom: what is brighter than the threshold spreads a little light around it, on a quarter-size copy.
 void ApplyBloom() {
     float intensity = 0, threshold = 1;
@@ -411,7 +440,11 @@ void RenderDevice::Rasterise(const DrawList& list) {
     SDL_RenderSetClipRect(d.soft, nullptr);
     SDL_SetRenderDrawColor(d.soft, 0, 0, 0, 255);
     SDL_RenderClear(d.soft);
-    for (Camera* cam : Camera::allCameras()) DrawCamera(*cam, list);
+    for (Camera* cam : Camera::allCameras()) {
+        DrawCamera(*cam, list);
+        ApplyImageEffects(*cam);
+    }
+    SDL_RenderFlush(d.soft);
     ApplyBloom();
     std::vector<const ScreenDrawItem*> overlay;
     for (const auto& s : list.Screen())
