@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -70,7 +71,7 @@ private:
 };
 
 namespace detail {
-// A string literal posts a std::string.
+// A string literal or view posts a std::string.
 template <class T>
 struct PostedType {
     using type = std::decay_t<T>;
@@ -83,6 +84,14 @@ template <>
 struct PostedType<char*> {
     using type = std::string;
 };
+template <>
+struct PostedType<std::string_view> {
+    using type = std::string;
+};
+
+// Handlers take their values by value, so that a handler's type is the posted types exactly.
+template <class... Args>
+constexpr bool ValueArgs = (!std::is_reference_v<Args> && ...) && (!std::is_const_v<Args> && ...);
 template <class T>
 using PostedTypeOf = typename PostedType<std::decay_t<T>>::type;
 
@@ -96,6 +105,7 @@ class EventCenter {
 public:
     template <class... Args>
     void AddListener(std::string_view name, EventHandle<Args...> handler) {
+        static_assert(detail::ValueArgs<Args...>, "event handlers take their values by value");
         Entry& entry = EntryFor(name);
         if (entry.list && entry.list->Count() > 0 && entry.list->Type() != typeid(void(Args...)))
             ThrowAddMismatch(entry.list->TypeName(), EventHandle<Args...>::SignatureName());
@@ -119,7 +129,7 @@ public:
         auto list = Find(name);
         if (!list) return;
         if (list->Type() == typeid(void(V))) {
-            static_cast<const TypedList<V>&>(*list).handlers.Invoke(std::forward<T>(value));
+            static_cast<const TypedList<V>&>(*list).handlers.Invoke(V(std::forward<T>(value)));
         } else if (list->Type() == typeid(void(EventObject))) {
             static_cast<const TypedList<EventObject>&>(*list).handlers.Invoke(EventObject(V(std::forward<T>(value))));
         } else {
@@ -134,8 +144,8 @@ public:
         auto list = Find(name);
         if (!list) return;
         if (list->Type() != typeid(void(V1, V2))) ThrowManyValueMismatch(name, *list);
-        static_cast<const TypedList<V1, V2>&>(*list).handlers.Invoke(std::forward<T1>(value1),
-                                                                     std::forward<T2>(value2));
+        static_cast<const TypedList<V1, V2>&>(*list).handlers.Invoke(V1(std::forward<T1>(value1)),
+                                                                     V2(std::forward<T2>(value2)));
     }
 
     template <class T1, class T2, class T3>
@@ -147,7 +157,7 @@ public:
         if (!list) return;
         if (list->Type() != typeid(void(V1, V2, V3))) ThrowManyValueMismatch(name, *list);
         static_cast<const TypedList<V1, V2, V3>&>(*list)
-            .handlers.Invoke(std::forward<T1>(value1), std::forward<T2>(value2), std::forward<T3>(value3));
+            .handlers.Invoke(V1(std::forward<T1>(value1)), V2(std::forward<T2>(value2)), V3(std::forward<T3>(value3)));
     }
 
     // Removes every handler of the name and the name itself.

@@ -103,9 +103,10 @@ TEST_F(Bus, GeneralHandlersTakePostsOfOneValueOrNone) {
     bus.AddListener("G", EventHandle<EventObject>(&a, &Ear::OnAny));
     bus.PostEvent("G");
     bus.PostEvent("G", 7);
-    bus.PostEvent("G", "text");  // a literal posts a string
+    bus.PostEvent("G", "text");  // a literal or a view posts a string
+    bus.PostEvent("G", std::string_view("view"));
     bus.PostEvent("G", 2.5);
-    EXPECT_EQ(heard, (std::vector<std::string>{"a:empty", "a:7", "a:text", "a:other"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:empty", "a:7", "a:text", "a:view", "a:other"}));
 }
 
 TEST_F(Bus, QuietCasesChangeNothing) {
