@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -176,8 +177,10 @@ bool ScriptRunner::Done() const { return failed || next >= actions.size(); }
 void ScriptRunner::Tick() {
     while (!failed && next < actions.size()) {
         Action& a = actions[next];
-        if (!a.run()) return;
+        bool finished = a.run();
+        if (!finished) return;
         ++next;
+        if (next == actions.size() && !failed) Debug::Log(source + ": done");
         if (!a.instant) return;
     }
 }
@@ -311,6 +314,22 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         });
         return true;
     }
+    if (cmd == "wait" && w.size() >= 3 && w[1] == "for") {
+        std::string path = w[2];
+        float timeout = 10;
+        if (w.size() > 4 || (w.size() == 4 && !ParseFloat(w[3], timeout))) return bad("expected wait for <path> [seconds]");
+        auto until = std::make_shared<float>(-1.f);
+        add([this, path, timeout, until, n] {
+            if (*until < 0) *until = Time::unscaledTime() + timeout;
+            if (GameObject::Find(path)) return true;
+            if (Time::unscaledTime() >= *until) {
+                Fail(n, "timed out waiting for " + path);
+                return true;
+            }
+            return false;
+        }, true);
+        return true;
+    }
     if (cmd == "wait") {
         float seconds;
         if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0) return bad("expected wait <seconds>");
@@ -391,9 +410,21 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
                 if (go) {
                     if (auto* s = go->GetComponent<Slider>()) got = s->value(), found = true;
                     else if (auto* b = go->GetComponent<Scrollbar>()) got = b->value(), found = true;
+                    else if (auto* r = go->GetComponent<ScrollRect>()) got = r->verticalNormalizedPosition(), found = true;
                 }
-                if (!found) Fail(n, "no slider or scrollbar at " + path);
+                if (!found) Fail(n, "no slider, scrollbar or scroll view at " + path);
                 else if (std::fabs(got - want) > 0.001f) Fail(n, "value of " + path + " is " + std::to_string(got) + ", expected " + std::to_string(want));
+                return true;
+            }, true);
+            return true;
+        }
+        if (kind == "on") {
+            bool want = w.size() < 4 || w[3] == "true";
+            add([this, path, want, n] {
+                GameObject* go = GameObject::Find(path);
+                Toggle* t = go ? go->GetComponent<Toggle>() : nullptr;
+                if (!t) Fail(n, "no toggle at " + path);
+                else if (t->isOn() != want) Fail(n, "toggle " + path + " is " + (t->isOn() ? "on" : "off"));
                 return true;
             }, true);
             return true;

@@ -13,11 +13,14 @@
 //                                      without down/up: pressed this frame, released the next
 //   type <text>                        typed text (the rest of the line)
 //   wait <seconds> / frames <count>
+//   wait for <path> [seconds]          until the object is active (fails after 10 s by default)
 //   screenshot <name>                  <screenshot folder or data folder>/<name>.png
 //   log <text>
 //   assert active <path> [true|false]
 //   assert text <path> <text>          a label's or input field's text equals the rest of the line
-//   assert value <path> <number>       a slider's or scrollbar's value, within 0.001
+//   assert value <path> <number>       a slider's or scrollbar's value, or a scroll view's vertical
+//                                      normalized position, within 0.001
+//   assert on <path> [true|false]      a toggle's state
 //   assert file <file>                 a file exists (relative: to the data folder)
 //   quit [code]
 //

@@ -1,0 +1,26 @@
+#include "engine/ui/CallCounter.h"
+
+#include "engine/ui/Text.h"
+
+namespace kesh {
+
+void CallCounter::Count() {
+    ++count;
+    Show();
+}
+
+void CallCounter::Show() {
+    if (!label) return;
+    std::string text = format;
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(count));
+    label->SetText(text);
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::CallCounter) {
+    t.Field("label", &kesh::CallCounter::label);
+    t.Field("format", &kesh::CallCounter::format);
+    t.Field("count", &kesh::CallCounter::count);
+    t.Method("Count", &kesh::CallCounter::Count);
+}
