@@ -595,6 +595,24 @@ std::vector<DrawMesh> TextLayout::BuildMeshes(const TextInfo& info, const std::f
         }
         mesh->AddQuad(pos, ch.uvs, cols);
     }
+    // Underline and strikethrough: plain bars under or through each styled character.
+    DrawMesh bars;
+    for (const auto& ch : info.characterInfo) {
+        if (!ch.isVisible && ch.character != ' ') continue;
+        bool under = (ch.style & FontStyles::Underline) != 0, strike = (ch.style & FontStyles::Strikethrough) != 0;
+        if (!under && !strike) continue;
+        float thickness = std::max(1.f, ch.pointSize * 0.06f);
+        Color c = ToColor(ch.color);
+        for (int kind = 0; kind < 2; ++kind) {
+            if ((kind == 0 && !under) || (kind == 1 && !strike)) continue;
+            float y = kind == 0 ? ch.baseLine - ch.pointSize * 0.12f : ch.baseLine + ch.pointSize * 0.3f;
+            Vector2 pos[4] = {toTarget({ch.origin, y - thickness / 2}), toTarget({ch.origin, y + thickness / 2}),
+                              toTarget({ch.xAdvance, y + thickness / 2}), toTarget({ch.xAdvance, y - thickness / 2})};
+            Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+            bars.AddQuad(pos, uv, c);
+        }
+    }
+    if (!bars.indices.empty()) meshes.push_back(std::move(bars));
     return meshes;
 }
 

@@ -58,6 +58,20 @@ TEST_F(TextMeshDraw, ColourTagTintsOnlyItsSpan) {
     }
 }
 
+TEST_F(TextMeshDraw, UnderlineAndStrikethroughDrawBars) {
+    MakeCamera();
+    auto* label = Label("<u>ab</u> cd <s>ef</s>");
+    ImageData img = Frame();
+    const auto& chars = label->textInfo.characterInfo;
+    auto barInk = [&](const TextCharacterInfo& c, float y) {
+        return Ink(img, Rect::MinMax(CX + c.origin, CY + y - 1, CX + c.xAdvance, CY + y + 1));
+    };
+    const float under = chars[0].baseLine - 40 * 0.12f, through = chars[0].baseLine + 40 * 0.3f;
+    EXPECT_GT(barInk(chars[0], under), 20);   // "a" underlined below the baseline
+    EXPECT_EQ(barInk(chars[3], under), 0);    // "c" is not
+    EXPECT_GT(barInk(chars[6], through), 20);  // "e" struck through
+}
+
 TEST_F(TextMeshDraw, ChineseAndEnglishBothDraw) {
     MakeCamera();
     auto* label = Label("Hello 你好");
