@@ -34,18 +34,17 @@ fs::path SourceDir() { return fs::path(KESH_SOURCE_DIR); }
 void EngineTest::SetUp() {
     fs::create_directories(content.path() / "Resources");
     fs::create_directories(content.path() / "Scenes");
-    EngineConfig config;
-    config.contentDir = content.str();
-    config.dataDir = data.str();
-    config.headless = true;
-    config.frameDelta = frameDelta;
-    Engine::Init(config);
+    Boot(content.path());
 }
 
 void EngineTest::UseContent(const fs::path& folder) {
     Engine::Shutdown();
+    Boot(folder);
+}
+
+void EngineTest::Boot(const fs::path& contentFolder) {
     EngineConfig config;
-    config.contentDir = folder.string();
+    config.contentDir = contentFolder.string();
     config.dataDir = data.str();
     config.headless = true;
     config.frameDelta = frameDelta;

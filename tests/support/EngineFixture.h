@@ -49,6 +49,8 @@ protected:
     // Frame length of the fake clock (1/60 s unless a test changes it before stepping).
     float frameDelta = 1.0f / 60.0f;
 
+    void Boot(const std::filesystem::path& contentFolder);
+
     TempDir content;
     TempDir data;
     LogCapture log;
