@@ -33,6 +33,7 @@ std::vector<BaseRaycaster*> BaseRaycaster::All() {
 }
 
 void Physics2DRaycaster::SetPointQuery(PointQuery query) { Query() = std::move(query); }
+const Physics2DRaycaster::PointQuery& Physics2DRaycaster::CurrentPointQuery() { return Query(); }
 void Physics2DRaycaster::SetScreenToWorld(ScreenToWorld convert) { Convert() = std::move(convert); }
 Vector2 Physics2DRaycaster::ScreenToWorldPoint(Vector2 screenPoint) {
     return Convert() ? Convert()(screenPoint) : screenPoint;

@@ -26,8 +26,8 @@ public:
     static std::vector<BaseRaycaster*> All();
 };
 
-// World picking for 2D colliders. Until a physics layer installs its point query, objects are
-// found by the stand-in query (none).
+// World picking for 2D colliders, through the point query the physics layer installs (without
+// one, nothing in the world is hit).
 class Physics2DRaycaster : public BaseRaycaster {
     KESH_OBJECT(Physics2DRaycaster, BaseRaycaster)
 public:
@@ -43,6 +43,7 @@ public:
     // Objects whose colliders contain the world point, nearest or topmost first.
     using PointQuery = std::function<std::vector<Hit>(Vector2 worldPoint, int layerMask)>;
     static void SetPointQuery(PointQuery query);
+    static const PointQuery& CurrentPointQuery();
     // Screen pixels to world (the main camera's conversion); identity until a camera installs one.
     using ScreenToWorld = std::function<Vector2(Vector2 screenPoint)>;
     static void SetScreenToWorld(ScreenToWorld convert);

@@ -259,6 +259,7 @@ TEST_F(EventSystemTest, PhysicsRaycasterUsesThePointQuery) {
     world->AddComponent<Recorder>();
     GameObject::Create("Picker")->AddComponent<Physics2DRaycaster>();
     Physics2DRaycaster::SetScreenToWorld([](Vector2 s) { return s / 100.f; });
+    auto installed = Physics2DRaycaster::CurrentPointQuery();
     Physics2DRaycaster::SetPointQuery([world](Vector2 p, int) {
         std::vector<Physics2DRaycaster::Hit> hits;
         if (p.x > 8 && p.x < 9) hits.push_back({world, 0, 0, 0, {p.x, p.y, 0}});
@@ -269,7 +270,7 @@ TEST_F(EventSystemTest, PhysicsRaycasterUsesThePointQuery) {
     Step();
     Button(false);
     Step();
-    Physics2DRaycaster::SetPointQuery(nullptr);
+    Physics2DRaycaster::SetPointQuery(installed);
     Physics2DRaycaster::SetScreenToWorld(nullptr);
     EXPECT_EQ(PressEvents(), (Events{"World:down-1", "World:potential", "World:up-1", "World:click1"}));
 }

@@ -1,0 +1,130 @@
+// UI ray casts and layout: one pointer ray cast through a canvas of 1000 images under a mask,
+// against testing the same 1000 screen rectangles in a plain loop in the same run; and a rebuild
+// of a 200-item vertical list with a size fitter. Prints each figure's ratio to the plain loop.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransformUtility.h"
+
+using namespace kesh;
+
+namespace {
+
+struct Scene {
+    Canvas* canvas = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    std::vector<RectTransform*> cells;
+    RectTransform* list = nullptr;
+};
+
+RectTransform* Box(Transform* parent, Vector2 pos, Vector2 size) {
+    GameObject* go = GameObject::Create("Box", parent, true);
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+Scene& Built() {
+    static Scene s = [] {
+        EngineConfig config;
+        config.headless = true;
+        config.contentDir = "/nonexistent";
+        config.dataDir = "/tmp/kesh-ui-bench";
+        Engine::Init(config);
+        Scene scene;
+        GameObject* root = GameObject::Create("Canvas", nullptr, true);
+        scene.canvas = root->AddComponent<Canvas>();
+        scene.raycaster = root->AddComponent<GraphicRaycaster>();
+        RectTransform* view = Box(root->transform(), {0, 0}, {1200, 700});
+        view->gameObject()->AddComponent<RectMask2D>();
+        for (int i = 0; i < 1000; ++i) {
+            RectTransform* cell = Box(view, {-600.f + 30 * (i % 40) + 15, -350.f + 28 * (i / 40) + 14}, {26, 24});
+            cell->gameObject()->AddComponent<Image>();
+            scene.cells.push_back(cell);
+        }
+        scene.list = Box(root->transform(), {0, 0}, {300, 10});
+        auto* group = scene.list->gameObject()->AddComponent<VerticalLayoutGroup>();
+        group->childForceExpandHeight = false;
+        group->spacing = 4;
+        scene.list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 200; ++i) Box(scene.list, {0, 0}, {10, 10})->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 20;
+        scene.list->gameObject()->SetActive(false);
+        Engine::Step(1);
+        return scene;
+    }();
+    return s;
+}
+
+const Vector2 kPoint{700, 400};
+
+void BM_PlainRectLoop(benchmark::State& state) {
+    Scene& s = Built();
+    std::vector<Rect> rects;
+    for (RectTransform* c : s.cells) rects.push_back(RectTransformUtility::ScreenRect(c));
+    for (auto _ : state) {
+        int hits = 0;
+        for (const Rect& r : rects) hits += r.Contains(kPoint) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_PlainRectLoop);
+
+void BM_GraphicRaycast(benchmark::State& state) {
+    Scene& s = Built();
+    PointerEventData data(EventSystem::current());
+    data.position = kPoint;
+    std::vector<RaycastResult> hits;
+    for (auto _ : state) {
+        hits.clear();
+        s.raycaster->Raycast(data, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+}
+BENCHMARK(BM_GraphicRaycast);
+
+void BM_LayoutRebuild200(benchmark::State& state) {
+    Scene& s = Built();
+    s.list->gameObject()->SetActive(true);
+    for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(s.list);
+    s.list->gameObject()->SetActive(false);
+}
+BENCHMARK(BM_LayoutRebuild200);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto base = reporter.seconds.find("BM_PlainRectLoop");
+    if (base != reporter.seconds.end() && base->second > 0)
+        for (const auto& [name, time] : reporter.seconds)
+            std::printf("%-22s %10.1f ns  %8.1fx the plain rectangle loop\n", name.c_str(), time, time / base->second);
+    Engine::Shutdown();
+    benchmark::Shutdown();
+    return 0;
+}
