@@ -1,11 +1,22 @@
 #include "engine/scene/Application.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/scene/Engine.h"
+
+extern char** environ;
 
 namespace kesh {
 
@@ -39,6 +50,90 @@ std::string Application::temporaryCachePath() {
     return (std::filesystem::temp_directory_path(ec) / "kesh").string();
 }
 
+SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
+    std::string lower;
+    for (char c : locale) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view l = lower;
+    std::string_view lang = l.substr(0, l.find_first_of("_-.@:"));
+    if (lang == "zh") {
+        bool traditional = l.find("tw") != l.npos || l.find("hk") != l.npos || l.find("mo") != l.npos ||
+                           l.find("hant") != l.npos;
+        return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+    }
+    static const std::pair<const char*, SystemLanguage> codes[] = {
+        {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},      {"eu", SystemLanguage::Basque},
+        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},   {"ca", SystemLanguage::Catalan},
+        {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},      {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},    {"fo", SystemLanguage::Faroese},
+        {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},      {"de", SystemLanguage::German},
+        {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},      {"hu", SystemLanguage::Hungarian},
+        {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},  {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},      {"lv", SystemLanguage::Latvian},
+        {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},   {"nn", SystemLanguage::Norwegian},
+        {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},      {"pt", SystemLanguage::Portuguese},
+        {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},     {"sh", SystemLanguage::SerboCroatian},
+        {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},     {"sv", SystemLanguage::Swedish},
+        {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},     {"uk", SystemLanguage::Ukrainian},
+        {"vi", SystemLanguage::Vietnamese},
+    };
+    for (auto& [code, language] : codes)
+        if (lang == code) return language;
+    return SystemLanguage::Unknown;
+}
+
+SystemLanguage Application::systemLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v || std::string_view(v) == "C" || std::string_view(v) == "POSIX") continue;
+        return LanguageFromLocale(v);
+    }
+    return SystemLanguage::English;
+}
+
+NetworkReachability Application::internetReachability() {
+    if (Internal_ReachabilityOverride) return Internal_ReachabilityOverride();
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+    bool up = false;
+    for (ifaddrs* a = list; a && !up; a = a->ifa_next)
+        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+DisplayResolution Application::currentResolution() {
+    if (resolution.width > 0) return resolution;
+    const auto& c = Engine::Config();
+    return {c.windowWidth, c.windowHeight, 60};
+}
+
+bool Application::OpenURL(const std::string& url) {
+    std::string lower;
+    for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool web = lower.starts_with("http://") || lower.starts_with("https://");
+    bool clean = std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!web || !clean || url.size() <= 8) {
+        Debug::LogError("OpenURL refused: only http and https addresses open");
+        return false;
+    }
+    openedUrls.push_back(url);
+    if (Engine::Config().headless) return true;
+    // Started directly (no shell), so the address is one argument whatever it contains.
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        Debug::LogError("OpenURL: xdg-open could not be started");
+        return false;
+    }
+    // Reaped off the main thread: some desktops keep xdg-open running while the browser is open.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
 void Application::Internal_SetFocus(bool hasFocus) {
     if (focused == hasFocus) return;
     focused = hasFocus;
@@ -67,6 +162,7 @@ void Application::Internal_Reset() {
     paused = false;
     quitRequested = false;
     exitCode_ = 0;
+    openedUrls.clear();
 }
 
 }  // namespace kesh

@@ -1,11 +1,31 @@
 #pragma once
 // Application: the run's folders and notices (focus, pause, low memory, quit).
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 
 namespace kesh {
+
+// The engine's language list, numbered as content and settings store them.
+enum class SystemLanguage {
+    Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch, English,
+    Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian,
+    Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian,
+    Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
+    ChineseTraditional, Unknown
+};
+
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, WebGLPlayer };
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+struct DisplayResolution {
+    int width = 0, height = 0, refreshRate = 60;
+};
 
 class Application {
 public:
@@ -28,6 +48,25 @@ public:
     static inline int targetFrameRate = -1;
     static inline bool runInBackground = true;
 
+    // The user's language from the locale settings (LC_ALL, LC_MESSAGES, LANG, LANGUAGE).
+    static SystemLanguage systemLanguage();
+    // A locale name such as "zh_CN.UTF-8" or "en" to the language list.
+    static SystemLanguage LanguageFromLocale(std::string_view locale);
+    // Our builds are Linux desktop builds.
+    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    static bool isMobilePlatform() { return false; }
+    // Local-area when an interface other than loopback is up, else not reachable.
+    static NetworkReachability internetReachability();
+    // The display's resolution (the window size until a renderer reports the display).
+    static DisplayResolution currentResolution();
+    // Opens an http or https address with the desktop's handler (xdg-open, started without a
+    // shell). Other addresses are refused with an error; headless runs only record the address.
+    static bool OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedURLs() { return openedUrls; }
+
+    static void Internal_SetResolution(DisplayResolution r) { resolution = r; }
+    static inline std::function<NetworkReachability()> Internal_ReachabilityOverride;
+
     // Tells every active behaviour (OnApplicationFocus / OnApplicationPause) and the listeners.
     static void Internal_SetFocus(bool hasFocus);
     static void Internal_SetPause(bool isPaused);
@@ -39,6 +78,8 @@ private:
     static inline bool focused = true, paused = false, quitRequested = false;
     static inline int exitCode_ = 0;
     static inline std::string dataPath_, contentPath;
+    static inline DisplayResolution resolution{};
+    static inline std::vector<std::string> openedUrls;
 };
 
 }  // namespace kesh

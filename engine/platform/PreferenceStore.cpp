@@ -1,0 +1,113 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include <map>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/scene/Engine.h"
+
+namespace kesh {
+
+namespace {
+using Value = std::variant<std::string, float, int>;
+
+struct Store {
+    std::map<std::string, Value, std::less<>> values;
+    bool dirty = false;
+};
+
+Store& S() {
+    static Store s;
+    return s;
+}
+
+void Put(std::string_view key, Value v) {
+    auto& values = S().values;
+    auto it = values.find(key);
+    if (it == values.end()) values.emplace(std::string(key), std::move(v));
+    else it->second = std::move(v);
+    S().dirty = true;
+}
+
+template <class T>
+T Read(std::string_view key, T fallback) {
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return fallback;
+    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    return fallback;
+}
+
+const bool registered = [] {
+    Engine::RegisterModule({"preferences", -100, [] { PreferenceStore::Load(); },
+                            [] {
+                                if (PreferenceStore::IsDirty()) PreferenceStore::Save();
+                            },
+                            {}});
+    return true;
+}();
+}  // namespace
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void PreferenceStore::SetInt(std::string_view key, int value) { Put(key, value); }
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
+    return Read<std::string>(key, std::string(defaultValue));
+}
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) { return Read<float>(key, defaultValue); }
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) { return Read<int>(key, defaultValue); }
+
+bool PreferenceStore::HasKey(std::string_view key) { return S().values.contains(key); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return;
+    S().values.erase(it);
+    S().dirty = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    S().values.clear();
+    S().dirty = true;
+}
+
+std::string PreferenceStore::FilePath() { return FileSystem::PersistentFile(FileName); }
+bool PreferenceStore::IsDirty() { return S().dirty; }
+
+// Each value is written with its kind, so an integer and a float of the same number stay apart.
+bool PreferenceStore::Save() {
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [key, value] : S().values) {
+        if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"s", *s}};
+        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"f", *f}};
+        else doc[key] = {{"i", std::get<int>(value)}};
+    }
+    if (!FileSystem::ReplaceAtomically(FilePath(), doc.dump(1))) return false;
+    S().dirty = false;
+    return true;
+}
+
+void PreferenceStore::Load() {
+    S().values.clear();
+    S().dirty = false;
+    auto text = FileSystem::ReadText(FilePath());
+    if (!text) return;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object()) {
+        Debug::LogError("preferences file unreadable: " + FilePath());
+        return;
+    }
+    for (auto& [key, entry] : doc.items()) {
+        if (!entry.is_object() || entry.size() != 1) continue;
+        for (auto& [kind, v] : entry.items()) {
+            if (kind == "s" && v.is_string()) S().values.emplace(key, v.get<std::string>());
+            else if (kind == "f" && v.is_number()) S().values.emplace(key, v.get<float>());
+            else if (kind == "i" && v.is_number_integer()) S().values.emplace(key, v.get<int>());
+        }
+    }
+}
+
+}  // namespace kesh

@@ -1,0 +1,244 @@
+#include "engine/platform/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/platform/WebRequest.h"
+#include "engine/time/Routine.h"
+#include "tests/support/EngineFixture.h"
+
+namespace kesh {
+namespace {
+
+// A back end on 127.0.0.1 with an ephemeral port, run by the test.
+class HttpClientTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello 中", "text/plain");
+        });
+        server.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string("\0\1\2\377", 4), "application/octet-stream");
+        });
+        // Echoes what arrived: method, content type, the token header and the body.
+        server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            std::string fields;
+            for (auto& [name, file] : req.files) fields += name + "=" + file.content + "(" + file.filename + ");";
+            res.set_content(req.get_header_value("Content-Type").substr(0, 19) + "|" + req.get_header_value("token") +
+                                "|" + (fields.empty() ? req.body : fields),
+                            "text/plain");
+        });
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(m);
+            cv.wait(lock, [this] { return released; });  // held until the test ends
+            res.set_content("late", "text/plain");
+        });
+        server.set_keep_alive_max_count(1);  // no idle connection holds up the server's stop
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() only reaches a server whose accept loop has begun.
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    void TearDown() override {
+        {
+            std::lock_guard lock(m);
+            released = true;
+        }
+        cv.notify_all();
+        server.stop();
+        thread.join();
+        HttpClient::SetDefaultTimeout(10);
+        test::EngineTest::TearDown();
+    }
+
+    // A loopback port that was free a moment ago and has no listener: connection refused.
+    static int FreePort() {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        ::close(fd);
+        return ntohs(addr.sin_port);
+    }
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    // Runs frames until `done` holds, waiting on the client (not on a clock) between frames.
+    template <class F>
+    void RunUntil(F done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            HttpClient::WaitForCompletion(0.05f);
+            Step();
+        }
+    }
+
+    struct Outcome {
+        int calls = 0;
+        bool onMainThread = false;
+        HttpResponse response;
+    };
+    HttpClient::Callback Record(Outcome& o) {
+        auto main = std::this_thread::get_id();
+        return [&o, main](const HttpResponse& r) {
+            ++o.calls;
+            o.onMainThread = std::this_thread::get_id() == main;
+            o.response = r;
+        };
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+};
+
+TEST_F(HttpClientTest, EachOutcomeReachesExactlyOneCallbackOnTheMainThread) {
+    int deadPort = FreePort();
+
+    struct Case {
+        std::string name, url;
+        float timeout;
+        long status;
+        bool succeeded, timedOut;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"success", Url("/hello"), -1, 200, true, false, "hello 中"},
+        {"not found", Url("/missing"), -1, 404, false, false, ""},
+        {"time-out", Url("/slow"), 0.2f, 0, false, true, ""},
+        {"unreachable", "http://127.0.0.1:" + std::to_string(deadPort) + "/", -1, 0, false, false, ""},
+    };
+    std::vector<Outcome> outcomes(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        HttpRequest r;
+        r.url = cases[i].url;
+        r.timeoutSeconds = cases[i].timeout;
+        HttpClient::Send(r, Record(outcomes[i]));
+    }
+    EXPECT_EQ(HttpClient::PendingCount(), 4);
+    // A finished request waits for the next frame: nothing is called from the worker.
+    ASSERT_TRUE(HttpClient::WaitForCompletion(5.0f));
+    EXPECT_EQ(outcomes[0].calls + outcomes[1].calls + outcomes[2].calls + outcomes[3].calls, 0);
+    RunUntil([&] { return HttpClient::PendingCount() == 0; });
+    Step(3);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(outcomes[i].calls, 1);
+        EXPECT_TRUE(outcomes[i].onMainThread);
+        EXPECT_EQ(outcomes[i].response.status, cases[i].status);
+        EXPECT_EQ(outcomes[i].response.succeeded(), cases[i].succeeded);
+        EXPECT_EQ(outcomes[i].response.timedOut, cases[i].timedOut);
+        EXPECT_EQ(outcomes[i].response.error.empty(), cases[i].succeeded);
+        if (cases[i].succeeded) {
+            EXPECT_EQ(outcomes[i].response.body, cases[i].body);
+        }
+    }
+    EXPECT_EQ(outcomes[1].response.error, "HTTP/1.1 404");
+    EXPECT_EQ(outcomes[2].response.error, "Request timeout");
+}
+
+TEST_F(HttpClientTest, PostsJsonFormAndMultipartWithHeaders) {
+    Outcome json, form, multipart, bytes;
+    HttpClient::PostJson(Url("/echo"), R"({"a":1})", {{"token", "t-1"}}, Record(json));
+    HttpClient::PostForm(Url("/echo"), {{"name", "a b"}, {"x", "1&2"}}, {}, Record(form));
+    HttpClient::PostMultipart(Url("/echo"), {{"field", "v", "", ""}, {"pic", "PNGDATA", "p.png", "image/png"}}, {},
+                              Record(multipart));
+    HttpClient::Get(Url("/bytes"), {}, Record(bytes));
+    RunUntil([&] { return HttpClient::PendingCount() == 0; });
+    EXPECT_EQ(json.response.body, R"(application/json|t-1|{"a":1})");
+    EXPECT_EQ(form.response.body, "application/x-www-f||name=a%20b&x=1%262");
+    EXPECT_EQ(multipart.response.body, "multipart/form-data||field=v();pic=PNGDATA(p.png);");
+    EXPECT_EQ(bytes.response.bytes(), (std::vector<uint8_t>{0, 1, 2, 255}));
+}
+
+TEST_F(HttpClientTest, DefaultTimeoutAppliesAndOnlyWebSchemesAreFetched) {
+    HttpClient::SetDefaultTimeout(0.2f);
+    Outcome slow, file;
+    HttpClient::Get(Url("/slow"), {}, Record(slow));
+    HttpClient::Get("file:///etc/hostname", {}, Record(file));
+    RunUntil([&] { return HttpClient::PendingCount() == 0; });
+    EXPECT_TRUE(slow.response.timedOut);
+    EXPECT_EQ(file.calls, 1);
+    EXPECT_FALSE(file.response.succeeded());
+    EXPECT_TRUE(file.response.body.empty());
+}
+
+TEST_F(HttpClientTest, ShutdownDropsCallbacksOfRequestsInFlight) {
+    Outcome o;
+    HttpClient::Get(Url("/slow"), {}, Record(o));
+    Engine::Shutdown();
+    EXPECT_EQ(HttpClient::PendingCount(), 0);
+    Engine::Init(Engine::Config());
+    Step(2);
+    EXPECT_EQ(o.calls, 0);
+}
+
+}  // namespace
+
+struct Poller : MonoBehaviour {
+    KESH_OBJECT(Poller, MonoBehaviour)
+public:
+    std::string url, text, error;
+    long code = -1;
+    bool finished = false;
+    WebRequest::Result result = WebRequest::Result::InProgress;
+    Routine Fetch() {
+        auto req = WebRequest::Get(url);
+        req->timeout = 5;
+        req->SendWebRequest();
+        while (!req->isDone()) co_await NextFrame{};
+        text = req->text();
+        error = req->error();
+        code = req->responseCode();
+        result = req->result();
+        finished = true;
+    }
+};
+
+namespace {
+
+TEST_F(HttpClientTest, PolledRequestsFromARoutine) {
+    struct Case {
+        std::string path;
+        WebRequest::Result result;
+        long code;
+    };
+    const Case cases[] = {{"/hello", WebRequest::Result::Success, 200},
+                          {"/missing", WebRequest::Result::ProtocolError, 404}};
+    for (auto& c : cases) {
+        auto* go = GameObject::Create("poller");
+        auto* p = go->AddComponent<Poller>();
+        p->url = Url(c.path);
+        p->StartCoroutine(p->Fetch());
+        RunUntil([&] { return p->finished; });
+        ASSERT_TRUE(p->finished) << c.path;
+        EXPECT_EQ(p->result, c.result);
+        EXPECT_EQ(p->code, c.code);
+        if (c.result == WebRequest::Result::Success) {
+            EXPECT_EQ(p->text, "hello 中");
+        } else {
+            EXPECT_FALSE(p->error.empty());
+        }
+        Destroy(go);
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace kesh
+
+KESH_TYPE(kesh::Poller) {}
