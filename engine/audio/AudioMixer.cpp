@@ -12,8 +12,9 @@
 namespace kesh {
 
 AudioMixer& AudioMixer::Get() {
-    static AudioMixer m;
-    return m;
+    // Never destroyed: sources going during the program's exit still stop their voices.
+    static AudioMixer* m = new AudioMixer;
+    return *m;
 }
 
 void AudioMixer::Internal_Reset(int outputRate) {

@@ -11,13 +11,14 @@ namespace kesh {
 
 namespace {
 // Sources with voices, so that finished voices find their source.
+// Never destroyed, like the mixer.
 std::map<int, Ptr<AudioSource>>& Owners() {
-    static std::map<int, Ptr<AudioSource>> owners;
-    return owners;
+    static auto* owners = new std::map<int, Ptr<AudioSource>>;
+    return *owners;
 }
 std::vector<Ptr<AudioSource>>& Enabled() {
-    static std::vector<Ptr<AudioSource>> list;
-    return list;
+    static auto* list = new std::vector<Ptr<AudioSource>>;
+    return *list;
 }
 }  // namespace
 

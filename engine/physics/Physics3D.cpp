@@ -8,9 +8,10 @@
 namespace kesh {
 
 namespace {
+// Never destroyed: colliders going during the program's exit still leave it.
 std::vector<Ptr<Collider>>& Enabled() {
-    static std::vector<Ptr<Collider>> list;
-    return list;
+    static auto* list = new std::vector<Ptr<Collider>>;
+    return *list;
 }
 
 // Ray against the box [lo, hi] (slabs); returns the entry distance and face normal.

@@ -12,8 +12,9 @@
 namespace kesh::physics {
 
 namespace {
-std::unique_ptr<World>& Instance() {
-    static std::unique_ptr<World> w;
+// A plain pointer: components destroyed during the program's exit may still ask for it.
+World*& Instance() {
+    static World* w = nullptr;
     return w;
 }
 
@@ -85,12 +86,16 @@ Pose2D PoseOf(const Transform* t) {
 }
 
 World& World::Get() {
-    auto& w = Instance();
-    if (!w) w = std::make_unique<World>();
+    World*& w = Instance();
+    if (!w) w = new World();
     return *w;
 }
 bool World::Exists() { return Instance() != nullptr; }
-void World::Destroy() { Instance().reset(); }
+void World::Destroy() {
+    World* w = Instance();
+    Instance() = nullptr;
+    delete w;
+}
 
 World::World() {
     for (int i = 0; i < 32; ++i) {
