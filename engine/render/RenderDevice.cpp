@@ -171,15 +171,22 @@ void FillRect(Rect designRect, Color c) {
     SDL_RenderFillRect(d.soft, &r);
 }
 
+// Changes the clip only when it differs from the last one set: every change ends a batch.
 void SetClip(bool clip, Rect designRect) {
+    static bool lastClip = false;
+    static SDL_Rect last{};
     if (!clip) {
-        SDL_RenderSetClipRect(D().soft, nullptr);
+        if (lastClip) SDL_RenderSetClipRect(D().soft, nullptr);
+        lastClip = false;
         return;
     }
     SDL_Rect r{static_cast<int>(std::floor(designRect.x)), Display::DesignHeight - static_cast<int>(std::ceil(designRect.yMax())),
                static_cast<int>(std::ceil(designRect.width)), static_cast<int>(std::ceil(designRect.height))};
     if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+    if (lastClip && r.x == last.x && r.y == last.y && r.w == last.w && r.h == last.h) return;
     SDL_RenderSetClipRect(D().soft, &r);
+    lastClip = true;
+    last = r;
 }
 
 void DrawCamera(const Camera& cam, const DrawList& list) {
@@ -437,7 +444,8 @@ void RenderDevice::Rasterise(const DrawList& list) {
     if (!EnsureTarget()) return;
     SweepTextures();
     d.stats.triangles = 0;
-    SDL_RenderSetClipRect(d.soft, nullptr);
+    SetClip(true, {0, 0, 1, 1});
+    SetClip(false, {});
     SDL_SetRenderDrawColor(d.soft, 0, 0, 0, 255);
     SDL_RenderClear(d.soft);
     for (Camera* cam : Camera::allCameras()) {

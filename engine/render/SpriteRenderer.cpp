@@ -96,6 +96,43 @@ void AddGrid(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const V
 }
 }  // namespace
 
+void SpriteRenderer::AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const {
+    // Column and row edges in local units and in uv, from the sprite's borders (left, bottom, right, top).
+    float ppu = sprite->pixelsPerUnit;
+    Vector4 b = sprite->border;
+    float du = uv[2].x - uv[0].x, dv = uv[2].y - uv[0].y;  // dv < 0: v grows downwards
+    std::vector<float> xs, us, ys, vs;
+    if (drawMode == SpriteDrawMode::Sliced) {
+        float l = std::min(b.x / ppu, (hi.x - lo.x) / 2), r = std::min(b.z / ppu, (hi.x - lo.x) / 2);
+        float bo = std::min(b.y / ppu, (hi.y - lo.y) / 2), t = std::min(b.w / ppu, (hi.y - lo.y) / 2);
+        xs = {lo.x, lo.x + l, hi.x - r, hi.x};
+        us = {uv[0].x, uv[0].x + du * b.x / sprite->rect.width, uv[2].x - du * b.z / sprite->rect.width, uv[2].x};
+        ys = {lo.y, lo.y + bo, hi.y - t, hi.y};
+        vs = {uv[0].y, uv[0].y + dv * b.y / sprite->rect.height, uv[2].y - dv * b.w / sprite->rect.height, uv[2].y};
+    } else {
+        // Tiled: whole tiles from the lower-left corner, the last one cut.
+        float tw = sprite->rect.width / ppu, th = sprite->rect.height / ppu;
+        for (float x = lo.x; x < hi.x - 1e-5f; x += tw) {
+            float x1 = std::min(hi.x, x + tw);
+            xs.push_back(x), xs.push_back(x1);
+            us.push_back(uv[0].x), us.push_back(uv[0].x + du * (x1 - x) / tw);
+        }
+        for (float y = lo.y; y < hi.y - 1e-5f; y += th) {
+            float y1 = std::min(hi.y, y + th);
+            ys.push_back(y), ys.push_back(y1);
+            vs.push_back(uv[0].y), vs.push_back(uv[0].y + dv * (y1 - y) / th);
+        }
+    }
+    bool tiled = drawMode == SpriteDrawMode::Tiled;
+    size_t stepX = tiled ? 2 : 1, stepY = tiled ? 2 : 1;
+    for (size_t j = 0; j + 1 < ys.size(); j += stepY)
+        for (size_t i = 0; i + 1 < xs.size(); i += stepX) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            Vector2 cell[4] = {{us[i], vs[j]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}};
+            AddGrid(mesh, m, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, cell, color, grid);
+        }
+}
+
 void SpriteRenderer::WorldCorners(Vector3 out[4]) const {
     Vector2 lo[1], hi[1];
     if (!sprite) {
@@ -155,7 +192,9 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
     }
     DrawMesh mesh;
     mesh.texture = sprite->texture;
-    AddGrid(mesh, m, lo[0], hi[0], uv, color, ctx.lights.Empty() ? 1 : LitGrid);
+    int grid = ctx.lights.Empty() ? 1 : LitGrid;
+    if (drawMode == SpriteDrawMode::Simple || (flipX || flipY)) AddGrid(mesh, m, lo[0], hi[0], uv, color, grid);
+    else AddSlicedOrTiled(mesh, m, lo[0], hi[0], uv, grid);
     ctx.Submit(*this, std::move(mesh));
 }
 

@@ -2,6 +2,7 @@
 // SpriteRenderer: draws a sprite at its object (pivot at the origin), tinted, flipped, at its own
 // size or a draw size; SortingGroup: makes a subtree's renderers sort as one at the group's layer and order.
 
+#include "engine/core/Matrix.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -24,6 +25,10 @@ public:
 
     // Corners of the drawn quad in world space (bottom-left, top-left, top-right, bottom-right).
     void WorldCorners(Vector3 out[4]) const;
+
+private:
+    // Nine-slice (borders kept, middle stretched) or tiled quads over the draw size.
+    void AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const;
 };
 
 class SortingGroup : public Behaviour {

@@ -152,6 +152,35 @@ TEST_F(SpriteDraw, FlipMirrorsTheTexture) {
     EXPECT_EQ(At(img, CX + 10, CY), kRed);
 }
 
+TEST_F(SpriteDraw, SlicedKeepsBordersAndTiledRepeats) {
+    MakeCamera();
+    // 30 x 30: a 10-pixel red frame around a blue middle.
+    auto tex = std::make_unique<Texture2D>(30, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) tex->SetPixel(x, y, (x < 10 || x >= 20 || y < 10 || y >= 20) ? Color(1, 0, 0) : Color(0, 0, 1));
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    auto framed = Sprite::Create(tex.get(), {0, 0, 30, 30});
+    framed->border = {10, 10, 10, 10};
+    GameObject* go = GameObject::Create("panel");
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = Ptr<Sprite>(framed.get());
+    r->drawMode = SpriteDrawMode::Sliced;
+    r->size = {1, 0.5f};  // 100 x 50 pixels
+    ImageData img = Frame();
+    EXPECT_EQ(At(img, CX - 45, CY), kRed);   // within the 10-pixel left border
+    EXPECT_EQ(At(img, CX - 35, CY), kBlue);  // the border is not stretched
+    EXPECT_EQ(At(img, CX + 35, CY), kBlue);
+    EXPECT_EQ(At(img, CX, CY + 20), kRed);   // top border
+    EXPECT_EQ(At(img, CX - 55, CY), kBlack);
+    r->drawMode = SpriteDrawMode::Tiled;     // three tiles of 30 pixels and a cut one of 10
+    img = Frame();
+    EXPECT_EQ(At(img, CX - 50 + 30 + 15, CY - 25 + 15), kBlue);  // the middle of the second tile
+    EXPECT_EQ(At(img, CX - 50 + 30 + 5, CY - 25 + 15), kRed);    // its left border
+    EXPECT_EQ(At(img, CX - 50 + 95, CY - 25 + 15), kRed);        // the cut tile shows its left part
+    EXPECT_EQ(At(img, CX - 50 + 15, CY - 25 + 40), kBlue);       // second row, cut at 20 of 30
+}
+
 TEST_F(SpriteDraw, CullingMaskAndInactiveObjectsHideSprites) {
     Camera* cam = MakeCamera();
     auto* r = MakeSprite("s", Color(1, 0, 0), {0, 0, 0});
