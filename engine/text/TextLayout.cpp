@@ -616,4 +616,31 @@ std::vector<DrawMesh> TextLayout::BuildMeshes(const TextInfo& info, const std::f
     return meshes;
 }
 
+std::vector<DrawMesh> TextLayout::BuildOutlineMeshes(const TextInfo& info, float width, Color color,
+                                                     const std::function<Vector2(Vector2)>& toTarget) {
+    std::vector<DrawMesh> meshes;
+    if (width <= 0) return meshes;
+    const float d = width * 0.7071f;
+    const Vector2 offsets[8] = {{width, 0}, {-width, 0}, {0, width}, {0, -width}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (const auto& ch : info.characterInfo) {
+        if (!ch.isVisible || !ch.texture || ch.isSprite) continue;
+        DrawMesh* mesh = nullptr;
+        for (auto& m : meshes)
+            if (m.texture.get() == ch.texture.get()) mesh = &m;
+        if (!mesh) {
+            meshes.emplace_back();
+            mesh = &meshes.back();
+            mesh->texture = ch.texture;
+        }
+        Color c = color;
+        c.a *= ch.colors[0].a / 255.f;
+        for (Vector2 o : offsets) {
+            Vector2 pos[4];
+            for (int k = 0; k < 4; ++k) pos[k] = toTarget(Vector2(ch.vertices[k]) + o);
+            mesh->AddQuad(pos, ch.uvs, c);
+        }
+    }
+    return meshes;
+}
+
 }  // namespace kesh

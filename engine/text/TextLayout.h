@@ -59,6 +59,10 @@ public:
     // Meshes of the visible characters (one per texture), each vertex mapped through `toTarget`
     // (layout points to world units or design pixels).
     static std::vector<DrawMesh> BuildMeshes(const TextInfo& info, const std::function<Vector2(Vector2)>& toTarget);
+    // An outline `width` points wide around the visible glyphs (sprites excluded), in `color`;
+    // drawn before the glyphs.
+    static std::vector<DrawMesh> BuildOutlineMeshes(const TextInfo& info, float width, Color color,
+                                                    const std::function<Vector2(Vector2)>& toTarget);
     // Characters that may not start a line (closing punctuation, Latin and CJK).
     static bool IsNoLineStart(std::uint32_t codepoint);
 };

@@ -32,6 +32,8 @@ KESH_TYPE(kesh::TextMeshLabel) {
     t.Field("maxVisibleLines", &L::maxVisibleLines);
     t.Field("spriteAsset", &L::spriteAsset);
     t.Field("pointsPerUnit", &L::pointsPerUnit);
+    t.Field("outlineWidth", &L::outlineWidth);
+    t.Field("outlineColor", &L::outlineColor);
     t.Method("ForceMeshUpdate", &L::ForceMeshUpdate);
 }
 
@@ -133,8 +135,12 @@ void TextMeshLabel::BuildDraw(RenderContext& ctx) {
     OnPreRenderText.Invoke(*this);
     Matrix4x4 m = transform()->localToWorldMatrix();
     float k = pointsPerUnit > 0 ? 1.f / pointsPerUnit : 0.01f;
-    auto meshes = TextLayout::BuildMeshes(textInfo, [&](Vector2 p) -> Vector2 { return m.MultiplyPoint({p.x * k, p.y * k, 0}); });
-    for (auto& mesh : meshes) ctx.Submit(*this, std::move(mesh), false);
+    auto toWorld = [&](Vector2 p) -> Vector2 { return m.MultiplyPoint({p.x * k, p.y * k, 0}); };
+    MaterialEffects fx = ResolveEffects(sharedMaterial.get(), &PropertyBlock());
+    float width = fx.outline ? fx.outlineSize : outlineWidth;
+    Color outline = fx.outline ? fx.outlineColor : outlineColor;
+    for (auto& mesh : TextLayout::BuildOutlineMeshes(textInfo, width, outline, toWorld)) ctx.Submit(*this, std::move(mesh), false);
+    for (auto& mesh : TextLayout::BuildMeshes(textInfo, toWorld)) ctx.Submit(*this, std::move(mesh), false);
 }
 
 }  // namespace kesh

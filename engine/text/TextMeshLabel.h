@@ -37,6 +37,10 @@ public:
     int maxVisibleLines = 99999;
     Ptr<SpriteSheet> spriteAsset;
     float pointsPerUnit = 100;
+    // An outline around the glyphs, in points (0: none). A material with "_Outline" set gives
+    // its "_OutlineSize" and "_OutlineColor" instead.
+    float outlineWidth = 0;
+    Color outlineColor = Color::black();
 
     void SetText(const std::string& value);
     const std::string& GetText() const { return text; }

@@ -72,6 +72,29 @@ TEST_F(TextMeshDraw, UnderlineAndStrikethroughDrawBars) {
     EXPECT_GT(barInk(chars[6], through), 20);  // "e" struck through
 }
 
+TEST_F(TextMeshDraw, OutlineFromFieldsOrMaterialSurroundsGlyphs) {
+    MakeCamera(Color::white());
+    auto* label = Label("l");  // a vertical stroke: the outline shows left and right of it
+    label->color = Color(0, 0, 0);
+    label->fontSize = 80;
+    auto redBeside = [&](const ImageData& img) {
+        const auto& c = label->textInfo.characterInfo[0];
+        Rect q = Quad(c);
+        return RedInk(img, Rect::MinMax(q.x - 6, q.y, q.xMax() + 6, q.yMax()));
+    };
+    EXPECT_EQ(redBeside(Frame()), 0);
+    label->outlineWidth = 3;
+    label->outlineColor = Color(1, 0, 0);
+    EXPECT_GT(redBeside(Frame()), 40);
+    label->outlineWidth = 0;
+    Material mat;
+    mat.SetFloat("_Outline", 1);
+    mat.SetFloat("_OutlineSize", 3);
+    mat.SetColor("_OutlineColor", Color(1, 0, 0));
+    label->SetMaterial(&mat);
+    EXPECT_GT(redBeside(Frame()), 40);
+}
+
 TEST_F(TextMeshDraw, ChineseAndEnglishBothDraw) {
     MakeCamera();
     auto* label = Label("Hello 你好");
