@@ -69,6 +69,14 @@ def icons(x, y):  # two 32 x 32 cells: a coin and a star
     return (255, 240, 120, 255) if math.hypot(cx, cy) <= radius else (0, 0, 0, 0)
 
 
+def panel(x, y):  # 24 x 24, a rounded 8-pixel frame around a translucent middle
+    if min(x, y, 23 - x, 23 - y) < 2:
+        return (250, 235, 200, 255)
+    if min(x, y, 23 - x, 23 - y) < 8:
+        return (120, 80, 50, 235)
+    return (40, 30, 30, 170)
+
+
 def glow(x, y):
     d = math.hypot(x - 15.5, y - 15.5) / 16
     return (255, 255, 255, max(0, 255 * (1 - d)))
@@ -82,3 +90,4 @@ if __name__ == "__main__":
     write_png("tree.png", 32, 64, tree)
     write_png("icons.png", 64, 32, icons)
     write_png("glow.png", 32, 32, glow)
+    write_png("panel.png", 24, 24, panel)
