@@ -45,6 +45,8 @@ RectTransform* ScrollRect::viewRect() const {
 }
 
 void ScrollRect::OnEnable() {
+    // Scrollbars catch up at the next LateUpdate.
+    hasPrev = false;
     if (horizontalScrollbar) horizontalScrollbar->onValueChanged.AddListener(Delegate<void(float)>(this, &ScrollRect::OnScrollbarH));
     if (verticalScrollbar) verticalScrollbar->onValueChanged.AddListener(Delegate<void(float)>(this, &ScrollRect::OnScrollbarV));
 }

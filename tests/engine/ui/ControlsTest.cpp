@@ -5,6 +5,7 @@
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -280,6 +281,40 @@ TEST_F(ScrollTest, MaskHidesScrolledOutItemsFromPointersAndClipsTheirDrawing) {
     EventSystem::current()->RaycastAll(data, hits);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().gameObject.get(), item5->gameObject());
+}
+
+TEST_F(ScrollTest, ScrollbarFollowsTheListAndDrivesItBack) {
+    RectTransform* track = Box("Track", {200, 0}, {20, 400});
+    RectTransform* handle = Box("Handle", {0, 0}, {0, 0}, track);
+    handle->anchorMin = {0, 0};
+    handle->anchorMax = {1, 1};
+    auto* bar = track->gameObject()->AddComponent<Scrollbar>();
+    bar->direction = ScrollbarDirection::BottomToTop;
+    bar->handleRect = Ptr<RectTransform>(handle);
+    scroll->SetEnabled(false);
+    scroll->verticalScrollbar = Ptr<Scrollbar>(bar);
+    scroll->SetEnabled(true);
+    Step();
+    // 400 of 2000 units visible, at the top.
+    EXPECT_NEAR(bar->size(), 0.2f, 1e-4f);
+    EXPECT_NEAR(bar->value(), 1, 1e-4f);
+    EXPECT_NEAR(handle->anchorMin.y, 0.8f, 1e-4f);
+    Input::InjectMouseMove(ScreenAt({0, 0}));
+    Input::InjectScroll({0, -80});
+    Step();
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-4f);
+    // Dragging the handle to the bottom of the track scrolls to the end.
+    Input::InjectMouseMove(ScreenAt({200, 0}));
+    Input::InjectMouseButton(0, true);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+        Input::InjectMouseMove(ScreenAt({200, -80.f * i}));
+        Step();
+    }
+    Input::InjectMouseButton(0, false);
+    Step();
+    EXPECT_NEAR(bar->value(), 0, 1e-4f);
+    EXPECT_NEAR(content->anchoredPosition.y, 1600, 1e-2f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace kesh {
@@ -170,6 +171,23 @@ TEST_F(UiTest, HorizontalGroupSharesSurplusByFlexibleWidth) {
     EXPECT_EQ(fixed->sizeDelta.x, 100);
     EXPECT_EQ(flex->sizeDelta.x, 290);
     EXPECT_EQ(flex->anchoredPosition.x, 110 + 145);
+}
+
+TEST_F(UiTest, LabelsReportTheirTextSizeToLayout) {
+    RectTransform* box = Box("Tag", {0, 0}, {10, 10}, nullptr, false);
+    auto* label = box->gameObject()->AddComponent<TextMeshLabelUI>();
+    label->fontSize = 30;
+    label->enableWordWrapping = false;
+    auto* fitter = box->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    label->SetText("Hi");
+    Step();
+    float shortWidth = box->rect().width;
+    EXPECT_GT(shortWidth, 10);
+    EXPECT_GT(box->rect().height, 20);
+    label->SetText("Hi there, a longer line");
+    Step();
+    EXPECT_GT(box->rect().width, shortWidth * 3);
 }
 
 }  // namespace
