@@ -46,6 +46,8 @@ public:
     static inline std::string productName = "Kesh";
     static inline std::string version = "0.1.0";
     static inline int targetFrameRate = -1;
+    // Vertical sync: 0 off, else the number of display refreshes per frame.
+    static inline int vSyncCount = 1;
     static inline bool runInBackground = true;
 
     // The user's language from the locale settings (LC_ALL, LC_MESSAGES, LANG, LANGUAGE).
