@@ -112,29 +112,43 @@ void Collider2D::OnDestroy() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
+    // Looking up the hierarchy is costly; the answer holds until a body comes or goes, this
+    // object moves to another parent, or the body found is being destroyed.
+    bool fresh = rbGeneration == physics::BodyGeneration() && rbParent == transform()->parent();
+    bool cachedNone = !rbCache.Internal_Handle();
+    if (fresh && (cachedNone || (rbCache && !rbCache->IsDestroyPending()))) return rbCache.get();
+    rbCache.reset();
+    rbGeneration = physics::BodyGeneration();
+    rbParent = transform()->parent();
     for (Transform* t = transform(); t; t = t->parent())
         for (Rigidbody2D* rb : t->gameObject()->GetComponents<Rigidbody2D>())
-            if (rb->IsAlive() && !rb->IsDestroyPending()) return rb;
+            if (rb->IsAlive() && !rb->IsDestroyPending()) {
+                rbCache = rb;
+                return rb;
+            }
     return nullptr;
 }
 
 std::vector<float> Collider2D::Signature() const {
-    physics::Pose2D pose = physics::PoseOf(transform());
-    b2Transform xf(ToB2(pose.position), b2Rot(pose.angle));
-    std::vector<float> sig{isTrigger ? 1.f : 0.f, density, friction(), bounciness()};
-    for (const ShapePiece& piece : WorldPieces()) {
-        sig.push_back(static_cast<float>(piece.kind));
-        sig.push_back(piece.radius);
-        if (piece.kind == ShapePiece::Circle) {
-            b2Vec2 c = b2MulT(xf, ToB2(piece.center));
-            sig.insert(sig.end(), {c.x, c.y});
-        }
-        for (Vector2 p : piece.points) {
-            b2Vec2 l = b2MulT(xf, ToB2(p));
-            sig.insert(sig.end(), {l.x, l.y});
-        }
-    }
+    Vector3 scale = transform()->lossyScale();
+    std::vector<float> sig{isTrigger ? 1.f : 0.f, density, friction(), bounciness(), offset.x, offset.y, scale.x, scale.y};
+    AppendShapeParams(sig);
     return sig;
+}
+
+void BoxCollider2D::AppendShapeParams(std::vector<float>& out) const { out.insert(out.end(), {size.x, size.y}); }
+void CircleCollider2D::AppendShapeParams(std::vector<float>& out) const { out.push_back(radius); }
+void CapsuleCollider2D::AppendShapeParams(std::vector<float>& out) const {
+    out.insert(out.end(), {size.x, size.y, static_cast<float>(direction)});
+}
+void PolygonCollider2D::AppendShapeParams(std::vector<float>& out) const {
+    for (const auto& path : paths) {
+        out.push_back(static_cast<float>(path.size()));
+        for (Vector2 p : path) out.insert(out.end(), {p.x, p.y});
+    }
+}
+void EdgeCollider2D::AppendShapeParams(std::vector<float>& out) const {
+    for (Vector2 p : points) out.insert(out.end(), {p.x, p.y});
 }
 
 Bounds Collider2D::bounds() const {

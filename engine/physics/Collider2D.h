@@ -59,6 +59,8 @@ public:
 
     // The convex pieces of the shape in world space.
     virtual std::vector<ShapePiece> WorldPieces() const = 0;
+    // The shape's own settings, in order (for noticing changes).
+    virtual void AppendShapeParams(std::vector<float>& out) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -69,6 +71,10 @@ public:
     b2Body* ownBody = nullptr;      // for colliders without a rigid body
     b2Body* builtOn = nullptr;      // the body its fixtures are on
     std::vector<float> builtSignature;
+    // The last answer of attachedRigidbody, with what it depended on.
+    mutable Ptr<Rigidbody2D> rbCache;
+    mutable int rbGeneration = -1;
+    mutable Transform* rbParent = nullptr;
     Vector2 syncedPosition;
     float syncedAngle = 0;
     // Everything the fixtures depend on; the fixtures are rebuilt when it changes.
@@ -80,6 +86,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vector2 size{1, 1};
     std::vector<ShapePiece> WorldPieces() const override;
+    void AppendShapeParams(std::vector<float>& out) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -87,6 +94,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
     std::vector<ShapePiece> WorldPieces() const override;
+    void AppendShapeParams(std::vector<float>& out) const override;
 };
 
 // Closed paths, each any simple polygon (split into triangles for the simulation).
@@ -98,6 +106,7 @@ public:
     std::vector<Vector2> GetPath(int index) const { return paths.at(static_cast<size_t>(index)); }
     void SetPath(int index, std::vector<Vector2> points);
     std::vector<ShapePiece> WorldPieces() const override;
+    void AppendShapeParams(std::vector<float>& out) const override;
 };
 
 // An open chain of segments; it has no inside, so point queries never find it.
@@ -106,6 +115,7 @@ class EdgeCollider2D : public Collider2D {
 public:
     std::vector<Vector2> points{{-0.5f, 0}, {0.5f, 0}};
     std::vector<ShapePiece> WorldPieces() const override;
+    void AppendShapeParams(std::vector<float>& out) const override;
 };
 
 enum class CapsuleDirection2D { Vertical, Horizontal };
@@ -117,6 +127,7 @@ public:
     Vector2 size{0.5f, 1};
     CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
     std::vector<ShapePiece> WorldPieces() const override;
+    void AppendShapeParams(std::vector<float>& out) const override;
 };
 
 // Splits a simple polygon (either winding) into triangles; empty for fewer than 3 points.

@@ -22,6 +22,9 @@ inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 inline std::pair<int, int> PairKey(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 inline Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
+// Counts rigid bodies coming and going, so that colliders know when to look for theirs again.
+int& BodyGeneration();
+
 // A transform's placement in the play plane: position and z angle in radians.
 struct Pose2D {
     Vector2 position;

@@ -9,15 +9,26 @@ using physics::FromB2;
 using physics::ToB2;
 using physics::World;
 
+int& physics::BodyGeneration() {
+    static int generation = 0;
+    return generation;
+}
+
 Rigidbody2D::~Rigidbody2D() {
+    ++physics::BodyGeneration();
     if (body && World::Exists()) World::Get().Remove(this);
 }
 
-void Rigidbody2D::OnEnable() { World::Get().Add(this); }
+void Rigidbody2D::OnEnable() {
+    ++physics::BodyGeneration();
+    World::Get().Add(this);
+}
 void Rigidbody2D::OnDisable() {
+    ++physics::BodyGeneration();
     if (World::Exists()) World::Get().Remove(this);
 }
 void Rigidbody2D::OnDestroy() {
+    ++physics::BodyGeneration();
     if (World::Exists()) World::Get().Remove(this);
 }
 

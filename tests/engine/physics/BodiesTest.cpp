@@ -57,6 +57,28 @@ TEST_F(PhysicsBodies, BodyKindsAndSettingsDecideHowTheyMove) {
     EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-4f);
 }
 
+TEST_F(PhysicsBodies, CollidersFollowTheBodyTheyBelongToAsBodiesComeAndGo) {
+    // A child collider moves with the body on its parent; without a body it stays put.
+    auto* parent = GameObject::Create("Parent");
+    auto* child = GameObject::Create("Child", parent->transform());
+    child->transform()->SetLocalPosition({2, 0, 0});
+    child->AddComponent<CircleCollider2D>();
+    Step(5);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0})->gameObject(), child);
+    auto* rb = parent->AddComponent<Rigidbody2D>();
+    StepSeconds(1);
+    EXPECT_LT(child->transform()->position().y, -3);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr);
+    EXPECT_EQ(child->GetComponent<Collider2D>()->attachedRigidbody(), rb);
+    Destroy(rb);
+    Step();
+    float y = child->transform()->position().y;
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(child->transform()->position().y, y);
+    EXPECT_EQ(child->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+    EXPECT_NE(Physics2D::OverlapPoint({2, y}), nullptr);
+}
+
 TEST_F(PhysicsBodies, MovePositionReachesTheTargetInOneStepAndPushes) {
     Rigidbody2D* pusher = Body("Pusher", {0, 0}, RigidbodyType2D::Kinematic);
     Rigidbody2D* crate = Body("Crate", {1, 0});

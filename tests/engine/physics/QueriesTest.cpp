@@ -100,6 +100,11 @@ TEST_F(PhysicsQueries, PointAreaAndCircleQueriesFollowTheShapes) {
     // Queries see a moved transform without waiting for a step.
     b->transform()->SetPosition({10, 0, 0});
     EXPECT_EQ(names(Physics2D::OverlapPointAll({4, 0})), "");
+    // Shape settings changed in place take effect at the next query.
+    a->GetComponent<BoxCollider2D>()->size = {6, 1};
+    EXPECT_EQ(names(Physics2D::OverlapPointAll({2.5f, 0})), "A");
+    a->transform()->SetLocalScale({0.5f, 1, 1});
+    EXPECT_EQ(names(Physics2D::OverlapPointAll({2.5f, 0})), "");
     // A disabled collider is out of every query; a trigger is in unless queries skip triggers.
     a->GetComponent<BoxCollider2D>()->SetEnabled(false);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
