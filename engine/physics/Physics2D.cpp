@@ -208,6 +208,11 @@ void Physics2D::Simulate(float dt) { World::Get().Step(dt); }
 
 }  // namespace kesh
 
+KESH_TYPE(kesh::ContactFilter2D) {
+    t.Field("useLayerMask", &kesh::ContactFilter2D::useLayerMask);
+    t.Field("layerMask", &kesh::ContactFilter2D::layerMask);
+    t.Field("useTriggers", &kesh::ContactFilter2D::useTriggers);
+}
 KESH_TYPE(kesh::PhysicsSettings) {
     t.Field("gravity", &kesh::PhysicsSettings::gravity);
     t.Field("layers", &kesh::PhysicsSettings::layers);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Record.h"
 #include "engine/scene/Resources.h"
 
 namespace kesh {
@@ -95,8 +96,10 @@ public:
     static int GetMask(std::initializer_list<std::string_view> names);
 };
 
-// Which colliders a query takes besides the layer mask.
-struct ContactFilter2D {
+// Which other colliders a contact list takes.
+struct ContactFilter2D : Record {
+    KESH_OBJECT(ContactFilter2D, Record)
+public:
     bool useLayerMask = false;
     int layerMask = -1;
     bool useTriggers = false;

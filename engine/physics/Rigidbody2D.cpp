@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -89,6 +91,32 @@ void Rigidbody2D::MovePosition(Vector2 target) {
 void Rigidbody2D::MoveRotation(float degrees) {
     hasRotateTarget = true;
     rotateTarget = degrees;
+}
+
+int Rigidbody2D::GetContacts(const ContactFilter2D& filter, std::vector<ContactPoint2D>& out, int maxPoints) const {
+    out.clear();
+    if (!body || !World::Exists()) return 0;
+    std::vector<Collider2D*> own;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        if (Collider2D* c = physics::ColliderOf(f); c && std::find(own.begin(), own.end(), c) == own.end()) own.push_back(c);
+    for (Collider2D* c : own)
+        for (const ContactPoint2D& cp : World::Get().ContactsOf(c)) {
+            if (!cp.collider || !filter.Accepts(*cp.collider)) continue;
+            if (static_cast<int>(out.size()) >= maxPoints) return static_cast<int>(out.size());
+            out.push_back(cp);
+        }
+    return static_cast<int>(out.size());
+}
+
+std::vector<Rigidbody2D*> Rigidbody2D::GetTouchingBodies(const ContactFilter2D& filter) const {
+    std::vector<ContactPoint2D> points;
+    GetContacts(filter, points);
+    std::vector<Rigidbody2D*> bodies;
+    for (const ContactPoint2D& cp : points)
+        if (Rigidbody2D* rb = cp.collider ? cp.collider->attachedRigidbody() : nullptr;
+            rb && rb != this && std::find(bodies.begin(), bodies.end(), rb) == bodies.end())
+            bodies.push_back(rb);
+    return bodies;
 }
 
 bool Rigidbody2D::IsAwake() const { return body && body->IsAwake(); }

@@ -1,8 +1,11 @@
 #pragma once
 // Rigidbody2D: puts its object (and the colliders on it and below it) under the 2D simulation.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Physics2D.h"
 
 class b2Body;
 
@@ -56,6 +59,12 @@ public:
     bool IsSleeping() const { return !IsAwake(); }
     void WakeUp();
     void Sleep();
+    // Contact points of the collisions of its colliders with colliders the filter takes, at most
+    // `maxPoints`; returns how many.
+    int GetContacts(const ContactFilter2D& filter, std::vector<ContactPoint2D>& out, int maxPoints = 1 << 30) const;
+    // The distinct bodies its colliders touch (through the filter), static colliders excluded.
+    std::vector<Rigidbody2D*> GetTouchingBodies(const ContactFilter2D& filter) const;
+
     // Whether the body takes part in the simulation now.
     bool IsSimulating() const { return body != nullptr; }
 

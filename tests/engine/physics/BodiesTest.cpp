@@ -79,6 +79,28 @@ TEST_F(PhysicsBodies, CollidersFollowTheBodyTheyBelongToAsBodiesComeAndGo) {
     EXPECT_NE(Physics2D::OverlapPoint({2, y}), nullptr);
 }
 
+TEST_F(PhysicsBodies, APlatformListsTheBodiesOnItThroughItsFilter) {
+    Rigidbody2D* platform = Body("Platform", {0, 0}, RigidbodyType2D::Kinematic);
+    platform->GetComponent<BoxCollider2D>()->size = {6, 0.5f};
+    Rigidbody2D* crate = Body("Crate", {-1, 1});
+    crate->gameObject()->layer = 8;
+    Body("Ball", {1, 1});
+    Body("Away", {20, 1});
+    StepSeconds(1.5f);
+    struct Case {
+        ContactFilter2D filter;
+        size_t bodies;
+    } cases[] = {{{}, 2}, {[] { ContactFilter2D f; f.useLayerMask = true; f.layerMask = 1 << 8; return f; }(), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bodies);
+        EXPECT_EQ(platform->GetTouchingBodies(c.filter).size(), c.bodies);
+    }
+    std::vector<ContactPoint2D> points;
+    EXPECT_EQ(platform->GetContacts({}, points, 3), 3);
+    EXPECT_EQ(points.size(), 3u);
+    EXPECT_EQ(platform->GetContacts({}, points), 4);  // two corners of each box
+}
+
 TEST_F(PhysicsBodies, MovePositionReachesTheTargetInOneStepAndPushes) {
     Rigidbody2D* pusher = Body("Pusher", {0, 0}, RigidbodyType2D::Kinematic);
     Rigidbody2D* crate = Body("Crate", {1, 0});
