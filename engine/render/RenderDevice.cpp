@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -36,6 +37,11 @@ struct DeviceState {
     SDL_Renderer* windowRenderer = nullptr;
     SDL_Texture* windowTexture = nullptr;
     std::map<int, CachedTexture> textures;
+    // Window runs on an accelerated renderer draw into a target texture of the design size
+    // instead of the software surface; pixels are read back only when something needs them.
+    bool gpu = false;
+    SDL_Texture* gpuTarget = nullptr;
+    SDL_Texture* gpuUpload = nullptr;
     RenderStats stats;
     std::vector<int> hooks;
     int shotCounter = 0, captures = 0;
@@ -47,8 +53,22 @@ DeviceState& D() {
     return d;
 }
 
+// The renderer every frame is drawn with.
+SDL_Renderer* R() { return D().gpu ? D().windowRenderer : D().soft; }
+
 bool EnsureTarget() {
     auto& d = D();
+    if (d.gpu) {
+        if (!d.gpuTarget)
+            d.gpuTarget = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                            Display::DesignWidth, Display::DesignHeight);
+        if (d.gpuTarget) {
+            SDL_SetRenderTarget(d.windowRenderer, d.gpuTarget);
+            return true;
+        }
+        Debug::LogError(std::string("render: no target texture, drawing in software: ") + SDL_GetError());
+        d.gpu = false;
+    }
     if (d.soft) return true;
     d.target = SDL_CreateRGBSurfaceWithFormat(0, Display::DesignWidth, Display::DesignHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!d.target) {
@@ -97,7 +117,7 @@ SDL_Texture* Upload(Texture2D* tex) {
         }
     }
     if (!c.texture) {
-        c.texture = SDL_CreateTexture(d.soft, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(), tex->height());
+        c.texture = SDL_CreateTexture(R(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(), tex->height());
         if (!c.texture) return nullptr;
     }
     ImageData img = tex->ToImage();
@@ -124,7 +144,6 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f
 // Draws a mesh whose vertices map to target pixels (top-left origin) through `toPixel`.
 template <class F>
 void DrawMeshSdl(const DrawMesh& mesh, BlendMode blend, F toPixel) {
-    auto& d = D();
     static std::vector<SDL_Vertex> verts;
     verts.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -137,10 +156,10 @@ void DrawMeshSdl(const DrawMesh& mesh, BlendMode blend, F toPixel) {
     SDL_Texture* tex = mesh.texture ? Upload(mesh.texture.get()) : nullptr;
     if (mesh.texture && !tex) return;
     if (tex) SDL_SetTextureBlendMode(tex, SdlBlend(blend));
-    SDL_SetRenderDrawBlendMode(d.soft, SdlBlend(blend));
-    SDL_RenderGeometry(d.soft, tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
+    SDL_SetRenderDrawBlendMode(R(), SdlBlend(blend));
+    SDL_RenderGeometry(R(), tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));
-    d.stats.triangles += static_cast<int>(mesh.indices.size() / 3);
+    D().stats.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
 struct PassEntry {
@@ -163,12 +182,11 @@ bool PassBefore(const PassEntry& a, const PassEntry& b) {
 }
 
 void FillRect(Rect designRect, Color c) {
-    auto& d = D();
     SDL_Rect r{static_cast<int>(designRect.x), Display::DesignHeight - static_cast<int>(designRect.yMax()),
                static_cast<int>(designRect.width), static_cast<int>(designRect.height)};
-    SDL_SetRenderDrawBlendMode(d.soft, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.soft, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-    SDL_RenderFillRect(d.soft, &r);
+    SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(R(), Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderFillRect(R(), &r);
 }
 
 // Changes the clip only when it differs from the last one set: every change ends a batch.
@@ -176,7 +194,7 @@ void SetClip(bool clip, Rect designRect) {
     static bool lastClip = false;
     static SDL_Rect last{};
     if (!clip) {
-        if (lastClip) SDL_RenderSetClipRect(D().soft, nullptr);
+        if (lastClip) SDL_RenderSetClipRect(R(), nullptr);
         lastClip = false;
         return;
     }
@@ -184,7 +202,7 @@ void SetClip(bool clip, Rect designRect) {
                static_cast<int>(std::ceil(designRect.width)), static_cast<int>(std::ceil(designRect.height))};
     if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
     if (lastClip && r.x == last.x && r.y == last.y && r.w == last.w && r.h == last.h) return;
-    SDL_RenderSetClipRect(D().soft, &r);
+    SDL_RenderSetClipRect(R(), &r);
     lastClip = true;
     last = r;
 }
@@ -242,6 +260,45 @@ void DrawCamera(const Camera& cam, const DrawList& list) {
     SetClip(false, {});
 }
 
+// The target's pixels, rows from the top.
+ImageData ReadFrame() {
+    auto& d = D();
+    ImageData img;
+    img.width = Display::DesignWidth;
+    img.height = Display::DesignHeight;
+    img.pixels.resize(static_cast<size_t>(img.width) * img.height);
+    SDL_RenderFlush(R());
+    if (d.gpu) {
+        SDL_SetRenderTarget(d.windowRenderer, d.gpuTarget);
+        SDL_RenderReadPixels(d.windowRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), img.width * 4);
+        return img;
+    }
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(&img.pixels[static_cast<size_t>(y) * img.width], static_cast<Uint8*>(d.target->pixels) + y * d.target->pitch,
+                    static_cast<size_t>(img.width) * 4);
+    return img;
+}
+
+void WriteFrame(const ImageData& img) {
+    auto& d = D();
+    if (d.gpu) {
+        if (!d.gpuUpload)
+            d.gpuUpload = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                            Display::DesignWidth, Display::DesignHeight);
+        if (!d.gpuUpload) return;
+        SDL_UpdateTexture(d.gpuUpload, nullptr, img.pixels.data(), img.width * 4);
+        SDL_SetTextureBlendMode(d.gpuUpload, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(d.windowRenderer, d.gpuTarget);
+        SetClip(false, {});
+        SDL_RenderCopy(d.windowRenderer, d.gpuUpload, nullptr, nullptr);
+        return;
+    }
+    SDL_RenderFlush(d.soft);
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(static_cast<Uint8*>(d.target->pixels) + y * d.target->pitch, &img.pixels[static_cast<size_t>(y) * img.width],
+                    static_cast<size_t>(img.width) * 4);
+}
+
 // The camera's image effects, in component order, on its viewport of the target.
 void ApplyImageEffects(const Camera& cam) {
     std::vector<ImageEffect*> effects;
@@ -251,10 +308,8 @@ void ApplyImageEffects(const Camera& cam) {
     Rect px = cam.pixelRect();
     int x0 = static_cast<int>(px.x), y0 = static_cast<int>(px.y), w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     if (w <= 0 || h <= 0) return;
-    SDL_RenderFlush(D().soft);
-    SDL_Surface* s = D().target;
-    auto* pixels = static_cast<Uint8*>(s->pixels);
-    auto row = [&](int y) { return pixels + (Display::DesignHeight - 1 - (y0 + y)) * s->pitch + x0 * 4; };  // y up
+    ImageData frame = ReadFrame();
+    auto row = [&](int y) { return &frame.pixels[static_cast<size_t>(Display::DesignHeight - 1 - (y0 + y)) * frame.width + x0]; };  // y up
     RenderTexture a(w, h), b(w, h);
     std::vector<Color32> px32(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) std::memcpy(&px32[static_cast<size_t>(y) * w], row(y), static_cast<size_t>(w) * 4);
@@ -267,6 +322,7 @@ void ApplyImageEffects(const Camera& cam) {
     const auto& out = src->Raw();
     if (static_cast<int>(out.size()) != w * h) return;
     for (int y = 0; y < h; ++y) std::memcpy(row(y), &out[static_cast<size_t>(y) * w], static_cast<size_t>(w) * 4);
+    WriteFrame(frame);
 }
 
 // Bloom: what is brighter than the threshold spreads a little light around it, on a quarter-size copy.
@@ -282,14 +338,13 @@ void ApplyBloom() {
         tint = v->bloomTint;
     }
     if (intensity <= 0) return;
-    SDL_Surface* s = D().target;
-    const int q = 4, W = s->w / q, H = s->h / q;
+    ImageData frame = ReadFrame();
+    const int q = 4, W = frame.width / q, H = frame.height / q;
     std::vector<float> bright(static_cast<size_t>(W) * H * 3, 0.f), blur(bright.size(), 0.f);
-    auto* px = static_cast<Uint8*>(s->pixels);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            Uint8* p = px + (y * q) * s->pitch + (x * q) * 4;
-            float r = p[0] / 255.f, g = p[1] / 255.f, b = p[2] / 255.f;
+            const Color32& p = frame.pixels[static_cast<size_t>(y * q) * frame.width + x * q];
+            float r = p.r / 255.f, g = p.g / 255.f, b = p.b / 255.f;
             float lum = std::max({r, g, b});
             float k = lum > threshold ? (lum - threshold) / std::max(lum, 1e-4f) : 0.f;
             size_t i = (static_cast<size_t>(y) * W + x) * 3;
@@ -311,26 +366,32 @@ void ApplyBloom() {
     };
     boxPass(bright, blur, 1, 0);
     boxPass(blur, bright, 0, 1);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
             size_t i = (static_cast<size_t>(std::min(y / q, H - 1)) * W + std::min(x / q, W - 1)) * 3;
-            Uint8* p = px + y * s->pitch + x * 4;
-            p[0] = Channel(p[0] / 255.f + bright[i] * intensity * tint.r);
-            p[1] = Channel(p[1] / 255.f + bright[i + 1] * intensity * tint.g);
-            p[2] = Channel(p[2] / 255.f + bright[i + 2] * intensity * tint.b);
+            Color32& p = frame.pixels[static_cast<size_t>(y) * frame.width + x];
+            p.r = Channel(p.r / 255.f + bright[i] * intensity * tint.r);
+            p.g = Channel(p.g / 255.f + bright[i + 1] * intensity * tint.g);
+            p.b = Channel(p.b / 255.f + bright[i + 2] * intensity * tint.b);
         }
+    WriteFrame(frame);
 }
 
 void Present() {
     auto& d = D();
     if (!d.window || !d.windowRenderer) return;
-    if (!d.windowTexture) {
+    SDL_Texture* shown = d.gpuTarget;
+    if (d.gpu) SDL_SetRenderTarget(d.windowRenderer, nullptr);
+    if (!d.gpu && !d.windowTexture) {
         d.windowTexture = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                             Display::DesignWidth, Display::DesignHeight);
         if (!d.windowTexture) return;
         SDL_SetTextureScaleMode(d.windowTexture, SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(d.windowTexture, nullptr, d.target->pixels, d.target->pitch);
+    if (!d.gpu) {
+        SDL_UpdateTexture(d.windowTexture, nullptr, d.target->pixels, d.target->pitch);
+        shown = d.windowTexture;
+    }
     int ww = 0, wh = 0;
     SDL_GetRendererOutputSize(d.windowRenderer, &ww, &wh);
     float scale = std::min(static_cast<float>(ww) / Display::DesignWidth, static_cast<float>(wh) / Display::DesignHeight);
@@ -338,7 +399,9 @@ void Present() {
                  static_cast<int>(Display::DesignWidth * scale), static_cast<int>(Display::DesignHeight * scale)};
     SDL_SetRenderDrawColor(d.windowRenderer, 0, 0, 0, 255);
     SDL_RenderClear(d.windowRenderer);
-    SDL_RenderCopy(d.windowRenderer, d.windowTexture, nullptr, &dst);
+    SDL_RenderSetClipRect(d.windowRenderer, nullptr);
+    SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(d.windowRenderer, shown, nullptr, &dst);
     SDL_RenderPresent(d.windowRenderer);
 }
 
@@ -446,13 +509,12 @@ void RenderDevice::Rasterise(const DrawList& list) {
     d.stats.triangles = 0;
     SetClip(true, {0, 0, 1, 1});
     SetClip(false, {});
-    SDL_SetRenderDrawColor(d.soft, 0, 0, 0, 255);
-    SDL_RenderClear(d.soft);
+    SDL_SetRenderDrawColor(R(), 0, 0, 0, 255);
+    SDL_RenderClear(R());
     for (Camera* cam : Camera::allCameras()) {
         DrawCamera(*cam, list);
         ApplyImageEffects(*cam);
     }
-    SDL_RenderFlush(d.soft);
     ApplyBloom();
     std::vector<const ScreenDrawItem*> overlay;
     for (const auto& s : list.Screen())
@@ -466,7 +528,7 @@ void RenderDevice::Rasterise(const DrawList& list) {
         DrawMeshSdl(s->mesh, s->blend, [&](Vector2 p) { return Vector2{p.x, H - p.y}; });
     }
     SetClip(false, {});
-    SDL_RenderFlush(d.soft);
+    SDL_RenderFlush(R());
     d.stats.framesRasterised = d.stats.framesBuilt;
 }
 
@@ -476,13 +538,7 @@ ImageData RenderDevice::FramePixels() {
     if (d.stats.framesBuilt == 0) BuildFrame(DrawList::Current());
     if (!EnsureTarget()) return img;
     if (d.stats.framesRasterised != d.stats.framesBuilt || d.window == nullptr) Rasterise(DrawList::Current());
-    img.width = d.target->w;
-    img.height = d.target->h;
-    img.pixels.resize(static_cast<size_t>(img.width) * img.height);
-    for (int y = 0; y < img.height; ++y)
-        std::memcpy(&img.pixels[static_cast<size_t>(y) * img.width], static_cast<Uint8*>(d.target->pixels) + y * d.target->pitch,
-                    static_cast<size_t>(img.width) * 4);
-    return img;
+    return ReadFrame();
 }
 
 const RenderStats& RenderDevice::Stats() { return D().stats; }
@@ -501,6 +557,13 @@ bool RenderDevice::Internal_Open(bool headless, int windowWidth, int windowHeigh
             d.window = SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         std::max(1, windowWidth), std::max(1, windowHeight), flags);
             if (d.window) d.windowRenderer = SDL_CreateRenderer(d.window, -1, 0);
+            SDL_RendererInfo info{};
+            const char* force = std::getenv("KESH_SOFTWARE_RENDER");
+            if (d.windowRenderer && SDL_GetRendererInfo(d.windowRenderer, &info) == 0 && !(force && *force == '1'))
+                d.gpu = (info.flags & SDL_RENDERER_ACCELERATED) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+            if (d.windowRenderer)
+                Debug::Log(std::string("render: window on the ") + (info.name ? info.name : "?") + " renderer, drawing " +
+                           (d.gpu ? "on it" : "in software"));
             if (!d.window || !d.windowRenderer)
                 Debug::LogError(std::string("render: cannot open the window, drawing offscreen: ") + SDL_GetError());
         }
@@ -512,6 +575,10 @@ bool RenderDevice::Internal_Open(bool headless, int windowWidth, int windowHeigh
 void RenderDevice::Internal_Close() {
     auto& d = D();
     DropTextures();
+    if (d.gpuTarget) SDL_DestroyTexture(d.gpuTarget);
+    if (d.gpuUpload) SDL_DestroyTexture(d.gpuUpload);
+    d.gpuTarget = d.gpuUpload = nullptr;
+    d.gpu = false;
     if (d.windowTexture) SDL_DestroyTexture(d.windowTexture);
     if (d.windowRenderer) SDL_DestroyRenderer(d.windowRenderer);
     if (d.window) SDL_DestroyWindow(d.window);
