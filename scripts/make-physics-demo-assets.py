@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the physics demo's pictures (content/Resources/Images/PhysicsDemo) and its impact sound
-(content/Resources/Audios/Demo) from code."""
+(content/Resources/Audios/Demo) from code. The Ogg Vorbis chime beside it comes from
+make-demo-ogg.cpp (see its first lines)."""
 import math
 import os
 import struct

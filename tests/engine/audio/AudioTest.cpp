@@ -1,5 +1,6 @@
 // Clips, sources and the mixer on the null device, which follows the engine's fake clock.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -83,6 +84,36 @@ TEST_F(Audio, ClipsDecodeFromTheAudiosFolder) {
     WriteContent("Resources/Audios/Broken.wav", "RIFF....nothing");
     EXPECT_EQ(Resources::Load<AudioClip>("Audios/Broken"), nullptr);
     EXPECT_TRUE(log.Contains("cannot load audio clip Audios/Broken"));
+}
+
+TEST_F(Audio, BundledDemoClipsDecodeFromWavAndOggVorbis) {
+    UseContent(SourceDir() / "content");
+    struct Case {
+        const char* path;
+        float length;
+    } cases[] = {{"Audios/Demo/Thud", 0.25f}, {"Audios/Demo/Chime", 0.4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        AudioClip* clip = Resources::Load<AudioClip>(c.path);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->channels(), 1);
+        EXPECT_EQ(clip->frequency(), 22050);
+        EXPECT_NEAR(clip->length(), c.length, 1e-3f);
+        std::vector<float> samples(static_cast<size_t>(clip->samples()));
+        ASSERT_TRUE(clip->GetData(samples, 0));
+        float peak = 0;
+        for (float s : samples) peak = std::max(peak, std::fabs(s));
+        EXPECT_GT(peak, 0.3f);
+        EXPECT_LE(peak, 1.0f);
+        // Unloaded and loaded again from its file, it is the same sound.
+        ASSERT_TRUE(clip->UnloadAudioData());
+        EXPECT_EQ(clip->loadState(), AudioDataLoadState::Unloaded);
+        EXPECT_FALSE(clip->GetData(samples, 0));
+        ASSERT_TRUE(clip->LoadAudioData());
+        std::vector<float> again(samples.size());
+        ASSERT_TRUE(clip->GetData(again, 0));
+        EXPECT_EQ(again, samples);
+    }
 }
 
 TEST_F(Audio, PitchResamplesSoAOneSecondClipEndsSoonerOrLater) {
