@@ -156,7 +156,7 @@ void Input::SetWindowMapping(WindowMapping mapping) { Mapping() = std::move(mapp
 
 Vector2 Input::WindowToScreen(Vector2 p) {
     if (Mapping()) return Mapping()(p);
-    return {p.x, static_cast<float>(Screen::height()) - p.y};
+    return {p.x * static_cast<float>(Screen::width()), (1 - p.y) * static_cast<float>(Screen::height())};
 }
 
 }  // namespace kesh

@@ -86,10 +86,11 @@ public:
     static void InjectKey(KeyCode key, bool down);
     static void InjectText(std::string_view utf8);
 
-    // Window pixels (top-left origin) to screen pixels; the renderer's letterbox installs it.
-    using WindowMapping = std::function<Vector2(Vector2 windowPixel)>;
+    // A window point in 0..1 from the top-left corner to screen pixels; the UI layer installs the
+    // renderer's letterbox here. Without one, the window is the screen.
+    using WindowMapping = std::function<Vector2(Vector2 normalizedWindowPoint)>;
     static void SetWindowMapping(WindowMapping mapping);
-    static Vector2 WindowToScreen(Vector2 windowPixel);
+    static Vector2 WindowToScreen(Vector2 normalizedWindowPoint);
 
     // Applies queued events and starts the input frame (the engine's input phase).
     static void Internal_BeginFrame();

@@ -5,6 +5,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSdl.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/scene/Engine.h"
 
@@ -39,17 +40,30 @@ int FromSdlButton(Uint8 b) {
     return -1;
 }
 
-Vector2 FromWindow(int x, int y) { return Input::WindowToScreen({static_cast<float>(x), static_cast<float>(y)}); }
+// The window's size in the coordinates SDL gives mouse events in; the screen's without a window.
+Vector2 WindowSize(Uint32 windowId) {
+    int w = 0, h = 0;
+    if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
+    if (w <= 0 || h <= 0) w = Screen::width(), h = Screen::height();
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
 
-void OnSdlEvent(const SDL_Event& e) {
+Vector2 FromWindow(Uint32 windowId, int x, int y) {
+    Vector2 size = WindowSize(windowId);
+    return Input::WindowToScreen({static_cast<float>(x) / size.x, static_cast<float>(y) / size.y});
+}
+
+}  // namespace
+
+void InputSdl::Handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMouseMove(FromWindow(e.motion.x, e.motion.y));
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMouseMove(FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        Input::InjectMouseMove(FromWindow(e.button.x, e.button.y));
+        Input::InjectMouseMove(FromWindow(e.button.windowID, e.button.x, e.button.y));
         Input::InjectMouseButton(FromSdlButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL:
@@ -58,10 +72,7 @@ void OnSdlEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        int w = 0, h = 0;
-        if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
-        if (w <= 0 || h <= 0) w = Screen::width(), h = Screen::height();
-        Vector2 p = Input::WindowToScreen({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+        Vector2 p = Input::WindowToScreen({e.tfinger.x, e.tfinger.y});
         TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
         Input::InjectTouch(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), phase, p);
         break;
@@ -75,6 +86,10 @@ void OnSdlEvent(const SDL_Event& e) {
     default: break;
     }
 }
+
+namespace {
+
+void OnSdlEvent(const SDL_Event& e) { InputSdl::Handle(e); }
 
 void Init() {
     const EngineConfig& c = Engine::Config();

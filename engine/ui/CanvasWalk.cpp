@@ -15,6 +15,19 @@ Rect IntersectRects(const Rect& a, const Rect& b) {
     return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
+Rect TransformedBounds(const Matrix4x4& m, const Rect& local) {
+    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0}, {local.xMax(), local.yMax(), 0},
+                                {local.xMax(), local.yMin(), 0}};
+    Vector3 p = m.MultiplyPoint(corners[0]);
+    float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
+    for (int i = 1; i < 4; ++i) {
+        p = m.MultiplyPoint(corners[i]);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
 namespace {
 
 bool ContainsClosed(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
@@ -26,60 +39,105 @@ struct WalkState {
     bool blocksRaycasts = true;
 };
 
-void Walk(Transform* t, Canvas* canvas, WalkPurpose purpose, WalkState state, std::vector<CanvasItem>& out) {
-    GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) return;
-    if (t != canvas->transform()) {
-        if (auto* nested = go->GetComponent<Canvas>(); nested && nested->enabled()) {
-            if (purpose == WalkPurpose::Draw && nested->overrideSorting) return;
-            if (purpose == WalkPurpose::Raycast) {
-                auto* rc = go->GetComponent<GraphicRaycaster>();
-                if (rc && rc->enabled()) return;
-            }
-        }
-    }
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups) state.alpha = 1, state.blocksRaycasts = true;
-        state.alpha *= g->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-    }
+// What one object carries that the walk cares about, found in one pass over its components.
+struct NodeParts {
+    Canvas* canvas = nullptr;
+    bool hasRaycaster = false;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+    std::vector<const ICanvasRaycastFilter*> filters;
+};
 
-    WalkState childState = state;
-    auto* mask = go->GetComponent<Mask>();
-    bool hideOwnGraphic = false;
-    if (mask && mask->enabled()) {
-        Rect r = mask->WorldRect();
-        childState.clipRect = state.clip ? IntersectRects(state.clipRect, r) : r;
-        childState.clip = true;
-        hideOwnGraphic = !mask->showMaskGraphic;
+void Collect(const GameObject* go, NodeParts& parts) {
+    for (const auto& c : go->Components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroyPending()) continue;
+        auto* b = dynamic_cast<Behaviour*>(comp);
+        if (b && !b->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) parts.graphics.push_back(g);
+        else if (auto* cv = dynamic_cast<Canvas*>(comp)) parts.canvas = cv;
+        else if (dynamic_cast<GraphicRaycaster*>(comp)) parts.hasRaycaster = true;
+        else if (auto* grp = dynamic_cast<CanvasGroup*>(comp)) parts.groups.push_back(grp);
+        else if (auto* m = dynamic_cast<Mask*>(comp)) parts.mask = m;
+        else if (auto* rm = dynamic_cast<RectMask2D*>(comp)) parts.rectMask = rm;
+        else if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(comp)) parts.filters.push_back(f);
     }
-    if (auto* rm = go->GetComponent<RectMask2D>(); rm && rm->enabled()) {
-        Rect r = rm->WorldRect();
-        childState.clipRect = childState.clip ? IntersectRects(childState.clipRect, r) : r;
-        childState.clip = true;
-    }
-
-    // A rect mask clips its own object's graphic too; a mask does not.
-    auto* rectMask = go->GetComponent<RectMask2D>();
-    bool ownRectMask = rectMask && rectMask->enabled();
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (!g->enabled()) continue;
-        if (hideOwnGraphic && purpose == WalkPurpose::Draw) continue;
-        auto* maskable = dynamic_cast<MaskableGraphic*>(g);
-        bool clipped = ownRectMask ? childState.clip : state.clip && (!maskable || maskable->maskable);
-        Rect clipRect = ownRectMask ? childState.clipRect : state.clipRect;
-        out.push_back(CanvasItem{g, static_cast<int>(out.size()), clipped, clipped ? clipRect : Rect{}, state.alpha, state.blocksRaycasts});
-    }
-    for (Transform* child : t->Children()) Walk(child, canvas, purpose, childState, out);
 }
+
+struct Walker {
+    Canvas* canvas;
+    WalkPurpose purpose;
+    std::vector<CanvasItem>& out;
+    std::vector<const ICanvasRaycastFilter*> filters;
+
+    void Walk(Transform* t, const Matrix4x4& toWorld, WalkState state) {
+        GameObject* go = t->gameObject();
+        if (!go->activeInHierarchy()) return;
+        NodeParts parts;
+        Collect(go, parts);
+        if (t != canvas->transform() && parts.canvas) {
+            if (purpose == WalkPurpose::Draw && parts.canvas->overrideSorting) return;
+            if (purpose == WalkPurpose::Raycast && parts.hasRaycaster) return;
+        }
+        for (CanvasGroup* g : parts.groups) {
+            if (g->ignoreParentGroups) state.alpha = 1, state.blocksRaycasts = true;
+            state.alpha *= g->alpha;
+            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+        }
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        WalkState childState = state;
+        bool hideOwnGraphic = false;
+        if (parts.mask && rt) {
+            Rect r = TransformedBounds(toWorld, rt->rect());
+            childState.clipRect = state.clip ? IntersectRects(state.clipRect, r) : r;
+            childState.clip = true;
+            hideOwnGraphic = !parts.mask->showMaskGraphic;
+        }
+        if (parts.rectMask && rt) {
+            Rect local = rt->rect();
+            Vector4 pad = parts.rectMask->padding;
+            local = Rect::MinMax(local.xMin() + pad.x, local.yMin() + pad.y, local.xMax() - pad.z, local.yMax() - pad.w);
+            Rect r = TransformedBounds(toWorld, local);
+            childState.clipRect = childState.clip ? IntersectRects(childState.clipRect, r) : r;
+            childState.clip = true;
+        }
+        size_t filterMark = filters.size();
+        filters.insert(filters.end(), parts.filters.begin(), parts.filters.end());
+
+        // A rect mask clips its own object's graphic too; a mask does not.
+        for (Graphic* g : parts.graphics) {
+            if (hideOwnGraphic && purpose == WalkPurpose::Draw) continue;
+            auto* maskable = dynamic_cast<MaskableGraphic*>(g);
+            bool clipped = parts.rectMask ? childState.clip : state.clip && (!maskable || maskable->maskable);
+            Rect clipRect = parts.rectMask ? childState.clipRect : state.clipRect;
+            CanvasItem item{g, static_cast<int>(out.size()), clipped, clipped ? clipRect : Rect{}, state.alpha, state.blocksRaycasts, toWorld, {}};
+            if (purpose == WalkPurpose::Raycast) item.filters = filters;
+            out.push_back(std::move(item));
+        }
+        for (Transform* child : t->Children()) {
+            Matrix4x4 local = Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
+            Walk(child, toWorld * local, childState);
+        }
+        filters.resize(filterMark);
+    }
+};
 
 }  // namespace
 
 std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose) {
     std::vector<CanvasItem> out;
     if (!canvas || !canvas->isActiveAndEnabled()) return out;
-    Walk(canvas->transform(), canvas, purpose, WalkState{}, out);
+    // Filters above the canvas (up to the root canvas) apply to all of it.
+    Walker walker{canvas, purpose, out, {}};
+    for (Transform* t = canvas->transform()->parent(); t; t = t->parent()) {
+        NodeParts parts;
+        Collect(t->gameObject(), parts);
+        walker.filters.insert(walker.filters.end(), parts.filters.begin(), parts.filters.end());
+        if (parts.canvas && parts.canvas->isRootCanvas()) break;
+    }
+    walker.Walk(canvas->transform(), canvas->transform()->localToWorldMatrix(), WalkState{});
     return out;
 }
 
@@ -87,14 +145,28 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isActiveAndEnabled()) return;
     Vector2 sp = eventData.position;
-    auto items = WalkCanvas(canvas, WalkPurpose::Raycast);
+    // The point in the canvas's world space: screen pixels, or world units for world canvases.
+    bool worldCanvas = canvas->rootCanvas()->renderMode == RenderMode::WorldSpace;
+    Vector2 p = worldCanvas ? Physics2DRaycaster::ScreenToWorldPoint(sp) : sp;
     std::vector<RaycastResult> hits;
-    for (const CanvasItem& item : items) {
+    for (const CanvasItem& item : WalkCanvas(canvas, WalkPurpose::Raycast)) {
         Graphic* g = item.graphic;
-        if (!g->raycastTarget || !item.blocksRaycasts) continue;
-        if (item.clip && !ContainsClosed(item.clipRect, sp)) continue;
-        if (!g->Raycast(sp)) continue;
-        if (ignoreReversedGraphics && (g->transform()->rotation() * Vector3{0, 0, 1}).z < 0) continue;
+        RectTransform* rt = g->rectTransform();
+        if (!g->raycastTarget || !item.blocksRaycasts || !rt) continue;
+        if (item.clip && !ContainsClosed(item.clipRect, p)) continue;
+        Rect local = rt->rect();
+        if (!ContainsClosed(TransformedBounds(item.toWorld, local), p)) continue;
+        const auto& m = item.toWorld.m;
+        // Rotated or skewed: test in the graphic's own space.
+        if (m[0][1] != 0 || m[1][0] != 0) {
+            Vector3 q = item.toWorld.Inverse().MultiplyPoint({p.x, p.y, item.toWorld.GetPosition().z});
+            if (!ContainsClosed(local, q)) continue;
+        }
+        if (ignoreReversedGraphics && m[2][2] < 0) continue;
+        bool rejected = false;
+        for (const ICanvasRaycastFilter* f : item.filters)
+            if (!f->IsRaycastLocationValid(sp)) rejected = true;
+        if (rejected) continue;
         RaycastResult r;
         r.gameObject = Ptr<GameObject>(g->gameObject());
         r.module = this;
@@ -102,8 +174,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.sortingLayer = canvas->sortingLayerID;
         r.sortingOrder = canvas->renderOrder();
         r.screenPosition = sp;
-        Vector3 world;
-        if (RectTransformUtility::ScreenPointToWorldPointInRectangle(g->rectTransform(), sp, world)) r.worldPosition = world;
+        r.worldPosition = {p.x, p.y, item.toWorld.GetPosition().z};
         hits.push_back(r);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Matrix.h"
 #include "engine/input/Raycasters.h"
 
 namespace kesh {
 
 class Canvas;
 class Graphic;
+class ICanvasRaycastFilter;
 
 struct CanvasItem {
     Graphic* graphic = nullptr;
@@ -20,6 +22,10 @@ struct CanvasItem {
     Rect clipRect;  // in the canvas's world space
     float alpha = 1;
     bool blocksRaycasts = true;
+    // The graphic's local-to-world transform, built down the walk.
+    Matrix4x4 toWorld;
+    // Custom hit filters on the graphic's object and above it (masks are the clip rectangle).
+    std::vector<const ICanvasRaycastFilter*> filters;
 };
 
 enum class WalkPurpose { Draw, Raycast };
@@ -29,6 +35,8 @@ enum class WalkPurpose { Draw, Raycast };
 std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose);
 
 Rect IntersectRects(const Rect& a, const Rect& b);
+// The axis-aligned bounds of `local` carried through `m`.
+Rect TransformedBounds(const Matrix4x4& m, const Rect& local);
 
 // Ray casts the graphics of its canvas: hits are the raycast targets under the point whose
 // canvas groups block raycasts and whose filters (masks, custom filters) accept the point.

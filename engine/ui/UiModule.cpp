@@ -69,7 +69,7 @@ void DrawCanvas(Canvas* canvas, DrawList& list) {
     Vector2 scale = world ? Vector2{1, 1} : DesignScale();
     for (const CanvasItem& item : WalkCanvas(canvas, WalkPurpose::Draw)) {
         if (item.alpha <= 0) continue;
-        Matrix4x4 toWorld = item.graphic->transform()->localToWorldMatrix();
+        const Matrix4x4& toWorld = item.toWorld;
         for (const GraphicMesh& m : MeshesOf(item.graphic)) {
             if (m.vh.indices.empty()) continue;
             DrawMesh mesh = ToDrawMesh(m, toWorld, scale, item.alpha);
@@ -108,8 +108,9 @@ void DrawAll(DrawList& list) {
 
 void Init() {
     // Window pixels reach the UI through the renderer's letterbox.
-    Input::SetWindowMapping([](Vector2 window) {
-        Vector2 design = Display::WindowToDesign(window);
+    Input::SetWindowMapping([](Vector2 normalized) {
+        Resolution size = Display::windowSize();
+        Vector2 design = Display::WindowToDesign({normalized.x * static_cast<float>(size.width), normalized.y * static_cast<float>(size.height)});
         Vector2 k = DesignScale();
         return Vector2{design.x / k.x, design.y / k.y};
     });

@@ -163,10 +163,41 @@ TEST_F(GraphicTest, CustomHitFilterAndMeshModifier) {
     filter->splitX = ScreenAt({0, 0}).x;
     EXPECT_TRUE(image->Raycast(ScreenAt({-50, 0})));
     EXPECT_FALSE(image->Raycast(ScreenAt({50, 0})));
+    // The canvas raycaster applies the same filter.
+    Step();
+    auto hitsAt = [](Vector2 at) {
+        PointerEventData data(EventSystem::current());
+        data.position = at;
+        std::vector<RaycastResult> hits;
+        EventSystem::current()->RaycastAll(data, hits);
+        return hits.size();
+    };
+    EXPECT_EQ(hitsAt(ScreenAt({-50, 0})), 1u);
+    EXPECT_EQ(hitsAt(ScreenAt({50, 0})), 0u);
     filter->SetEnabled(false);
     EXPECT_TRUE(image->Raycast(ScreenAt({50, 0})));
     image->gameObject()->AddComponent<TriangleMesh>();
     EXPECT_NEAR(MeshArea(Build()), 10000, 1e-2f);
+}
+
+TEST_F(GraphicTest, RotatedGraphicsAreHitInsideTheirOwnShape) {
+    image->rectTransform()->sizeDelta = {100, 100};
+    image->transform()->SetLocalEulerAngles({0, 0, 45});
+    Step();
+    PointerEventData data(EventSystem::current());
+    struct Case {
+        Vector2 at;
+        size_t hits;
+    };
+    // A diamond of half-diagonal 70.7: its bounding box corner (60, 60) lies outside it.
+    const Case cases[] = {{{0, 0}, 1}, {{65, 0}, 1}, {{0, -65}, 1}, {{60, 60}, 0}, {{40, 40}, 0}, {{30, 30}, 1}};
+    for (const Case& c : cases) {
+        data.position = ScreenAt(c.at);
+        std::vector<RaycastResult> hits;
+        EventSystem::current()->RaycastAll(data, hits);
+        EXPECT_EQ(hits.size(), c.hits) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(image->Raycast(data.position), c.hits == 1) << c.at.x << "," << c.at.y;
+    }
 }
 
 TEST_F(GraphicTest, RawImageUvRectFlipsToTopDownTextureRows) {
