@@ -24,6 +24,7 @@ void AudioMixer::Internal_Reset(int outputRate) {
     rate = outputRate;
     masterVolume = 1;
     masterPaused = false;
+    voiceLimit = 32;
 }
 
 AudioMixer::Voice* AudioMixer::Find(int id) {
@@ -117,13 +118,15 @@ void AudioMixer::Mix(float* out, int frames) {
         return a->order > b->order;
     });
     int audible = 0;
+    const int limit = voiceLimit;
+    const float master = masterVolume;
     for (Voice* v : order) {
-        bool heard = audible < voiceLimit;
+        bool heard = audible < limit;
         if (heard) ++audible;
         const AudioClipData& d = *v->data;
         const double length = static_cast<double>(d.frames());
         const double step = std::clamp(v->params.pitch, -3.0f, 3.0f) * d.frequency / static_cast<double>(rate);
-        const float gain = v->params.mute ? 0.0f : v->params.volume * masterVolume;
+        const float gain = v->params.mute ? 0.0f : v->params.volume * master;
         const float pan = std::clamp(v->params.pan, -1.0f, 1.0f);
         const float left = gain * (pan > 0 ? 1 - pan : 1), right = gain * (pan < 0 ? 1 + pan : 1);
         const size_t ch = static_cast<size_t>(d.channels);

@@ -4,6 +4,7 @@
 // volume. It runs in the SDL audio callback, or in the null device that headless runs and tests
 // use, which mixes as much as the engine clock advanced each frame.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -30,9 +31,10 @@ public:
     static constexpr int OutputChannels = 2;
     int outputRate() const { return rate; }
     // Voices mixed at once; the rest play silently (their time still runs), lowest priority first.
-    int voiceLimit = 32;
-    float masterVolume = 1;
-    bool masterPaused = false;
+    // Read by the audio thread while the game sets them.
+    std::atomic<int> voiceLimit{32};
+    std::atomic<float> masterVolume{1};
+    std::atomic<bool> masterPaused{false};
 
     // A new voice from `startFrame`, audible after `delayFrames` output frames; 0 when no data.
     int Start(std::shared_ptr<const AudioClipData> data, const VoiceParams& params, double startFrame = 0, int64_t delayFrames = 0);

@@ -132,16 +132,16 @@ public:
                                                 int layerMask = DefaultRaycastLayers);
     static RaycastHit2D Linecast(Vector2 start, Vector2 end, int layerMask = DefaultRaycastLayers);
 
-    static Collider2D* OverlapPoint(Vector2 point, int layerMask = AllLayers);
-    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = AllLayers);
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = DefaultRaycastLayers);
     // The axis-aligned box between two corners.
-    static Collider2D* OverlapArea(Vector2 pointA, Vector2 pointB, int layerMask = AllLayers);
-    static std::vector<Collider2D*> OverlapAreaAll(Vector2 pointA, Vector2 pointB, int layerMask = AllLayers);
+    static Collider2D* OverlapArea(Vector2 pointA, Vector2 pointB, int layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapAreaAll(Vector2 pointA, Vector2 pointB, int layerMask = DefaultRaycastLayers);
     // A box of `size` centred at `point`, turned by `angle` degrees.
-    static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask = AllLayers);
-    static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask = AllLayers);
-    static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = AllLayers);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask = AllLayers);
+    static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask = DefaultRaycastLayers);
+    static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask = DefaultRaycastLayers);
 
     // Pushes transform changes into the world (queries and steps do this themselves).
     static void SyncTransforms();

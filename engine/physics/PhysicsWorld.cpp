@@ -266,6 +266,7 @@ void World::SyncBody(Rigidbody2D* rb) {
     bool fixed = rb->freezeRotation || (rb->constraints & RigidbodyConstraints2D::FreezeRotation);
     if (b->IsFixedRotation() != fixed) b->SetFixedRotation(fixed);
     if (b->IsEnabled() != rb->simulated) b->SetEnabled(rb->simulated);
+    b->SetBullet(rb->collisionDetectionMode == CollisionDetectionMode2D::Continuous);
     if (Vector2::Distance(pose.position, rb->syncedPosition) > PoseEpsilon || std::fabs(pose.angle - rb->syncedAngle) > PoseEpsilon) {
         b->SetTransform(ToB2(pose.position), pose.angle);
         b->SetAwake(true);

@@ -131,6 +131,7 @@ void Rigidbody2D::Sleep() {
 
 KESH_ENUM_NAMES(kesh::RigidbodyType2D, "Dynamic", "Kinematic", "Static")
 KESH_ENUM_NAMES(kesh::ForceMode2D, "Force", "Impulse")
+KESH_ENUM_NAMES(kesh::CollisionDetectionMode2D, "Discrete", "Continuous")
 
 KESH_TYPE(kesh::Rigidbody2D) {
     using R = kesh::Rigidbody2D;
@@ -143,6 +144,7 @@ KESH_TYPE(kesh::Rigidbody2D) {
     t.Field("constraints", &R::constraints);
     t.Field("simulated", &R::simulated);
     t.Field("startAwake", &R::startAwake);
+    t.Field("collisionDetectionMode", &R::collisionDetectionMode);
     t.Method("WakeUp", &R::WakeUp);
     t.Method("Sleep", &R::Sleep);
     t.Method("SetVelocity", &R::SetVelocity);

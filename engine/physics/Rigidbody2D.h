@@ -13,6 +13,8 @@ namespace kesh {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
+// Continuous: fast bodies do not pass through thin colliders between steps.
+enum class CollisionDetectionMode2D { Discrete, Continuous };
 // Bit flags for Rigidbody2D::constraints.
 struct RigidbodyConstraints2D {
     enum : int { None = 0, FreezePositionX = 1, FreezePositionY = 2, FreezeRotation = 4, FreezePosition = 3, FreezeAll = 7 };
@@ -33,6 +35,7 @@ public:
     // Off: the body leaves the simulation (no contacts, no queries) but keeps its state.
     bool simulated = true;
     bool startAwake = true;
+    CollisionDetectionMode2D collisionDetectionMode = CollisionDetectionMode2D::Discrete;
 
     bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
     void SetIsKinematic(bool value) { bodyType = value ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic; }

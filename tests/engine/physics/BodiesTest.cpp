@@ -101,6 +101,30 @@ TEST_F(PhysicsBodies, APlatformListsTheBodiesOnItThroughItsFilter) {
     EXPECT_EQ(platform->GetContacts({}, points), 4);  // two corners of each box
 }
 
+TEST_F(PhysicsBodies, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+    // Between two dynamic bodies only continuous detection sees a hit that falls between steps.
+    struct Case {
+        CollisionDetectionMode2D mode;
+        bool passes;
+    } cases[] = {{CollisionDetectionMode2D::Discrete, true}, {CollisionDetectionMode2D::Continuous, false}};
+    float y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Rigidbody2D* wall = Body("Wall", {5, y});
+        wall->gravityScale = 0;
+        wall->mass = 1000;
+        wall->GetComponent<BoxCollider2D>()->size = {0.05f, 4};
+        Rigidbody2D* shot = Body("Shot", {0, y});
+        shot->gravityScale = 0;
+        shot->GetComponent<BoxCollider2D>()->size = {0.1f, 0.1f};
+        shot->collisionDetectionMode = c.mode;
+        shot->SetVelocity({400, 0});
+        StepSeconds(0.2f);
+        EXPECT_EQ(shot->position().x > 5, c.passes);
+        y += 20;
+    }
+}
+
 TEST_F(PhysicsBodies, MovePositionReachesTheTargetInOneStepAndPushes) {
     Rigidbody2D* pusher = Body("Pusher", {0, 0}, RigidbodyType2D::Kinematic);
     Rigidbody2D* crate = Body("Crate", {1, 0});
