@@ -11,20 +11,38 @@ Tweener<T>* Targeted(Tweener<T>* tween, const Object* target) {
 
 float& Component(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-// One axis of a Vector3 property read and written through the object's accessors.
-template <class Get, class Set>
-Tweener<float>* Axis(Transform* t, int axis, float end, float duration, Get get, Set set) {
+// The Vector3 properties whose single axes tween; small captures keep the setters off the heap.
+enum class Property : uint8_t { Position, LocalPosition, LocalScale };
+
+Vector3 Read(const Transform* t, Property p) {
+    switch (p) {
+    case Property::Position: return t->position();
+    case Property::LocalPosition: return t->localPosition();
+    case Property::LocalScale: return t->localScale();
+    }
+    return {};
+}
+
+void Write(Transform* t, Property p, Vector3 v) {
+    switch (p) {
+    case Property::Position: t->SetPosition(v); break;
+    case Property::LocalPosition: t->SetLocalPosition(v); break;
+    case Property::LocalScale: t->SetLocalScale(v); break;
+    }
+}
+
+Tweener<float>* Axis(Transform* t, Property p, uint8_t axis, float end, float duration) {
     return Targeted(Tweens::To<float>(
-                        [t, axis, get] {
-                            Vector3 value = (t->*get)();
+                        [t, p, axis] {
+                            Vector3 value = Read(t, p);
                             return Component(value, axis);
                         },
-                        [t, axis, get, set](float v) {
-                            Vector3 value = (t->*get)();
+                        [t, p, axis](float v) {
+                            Vector3 value = Read(t, p);
                             Component(value, axis) = v;
-                            (t->*set)(value);
+                            Write(t, p, value);
                         },
-                                      end, duration),
+                        end, duration),
                     t);
 }
 
@@ -69,23 +87,23 @@ Tweener<Vector3>* AnchorPos3(RectTransform* t, float duration) {
 
 Tweener<Vector3>* DOMove(Transform* t, Vector3 end, float duration) { return Position(t, end, duration); }
 Tweener<float>* DOMoveX(Transform* t, float end, float duration) {
-    return Axis(t, 0, end, duration, &Transform::position, &Transform::SetPosition);
+    return Axis(t, Property::Position, 0, end, duration);
 }
 Tweener<float>* DOMoveY(Transform* t, float end, float duration) {
-    return Axis(t, 1, end, duration, &Transform::position, &Transform::SetPosition);
+    return Axis(t, Property::Position, 1, end, duration);
 }
 Tweener<float>* DOMoveZ(Transform* t, float end, float duration) {
-    return Axis(t, 2, end, duration, &Transform::position, &Transform::SetPosition);
+    return Axis(t, Property::Position, 2, end, duration);
 }
 Tweener<Vector3>* DOLocalMove(Transform* t, Vector3 end, float duration) { return LocalPosition(t, end, duration); }
 Tweener<float>* DOLocalMoveX(Transform* t, float end, float duration) {
-    return Axis(t, 0, end, duration, &Transform::localPosition, &Transform::SetLocalPosition);
+    return Axis(t, Property::LocalPosition, 0, end, duration);
 }
 Tweener<float>* DOLocalMoveY(Transform* t, float end, float duration) {
-    return Axis(t, 1, end, duration, &Transform::localPosition, &Transform::SetLocalPosition);
+    return Axis(t, Property::LocalPosition, 1, end, duration);
 }
 Tweener<float>* DOLocalMoveZ(Transform* t, float end, float duration) {
-    return Axis(t, 2, end, duration, &Transform::localPosition, &Transform::SetLocalPosition);
+    return Axis(t, Property::LocalPosition, 2, end, duration);
 }
 
 Tweener<Vector3>* DORotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
@@ -119,13 +137,13 @@ Tweener<Vector3>* DOScale(Transform* t, float end, float duration) {
     return LocalScale(t, {end, end, end}, duration);
 }
 Tweener<float>* DOScaleX(Transform* t, float end, float duration) {
-    return Axis(t, 0, end, duration, &Transform::localScale, &Transform::SetLocalScale);
+    return Axis(t, Property::LocalScale, 0, end, duration);
 }
 Tweener<float>* DOScaleY(Transform* t, float end, float duration) {
-    return Axis(t, 1, end, duration, &Transform::localScale, &Transform::SetLocalScale);
+    return Axis(t, Property::LocalScale, 1, end, duration);
 }
 Tweener<float>* DOScaleZ(Transform* t, float end, float duration) {
-    return Axis(t, 2, end, duration, &Transform::localScale, &Transform::SetLocalScale);
+    return Axis(t, Property::LocalScale, 2, end, duration);
 }
 
 Tweener<Vector2>* DOAnchorPos(RectTransform* t, Vector2 end, float duration) {

@@ -5,6 +5,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/tweenlib/Shortcuts.h"
+#include "engine/tweenlib/TweenPlayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::tweenlib {
@@ -406,6 +407,48 @@ TEST_F(TweenTest, RecycledTweensAreReusedAndOldHandlesReadNull) {
     for (int i = 0; i < 50; ++i) ToValue(1, 0.1f);
     EXPECT_EQ(Tweens::PooledCount(), pooled - 50);  // nothing new was made
     for (auto& h : handles) EXPECT_FALSE(h);
+}
+
+}  // namespace
+}  // namespace kesh::tweenlib
+
+namespace kesh::tweenlib {
+namespace {
+
+TEST_F(TweenTest, CurvesAndFunctionsAsEases) {
+    // A curve that jumps to the end at half time and comes back.
+    AnimationCurve curve{Keyframe(0, 0), Keyframe(0.5f, 1), Keyframe(1, 0)};
+    ToValue(10, 1)->SetEase(curve);
+    float other = 0;
+    Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 10, 1)->SetEase([](float t) {
+        return t < 0.5f ? 0.0f : 1.0f;
+    });
+    Step(5);
+    EXPECT_NEAR(value, 10, 1e-3);
+    EXPECT_EQ(other, 10);
+    Step(4);
+    EXPECT_EQ(other, 10);
+    Step(1);
+    EXPECT_NEAR(value, 0, 1e-3);
+}
+
+TEST_F(TweenTest, TweenPlayerPlaysAuthoredTweens) {
+    WriteContent("Scenes/Demo.json", R"({"objects": [{"name": "Box", "transform": {"position": [1, 0, 0]},
+        "components": [{"type": "TweenPlayer", "fields": {"kind": "LocalMove", "endValue": [2, 0, 0],
+            "duration": 1, "ease": "Linear", "loops": 2, "loopType": "Yoyo", "relative": true}}]}]})");
+    SceneManager::LoadScene("Demo");
+    Step(6);  // the load, then 0.5 s of the move
+    auto* box = GameObject::Find("Box");
+    ASSERT_NE(box, nullptr);
+    auto* player = box->GetComponent<TweenPlayer>();
+    EXPECT_TRUE(player->IsPlaying());
+    float x = box->transform()->localPosition().x;
+    EXPECT_GT(x, 1.5f);
+    EXPECT_LT(x, 2.5f);
+    EXPECT_TRUE(InvokeMethod(*player, "Kill"));
+    Step(3);
+    EXPECT_EQ(box->transform()->localPosition().x, x);
+    EXPECT_FALSE(player->IsPlaying());
 }
 
 }  // namespace
