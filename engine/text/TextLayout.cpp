@@ -325,7 +325,9 @@ void LineMetrics(Line& line, const std::vector<Item>& items, Font& font, const T
     line.width = width - trailing;
 }
 
-TextInfo LayoutAt(const std::string& text, const TextSettings& s, float size) {
+TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size) {
+    TextSettings s = given;
+    if (!s.spriteAsset && text.find("<sprite") != std::string::npos) s.spriteAsset = TextLayout::DefaultSpriteAsset();
     Font* font = s.font ? s.font : Font::Default();
     Parsed parsed = Parse(text, s, size);
     auto& items = parsed.items;
@@ -550,6 +552,21 @@ bool Fits(const TextInfo& info, const TextSettings& s) {
     return true;
 }
 }  // namespace
+
+namespace {
+Ptr<SpriteSheet>& DefaultSprites() {
+    static Ptr<SpriteSheet> sheet;
+    return sheet;
+}
+}  // namespace
+
+SpriteSheet* TextLayout::DefaultSpriteAsset() {
+    if (SpriteSheet* set = DefaultSprites().get()) return set;
+    if (Resources::FindFile("Fonts/DefaultSprites", SpriteSheet::StaticType()).empty()) return nullptr;
+    return Resources::Load<SpriteSheet>("Fonts/DefaultSprites");
+}
+
+void TextLayout::SetDefaultSpriteAsset(SpriteSheet* sheet) { DefaultSprites() = Ptr<SpriteSheet>(sheet); }
 
 TextInfo TextLayout::Generate(const std::string& text, const TextSettings& settings) {
     if (!settings.autoSize) return LayoutAt(text, settings, settings.fontSize);

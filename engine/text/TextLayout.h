@@ -43,7 +43,7 @@ struct TextSettings {
     bool richText = true;
     int maxVisibleCharacters = 99999;
     int maxVisibleLines = 99999;
-    SpriteSheet* spriteAsset = nullptr;
+    SpriteSheet* spriteAsset = nullptr;  // null: the default sprite asset
     // Ruby mode: <r=reading>base</r>; reading size as a fraction of the base size, and its gap.
     bool ruby = false;
     float rubyScale = 0.5f;
@@ -63,6 +63,10 @@ public:
     // drawn before the glyphs.
     static std::vector<DrawMesh> BuildOutlineMeshes(const TextInfo& info, float width, Color color,
                                                     const std::function<Vector2(Vector2)>& toTarget);
+    // The sprite asset of texts that name none: the one set here, else the resource
+    // "Fonts/DefaultSprites" (a sprite sheet) when the content has it.
+    static SpriteSheet* DefaultSpriteAsset();
+    static void SetDefaultSpriteAsset(SpriteSheet* sheet);
     // Characters that may not start a line (closing punctuation, Latin and CJK).
     static bool IsNoLineStart(std::uint32_t codepoint);
 };

@@ -131,6 +131,27 @@ TEST_F(TextLayoutTest, SpriteTagsTakeTheirCellsInLine) {
     EXPECT_EQ(TextLayout::Generate("<sprite=0>", s).characterInfo[0].uvs[2].x, 0.5f);
 }
 
+TEST_F(TextLayoutTest, TextsWithoutASpriteAssetUseTheDefaultOne) {
+    TextSettings s = Box(2000);
+    EXPECT_FALSE(TextLayout::Generate("<sprite=1>", s).characterInfo[0].isVisible);  // no sheet in the content
+    ImageData img;
+    img.width = 64;
+    img.height = 32;
+    img.pixels.assign(64 * 32, Color32{255, 255, 255, 255});
+    std::string png;
+    ASSERT_TRUE(EncodePng(img, png));
+    WriteContent("Resources/Fonts/DefaultSprites.png", png);
+    WriteContent("Resources/Fonts/DefaultSprites.sheet.json", R"({"grid": {"columns": 2, "rows": 1, "names": ["one", "two"]}})");
+    TextInfo info = TextLayout::Generate("<sprite=1><sprite name=\"one\">", s);
+    ASSERT_EQ(info.characterCount(), 2);
+    EXPECT_TRUE(info.characterInfo[0].isVisible);
+    EXPECT_EQ(info.characterInfo[1].spriteIndex, 0);
+    SpriteSheet other;
+    TextLayout::SetDefaultSpriteAsset(&other);
+    EXPECT_FALSE(TextLayout::Generate("<sprite=1>", s).characterInfo[0].isVisible);  // the set one has no cells
+    TextLayout::SetDefaultSpriteAsset(nullptr);
+}
+
 TEST_F(TextLayoutTest, VisibleCharacterLimitHidesTheRest) {
     TextSettings s = Box(4000);
     s.maxVisibleCharacters = 10;
