@@ -40,29 +40,41 @@ struct WalkState {
 };
 
 // What one object carries that the walk cares about, found in one pass over its components.
+// Graphics and filters go straight to the walk's lists; `graphicsFrom` marks where this node's begin.
 struct NodeParts {
     Canvas* canvas = nullptr;
     bool hasRaycaster = false;
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
-    std::vector<CanvasGroup*> groups;
-    std::vector<Graphic*> graphics;
-    std::vector<const ICanvasRaycastFilter*> filters;
+    CanvasGroup* groups[4] = {};
+    int groupCount = 0;
 };
 
-void Collect(const GameObject* go, NodeParts& parts) {
+void Collect(const GameObject* go, NodeParts& parts, std::vector<Graphic*>* graphics, std::vector<const ICanvasRaycastFilter*>& filters) {
+    // Registered types are told apart by the type registry, which is much cheaper than casting
+    // across the class graph; only unknown behaviours are asked for the filter interface.
+    static const TypeInfo& transformType = Transform::StaticType();
+    static const TypeInfo& behaviourType = Behaviour::StaticType();
     for (const auto& c : go->Components()) {
         Component* comp = c.get();
-        if (comp->IsDestroyPending()) continue;
-        auto* b = dynamic_cast<Behaviour*>(comp);
-        if (b && !b->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) parts.graphics.push_back(g);
-        else if (auto* cv = dynamic_cast<Canvas*>(comp)) parts.canvas = cv;
-        else if (dynamic_cast<GraphicRaycaster*>(comp)) parts.hasRaycaster = true;
-        else if (auto* grp = dynamic_cast<CanvasGroup*>(comp)) parts.groups.push_back(grp);
-        else if (auto* m = dynamic_cast<Mask*>(comp)) parts.mask = m;
-        else if (auto* rm = dynamic_cast<RectMask2D*>(comp)) parts.rectMask = rm;
-        else if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(comp)) parts.filters.push_back(f);
+        const TypeInfo& type = comp->GetType();
+        if (type.IsA(transformType) || comp->IsDestroyPending()) continue;
+        if (type.IsA(behaviourType) && !static_cast<Behaviour*>(comp)->enabled()) continue;
+        if (type.IsA(Graphic::StaticType())) {
+            if (graphics) graphics->push_back(static_cast<Graphic*>(comp));
+        } else if (type.IsA(Canvas::StaticType())) {
+            parts.canvas = static_cast<Canvas*>(comp);
+        } else if (type.IsA(GraphicRaycaster::StaticType())) {
+            parts.hasRaycaster = true;
+        } else if (type.IsA(CanvasGroup::StaticType())) {
+            if (parts.groupCount < 4) parts.groups[parts.groupCount++] = static_cast<CanvasGroup*>(comp);
+        } else if (type.IsA(Mask::StaticType())) {
+            parts.mask = static_cast<Mask*>(comp);
+        } else if (type.IsA(RectMask2D::StaticType())) {
+            parts.rectMask = static_cast<RectMask2D*>(comp);
+        } else if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(comp)) {
+            filters.push_back(f);
+        }
     }
 }
 
@@ -71,22 +83,27 @@ struct Walker {
     WalkPurpose purpose;
     std::vector<CanvasItem>& out;
     std::vector<const ICanvasRaycastFilter*> filters;
+    std::vector<Graphic*> graphics;  // a stack: each node's graphics sit above its parent's
 
     void Walk(Transform* t, const Matrix4x4& toWorld, WalkState state) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
         NodeParts parts;
-        Collect(go, parts);
-        if (t != canvas->transform() && parts.canvas) {
-            if (purpose == WalkPurpose::Draw && parts.canvas->overrideSorting) return;
-            if (purpose == WalkPurpose::Raycast && parts.hasRaycaster) return;
+        size_t filterMark = filters.size(), graphicMark = graphics.size();
+        Collect(go, parts, &graphics, filters);
+        if (t != canvas->transform() && parts.canvas &&
+            ((purpose == WalkPurpose::Draw && parts.canvas->overrideSorting) || (purpose == WalkPurpose::Raycast && parts.hasRaycaster))) {
+            filters.resize(filterMark);
+            graphics.resize(graphicMark);
+            return;
         }
-        for (CanvasGroup* g : parts.groups) {
+        for (int i = 0; i < parts.groupCount; ++i) {
+            CanvasGroup* g = parts.groups[i];
             if (g->ignoreParentGroups) state.alpha = 1, state.blocksRaycasts = true;
             state.alpha *= g->alpha;
             state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
         }
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = t->GetType().IsA(RectTransform::StaticType()) ? static_cast<RectTransform*>(t) : nullptr;
         WalkState childState = state;
         bool hideOwnGraphic = false;
         if (parts.mask && rt) {
@@ -103,19 +120,19 @@ struct Walker {
             childState.clipRect = childState.clip ? IntersectRects(childState.clipRect, r) : r;
             childState.clip = true;
         }
-        size_t filterMark = filters.size();
-        filters.insert(filters.end(), parts.filters.begin(), parts.filters.end());
 
         // A rect mask clips its own object's graphic too; a mask does not.
-        for (Graphic* g : parts.graphics) {
+        for (size_t gi = graphicMark; gi < graphics.size(); ++gi) {
+            Graphic* g = graphics[gi];
             if (hideOwnGraphic && purpose == WalkPurpose::Draw) continue;
-            auto* maskable = dynamic_cast<MaskableGraphic*>(g);
+            auto* maskable = g->GetType().IsA(MaskableGraphic::StaticType()) ? static_cast<MaskableGraphic*>(g) : nullptr;
             bool clipped = parts.rectMask ? childState.clip : state.clip && (!maskable || maskable->maskable);
             Rect clipRect = parts.rectMask ? childState.clipRect : state.clipRect;
             CanvasItem item{g, static_cast<int>(out.size()), clipped, clipped ? clipRect : Rect{}, state.alpha, state.blocksRaycasts, toWorld, {}};
             if (purpose == WalkPurpose::Raycast) item.filters = filters;
             out.push_back(std::move(item));
         }
+        graphics.resize(graphicMark);
         for (Transform* child : t->Children()) {
             Matrix4x4 local = Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
             Walk(child, toWorld * local, childState);
@@ -130,11 +147,10 @@ std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose) {
     std::vector<CanvasItem> out;
     if (!canvas || !canvas->isActiveAndEnabled()) return out;
     // Filters above the canvas (up to the root canvas) apply to all of it.
-    Walker walker{canvas, purpose, out, {}};
+    Walker walker{canvas, purpose, out, {}, {}};
     for (Transform* t = canvas->transform()->parent(); t; t = t->parent()) {
         NodeParts parts;
-        Collect(t->gameObject(), parts);
-        walker.filters.insert(walker.filters.end(), parts.filters.begin(), parts.filters.end());
+        Collect(t->gameObject(), parts, nullptr, walker.filters);
         if (parts.canvas && parts.canvas->isRootCanvas()) break;
     }
     walker.Walk(canvas->transform(), canvas->transform()->localToWorldMatrix(), WalkState{});
