@@ -19,6 +19,7 @@ class Collider2D;
 class Rigidbody2D;
 class Transform;
 class GameObject;
+class Joint2D;
 
 // Settings asset "PhysicsSettings": gravity, the 32 layer names and which layers collide.
 class PhysicsSettings : public ScriptableObject {
@@ -85,6 +86,8 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    // A joint on the object pulled harder than its break force; it is destroyed after this.
+    virtual void OnJointBreak2D(Joint2D* /*joint*/) {}
 };
 
 // Layer names and masks, from the physics settings.

@@ -442,14 +442,24 @@ void World::Step(float dt) {
     stepping = false;
     PostStep();
     // Joints that took more than their break force let go.
+    std::vector<Ptr<Joint2D>> broken;
     for (auto& j : joints) {
         if (!j || !j->joint || !std::isfinite(j->breakForce)) continue;
         if (j->joint->GetReactionForce(1.0f / dt).Length() > j->breakForce) {
             DestroyJoint(j);
-            kesh::Destroy(j.get());
+            broken.push_back(j);
         }
     }
     Dispatch();
+    for (auto& j : broken) {
+        if (!j) continue;
+        std::vector<Ptr<Component>> receivers;
+        for (const auto& comp : j->gameObject()->Components())
+            if (dynamic_cast<PhysicsMessages*>(comp.get())) receivers.emplace_back(comp.get());
+        for (auto& r : receivers)
+            if (r && j) dynamic_cast<PhysicsMessages*>(r.get())->OnJointBreak2D(j);
+        if (j) kesh::Destroy(j.get());
+    }
 }
 
 void World::PreStep(float dt) {

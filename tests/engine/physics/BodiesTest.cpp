@@ -11,6 +11,13 @@
 namespace kesh::test {
 namespace {
 
+class BreakLog : public MonoBehaviour, public PhysicsMessages {
+    KESH_OBJECT(BreakLog, MonoBehaviour)
+public:
+    int breaks = 0;
+    void OnJointBreak2D(Joint2D*) override { ++breaks; }
+};
+
 class PhysicsBodies : public EngineTest {
 protected:
     static Rigidbody2D* Body(const char* name, Vector2 at, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
@@ -172,6 +179,27 @@ TEST_F(PhysicsBodies, HingeKeepsTwoBodiesTogether) {
               0.5f);
 }
 
+TEST_F(PhysicsBodies, AJointPulledHarderThanItsBreakForceLetsGoOnce) {
+    struct Case {
+        float breakForce;
+        bool breaks;
+    } cases[] = {{Physics2D::Infinity, false}, {1000, false}, {5, true}};
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.breakForce);
+        Rigidbody2D* weight = Body("Weight", {x, 0});
+        weight->mass = 2;  // about 20 N hanging from the hinge
+        Ptr<HingeJoint2D> hinge = weight->gameObject()->AddComponent<HingeJoint2D>();
+        hinge->breakForce = c.breakForce;
+        auto* log = weight->gameObject()->AddComponent<BreakLog>();
+        StepSeconds(1);
+        EXPECT_EQ(log->breaks, c.breaks ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(hinge), !c.breaks);
+        EXPECT_EQ(weight->position().y < -1, c.breaks);
+        x += 10;
+    }
+}
+
 TEST_F(PhysicsBodies, JointKindsHoldTheirConstraint) {
     struct Case {
         const char* what;
@@ -201,6 +229,22 @@ TEST_F(PhysicsBodies, JointKindsHoldTheirConstraint) {
         EXPECT_NEAR(c.measure(hung, anchor, j), c.expected, c.tolerance);
         x += 100;
     }
+}
+
+TEST_F(PhysicsBodies, SpringHangsItsBodyBelowTheRestLengthByItsSag) {
+    // Stiffness m(2 pi f)^2 stretches by g / (2 pi f)^2 under gravity: 0.248 at 1 Hz.
+    Rigidbody2D* anchor = Body("Anchor", {0, 0}, RigidbodyType2D::Kinematic);
+    Rigidbody2D* hung = Body("Hung", {0, -1});
+    auto* spring = hung->gameObject()->AddComponent<SpringJoint2D>();
+    spring->connectedBody = anchor;
+    spring->autoConfigureConnectedAnchor = false;  // hang from the anchor's centre
+    spring->autoConfigureDistance = false;
+    spring->distance = 1;
+    spring->frequency = 1;
+    spring->dampingRatio = 1;
+    StepSeconds(6);
+    EXPECT_NEAR(hung->position().y, -1.248f, 0.03f);
+    EXPECT_NEAR(hung->position().x, 0, 0.01f);
 }
 
 TEST_F(PhysicsBodies, TargetJointPullsTowardsItsTarget) {
@@ -234,3 +278,5 @@ TEST_F(PhysicsBodies, HingeMotorTurnsAndLimitsStopIt) {
 
 }  // namespace
 }  // namespace kesh::test
+
+KESH_TYPE(kesh::test::BreakLog) {}
