@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
 namespace kesh {
@@ -55,7 +56,15 @@ void AudioSource::PlayDelayed(float delaySeconds) {
     StartMain(static_cast<int64_t>(std::llround(std::max(0.0f, delaySeconds) * AudioMixer::Get().outputRate())));
 }
 
+bool AudioSource::CanPlay() const {
+    if (isActiveAndEnabled()) return true;
+    // Its voices would never be told of later changes, nor stopped.
+    Debug::LogWarning("AudioSource: cannot play while disabled: " + gameObject()->HierarchyPath());
+    return false;
+}
+
 void AudioSource::StartMain(int64_t delayFrames) {
+    if (!CanPlay()) return;
     if (main.voice) {
         AudioMixer::Get().Stop(main.voice);
         Internal_Finished(main.voice);
@@ -77,7 +86,7 @@ void AudioSource::StartMain(int64_t delayFrames) {
 }
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
-    if (!oneShot) return;
+    if (!oneShot || !CanPlay()) return;
     auto data = oneShot->Internal_Retain();
     if (!data) return;
     VoiceParams p = Params(volumeScale);

@@ -58,6 +58,7 @@ private:
     VoiceParams Params(float volumeScale) const;
     void StopAll();
     void StartMain(int64_t delayFrames);
+    bool CanPlay() const;
     Playing main;
     std::vector<Playing> oneShots;
     double pendingFrame = 0;

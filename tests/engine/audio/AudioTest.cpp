@@ -285,6 +285,12 @@ TEST_F(Audio, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
     go->SetActive(false);
     EXPECT_FALSE(src->isPlaying());
     EXPECT_EQ(clip->Internal_Users(), 0);
+    // An inactive source does not start: nothing would stop it later.
+    src->Play();
+    src->PlayOneShot(clip);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(src->OneShotCount(), 0);
+    EXPECT_EQ(log.Count(LogType::Warning, "AudioSource: cannot play while disabled: Jingle"), 2);
 }
 
 }  // namespace
