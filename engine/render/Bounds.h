@@ -33,8 +33,7 @@ struct Bounds {
     }
     // Overlap in x and y only: the play plane is 2D.
     bool Intersects2D(const Bounds& b) const {
-        return std::fabs(center.x - b.center.x) <= extents.x + b.extents.x &&
-               std::fabs(center.y - b.center.y) <= extents.y + b.extents.y;
+        return std::fabs(center.x - b.center.x) <= extents.x + b.extents.x && std::fabs(center.y - b.center.y) <= extents.y + b.extents.y;
     }
     bool operator==(const Bounds&) const = default;
 };

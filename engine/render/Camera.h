@@ -24,9 +24,9 @@ public:
     float nearClipPlane = 0.3f, farClipPlane = 1000;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    int cullingMask = -1;   // bit per object layer
-    Rect rect{0, 0, 1, 1};  // normalised viewport
-    float depth = 0;        // lower draws first
+    int cullingMask = -1;      // bit per object layer
+    Rect rect{0, 0, 1, 1};     // normalised viewport
+    float depth = 0;           // lower draws first
     int depthTextureMode = 0;  // DepthTextureMode bits; stored, the 2D renderer keeps no depth
 
     // The first enabled camera tagged "MainCamera", else null.

@@ -46,10 +46,10 @@ enum class BlendMode { Alpha, Additive, Multiply };
 
 struct WorldDrawItem {
     DrawMesh mesh;
-    int sortingLayer = 0;   // the layer's place in the sorting-layer list (SortingLayers::Value)
+    int sortingLayer = 0;  // the layer's place in the sorting-layer list (SortingLayers::Value)
     int sortingOrder = 0;
-    float depth = 0;        // world z; at equal layer and order, larger z is drawn first (further away)
-    int objectLayer = 0;    // the game object's layer, tested against a camera's culling mask
+    float depth = 0;      // world z; at equal layer and order, larger z is drawn first (further away)
+    int objectLayer = 0;  // the game object's layer, tested against a camera's culling mask
     BlendMode blend = BlendMode::Alpha;
     // Items under a sorting group sort as the group; `groupKey` keeps them together.
     bool inGroup = false;

@@ -185,9 +185,12 @@ void HsvFilter::OnRenderImage(RenderTexture& source, RenderTexture& destination)
         float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b}), d = mx - mn;
         float hDeg = 0;
         if (d > 1e-6f) {
-            if (mx == c.r) hDeg = 60 * std::fmod((c.g - c.b) / d, 6.f);
-            else if (mx == c.g) hDeg = 60 * ((c.b - c.r) / d + 2);
-            else hDeg = 60 * ((c.r - c.g) / d + 4);
+            if (mx == c.r)
+                hDeg = 60 * std::fmod((c.g - c.b) / d, 6.f);
+            else if (mx == c.g)
+                hDeg = 60 * ((c.b - c.r) / d + 2);
+            else
+                hDeg = 60 * ((c.r - c.g) / d + 4);
         }
         float s = mx > 0 ? d / mx : 0, v = mx;
         hDeg = NormalizeAngle(hDeg + hue);
@@ -197,12 +200,24 @@ void HsvFilter::OnRenderImage(RenderTexture& source, RenderTexture& destination)
         float r = 0, g = 0, b = 0;
         int sector = static_cast<int>(hDeg / 60) % 6;
         switch (sector) {
-        case 0: r = C, g = X; break;
-        case 1: r = X, g = C; break;
-        case 2: g = C, b = X; break;
-        case 3: g = X, b = C; break;
-        case 4: r = X, b = C; break;
-        default: r = C, b = X; break;
+            case 0:
+                r = C, g = X;
+                break;
+            case 1:
+                r = X, g = C;
+                break;
+            case 2:
+                g = C, b = X;
+                break;
+            case 3:
+                g = X, b = C;
+                break;
+            case 4:
+                r = X, b = C;
+                break;
+            default:
+                r = C, b = X;
+                break;
         }
         return Color(r + m, g + m, b + m, c.a);
     });

@@ -15,8 +15,8 @@ KESH_TYPE(kesh::LineRenderer) {
 
 namespace kesh {
 
-void BuildPolyline(const std::vector<Vector2>& in, float startWidth, float endWidth, Color startColor, Color endColor,
-                   bool loop, DrawMesh& out) {
+void BuildPolyline(const std::vector<Vector2>& in, float startWidth, float endWidth, Color startColor, Color endColor, bool loop,
+                   DrawMesh& out) {
     std::vector<Vector2> pts;
     for (Vector2 p : in)
         if (pts.empty() || (p - pts.back()).SqrMagnitude() > 1e-12f) pts.push_back(p);
@@ -54,8 +54,8 @@ void BuildPolyline(const std::vector<Vector2>& in, float startWidth, float endWi
     }
 }
 
-void BuildUnitPolyline(const std::vector<Vector2>& points, Rect rect, float width, Color startColor, Color endColor,
-                       bool loop, DrawMesh& out) {
+void BuildUnitPolyline(const std::vector<Vector2>& points, Rect rect, float width, Color startColor, Color endColor, bool loop,
+                       DrawMesh& out) {
     std::vector<Vector2> placed;
     placed.reserve(points.size());
     for (Vector2 p : points) placed.push_back({rect.x + p.x * rect.width, rect.y + p.y * rect.height});

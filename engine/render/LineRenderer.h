@@ -10,13 +10,13 @@
 namespace kesh {
 
 // Triangles of a polyline: `widths` and `colors` are interpolated along its length from first to last.
-void BuildPolyline(const std::vector<Vector2>& points, float startWidth, float endWidth, Color startColor, Color endColor,
-                   bool loop, DrawMesh& out);
+void BuildPolyline(const std::vector<Vector2>& points, float startWidth, float endWidth, Color startColor, Color endColor, bool loop,
+                   DrawMesh& out);
 
 // A UI line graphic's triangles: `points` in its own 0..1 space are placed in `rect` (its local
 // rectangle); `width` is in the rectangle's units.
-void BuildUnitPolyline(const std::vector<Vector2>& points, Rect rect, float width, Color startColor, Color endColor,
-                       bool loop, DrawMesh& out);
+void BuildUnitPolyline(const std::vector<Vector2>& points, Rect rect, float width, Color startColor, Color endColor, bool loop,
+                       DrawMesh& out);
 
 class LineRenderer : public Renderer {
     KESH_OBJECT(LineRenderer, Renderer)

@@ -63,8 +63,10 @@ bool Material::ReadJson(const Json& doc, const std::string& source) {
     if (auto c = doc.find("colors"); c != doc.end() && c->is_object())
         for (auto& [k, v] : c->items()) {
             Color col;
-            if (v.is_string()) ParseHtmlColor(v.get<std::string>(), col);
-            else if (v.is_array() && v.size() >= 3) col = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};
+            if (v.is_string())
+                ParseHtmlColor(v.get<std::string>(), col);
+            else if (v.is_array() && v.size() >= 3)
+                col = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};
             properties.SetColor(k, col);
         }
     if (auto t = doc.find("textures"); t != doc.end() && t->is_object())

@@ -60,8 +60,8 @@ bool EnsureTarget() {
     auto& d = D();
     if (d.gpu) {
         if (!d.gpuTarget)
-            d.gpuTarget = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            Display::DesignWidth, Display::DesignHeight);
+            d.gpuTarget = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Display::DesignWidth,
+                                            Display::DesignHeight);
         if (d.gpuTarget) {
             SDL_SetRenderTarget(d.windowRenderer, d.gpuTarget);
             return true;
@@ -93,9 +93,12 @@ void DropTextures() {
 
 SDL_BlendMode SdlBlend(BlendMode b) {
     switch (b) {
-    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-    default: return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        default:
+            return SDL_BLENDMODE_BLEND;
     }
 }
 
@@ -157,8 +160,7 @@ void DrawMeshSdl(const DrawMesh& mesh, BlendMode blend, F toPixel) {
     if (mesh.texture && !tex) return;
     if (tex) SDL_SetTextureBlendMode(tex, SdlBlend(blend));
     SDL_SetRenderDrawBlendMode(R(), SdlBlend(blend));
-    SDL_RenderGeometry(R(), tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
+    SDL_RenderGeometry(R(), tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
     D().stats.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
@@ -210,8 +212,7 @@ void SetClip(bool clip, Rect designRect) {
 void DrawCamera(const Camera& cam, const DrawList& list) {
     Rect px = cam.pixelRect();
     if (px.width <= 0 || px.height <= 0) return;
-    if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox)
-        FillRect(px, cam.backgroundColor);
+    if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) FillRect(px, cam.backgroundColor);
     std::vector<PassEntry> pass;
     for (const auto& w : list.World()) {
         if (!cam.SeesLayer(w.objectLayer)) continue;
@@ -250,10 +251,10 @@ void DrawCamera(const Camera& cam, const DrawList& list) {
                 return Vector2{cx + (p.x - c.x) * ppu, H - (cy + (p.y - c.y) * ppu)};
             });
         } else {
-            SetClip(true, e.screen->clip ? Rect::MinMax(std::max(px.x, e.screen->clipRect.x), std::max(px.y, e.screen->clipRect.y),
-                                                        std::min(px.xMax(), e.screen->clipRect.xMax()),
-                                                        std::min(px.yMax(), e.screen->clipRect.yMax()))
-                                         : px);
+            SetClip(true, e.screen->clip
+                              ? Rect::MinMax(std::max(px.x, e.screen->clipRect.x), std::max(px.y, e.screen->clipRect.y),
+                                             std::min(px.xMax(), e.screen->clipRect.xMax()), std::min(px.yMax(), e.screen->clipRect.yMax()))
+                              : px);
             DrawMeshSdl(e.screen->mesh, e.screen->blend, [&](Vector2 p) { return Vector2{p.x, H - p.y}; });
         }
     }
@@ -283,8 +284,8 @@ void WriteFrame(const ImageData& img) {
     auto& d = D();
     if (d.gpu) {
         if (!d.gpuUpload)
-            d.gpuUpload = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                            Display::DesignWidth, Display::DesignHeight);
+            d.gpuUpload = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, Display::DesignWidth,
+                                            Display::DesignHeight);
         if (!d.gpuUpload) return;
         SDL_UpdateTexture(d.gpuUpload, nullptr, img.pixels.data(), img.width * 4);
         SDL_SetTextureBlendMode(d.gpuUpload, SDL_BLENDMODE_NONE);
@@ -383,8 +384,8 @@ void Present() {
     SDL_Texture* shown = d.gpuTarget;
     if (d.gpu) SDL_SetRenderTarget(d.windowRenderer, nullptr);
     if (!d.gpu && !d.windowTexture) {
-        d.windowTexture = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                            Display::DesignWidth, Display::DesignHeight);
+        d.windowTexture = SDL_CreateTexture(d.windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, Display::DesignWidth,
+                                            Display::DesignHeight);
         if (!d.windowTexture) return;
         SDL_SetTextureScaleMode(d.windowTexture, SDL_ScaleModeLinear);
     }
@@ -411,15 +412,20 @@ void PumpEvents() {
     while (SDL_PollEvent(&e)) {
         SdlEvents::OnEvent.Invoke(e);
         switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) D().shotRequested = true;
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Internal_SetFocus(true);
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Internal_SetFocus(false);
-            break;
-        default: break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) D().shotRequested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    Application::Internal_SetFocus(true);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    Application::Internal_SetFocus(false);
+                break;
+            default:
+                break;
         }
     }
 }

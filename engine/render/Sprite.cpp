@@ -90,8 +90,7 @@ std::unique_ptr<Object> LoadSprite(const std::string& file, const std::string&, 
     std::string side = file.substr(0, file.size() - 4) + ".sprite.json";
     Json meta = ReadSideFile(side);
     Rect rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
-    auto sprite = Sprite::Create(tex.get(), rect, ReadVec2(meta.value("pivot", Json()), {0.5f, 0.5f}),
-                                 meta.value("pixelsPerUnit", 100.0f));
+    auto sprite = Sprite::Create(tex.get(), rect, ReadVec2(meta.value("pivot", Json()), {0.5f, 0.5f}), meta.value("pixelsPerUnit", 100.0f));
     if (auto b = meta.find("border"); b != meta.end() && b->is_array() && b->size() == 4)
         sprite->border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(), (*b)[3].get<float>()};
     sprite->ownedTexture = std::move(tex);
@@ -139,9 +138,7 @@ std::unique_ptr<Object> LoadSheet(const std::string& file, const std::string& pa
     return sheet;
 }
 
-std::unique_ptr<Object> LoadTexture(const std::string& file, const std::string&, const TypeInfo&) {
-    return LoadTextureFile(file);
-}
+std::unique_ptr<Object> LoadTexture(const std::string& file, const std::string&, const TypeInfo&) { return LoadTextureFile(file); }
 
 [[maybe_unused]] const bool registered = [] {
     Resources::RegisterLoader(Texture2D::StaticType(), {".png"}, LoadTexture);

@@ -14,8 +14,7 @@ class Sprite : public Asset {
     KESH_OBJECT(Sprite, Asset)
 public:
     // `rect` in texture pixels from the lower-left corner, `pivot` normalised in the rect.
-    static std::unique_ptr<Sprite> Create(Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.0f);
+    static std::unique_ptr<Sprite> Create(Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
 
     Ptr<Texture2D> texture;
     Rect rect;

@@ -52,8 +52,13 @@ struct OutlineKey {
 Texture2D* OutlineTexture(const Sprite& s, int size) {
     static std::map<OutlineKey, std::unique_ptr<Texture2D>> cache;
     Texture2D* src = s.texture.get();
-    OutlineKey key{src->GetInstanceID(), src->Version(), static_cast<int>(s.rect.x), static_cast<int>(s.rect.y),
-                   static_cast<int>(s.rect.width), static_cast<int>(s.rect.height), size};
+    OutlineKey key{src->GetInstanceID(),
+                   src->Version(),
+                   static_cast<int>(s.rect.x),
+                   static_cast<int>(s.rect.y),
+                   static_cast<int>(s.rect.width),
+                   static_cast<int>(s.rect.height),
+                   size};
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
     if (cache.size() > 64) cache.clear();
     int w = key.w + 2 * size, h = key.h + 2 * size;
@@ -64,8 +69,7 @@ Texture2D* OutlineTexture(const Sprite& s, int size) {
             if (src->GetPixel32(key.x + x, key.y + y).a < 128) continue;
             for (int dy = -size; dy <= size; ++dy)
                 for (int dx = -size; dx <= size; ++dx)
-                    if (dx * dx + dy * dy <= size * size)
-                        px[static_cast<size_t>(y + size + dy) * w + (x + size + dx)].a = 255;
+                    if (dx * dx + dy * dy <= size * size) px[static_cast<size_t>(y + size + dy) * w + (x + size + dx)].a = 255;
         }
     out->SetPixels32(px);
     out->Apply();
@@ -185,16 +189,18 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
         Color oc = fx.outlineColor;
         oc.a *= color.a;
         // The outline ignores the tint, so it is drawn with the inverse of it applied.
-        Color inv{fx.tint.r > 0 ? oc.r / fx.tint.r : oc.r, fx.tint.g > 0 ? oc.g / fx.tint.g : oc.g,
-                  fx.tint.b > 0 ? oc.b / fx.tint.b : oc.b, fx.tint.a > 0 ? oc.a / fx.tint.a : oc.a};
+        Color inv{fx.tint.r > 0 ? oc.r / fx.tint.r : oc.r, fx.tint.g > 0 ? oc.g / fx.tint.g : oc.g, fx.tint.b > 0 ? oc.b / fx.tint.b : oc.b,
+                  fx.tint.a > 0 ? oc.a / fx.tint.a : oc.a};
         AddGrid(outline, m, lo[0] - grow, hi[0] + grow, ouv, inv, 1);
         ctx.Submit(*this, std::move(outline), false);
     }
     DrawMesh mesh;
     mesh.texture = sprite->texture;
     int grid = ctx.lights.Empty() ? 1 : LitGrid;
-    if (drawMode == SpriteDrawMode::Simple || (flipX || flipY)) AddGrid(mesh, m, lo[0], hi[0], uv, color, grid);
-    else AddSlicedOrTiled(mesh, m, lo[0], hi[0], uv, grid);
+    if (drawMode == SpriteDrawMode::Simple || (flipX || flipY))
+        AddGrid(mesh, m, lo[0], hi[0], uv, color, grid);
+    else
+        AddSlicedOrTiled(mesh, m, lo[0], hi[0], uv, grid);
     ctx.Submit(*this, std::move(mesh));
 }
 

@@ -39,8 +39,8 @@ bool DecodePng(const std::string& bytes, ImageData& out) {
 
 namespace {
 SDL_Surface* SurfaceOf(const ImageData& image) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.pixels.data()), image.width, image.height, 32,
-                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
 }
 }  // namespace
 
@@ -117,14 +117,12 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int bw, int bh) const {
 }
 
 bool Texture2D::SetPixels(int x, int y, int bw, int bh, const std::vector<Color>& colors) {
-    if (x < 0 || y < 0 || bw < 0 || bh < 0 || x + bw > w || y + bh > h ||
-        colors.size() < static_cast<size_t>(bw) * bh) {
+    if (x < 0 || y < 0 || bw < 0 || bh < 0 || x + bw > w || y + bh > h || colors.size() < static_cast<size_t>(bw) * bh) {
         Debug::LogError("Texture2D.SetPixels: block outside the texture or too few colours");
         return false;
     }
     for (int j = 0; j < bh; ++j)
-        for (int i = 0; i < bw; ++i)
-            pixels[static_cast<size_t>(y + j) * w + x + i] = ToColor32(colors[static_cast<size_t>(j) * bw + i]);
+        for (int i = 0; i < bw; ++i) pixels[static_cast<size_t>(y + j) * w + x + i] = ToColor32(colors[static_cast<size_t>(j) * bw + i]);
     return true;
 }
 
@@ -142,8 +140,7 @@ ImageData Texture2D::ToImage() const {
     img.width = w;
     img.height = h;
     img.pixels.resize(pixels.size());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&pixels[static_cast<size_t>(h - 1 - y) * w], w, &img.pixels[static_cast<size_t>(y) * w]);
+    for (int y = 0; y < h; ++y) std::copy_n(&pixels[static_cast<size_t>(h - 1 - y) * w], w, &img.pixels[static_cast<size_t>(y) * w]);
     return img;
 }
 
@@ -151,8 +148,7 @@ void Texture2D::FromImage(const ImageData& img) {
     w = img.width;
     h = img.height;
     pixels.resize(img.pixels.size());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&img.pixels[static_cast<size_t>(y) * w], w, &pixels[static_cast<size_t>(h - 1 - y) * w]);
+    for (int y = 0; y < h; ++y) std::copy_n(&img.pixels[static_cast<size_t>(y) * w], w, &pixels[static_cast<size_t>(h - 1 - y) * w]);
     ++version;
 }
 

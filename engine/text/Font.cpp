@@ -67,8 +67,10 @@ struct Font::Impl {
         auto key = std::make_pair(px, bold);
         if (auto it = f.sizes.find(key); it != f.sizes.end()) return it->second;
         TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, 0);
-        if (!font) Debug::LogError("text: cannot open font " + f.file + ": " + TTF_GetError());
-        else if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        if (!font)
+            Debug::LogError("text: cannot open font " + f.file + ": " + TTF_GetError());
+        else if (bold)
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         f.sizes[key] = font;
         return font;
@@ -127,9 +129,10 @@ std::unique_ptr<Font> Font::FromFiles(const std::vector<std::string>& list) {
 }
 
 std::string Font::FindSystemFont(const std::string& name) {
-    static const std::map<std::string, std::string> families{
-        {"DejaVu Sans", "DejaVuSans.ttf"}, {"DejaVu Sans Bold", "DejaVuSans-Bold.ttf"},
-        {"WenQuanYi Micro Hei", "wqy-microhei.ttc"}, {"DejaVu Serif", "DejaVuSerif.ttf"}};
+    static const std::map<std::string, std::string> families{{"DejaVu Sans", "DejaVuSans.ttf"},
+                                                             {"DejaVu Sans Bold", "DejaVuSans-Bold.ttf"},
+                                                             {"WenQuanYi Micro Hei", "wqy-microhei.ttc"},
+                                                             {"DejaVu Serif", "DejaVuSerif.ttf"}};
     std::string file = name;
     if (auto it = families.find(name); it != families.end()) file = it->second;
     std::error_code ec;

@@ -28,16 +28,16 @@ struct TextCharacterInfo {
     int lineNumber = 0;
     int pageNumber = 0;
     int linkIndex = -1;
-    int style = 0;                // FontStyles bits
+    int style = 0;  // FontStyles bits
     float pointSize = 0;
-    int fontIndex = 0;            // 0: the primary font, 1..: its fallbacks in order
-    std::string fontName;         // the file name of the font face used
+    int fontIndex = 0;     // 0: the primary font, 1..: its fallbacks in order
+    std::string fontName;  // the file name of the font face used
     // Quad corners: bottom-left, top-left, top-right, bottom-right.
     Vector3 vertices[4];
     Color32 colors[4];
-    Vector2 uvs[4];               // v = 0 at the top of the atlas
-    Ptr<Texture2D> texture;       // glyph atlas or sprite sheet
-    Color32 color;                // the colour from the tags
+    Vector2 uvs[4];                  // v = 0 at the top of the atlas
+    Ptr<Texture2D> texture;          // glyph atlas or sprite sheet
+    Color32 color;                   // the colour from the tags
     float origin = 0, xAdvance = 0;  // pen position before and after
     float baseLine = 0, ascender = 0, descender = 0;
     Vector2 topLeft() const { return vertices[1]; }
@@ -49,7 +49,7 @@ struct TextLineInfo {
     int lastCharacterIndex = -1;
     int characterCount = 0;
     int visibleCharacterCount = 0;
-    float width = 0;        // advance of its characters
+    float width = 0;  // advance of its characters
     float ascender = 0, descender = 0, baseline = 0;
     float lineHeight = 0;
     // Ruby lines only: the span of base characters the reading sits over.
@@ -73,8 +73,8 @@ struct TextInfo {
     int visibleCharacterCount = 0;
     // Size the text would take unwrapped (width) and as wrapped in its rectangle (height), in points.
     float preferredWidth = 0, preferredHeight = 0;
-    float fontSizeUsed = 0;       // after auto-size
-    bool overflowed = false;      // lines or characters hidden by the overflow mode
+    float fontSizeUsed = 0;   // after auto-size
+    bool overflowed = false;  // lines or characters hidden by the overflow mode
     // Text with the tags taken out (what the characters spell).
     std::string parsedText;
 };

@@ -22,8 +22,10 @@ std::vector<std::uint32_t> DecodeUtf8(const std::string& s) {
 
 std::string EncodeUtf8(std::uint32_t cp) {
     std::string out;
-    if (cp < 0x80) out += static_cast<char>(cp);
-    else if (cp < 0x800) out += static_cast<char>(0xC0 | (cp >> 6)), out += static_cast<char>(0x80 | (cp & 0x3F));
+    if (cp < 0x80)
+        out += static_cast<char>(cp);
+    else if (cp < 0x800)
+        out += static_cast<char>(0xC0 | (cp >> 6)), out += static_cast<char>(0x80 | (cp & 0x3F));
     else if (cp < 0x10000)
         out += static_cast<char>(0xE0 | (cp >> 12)), out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
             out += static_cast<char>(0x80 | (cp & 0x3F));
@@ -34,7 +36,8 @@ std::string EncodeUtf8(std::uint32_t cp) {
 }
 
 bool TextLayout::IsNoLineStart(std::uint32_t cp) {
-    static const std::u32string chars = U")]}>,.:;!?%'\"、。，．：；！？）」』】〕〉》〗〙〛ー々〆ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…—～・";
+    static const std::u32string chars =
+        U")]}>,.:;!?%'\"、。，．：；！？）」』】〕〉》〗〙〛ー々〆ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…—～・";
     return chars.find(static_cast<char32_t>(cp)) != std::u32string::npos;
 }
 
@@ -54,7 +57,7 @@ struct Item {
     int spriteIndex = -1;
     int style = 0;
     Color color;
-    float size = 0;       // points
+    float size = 0;         // points
     float lineHeight = -1;  // points, -1: the font's
     int link = -1;
     // Measured.
@@ -75,9 +78,9 @@ struct Parsed {
 };
 
 bool ParseColor(std::string v, Color& out) {
-    static const std::map<std::string, Color> named{{"red", {1, 0, 0}},     {"green", {0, 1, 0}}, {"blue", {0, 0, 1}},
-                                                    {"white", {1, 1, 1}},   {"black", {0, 0, 0}}, {"yellow", {1, 0.92f, 0.016f}},
-                                                    {"orange", {1, 0.5f, 0}}, {"purple", {0.63f, 0.125f, 0.94f}}};
+    static const std::map<std::string, Color> named{
+        {"red", {1, 0, 0}},   {"green", {0, 1, 0}},           {"blue", {0, 0, 1}},      {"white", {1, 1, 1}},
+        {"black", {0, 0, 0}}, {"yellow", {1, 0.92f, 0.016f}}, {"orange", {1, 0.5f, 0}}, {"purple", {0.63f, 0.125f, 0.94f}}};
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
     if (auto it = named.find(v); it != named.end()) {
         out = it->second;
@@ -156,34 +159,45 @@ Parsed Parse(const std::string& text, const TextSettings& s, float baseSize) {
                 bool known = true;
                 if (noparse) known = closing && name == "noparse";
                 if (known) {
-                    if (name == "noparse") noparse = !closing;
-                    else if (name == "b") bold += closing ? (bold > 0 ? -1 : 0) : 1;
-                    else if (name == "i") italic += closing ? (italic > 0 ? -1 : 0) : 1;
-                    else if (name == "u") underline += closing ? (underline > 0 ? -1 : 0) : 1;
-                    else if (name == "s") strike += closing ? (strike > 0 ? -1 : 0) : 1;
+                    if (name == "noparse")
+                        noparse = !closing;
+                    else if (name == "b")
+                        bold += closing ? (bold > 0 ? -1 : 0) : 1;
+                    else if (name == "i")
+                        italic += closing ? (italic > 0 ? -1 : 0) : 1;
+                    else if (name == "u")
+                        underline += closing ? (underline > 0 ? -1 : 0) : 1;
+                    else if (name == "s")
+                        strike += closing ? (strike > 0 ? -1 : 0) : 1;
                     else if (name == "color") {
                         Color col;
                         if (closing) {
                             if (colors.size() > 1) colors.pop_back();
-                        } else if (ParseColor(value, col)) colors.push_back(col);
-                        else known = false;
+                        } else if (ParseColor(value, col))
+                            colors.push_back(col);
+                        else
+                            known = false;
                     } else if (name == "alpha") {
                         Color col;
                         if (closing) {
                             if (!alphas.empty()) alphas.pop_back();
                         } else if (value.size() == 3 && value[0] == '#' && ParseHtmlColor("#FFFFFF" + value.substr(1), col))
                             alphas.push_back(col.a);
-                        else known = false;
+                        else
+                            known = false;
                     } else if (name == "size") {
                         if (closing) {
                             if (sizes.size() > 1) sizes.pop_back();
-                        } else sizes.push_back(ParseSize(value, baseSize, sizes.back()));
+                        } else
+                            sizes.push_back(ParseSize(value, baseSize, sizes.back()));
                     } else if (name == "line-height") {
                         if (closing) {
                             if (lineHeights.size() > 1) lineHeights.pop_back();
-                        } else lineHeights.push_back(ParseSize(value, baseSize, baseSize));
+                        } else
+                            lineHeights.push_back(ParseSize(value, baseSize, baseSize));
                     } else if (name == "link") {
-                        if (closing) link = -1;
+                        if (closing)
+                            link = -1;
                         else {
                             TextLinkInfo l;
                             l.linkId = value;
@@ -196,9 +210,12 @@ Parsed Parse(const std::string& text, const TextSettings& s, float baseSize) {
                         out.items.back().lineBreak = true;
                     } else if (name == "sprite" && !closing) {
                         int index = -1;
-                        if (!value.empty() && std::isdigit(static_cast<unsigned char>(value[0]))) index = std::atoi(value.c_str());
-                        else if (std::string n = Attribute(tag, "name"); !n.empty() && s.spriteAsset) index = s.spriteAsset->IndexOf(n);
-                        else if (std::string n2 = Attribute(tag, "index"); !n2.empty()) index = std::atoi(n2.c_str());
+                        if (!value.empty() && std::isdigit(static_cast<unsigned char>(value[0])))
+                            index = std::atoi(value.c_str());
+                        else if (std::string n = Attribute(tag, "name"); !n.empty() && s.spriteAsset)
+                            index = s.spriteAsset->IndexOf(n);
+                        else if (std::string n2 = Attribute(tag, "index"); !n2.empty())
+                            index = std::atoi(n2.c_str());
                         push(0xE000 + static_cast<std::uint32_t>(std::max(0, index)), static_cast<int>(i), static_cast<int>(close - i + 1));
                         out.items.back().isSprite = true;
                         out.items.back().spriteIndex = index;
@@ -210,8 +227,10 @@ Parsed Parse(const std::string& text, const TextSettings& s, float baseSize) {
                                 int last = static_cast<int>(out.items.size()) - 1;
                                 if (last >= first) out.rubies.push_back({first, last, reading});
                             }
-                        } else openRuby.push_back({static_cast<int>(out.items.size()), value});
-                    } else known = false;
+                        } else
+                            openRuby.push_back({static_cast<int>(out.items.size()), value});
+                    } else
+                        known = false;
                 }
                 if (known) {
                     i = close + 1;
@@ -290,7 +309,8 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, float maxWidth, boo
         }
         x += it.advance;
         const Item* next = i + 1 < static_cast<int>(items.size()) ? &items[static_cast<size_t>(i + 1)] : nullptr;
-        if (space) lastBreak = i;
+        if (space)
+            lastBreak = i;
         else if (next && !TextLayout::IsNoLineStart(next->cp) && (IsCjk(it.cp) || IsCjk(next->cp) || it.isSprite || next->isSprite))
             lastBreak = i;
     }
@@ -361,8 +381,10 @@ TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size
     float top = (1 - s.pivot.y) * s.rectSize.y - s.margins.y;
     float bottom = -s.pivot.y * s.rectSize.y + s.margins.w;
     float startY = top;
-    if (s.vertical == VerticalAlignment::Middle) startY = top - (innerH - total) / 2;
-    else if (s.vertical == VerticalAlignment::Bottom) startY = bottom + total;
+    if (s.vertical == VerticalAlignment::Middle)
+        startY = top - (innerH - total) / 2;
+    else if (s.vertical == VerticalAlignment::Bottom)
+        startY = bottom + total;
 
     int hiddenFromLine = static_cast<int>(lines.size());
     float y = startY;
@@ -390,8 +412,10 @@ TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size
         out.lineHeight = l.height;
         float x = left;
         float extraPerGap = 0;
-        if (s.horizontal == HorizontalAlignment::Center) x = left + (innerW - l.width) / 2;
-        else if (s.horizontal == HorizontalAlignment::Right) x = left + innerW - l.width;
+        if (s.horizontal == HorizontalAlignment::Center)
+            x = left + (innerW - l.width) / 2;
+        else if (s.horizontal == HorizontalAlignment::Right)
+            x = left + innerW - l.width;
         else if (s.horizontal == HorizontalAlignment::Justified && li + 1 < lines.size() && !items[static_cast<size_t>(l.last)].lineBreak) {
             int gaps = 0;
             for (int i = l.first; i < l.last; ++i) gaps += IsSpace(items[static_cast<size_t>(i)].cp) ? 1 : 0;

@@ -80,13 +80,12 @@ TextSettings RubyTextMeshLabel::Settings() const {
 std::string TextMeshLabel::Signature() const {
     TextSettings s = Settings();
     std::ostringstream o;
-    o << text << '\x1f' << s.font << ' ' << s.fontSize << ' ' << s.color.r << ' ' << s.color.g << ' ' << s.color.b << ' '
-      << s.color.a << ' ' << s.fontStyle << ' ' << static_cast<int>(s.horizontal) << ' ' << static_cast<int>(s.vertical)
-      << ' ' << s.lineSpacing << ' ' << s.characterSpacing << ' ' << s.wordWrapping << ' ' << s.rectSize.x << ' '
-      << s.rectSize.y << ' ' << s.pivot.x << ' ' << s.pivot.y << ' ' << s.margins.x << ' ' << s.margins.y << ' '
-      << s.margins.z << ' ' << s.margins.w << ' ' << s.autoSize << ' ' << s.fontSizeMin << ' ' << s.fontSizeMax << ' '
-      << static_cast<int>(s.overflow) << ' ' << s.richText << ' ' << s.maxVisibleCharacters << ' ' << s.maxVisibleLines
-      << ' ' << s.spriteAsset << ' ' << s.ruby << ' ' << s.rubyScale << ' ' << s.rubyOffset;
+    o << text << '\x1f' << s.font << ' ' << s.fontSize << ' ' << s.color.r << ' ' << s.color.g << ' ' << s.color.b << ' ' << s.color.a
+      << ' ' << s.fontStyle << ' ' << static_cast<int>(s.horizontal) << ' ' << static_cast<int>(s.vertical) << ' ' << s.lineSpacing << ' '
+      << s.characterSpacing << ' ' << s.wordWrapping << ' ' << s.rectSize.x << ' ' << s.rectSize.y << ' ' << s.pivot.x << ' ' << s.pivot.y
+      << ' ' << s.margins.x << ' ' << s.margins.y << ' ' << s.margins.z << ' ' << s.margins.w << ' ' << s.autoSize << ' ' << s.fontSizeMin
+      << ' ' << s.fontSizeMax << ' ' << static_cast<int>(s.overflow) << ' ' << s.richText << ' ' << s.maxVisibleCharacters << ' '
+      << s.maxVisibleLines << ' ' << s.spriteAsset << ' ' << s.ruby << ' ' << s.rubyScale << ' ' << s.rubyOffset;
     return o.str();
 }
 

@@ -44,14 +44,18 @@ TEST_F(ImageEffectTest, FiltersChangeTheCamerasImageInComponentOrder) {
         {"grey", [](GameObject* g) { g->AddComponent<GrayScaleFilter>(); }, {76, 76, 76, 255}},
         {"half brightness", [](GameObject* g) { g->AddComponent<BrightnessFilter>()->brightness = 0.5f; }, {128, 0, 0, 255}},
         {"hue +120", [](GameObject* g) { g->AddComponent<HsvFilter>()->hue = 120; }, {0, 255, 0, 255}},
-        {"tint blue", [](GameObject* g) {
+        {"tint blue",
+         [](GameObject* g) {
              auto* f = g->AddComponent<FullColorsFilter>();
              f->color = Color(0.5f, 0, 1);
-         }, {128, 0, 0, 255}},
-        {"grey then half", [](GameObject* g) {
+         },
+         {128, 0, 0, 255}},
+        {"grey then half",
+         [](GameObject* g) {
              g->AddComponent<GrayScaleFilter>();
              g->AddComponent<BrightnessFilter>()->brightness = 0.5f;
-         }, {38, 38, 38, 255}},
+         },
+         {38, 38, 38, 255}},
     };
     for (const auto& c : cases) {
         Camera* cam = SmallCamera();

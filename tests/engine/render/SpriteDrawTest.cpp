@@ -27,13 +27,10 @@ TEST_F(SpriteDraw, HigherSortingLayerThenOrderIsOnTop) {
         Color32 top;
     };
     const Case cases[] = {
-        {"Front", 0, "Back", 50, 0, 0, kRed},        // layer beats order
-        {"Back", 50, "Front", 0, 0, 0, kBlue},
-        {"Default", 3, "Default", 2, 0, 0, kRed},    // same layer: higher order on top
-        {"Default", 2, "Default", 3, 0, 0, kBlue},
-        {"Default", 0, "Default", 0, 1, 0, kBlue},   // all equal: the nearer (smaller z) on top
-        {"Default", 0, "Default", 0, 0, 1, kRed},
-        {"Unknown", 1, "Default", 0, 0, 0, kRed},    // an unknown layer sorts as Default
+        {"Front", 0, "Back", 50, 0, 0, kRed},                                                  // layer beats order
+        {"Back", 50, "Front", 0, 0, 0, kBlue},     {"Default", 3, "Default", 2, 0, 0, kRed},   // same layer: higher order on top
+        {"Default", 2, "Default", 3, 0, 0, kBlue}, {"Default", 0, "Default", 0, 1, 0, kBlue},  // all equal: the nearer (smaller z) on top
+        {"Default", 0, "Default", 0, 0, 1, kRed},  {"Unknown", 1, "Default", 0, 0, 0, kRed},   // an unknown layer sorts as Default
     };
     MakeCamera();
     auto* red = MakeSprite("red", Color(1, 0, 0), {0, 0, 0});
@@ -77,7 +74,7 @@ TEST_F(SpriteDraw, MovingTheCameraOneUnitMovesTheSprite100Pixels) {
     ImageData after = Frame();
     EXPECT_EQ(At(after, CX, CY), kBlack);
     EXPECT_EQ(At(after, CX - 100, CY), kRed);
-    EXPECT_EQ(At(after, CX - 100 + 9, CY), kRed);   // the 20-pixel sprite keeps its size
+    EXPECT_EQ(At(after, CX - 100 + 9, CY), kRed);  // the 20-pixel sprite keeps its size
     EXPECT_EQ(At(after, CX - 100 + 11, CY), kBlack);
 }
 
@@ -171,9 +168,9 @@ TEST_F(SpriteDraw, SlicedKeepsBordersAndTiledRepeats) {
     EXPECT_EQ(At(img, CX - 45, CY), kRed);   // within the 10-pixel left border
     EXPECT_EQ(At(img, CX - 35, CY), kBlue);  // the border is not stretched
     EXPECT_EQ(At(img, CX + 35, CY), kBlue);
-    EXPECT_EQ(At(img, CX, CY + 20), kRed);   // top border
+    EXPECT_EQ(At(img, CX, CY + 20), kRed);  // top border
     EXPECT_EQ(At(img, CX - 55, CY), kBlack);
-    r->drawMode = SpriteDrawMode::Tiled;     // three tiles of 30 pixels and a cut one of 10
+    r->drawMode = SpriteDrawMode::Tiled;  // three tiles of 30 pixels and a cut one of 10
     img = Frame();
     EXPECT_EQ(At(img, CX - 50 + 30 + 15, CY - 25 + 15), kBlue);  // the middle of the second tile
     EXPECT_EQ(At(img, CX - 50 + 30 + 5, CY - 25 + 15), kRed);    // its left border
@@ -227,7 +224,7 @@ TEST_F(SpriteDraw, LineIsDrawnAlongItsPoints) {
     line->startColor = line->endColor = Color(0, 1, 0);
     ImageData img = Frame();
     EXPECT_EQ(At(img, CX, CY), kGreen);
-    EXPECT_EQ(At(img, CX, CY + 4), kGreen);    // within half the 10-pixel width
+    EXPECT_EQ(At(img, CX, CY + 4), kGreen);  // within half the 10-pixel width
     EXPECT_EQ(At(img, CX, CY + 8), kBlack);
     EXPECT_EQ(At(img, CX + 100, CY + 50), kGreen);  // the vertical leg
     EXPECT_EQ(At(img, CX - 150, CY), kBlack);       // nothing past the first point

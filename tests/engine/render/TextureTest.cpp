@@ -102,8 +102,9 @@ TEST_F(TextureTest, ResourcesLoadSpritesSheetsMaterialsAndLayers) {
     content.Write("Resources/Images/dot.sprite.json", R"({"pivot": [0, 0], "pixelsPerUnit": 4})");
     content.Write("Resources/Images/cells.png", Png(8, 4, kBlue));
     content.Write("Resources/Images/cells.sheet.json", R"({"grid": {"columns": 2, "rows": 1, "names": ["left", "right"]}})");
-    content.Write("Resources/Mats/glow.mat.json",
-                  R"({"shader": "Custom/Glow", "floats": {"_Outline": 1, "_Glow": 2}, "colors": {"_Color": "#FF000080"}, "keywords": ["GLOW_ON"]})");
+    content.Write(
+        "Resources/Mats/glow.mat.json",
+        R"({"shader": "Custom/Glow", "floats": {"_Outline": 1, "_Glow": 2}, "colors": {"_Color": "#FF000080"}, "keywords": ["GLOW_ON"]})");
     content.Write("Resources/SortingLayers.json", R"({"type": "SortingLayerSettings", "fields": {"layers": ["Sky", "Default", "Top"]}})");
     UseContent(content.path());
 

@@ -34,10 +34,9 @@ TEST(WindowMode, RunsInAWindowUnderXvfbAndCaptures) {
     std::string shots = (out.path() / "shots").string();
     // The test command selects SDL's offscreen driver; the window needs the X one. Leak checks are
     // off for the child: the X and D-Bus client libraries keep allocations until exit.
-    std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" +
-                      game.string() + "' --content '" + (SourceDir() / "content").string() + "' --data-dir '" +
-                      (out.path() / "data").string() + "' --frames 30 --screenshot '" + shots + "' > '" +
-                      (out.path() / "log.txt").string() + "' 2>&1";
+    std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + game.string() +
+                      "' --content '" + (SourceDir() / "content").string() + "' --data-dir '" + (out.path() / "data").string() +
+                      "' --frames 30 --screenshot '" + shots + "' > '" + (out.path() / "log.txt").string() + "' 2>&1";
     int rc = std::system(cmd.c_str());
     std::ifstream logFile(out.path() / "log.txt");
     std::stringstream log;

@@ -45,9 +45,9 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     const Case cases[] = {
         {"aaa bbb ccc", 7.5f, {"aaa bbb", "ccc"}},
         {"aaa bbb ccc", 3.5f, {"aaa", "bbb", "ccc"}},
-        {"aaaaaaaa", 3.5f, {"aaa", "aaa", "aa"}},          // a word longer than the line breaks anywhere
+        {"aaaaaaaa", 3.5f, {"aaa", "aaa", "aa"}},  // a word longer than the line breaks anywhere
         {"一二三四五六七", 3.5f, {"一二三", "四五六", "七"}},
-        {"一二三，四五", 3.5f, {"一二", "三，四", "五"}},      // closing punctuation never starts a line
+        {"一二三，四五", 3.5f, {"一二", "三，四", "五"}},  // closing punctuation never starts a line
         {"ab\ncd", 50, {"ab", "cd"}},
         {"a<br>b", 50, {"a", "b"}},
     };
@@ -122,11 +122,11 @@ TEST_F(TextLayoutTest, SpriteTagsTakeTheirCellsInLine) {
         EXPECT_TRUE(sp.isSprite);
         EXPECT_EQ(sp.spriteIndex, 1) << text;
         EXPECT_EQ(sp.texture.get(), sheet.texture.get());
-        EXPECT_FLOAT_EQ(sp.vertices[0].x, a.xAdvance);                // right after "a"
-        EXPECT_FLOAT_EQ(sp.vertices[2].x - sp.vertices[0].x, 36);     // square cell at the font size
+        EXPECT_FLOAT_EQ(sp.vertices[0].x, a.xAdvance);             // right after "a"
+        EXPECT_FLOAT_EQ(sp.vertices[2].x - sp.vertices[0].x, 36);  // square cell at the font size
         EXPECT_FLOAT_EQ(sp.vertices[2].y - sp.vertices[0].y, 36);
         EXPECT_FLOAT_EQ(b.origin, sp.xAdvance);
-        EXPECT_FLOAT_EQ(sp.uvs[0].x, 0.5f);                           // the second cell's left edge
+        EXPECT_FLOAT_EQ(sp.uvs[0].x, 0.5f);  // the second cell's left edge
     }
     EXPECT_EQ(TextLayout::Generate("<sprite=0>", s).characterInfo[0].uvs[2].x, 0.5f);
 }

@@ -67,8 +67,8 @@ TEST_F(TextMeshDraw, UnderlineAndStrikethroughDrawBars) {
         return Ink(img, Rect::MinMax(CX + c.origin, CY + y - 1, CX + c.xAdvance, CY + y + 1));
     };
     const float under = chars[0].baseLine - 40 * 0.12f, through = chars[0].baseLine + 40 * 0.3f;
-    EXPECT_GT(barInk(chars[0], under), 20);   // "a" underlined below the baseline
-    EXPECT_EQ(barInk(chars[3], under), 0);    // "c" is not
+    EXPECT_GT(barInk(chars[0], under), 20);    // "a" underlined below the baseline
+    EXPECT_EQ(barInk(chars[3], under), 0);     // "c" is not
     EXPECT_GT(barInk(chars[6], through), 20);  // "e" struck through
 }
 
@@ -131,11 +131,10 @@ TEST_F(TextMeshDraw, VerticesMovedByCodeAreDrawnWhereMoved) {
     EXPECT_EQ(Ink(img, original), 0);
     EXPECT_GT(Ink(img, moved), 30);
     // A pre-render handler runs every frame after any layout.
-    label->OnPreRenderText += Delegate<void(TextMeshLabel&)>(
-        label, "shift", [](TextMeshLabel& l) {
-            for (auto& ch : l.textInfo.characterInfo)
-                for (auto& col : ch.colors) col = {255, 0, 0, 255};
-        });
+    label->OnPreRenderText += Delegate<void(TextMeshLabel&)>(label, "shift", [](TextMeshLabel& l) {
+        for (auto& ch : l.textInfo.characterInfo)
+            for (auto& col : ch.colors) col = {255, 0, 0, 255};
+    });
     label->SetText("V");
     img = Frame();
     EXPECT_GT(RedInk(img, Quad(label->textInfo.characterInfo[0])), 20);
