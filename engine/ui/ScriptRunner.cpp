@@ -337,14 +337,14 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         add([=] {
             if (*until < 0) *until = Time::unscaledTime() + seconds;
             return Time::unscaledTime() + 1e-5f >= *until;
-        });
+        }, true);
         return true;
     }
     if (cmd == "frames") {
         float count;
         if (w.size() != 2 || !ParseFloat(w[1], count) || count < 0) return bad("expected frames <count>");
         auto left = std::make_shared<int>(static_cast<int>(count));
-        add([=] { return (*left)-- <= 0; });
+        add([=] { return (*left)-- <= 0; }, true);
         return true;
     }
     if (cmd == "screenshot") {

@@ -12,7 +12,7 @@
 //   key <name> [down|up]               Return, Escape, Backspace, Tab, Space, arrows, a letter...;
 //                                      without down/up: pressed this frame, released the next
 //   type <text>                        typed text (the rest of the line)
-//   wait <seconds> / frames <count>
+//   wait <seconds> / frames <count>    the next step runs that much later, in the same frame the wait ends
 //   wait for <path> [seconds]          until the object is active (fails after 10 s by default)
 //   screenshot <name>                  <screenshot folder or data folder>/<name>.png
 //   log <text>

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/render/Texture2D.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/ScriptRunner.h"
 #include "tests/support/EngineFixture.h"
@@ -67,6 +68,58 @@ TEST_F(UiDemoTest, FailedStepsLogAndEndTheRunWithCodeOne) {
     Application::Internal_Reset();
     EXPECT_TRUE(ScriptRunner::Run("assert active Thing\nwait 0.1\nframes 2\nlog fine\n", 100));
     EXPECT_FALSE(Application::QuitRequested());
+}
+
+}  // namespace
+}  // namespace kesh
+
+namespace kesh {
+namespace {
+
+class ScriptStepsTest : public test::EngineTest {};
+
+TEST_F(ScriptStepsTest, StepsInjectInputOnTheirFrames) {
+    // 1280 x 720 screen: design points scale by 2/3.
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("touch 1 down 300 150\ntouch 2 down 600 300\ntouch 1 move 330 150\n"
+                            "touch 1 cancel 330 150\nkey Escape\nkey a down\ntype x # y\nscroll 0 -2 at 0 0\n"));
+    auto frame = [&] { Step(); };
+    frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{200, 100}));
+    frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{20, 0}));
+    frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    frame();
+    EXPECT_TRUE(Input::GetKeyDown(static_cast<KeyCode>('a')));
+    frame();
+    // Text steps keep '#' as text.
+    EXPECT_EQ(Input::inputString(), "x # y");
+    EXPECT_TRUE(Input::GetKey(static_cast<KeyCode>('a')));
+    frame();
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -2}));
+    EXPECT_TRUE(runner.Done());
+    EXPECT_FALSE(runner.Failed());
+}
+
+TEST_F(ScriptStepsTest, WaitCountsGameFramesOfTheFakeClock) {
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("wait 0.5\nlog half\nframes 3\nlog later\n"));
+    int frames = 0;
+    while (!log.Contains("half") && frames < 100) Step(), ++frames;
+    // Half a second at 60 frames a second from the frame the wait began (the first).
+    EXPECT_EQ(frames, 31);
+    while (!log.Contains("later") && frames < 100) Step(), ++frames;
+    EXPECT_EQ(frames, 34);
 }
 
 }  // namespace
