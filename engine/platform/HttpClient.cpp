@@ -35,6 +35,7 @@ struct Transfer {
     std::string postFields;
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
+    std::shared_ptr<std::atomic<float>> progress;
     bool cancelled = false;
 
     ~Transfer() {
@@ -62,6 +63,13 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
                                                                    trim(line.substr(colon + 1)));
     }
     return size * count;
+}
+
+int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    if (downloadTotal > 0)
+        t->progress->store(static_cast<float>(downloaded) / static_cast<float>(downloadTotal), std::memory_order_relaxed);
+    return 0;
 }
 
 std::string UrlEncode(CURL* easy, const std::string& s) {
@@ -197,6 +205,12 @@ private:
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+        if (r.progress) {
+            t->progress = r.progress;
+            curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+            curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+            curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        }
 
         if (!r.parts.empty()) {
             t->mime = curl_mime_init(e);

@@ -3,6 +3,7 @@
 // handed to the main thread and its callback runs there, in the next frame's input phase.
 // Certificates are always checked; every request has a time-out (10 s unless set).
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ struct HttpRequest {
     std::vector<HttpFormField> form;  // url-encoded body when not empty
     std::vector<HttpPart> parts;      // multipart body when not empty
     float timeoutSeconds = -1;        // below 0: the client's default
+    // When set, the worker stores the download's progress (0..1, known sizes only) here.
+    std::shared_ptr<std::atomic<float>> progress;
 };
 
 struct HttpResponse {

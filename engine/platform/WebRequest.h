@@ -27,7 +27,8 @@ public:
     // Starts the request once; the operation completes when the reply (or failure) arrives.
     AsyncOperation& SendWebRequest();
     bool isDone() const { return op.isDone(); }
-    float progress() const { return op.progress(); }
+    // The download's share received so far (1 once done).
+    float progress() const { return op.isDone() ? 1.0f : received->load(std::memory_order_relaxed); }
     Result result() const { return state; }
     long responseCode() const { return response.status; }
     const std::string& error() const { return response.error; }
@@ -43,6 +44,7 @@ private:
     AsyncOperation op;
     bool sent = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    std::shared_ptr<std::atomic<float>> received = std::make_shared<std::atomic<float>>(0.0f);
 };
 
 }  // namespace kesh

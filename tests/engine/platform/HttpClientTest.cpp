@@ -201,6 +201,7 @@ public:
         req->timeout = 5;
         req->SendWebRequest();
         while (!req->isDone()) co_await NextFrame{};
+        EXPECT_EQ(req->progress(), 1.0f);
         text = req->text();
         error = req->error();
         code = req->responseCode();
