@@ -72,8 +72,8 @@ def button():
             [image("#3C78D8"), comp("Button", {"onClick": [{"target": {"ref": counter}, "type": "CallCounter", "method": "Count"}]})],
             [obj("Label", rect(**STRETCH), [label("Press me", 36, "#FFFFFF")])]),
         obj("ClickCount", rect(pos=(380, 330), size=(240, 100)),
-            [label("0", 40, "#F0F0F0", cid=count_label),
-             comp("CallCounter", {"label": {"ref": count_label}, "format": "{0}"}, cid=counter)]),
+            [label("Clicks: 0", 40, "#F0F0F0", cid=count_label),
+             comp("CallCounter", {"label": {"ref": count_label}, "format": "Clicks: {0}"}, cid=counter)]),
     ]
 
 
@@ -117,8 +117,11 @@ def main():
                  [comp("Canvas", {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}),
                   comp("CanvasScaler", {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}),
                   comp("GraphicRaycaster")],
-                 [scroll_view(), *button(), toggles(), slider(), input_field(), masked_image(),
-                  obj("Title", rect(pos=(300, 470), size=(900, 80)), [label("UI layer demo", 48, "#F0F0F0")])],
+                 [obj("Backdrop", rect(pos=(320, 40), size=(1060, 960)), [image([0.07, 0.08, 0.1, 0.9], raycast=False)]),
+                  scroll_view(), *button(), toggles(), slider(), input_field(), masked_image(),
+                  obj("Title", rect(pos=(300, 470), size=(900, 80)),
+                      [comp("TextMeshLabelUI", {"text": "<b>UI</b> layer <color=#FFD040>demo</color>", "fontSize": 52,
+                                                "alignment": "MiddleCenter", "raycastTarget": False})])],
                  oid=1)
     doc = {"objects": [canvas]}
     path = os.path.join("content", "Scenes", "UiDemo.json")
