@@ -28,8 +28,8 @@ public:
     // Decodes a WAV or Ogg Vorbis file; null (with the reason in `error`) when it cannot.
     static std::shared_ptr<AudioClipData> Decode(const std::string& file, std::string& error);
 
-    float length() const;   // seconds
-    int samples() const;    // frames per channel
+    float length() const;  // seconds
+    int samples() const;   // frames per channel
     int channels() const { return shape.channels; }
     int frequency() const { return shape.frequency; }
     AudioDataLoadState loadState() const { return state; }

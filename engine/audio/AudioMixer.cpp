@@ -237,11 +237,14 @@ struct AudioModule {
                                     D().produced = 0;
                                     D().block.clear();
                                     if (!Engine::Config().headless) OpenDevice();
-                                    D().hook = Engine::AddHook(EnginePhase::LateUpdate, [] {
-                                        Internal_AudioFrame();
-                                        MixNull();
-                                        Internal_AudioFrame();
-                                    }, 100);
+                                    D().hook = Engine::AddHook(
+                                        EnginePhase::LateUpdate,
+                                        [] {
+                                            Internal_AudioFrame();
+                                            MixNull();
+                                            Internal_AudioFrame();
+                                        },
+                                        100);
                                 },
                                 nullptr,
                                 [] {

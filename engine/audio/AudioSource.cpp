@@ -143,13 +143,13 @@ void AudioSource::SetTime(float seconds) {
     SetTimeSamples(static_cast<int>(std::max(0.0f, seconds) * static_cast<float>(c->frequency())));
 }
 
-int AudioSource::timeSamples() const {
-    return static_cast<int>(main.voice ? AudioMixer::Get().Position(main.voice) : pendingFrame);
-}
+int AudioSource::timeSamples() const { return static_cast<int>(main.voice ? AudioMixer::Get().Position(main.voice) : pendingFrame); }
 
 void AudioSource::SetTimeSamples(int samples) {
-    if (main.voice && AudioMixer::Get().Exists(main.voice)) AudioMixer::Get().SetPosition(main.voice, std::max(0, samples));
-    else pendingFrame = std::max(0, samples);
+    if (main.voice && AudioMixer::Get().Exists(main.voice))
+        AudioMixer::Get().SetPosition(main.voice, std::max(0, samples));
+    else
+        pendingFrame = std::max(0, samples);
 }
 
 int AudioSource::OneShotCount() const {

@@ -28,15 +28,15 @@ bool IsConvex(const std::vector<Vector2>& p) {
     for (size_t i = 0; i < p.size(); ++i) {
         float c = Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]);
         if (std::fabs(c) < 1e-9f) continue;
-        if (sign == 0) sign = c;
-        else if ((c > 0) != (sign > 0)) return false;
+        if (sign == 0)
+            sign = c;
+        else if ((c > 0) != (sign > 0))
+            return false;
     }
     return true;
 }
 
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
-}
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) { return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0; }
 
 float Scale2D(const Transform* t) {
     Vector3 s = t->lossyScale();
@@ -60,7 +60,9 @@ ShapePiece CirclePiece(const Transform* t, Vector2 center, float radius) {
 
 std::vector<Vector2> BoxCorners(Vector2 center, Vector2 size) {
     Vector2 h = size * 0.5f;
-    return {{center.x - h.x, center.y - h.y}, {center.x + h.x, center.y - h.y}, {center.x + h.x, center.y + h.y},
+    return {{center.x - h.x, center.y - h.y},
+            {center.x + h.x, center.y - h.y},
+            {center.x + h.x, center.y + h.y},
             {center.x - h.x, center.y + h.y}};
 }
 }  // namespace
@@ -155,8 +157,10 @@ Bounds Collider2D::bounds() const {
     Bounds b;
     bool any = false;
     auto add = [&](Vector2 lo, Vector2 hi) {
-        if (!any) b.SetMinMax(Vector3(lo), Vector3(hi)), any = true;
-        else b.Encapsulate(Bounds((Vector3(lo) + Vector3(hi)) * 0.5f, Vector3(hi - lo)));
+        if (!any)
+            b.SetMinMax(Vector3(lo), Vector3(hi)), any = true;
+        else
+            b.Encapsulate(Bounds((Vector3(lo) + Vector3(hi)) * 0.5f, Vector3(hi - lo)));
     };
     for (const ShapePiece& piece : WorldPieces()) {
         if (piece.kind == ShapePiece::Circle) {

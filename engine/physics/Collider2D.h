@@ -68,8 +68,8 @@ public:
 
     // Physics-internal.
     std::vector<b2Fixture*> fixtures;
-    b2Body* ownBody = nullptr;      // for colliders without a rigid body
-    b2Body* builtOn = nullptr;      // the body its fixtures are on
+    b2Body* ownBody = nullptr;  // for colliders without a rigid body
+    b2Body* builtOn = nullptr;  // the body its fixtures are on
     std::vector<float> builtSignature;
     // The last answer of attachedRigidbody, with what it depended on.
     mutable Ptr<Rigidbody2D> rbCache;

@@ -139,9 +139,7 @@ void SliderJoint2D::Refresh() {
     j->SetLimits(std::min(limits.min, limits.max), std::max(limits.min, limits.max));
 }
 
-float SliderJoint2D::jointTranslation() const {
-    return joint ? static_cast<b2PrismaticJoint*>(joint)->GetJointTranslation() : 0;
-}
+float SliderJoint2D::jointTranslation() const { return joint ? static_cast<b2PrismaticJoint*>(joint)->GetJointTranslation() : 0; }
 
 // ---- relative -----------------------------------------------------------------------------------
 

@@ -144,8 +144,10 @@ void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b) return;
     World& w = World::Get();
     auto key = physics::PairKey(a->GetInstanceID(), b->GetInstanceID());
-    if (ignore) w.ignoredPairs.insert({key.first, key.second});
-    else w.ignoredPairs.erase({key.first, key.second});
+    if (ignore)
+        w.ignoredPairs.insert({key.first, key.second});
+    else
+        w.ignoredPairs.erase({key.first, key.second});
     w.Refilter();
 }
 

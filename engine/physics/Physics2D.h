@@ -26,7 +26,7 @@ class PhysicsSettings : public ScriptableObject {
     KESH_OBJECT(PhysicsSettings, ScriptableObject)
 public:
     Vector2 gravity{0, -9.81f};
-    // Layer names by number; missing entries keep the built-in names.
+    // Layer names by number ("Default" for 0 unless named otherwise).
     std::vector<std::string> layers;
     // Pairs of layers that never collide, "A/B" by name or number.
     std::vector<std::string> ignoredLayerPairs;
@@ -64,7 +64,7 @@ struct Collision2D {
     Ptr<Collider2D> collider;       // the other collider
     Ptr<Collider2D> otherCollider;  // the receiving collider
     std::vector<ContactPoint2D> contacts;
-    Vector2 relativeVelocity;       // other minus own velocity at the first contact
+    Vector2 relativeVelocity;  // other minus own velocity at the first contact
 
     GameObject* gameObject() const;  // the other collider's object
     Transform* transform() const;
@@ -112,7 +112,7 @@ public:
 class Physics2D {
 public:
     static constexpr int AllLayers = -1;
-    static constexpr int DefaultRaycastLayers = ~(1 << 2);  // all but "Ignore Raycast"
+    static constexpr int DefaultRaycastLayers = AllLayers;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     static Vector2 gravity();

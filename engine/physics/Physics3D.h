@@ -55,7 +55,7 @@ public:
 class Physics {
 public:
     static constexpr int AllLayers = -1;
-    static constexpr int DefaultRaycastLayers = ~(1 << 2);
+    static constexpr int DefaultRaycastLayers = AllLayers;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     // The nearest enabled collider on the ray within the mask. A ray that starts inside a shape
     // does not hit it.

@@ -35,16 +35,8 @@ bool SameSignature(const std::vector<float>& a, const std::vector<float>& b) {
 
 bool Live(const Behaviour* b) { return b && b->IsAlive() && !b->IsDestroyPending() && b->isActiveAndEnabled(); }
 
-const char* BuiltInLayerName(int layer) {
-    switch (layer) {
-    case 0: return "Default";
-    case 1: return "TransparentFX";
-    case 2: return "Ignore Raycast";
-    case 4: return "Water";
-    case 5: return "UI";
-    default: return "";
-    }
-}
+// Layer 0 is always there; content names the others.
+const char* BuiltInLayerName(int layer) { return layer == 0 ? "Default" : ""; }
 
 int ParseLayer(const std::string& text, const World& w) {
     if (text.empty()) return -1;
@@ -215,8 +207,10 @@ void World::Sync() {
         rb->body->GetMassData(&md);
         float want = std::max(rb->mass, 1e-4f);
         if (std::fabs(md.mass - want) < 1e-6f) continue;
-        if (md.mass > 0) md.I = (md.I - md.mass * b2Dot(md.center, md.center)) * (want / md.mass) + want * b2Dot(md.center, md.center);
-        else md.I = want * 0.1f;
+        if (md.mass > 0)
+            md.I = (md.I - md.mass * b2Dot(md.center, md.center)) * (want / md.mass) + want * b2Dot(md.center, md.center);
+        else
+            md.I = want * 0.1f;
         md.mass = want;
         rb->body->SetMassData(&md);
     }
@@ -502,8 +496,7 @@ void World::PostStep() {
         }
         if (b->GetType() == b2_staticBody) continue;
         float angle = b->GetAngle();
-        if (Vector2::Distance(FromB2(p), rb->syncedPosition) <= PoseEpsilon && std::fabs(angle - rb->syncedAngle) <= PoseEpsilon)
-            continue;
+        if (Vector2::Distance(FromB2(p), rb->syncedPosition) <= PoseEpsilon && std::fabs(angle - rb->syncedAngle) <= PoseEpsilon) continue;
         Transform* t = rb->transform();
         float z = t->position().z;
         t->SetPosition({p.x, p.y, z});
@@ -661,13 +654,19 @@ void World::Deliver(Collider2D* self, Collider2D* other, int phase, bool trigger
             if (!r || !selfPtr || !otherPtr) return;
             auto* m = dynamic_cast<PhysicsMessages*>(r.get());
             if (trigger) {
-                if (phase == Enter) m->OnTriggerEnter2D(other);
-                else if (phase == Stay) m->OnTriggerStay2D(other);
-                else m->OnTriggerExit2D(other);
+                if (phase == Enter)
+                    m->OnTriggerEnter2D(other);
+                else if (phase == Stay)
+                    m->OnTriggerStay2D(other);
+                else
+                    m->OnTriggerExit2D(other);
             } else {
-                if (phase == Enter) m->OnCollisionEnter2D(col);
-                else if (phase == Stay) m->OnCollisionStay2D(col);
-                else m->OnCollisionExit2D(col);
+                if (phase == Enter)
+                    m->OnCollisionEnter2D(col);
+                else if (phase == Stay)
+                    m->OnCollisionStay2D(col);
+                else
+                    m->OnCollisionExit2D(col);
             }
         }
     }

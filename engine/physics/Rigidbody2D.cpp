@@ -58,29 +58,33 @@ void Rigidbody2D::SetPosition(Vector2 value) {
     transform()->SetPosition({value.x, value.y, p.z});
 }
 
-float Rigidbody2D::rotation() const {
-    return body ? body->GetAngle() * Rad2Deg : physics::PoseOf(transform()).angle * Rad2Deg;
-}
+float Rigidbody2D::rotation() const { return body ? body->GetAngle() * Rad2Deg : physics::PoseOf(transform()).angle * Rad2Deg; }
 void Rigidbody2D::SetRotation(float degrees) { transform()->SetRotation(Quaternion::Euler(0, 0, degrees)); }
 
 Vector2 Rigidbody2D::worldCenterOfMass() const { return body ? FromB2(body->GetWorldCenter()) : position(); }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else body->ApplyForceToCenter(ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 at, ForceMode2D mode) {
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulse(ToB2(force), ToB2(at), true);
-    else body->ApplyForce(ToB2(force), ToB2(at), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulse(ToB2(force), ToB2(at), true);
+    else
+        body->ApplyForce(ToB2(force), ToB2(at), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyAngularImpulse(torque, true);
-    else body->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyAngularImpulse(torque, true);
+    else
+        body->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::MovePosition(Vector2 target) {

@@ -28,7 +28,7 @@ public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float mass = 1;
     float gravityScale = 1;
-    float drag = 0;         // linear damping
+    float drag = 0;  // linear damping
     float angularDrag = 0.05f;
     bool freezeRotation = false;
     int constraints = RigidbodyConstraints2D::None;

@@ -19,11 +19,13 @@ namespace {
 std::string Wav(int channels, int rate, int bits, const std::vector<float>& samples) {
     std::string data;
     for (float s : samples) {
-        if (bits == 8) data.push_back(static_cast<char>(static_cast<uint8_t>(std::lround(s * 127) + 128)));
+        if (bits == 8)
+            data.push_back(static_cast<char>(static_cast<uint8_t>(std::lround(s * 127) + 128)));
         else if (bits == 16) {
             int16_t v = static_cast<int16_t>(std::lround(s * 32767));
             data.append(reinterpret_cast<const char*>(&v), 2);
-        } else data.append(reinterpret_cast<const char*>(&s), 4);
+        } else
+            data.append(reinterpret_cast<const char*>(&s), 4);
     }
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
@@ -174,8 +176,10 @@ TEST_F(Audio, UnloadingAPlayingClipWaitsUntilItStops) {
         Step();
         EXPECT_TRUE(src->isPlaying());
         EXPECT_NEAR(Out().first, 0.5f, 1e-3f);  // still sounding from its data
-        if (stopByHand) src->Stop();
-        else StepSeconds(0.5f);
+        if (stopByHand)
+            src->Stop();
+        else
+            StepSeconds(0.5f);
         Step();
         EXPECT_FALSE(src->isPlaying());
         EXPECT_EQ(clip->loadState(), AudioDataLoadState::Unloaded);
@@ -205,9 +209,9 @@ TEST_F(Audio, VolumePanMuteAndMasterShapeTheMix) {
         bool mute;
         float left, right;
     } cases[] = {
-        {"plain", 1, 0, 1, false, 0.5f, 0.5f},      {"half volume", 0.5f, 0, 1, false, 0.25f, 0.25f},
-        {"left", 1, -1, 1, false, 0.5f, 0},         {"half right", 1, 0.5f, 1, false, 0.25f, 0.5f},
-        {"muted", 1, 0, 1, true, 0, 0},             {"master 0.2", 1, 0, 0.2f, false, 0.1f, 0.1f},
+        {"plain", 1, 0, 1, false, 0.5f, 0.5f}, {"half volume", 0.5f, 0, 1, false, 0.25f, 0.25f},
+        {"left", 1, -1, 1, false, 0.5f, 0},    {"half right", 1, 0.5f, 1, false, 0.25f, 0.5f},
+        {"muted", 1, 0, 1, true, 0, 0},        {"master 0.2", 1, 0, 0.2f, false, 0.1f, 0.1f},
     };
     AudioClip* clip = Clip("Level", Level(5));
     for (const Case& c : cases) {

@@ -97,7 +97,14 @@ TEST_F(PhysicsBodies, APlatformListsTheBodiesOnItThroughItsFilter) {
     struct Case {
         ContactFilter2D filter;
         size_t bodies;
-    } cases[] = {{{}, 2}, {[] { ContactFilter2D f; f.useLayerMask = true; f.layerMask = 1 << 8; return f; }(), 1}};
+    } cases[] = {{{}, 2},
+                 {[] {
+                      ContactFilter2D f;
+                      f.useLayerMask = true;
+                      f.layerMask = 1 << 8;
+                      return f;
+                  }(),
+                  1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bodies);
         EXPECT_EQ(platform->GetTouchingBodies(c.filter).size(), c.bodies);
@@ -175,8 +182,7 @@ TEST_F(PhysicsBodies, HingeKeepsTwoBodiesTogether) {
     // Without the joint the lower link falls away.
     Destroy(link);
     StepSeconds(1);
-    EXPECT_GT(Vector2::Distance(lower->transform()->TransformPoint({-0.5f, 0, 0}), upper->transform()->TransformPoint({0.5f, 0, 0})),
-              0.5f);
+    EXPECT_GT(Vector2::Distance(lower->transform()->TransformPoint({-0.5f, 0, 0}), upper->transform()->TransformPoint({0.5f, 0, 0})), 0.5f);
 }
 
 TEST_F(PhysicsBodies, AJointPulledHarderThanItsBreakForceLetsGoOnce) {

@@ -65,8 +65,10 @@ GameObject* Body(const char* name, Vector2 at, RigidbodyType2D type = RigidbodyT
 template <class C>
 C* Shape(GameObject* go, Vector2 size, bool trigger = false) {
     auto* c = go->AddComponent<C>();
-    if constexpr (std::is_same_v<C, BoxCollider2D>) c->size = size;
-    else c->radius = size.x * 0.5f;
+    if constexpr (std::is_same_v<C, BoxCollider2D>)
+        c->size = size;
+    else
+        c->radius = size.x * 0.5f;
     c->isTrigger = trigger;
     return c;
 }
@@ -146,8 +148,10 @@ TEST_F(PhysicsContacts, DisablingOrDestroyingAnObjectInsideSendsExitToTheOtherSi
         Shape<CircleCollider2D>(ball, {0.5f, 0.5f});
         Step(3);
         ASSERT_EQ(log->Count("TriggerEnter"), 1);
-        if (destroy) Destroy(ball);
-        else ball->SetActive(false);
+        if (destroy)
+            Destroy(ball);
+        else
+            ball->SetActive(false);
         Step(3);
         EXPECT_EQ(log->Count("TriggerExit"), 1);
         EXPECT_EQ(log->entries.back().hook, "TriggerExit");
@@ -196,10 +200,8 @@ TEST_F(PhysicsContacts, CollisionEventsRunTheirCallbacksForMatchingHits) {
         bool enabled;
         int hits, exits;
     } cases[] = {
-        {"any hit", "", 0, true, 1, 1},
-        {"tag of the floor", "Ground", 0, true, 1, 1},
-        {"another tag", "Player", 0, true, 0, 0},
-        {"slower than the limit", "", 50, true, 0, 1},
+        {"any hit", "", 0, true, 1, 1},           {"tag of the floor", "Ground", 0, true, 1, 1},
+        {"another tag", "Player", 0, true, 0, 0}, {"slower than the limit", "", 50, true, 0, 1},
         {"disabled", "", 0, false, 0, 0},
     };
     float x = 0;

@@ -133,8 +133,8 @@ TEST_F(PhysicsQueries, ShapesFollowScaleRotationAndPaths) {
         Vector2 point;
         bool inside;
     } cases[] = {
-        {{0.5f, 10.5f}, true},  {{1.5f, 10.5f}, true},  {{0.5f, 11.5f}, true},   {{1.5f, 11.5f}, false},
-        {{10, 11.3f}, true},    {{11.1f, 11.1f}, false}, {{20, 11.4f}, true},    {{20.45f, 11.45f}, false},
+        {{0.5f, 10.5f}, true}, {{1.5f, 10.5f}, true},   {{0.5f, 11.5f}, true}, {{1.5f, 11.5f}, false},
+        {{10, 11.3f}, true},   {{11.1f, 11.1f}, false}, {{20, 11.4f}, true},   {{20.45f, 11.45f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
