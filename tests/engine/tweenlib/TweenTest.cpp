@@ -453,3 +453,56 @@ TEST_F(TweenTest, TweenPlayerPlaysAuthoredTweens) {
 
 }  // namespace
 }  // namespace kesh::tweenlib
+
+namespace kesh::tweenlib {
+namespace {
+
+TEST_F(TweenTest, SequenceLayoutInsertPrependAndYoyo) {
+    float a = 0, b = 0;
+    auto tweenOf = [](float& v, float end, float d) {
+        return Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, d)->SetEase(Ease::Linear);
+    };
+    auto* seq = Tweens::NewSequence();
+    seq->Append(tweenOf(a, 10, 1))               // a: 0.5 .. 1.5 after the prepend below
+        ->Insert(0.5f, tweenOf(b, 10, 0.5f))     // b: 1.0 .. 1.5
+        ->PrependInterval(0.5f)
+        ->SetLoops(2, LoopType::Yoyo);
+    EXPECT_NEAR(seq->Duration(false), 1.5f, 1e-5);
+    struct Check {
+        int frame;
+        float a, b;
+    };
+    const Check checks[] = {
+        {5, 0, 0},     // the prepended interval
+        {10, 5, 0},    // halfway through a; b starts now
+        {13, 8, 6},    // both running
+        {15, 10, 10},  // end of the first loop; the yoyo turns back
+        {18, 7, 4},    // running backwards
+        {22, 3, 0},
+        {31, 0, 0},    // back at the start, complete
+    };
+    int frame = 0;
+    for (auto& c : checks) {
+        Step(c.frame - frame);
+        frame = c.frame;
+        EXPECT_NEAR(a, c.a, 1e-3) << "frame " << c.frame;
+        EXPECT_NEAR(b, c.b, 1e-3) << "frame " << c.frame;
+    }
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, SequencedTweenOfADestroyedTargetIsSkipped) {
+    auto* go = GameObject::Create("gone");
+    auto* tr = go->transform();
+    float after = 0;
+    Tweens::NewSequence()
+        ->Append(DOLocalMoveX(tr, 5, 0.5f))
+        ->Append(Tweens::To<float>([&] { return after; }, [&](float v) { after = v; }, 1, 0.5f));
+    Step(2);
+    Destroy(go);
+    Step(10);  // the move's setter is never called again; the rest of the sequence still runs
+    EXPECT_NEAR(after, 1, 1e-3);
+}
+
+}  // namespace
+}  // namespace kesh::tweenlib
