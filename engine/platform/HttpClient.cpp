@@ -97,6 +97,8 @@ public:
 
     int Start(HttpRequest request, HttpClient::Callback done) {
         int id = nextId++;
+        // Resolved here, on the main thread, so the worker never reads the setting.
+        if (request.timeoutSeconds < 0) request.timeoutSeconds = defaultTimeout;
         callbacks[id] = std::move(done);
         {
             std::lock_guard lock(m);
@@ -198,8 +200,7 @@ private:
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        float timeout = r.timeoutSeconds >= 0 ? r.timeoutSeconds : defaultTimeout;
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0f, timeout * 1000.0f)));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0f, r.timeoutSeconds * 1000.0f)));
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
