@@ -198,6 +198,9 @@ TEST_F(TextLayoutTest, PreferredSizeAndLineSpacing) {
     s.lineSpacing = 50;  // half an em between lines
     EXPECT_NEAR(TextLayout::Generate("aaa aaa", s).preferredHeight, 2 * lineHeight + 18, 0.01f);
     EXPECT_NEAR(Advance("abc", 72), 2 * Advance("abc", 36), 1.5f);
+    TextSettings tall = Box(1000);
+    EXPECT_NEAR(TextLayout::Generate("<line-height=100>a\nb</line-height>", tall).preferredHeight, 200, 0.01f);
+    EXPECT_NEAR(TextLayout::Generate("<line-height=150%>a</line-height>", tall).preferredHeight, 54, 0.01f);
 }
 
 TEST_F(TextLayoutTest, AutoSizeFitsTheBox) {
