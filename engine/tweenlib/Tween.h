@@ -334,3 +334,6 @@ KESH_TWEEN_TYPES(KESH_TWEEN_EXTERN)
 #undef KESH_TWEEN_EXTERN
 
 }  // namespace kesh::tweenlib
+
+KESH_ENUM_NAMES(kesh::tweenlib::LoopType, "Restart", "Yoyo", "Incremental")
+KESH_ENUM_NAMES(kesh::tweenlib::UpdateType, "Normal", "Unscaled")

@@ -41,4 +41,3 @@ private:
 
 KESH_ENUM_NAMES(kesh::tweenlib::TweenPlayer::Kind, "LocalMove", "Move", "LocalRotate", "Scale", "PunchPosition",
                 "PunchScale", "ShakePosition", "AnchorPos")
-KESH_ENUM_NAMES(kesh::tweenlib::LoopType, "Restart", "Yoyo", "Incremental")
