@@ -49,6 +49,9 @@ public:
     // Vertical sync: 0 off, else the number of display refreshes per frame.
     static inline int vSyncCount = 1;
     static inline bool runInBackground = true;
+    // Screen sleep time-out in seconds, or one of the two special values.
+    static constexpr int NeverSleep = -1, SystemSleepSetting = -2;
+    static inline int sleepTimeout = SystemSleepSetting;
 
     // The user's language from the locale settings (LC_ALL, LC_MESSAGES, LANG, LANGUAGE).
     static SystemLanguage systemLanguage();

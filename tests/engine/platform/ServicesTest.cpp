@@ -234,3 +234,32 @@ TEST(Protobuf, SampleMessageRoundTrip) {
 
 }  // namespace
 }  // namespace kesh
+
+#include "engine/platform/SystemInfo.h"
+
+namespace kesh {
+namespace {
+
+TEST(SystemInfo, ReportsThisMachineAndProcess) {
+    EXPECT_EQ(SystemInfo::operatingSystem().rfind("Linux", 0), 0u);
+    EXPECT_FALSE(SystemInfo::deviceName().empty());
+    EXPECT_GE(SystemInfo::processorCount(), 1);
+    EXPECT_GT(SystemInfo::systemMemorySizeMB(), 0);
+    int64_t before = SystemInfo::usedMemoryBytes();
+    EXPECT_GT(before, 0);
+    std::vector<char> block(32 << 20, 1);  // touched, so resident
+    EXPECT_GE(SystemInfo::usedMemoryBytes(), before + (16 << 20));
+    SystemInfo::CollectGarbage();
+}
+
+TEST(QualitySettings, LevelsClampToTheNamedOnes) {
+    ASSERT_EQ(QualitySettings::names().size(), 3u);
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {-4, 0}, {9, 2}};
+    for (auto [asked, got] : cases) {
+        QualitySettings::SetQualityLevel(asked);
+        EXPECT_EQ(QualitySettings::GetQualityLevel(), got) << asked;
+    }
+}
+
+}  // namespace
+}  // namespace kesh
