@@ -15,6 +15,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -118,11 +119,15 @@ bool ScriptRunner::ResolvePoint(const std::string& pointOrPath, Vector2& screen)
     }
     GameObject* go = GameObject::Find(p.path);
     if (!go) return false;
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    Canvas* canvas = rt ? go->GetComponentInParent<Canvas>() : nullptr;
+    bool worldCanvas = canvas && canvas->rootCanvas()->renderMode == RenderMode::WorldSpace;
+    if (rt && !worldCanvas) {
         screen = RectTransformUtility::ScreenRect(rt).center();
         return true;
     }
-    Vector3 world = go->transform()->position();
+    // World objects and world-space canvases: the centre through the main camera.
+    Vector3 world = rt ? Vector3(RectTransformUtility::ScreenRect(rt).center()) : go->transform()->position();
     if (Camera* cam = Camera::main()) {
         Vector3 design = cam->WorldToScreenPoint(world);
         screen = DesignToScreen({design.x, design.y});

@@ -5,6 +5,8 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/ScriptRunner.h"
 #include "tests/support/EngineFixture.h"
@@ -109,6 +111,33 @@ TEST_F(ScriptStepsTest, StepsInjectInputOnTheirFrames) {
     EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -2}));
     EXPECT_TRUE(runner.Done());
     EXPECT_FALSE(runner.Failed());
+}
+
+TEST_F(ScriptStepsTest, PathsResolveThroughTheCanvasOrTheMainCamera) {
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->tag = "MainCamera";
+    camGo->AddComponent<Camera>();
+    GameObject* thing = GameObject::Create("Thing");
+    thing->transform()->SetPosition({1, 0.5f, 0});
+    GameObject* canvasGo = GameObject::Create("Canvas", nullptr, true);
+    canvasGo->AddComponent<Canvas>();
+    auto* box = static_cast<RectTransform*>(GameObject::Create("Box", canvasGo->transform(), true)->transform());
+    box->anchoredPosition = {-100, 40};
+    Step();
+    struct Case {
+        const char* target;
+        Vector2 screen;
+    };
+    // 100 pixels per unit on the 1920 x 1080 design, shown at 2/3 on the 1280 x 720 screen.
+    const Case cases[] = {{"Thing", {(960 + 100) * 2.f / 3, (540 + 50) * 2.f / 3}}, {"Canvas/Box", {540, 400}}, {"300 150", {200, 100}}};
+    for (const Case& c : cases) {
+        Vector2 at;
+        ASSERT_TRUE(ScriptRunner::ResolvePoint(c.target, at)) << c.target;
+        EXPECT_NEAR(at.x, c.screen.x, 1e-3f) << c.target;
+        EXPECT_NEAR(at.y, c.screen.y, 1e-3f) << c.target;
+    }
+    Vector2 unused;
+    EXPECT_FALSE(ScriptRunner::ResolvePoint("Canvas/Nothing", unused));
 }
 
 TEST_F(ScriptStepsTest, WaitCountsGameFramesOfTheFakeClock) {
