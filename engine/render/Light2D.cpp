@@ -27,10 +27,11 @@ KESH_TYPE(kesh::Volume) {
 namespace kesh {
 
 namespace {
+// Never destroyed: lights can outlive static destruction at program exit.
 template <class T>
 std::vector<T*>& RegistryOf() {
-    static std::vector<T*> all;
-    return all;
+    static auto* all = new std::vector<T*>();
+    return *all;
 }
 }  // namespace
 
