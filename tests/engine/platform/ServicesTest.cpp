@@ -5,7 +5,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/JsonUtil.h"
+#include "engine/platform/JsonIO.h"
 #include "engine/platform/LogConsole.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Regex.h"
@@ -102,35 +102,35 @@ KESH_TYPE(kesh::JsonProbe) {
 namespace kesh {
 namespace {
 
-TEST(JsonUtil, LenientRecordsDictionariesAndOrder) {
+TEST(JsonIO, LenientRecordsDictionariesAndOrder) {
     JsonProbe p;
-    ASSERT_TRUE(JsonUtil::FromJson(R"({"count": 9, "unknown": true})", p));
+    ASSERT_TRUE(JsonIO::FromJson(R"({"count": 9, "unknown": true})", p));
     EXPECT_EQ(p.count, 9);
     EXPECT_EQ(p.name, "none");  // missing: default kept
     p.values = {1.5f};
-    auto back = JsonUtil::Parse(JsonUtil::ToJson(p));
+    auto back = JsonIO::Parse(JsonIO::ToJson(p));
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)["name"], "none");
     EXPECT_EQ((*back)["values"][0], 1.5);
 
-    auto j = *JsonUtil::Parse(R"({"a": "x", "n": 3, "s": null})");
-    EXPECT_EQ(JsonUtil::Get<int>(j, "n", 0), 3);
-    EXPECT_EQ(JsonUtil::Get<int>(j, "a", -1), -1);  // wrong kind
-    EXPECT_EQ(JsonUtil::Get<std::string>(j, "s", "d"), "d");
-    EXPECT_EQ(JsonUtil::Get<std::string>(j, "missing", "d"), "d");
+    auto j = *JsonIO::Parse(R"({"a": "x", "n": 3, "s": null})");
+    EXPECT_EQ(JsonIO::Get<int>(j, "n", 0), 3);
+    EXPECT_EQ(JsonIO::Get<int>(j, "a", -1), -1);  // wrong kind
+    EXPECT_EQ(JsonIO::Get<std::string>(j, "s", "d"), "d");
+    EXPECT_EQ(JsonIO::Get<std::string>(j, "missing", "d"), "d");
 
-    auto dict = JsonUtil::ParseStringDictionary(R"({"HasSave": "1", "n": 2})");
+    auto dict = JsonIO::ParseStringDictionary(R"({"HasSave": "1", "n": 2})");
     ASSERT_TRUE(dict);
     EXPECT_EQ((*dict)["HasSave"], "1");
     EXPECT_EQ((*dict)["n"], "2");
-    EXPECT_EQ(JsonUtil::WriteStringDictionary({{"b", "2"}, {"a", "1"}}), R"({"a":"1","b":"2"})");
+    EXPECT_EQ(JsonIO::WriteStringDictionary({{"b", "2"}, {"a", "1"}}), R"({"a":"1","b":"2"})");
 
-    auto ordered = JsonUtil::ParseOrdered(R"({"z": 1, "a": 2})");
+    auto ordered = JsonIO::ParseOrdered(R"({"z": 1, "a": 2})");
     EXPECT_EQ(ordered->dump(), R"({"z":1,"a":2})");
 
     LogCapture capture;
-    EXPECT_FALSE(JsonUtil::Parse("{oops").has_value());
-    EXPECT_FALSE(JsonUtil::FromJson("[1]", p));
+    EXPECT_FALSE(JsonIO::Parse("{oops").has_value());
+    EXPECT_FALSE(JsonIO::FromJson("[1]", p));
     EXPECT_EQ(capture.Count(LogType::Error, "malformed JSON"), 1);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/platform/JsonUtil.h"
+#include "engine/platform/JsonIO.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
@@ -23,35 +23,35 @@ std::optional<J> ParseAs(std::string_view text, bool quiet) {
 }
 }  // namespace
 
-std::optional<nlohmann::json> JsonUtil::Parse(std::string_view text, bool quiet) {
+std::optional<nlohmann::json> JsonIO::Parse(std::string_view text, bool quiet) {
     return ParseAs<nlohmann::json>(text, quiet);
 }
 
-std::optional<OrderedJson> JsonUtil::ParseOrdered(std::string_view text, bool quiet) {
+std::optional<OrderedJson> JsonIO::ParseOrdered(std::string_view text, bool quiet) {
     return ParseAs<OrderedJson>(text, quiet);
 }
 
-StringDictionary JsonUtil::ToStringDictionary(const nlohmann::json& j) {
+StringDictionary JsonIO::ToStringDictionary(const nlohmann::json& j) {
     StringDictionary out;
     if (!j.is_object()) return out;
     for (auto& [key, value] : j.items()) out[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return out;
 }
 
-std::optional<StringDictionary> JsonUtil::ParseStringDictionary(std::string_view text) {
+std::optional<StringDictionary> JsonIO::ParseStringDictionary(std::string_view text) {
     auto j = Parse(text);
     if (!j || !j->is_object()) return std::nullopt;
     return ToStringDictionary(*j);
 }
 
-std::string JsonUtil::WriteStringDictionary(const StringDictionary& dict) { return nlohmann::json(dict).dump(); }
+std::string JsonIO::WriteStringDictionary(const StringDictionary& dict) { return nlohmann::json(dict).dump(); }
 
-std::string JsonUtil::ToJson(const Record& record, bool pretty) {
+std::string JsonIO::ToJson(const Record& record, bool pretty) {
     PlainContext ctx;
     return record.GetType().WriteFields(record, ctx).dump(pretty ? 2 : -1);
 }
 
-bool JsonUtil::FromJson(std::string_view text, Record& record) {
+bool JsonIO::FromJson(std::string_view text, Record& record) {
     auto j = Parse(text);
     if (!j || !j->is_object()) return false;
     PlainContext ctx;

@@ -1,5 +1,5 @@
 #pragma once
-// JsonUtil: the one JSON helper over nlohmann json. Parsing never throws; reading is lenient
+// JsonIO: the engine's JSON helper over nlohmann json. Parsing never throws; reading is lenient
 // (a missing or mistyped field keeps its default); registered records read and write by their
 // field names; ordered objects keep their keys in insertion order.
 
@@ -17,7 +17,7 @@ namespace kesh {
 using OrderedJson = nlohmann::ordered_json;
 using StringDictionary = std::map<std::string, std::string>;
 
-class JsonUtil {
+class JsonIO {
 public:
     // Null on malformed text (logged as an error unless `quiet`).
     static std::optional<nlohmann::json> Parse(std::string_view text, bool quiet = false);
