@@ -111,7 +111,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             // With repetitions the median stands for the benchmark.
-            if (run.run_type == Run::RT_Iteration && !medians.contains(run.run_name.str())) seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && !medians.contains(run.run_name.str()))
+                seconds[run.run_name.str()] = run.GetAdjustedRealTime();
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 seconds[run.run_name.str()] = run.GetAdjustedRealTime();
                 medians.insert(run.run_name.str());

@@ -12,10 +12,10 @@ public:
     virtual ~IEventSystemHandler() = default;
 };
 
-#define KESH_EVENT_HANDLER(Interface, Method, Data)          \
-    class Interface : public virtual IEventSystemHandler {   \
-    public:                                                  \
-        virtual void Method(Data& eventData) = 0;            \
+#define KESH_EVENT_HANDLER(Interface, Method, Data)        \
+    class Interface : public virtual IEventSystemHandler { \
+    public:                                                \
+        virtual void Method(Data& eventData) = 0;          \
     };
 
 KESH_EVENT_HANDLER(IPointerEnterHandler, OnPointerEnter, PointerEventData)

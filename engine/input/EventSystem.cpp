@@ -9,9 +9,7 @@
 
 namespace kesh {
 
-GameObject* BaseEventData::selectedObject() const {
-    return eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
-}
+GameObject* BaseEventData::selectedObject() const { return eventSystem ? eventSystem->currentSelectedGameObject() : nullptr; }
 
 bool ExecuteEvents::ShouldSend(const Component* component) {
     if (!component || !component->IsAlive() || component->IsDestroyPending()) return false;
@@ -116,8 +114,10 @@ void EventSystem::Press(PointerEventData& data) {
     GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
     if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     float now = Time::unscaledTime();
-    if (newPressed && newPressed == data.lastPress.get() && now - data.clickTime < multiClickTime) ++data.clickCount;
-    else data.clickCount = 1;
+    if (newPressed && newPressed == data.lastPress.get() && now - data.clickTime < multiClickTime)
+        ++data.clickCount;
+    else
+        data.clickCount = 1;
     data.clickTime = now;
     data.pointerPress = Ptr<GameObject>(newPressed);
     data.rawPointerPress = Ptr<GameObject>(over);
@@ -242,8 +242,10 @@ void EventSystem::ProcessTouches() {
         PointerEventData& data = Pointer(touch.fingerId);
         data.button = InputButton::Left;
         data.scrollDelta = {};
-        if (touch.phase == TouchPhase::Began) data.delta = {};
-        else data.delta = touch.position - data.position;
+        if (touch.phase == TouchPhase::Began)
+            data.delta = {};
+        else
+            data.delta = touch.position - data.position;
         data.position = touch.position;
         UpdateRaycast(data);
         GameObject* over = data.pointerCurrentRaycast.gameObject.get();

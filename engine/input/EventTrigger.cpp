@@ -15,6 +15,4 @@ KESH_TYPE(kesh::EventTriggerEntry) {
     t.Field("eventID", &kesh::EventTriggerEntry::eventID);
     t.Field("callback", &kesh::EventTriggerEntry::callback);
 }
-KESH_TYPE(kesh::EventTrigger) {
-    t.Field("triggers", &kesh::EventTrigger::triggers);
-}
+KESH_TYPE(kesh::EventTrigger) { t.Field("triggers", &kesh::EventTrigger::triggers); }

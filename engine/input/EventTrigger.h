@@ -87,6 +87,5 @@ private:
 
 }  // namespace kesh
 
-KESH_ENUM_NAMES(kesh::EventTriggerType, "PointerEnter", "PointerExit", "PointerDown", "PointerUp", "PointerClick", "Drag",
-                "Drop", "Scroll", "UpdateSelected", "Select", "Deselect", "Move", "InitializePotentialDrag", "BeginDrag",
-                "EndDrag", "Submit", "Cancel")
+KESH_ENUM_NAMES(kesh::EventTriggerType, "PointerEnter", "PointerExit", "PointerDown", "PointerUp", "PointerClick", "Drag", "Drop", "Scroll",
+                "UpdateSelected", "Select", "Deselect", "Move", "InitializePotentialDrag", "BeginDrag", "EndDrag", "Submit", "Cancel")

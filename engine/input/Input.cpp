@@ -74,9 +74,7 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 bool Input::GetKey(KeyCode key) { return S().keysHeld.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return S().keysUp.count(static_cast<int>(key)) > 0; }
-bool Input::anyKeyDown() {
-    return !S().keysDown.empty() || S().pressed[0] || S().pressed[1] || S().pressed[2];
-}
+bool Input::anyKeyDown() { return !S().keysDown.empty() || S().pressed[0] || S().pressed[1] || S().pressed[2]; }
 const std::string& Input::inputString() { return S().typed; }
 
 void Input::InjectMouseMove(Vector2 position) { S().queue.push_back(Q(Queued::Move, position)); }
@@ -124,21 +122,31 @@ void Input::Internal_BeginFrame() {
     for (const Queued& q : queue) {
         if (q.kind == Queued::Move || q.kind == Queued::Button || q.kind == Queued::Scroll) s.mouseUsed = true;
         switch (q.kind) {
-        case Queued::Move: s.mouse = q.v; break;
-        case Queued::Button:
-            if (q.down && !s.held[q.code]) s.pressed[q.code] = true;
-            if (!q.down && s.held[q.code]) s.released[q.code] = true;
-            s.held[q.code] = q.down;
-            break;
-        case Queued::Scroll: s.scroll += q.v; break;
-        case Queued::TouchEvent: ApplyTouch(s, q); break;
-        case Queued::Key:
-            if (q.down && !s.keysHeld.count(q.code)) s.keysDown.insert(q.code);
-            if (!q.down && s.keysHeld.count(q.code)) s.keysUp.insert(q.code);
-            if (q.down) s.keysHeld.insert(q.code);
-            else s.keysHeld.erase(q.code);
-            break;
-        case Queued::Text: s.typed += q.text; break;
+            case Queued::Move:
+                s.mouse = q.v;
+                break;
+            case Queued::Button:
+                if (q.down && !s.held[q.code]) s.pressed[q.code] = true;
+                if (!q.down && s.held[q.code]) s.released[q.code] = true;
+                s.held[q.code] = q.down;
+                break;
+            case Queued::Scroll:
+                s.scroll += q.v;
+                break;
+            case Queued::TouchEvent:
+                ApplyTouch(s, q);
+                break;
+            case Queued::Key:
+                if (q.down && !s.keysHeld.count(q.code)) s.keysDown.insert(q.code);
+                if (!q.down && s.keysHeld.count(q.code)) s.keysUp.insert(q.code);
+                if (q.down)
+                    s.keysHeld.insert(q.code);
+                else
+                    s.keysHeld.erase(q.code);
+                break;
+            case Queued::Text:
+                s.typed += q.text;
+                break;
         }
     }
 }

@@ -47,7 +47,10 @@ public:
     static int width() { return w; }
     static int height() { return h; }
     static float dpi() { return 96.f; }
-    static void Internal_SetSize(int width, int height) { w = width; h = height; }
+    static void Internal_SetSize(int width, int height) {
+        w = width;
+        h = height;
+    }
 
 private:
     static inline int w = 1280, h = 720;

@@ -16,17 +16,28 @@ int hookInput = 0, hookEvents = 0;
 
 KeyCode FromSdlKey(SDL_Keycode k) {
     switch (k) {
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    default: break;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        default:
+            break;
     }
     // Below 128 SDL's key codes are ASCII, as ours are.
     if (k > 0 && k < 128) return static_cast<KeyCode>(k);
@@ -57,33 +68,38 @@ Vector2 FromWindow(Uint32 windowId, int x, int y) {
 
 void InputSdl::Handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMouseMove(FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        Input::InjectMouseMove(FromWindow(e.button.windowID, e.button.x, e.button.y));
-        Input::InjectMouseButton(FromSdlButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
-        break;
-    case SDL_MOUSEWHEEL:
-        if (e.wheel.which != SDL_TOUCH_MOUSEID) Input::InjectScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        Vector2 p = Input::WindowToScreen({e.tfinger.x, e.tfinger.y});
-        TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
-        Input::InjectTouch(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), phase, p);
-        break;
-    }
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (e.key.repeat) break;
-        if (KeyCode k = FromSdlKey(e.key.keysym.sym); k != KeyCode::None) Input::InjectKey(k, e.type == SDL_KEYDOWN);
-        break;
-    case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
-    default: break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMouseMove(FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            Input::InjectMouseMove(FromWindow(e.button.windowID, e.button.x, e.button.y));
+            Input::InjectMouseButton(FromSdlButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) Input::InjectScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vector2 p = Input::WindowToScreen({e.tfinger.x, e.tfinger.y});
+            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+            Input::InjectTouch(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), phase, p);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) break;
+            if (KeyCode k = FromSdlKey(e.key.keysym.sym); k != KeyCode::None) Input::InjectKey(k, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -97,8 +113,10 @@ void Init() {
     Input::Internal_Reset();
     EventSystem::current()->Internal_Reset();
     if (!c.headless) SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
-    hookInput = Engine::AddHook(EnginePhase::Input, [] { Input::Internal_BeginFrame(); }, -50);
-    hookEvents = Engine::AddHook(EnginePhase::Input, [] { EventSystem::current()->Process(); }, 100);
+    hookInput = Engine::AddHook(
+        EnginePhase::Input, [] { Input::Internal_BeginFrame(); }, -50);
+    hookEvents = Engine::AddHook(
+        EnginePhase::Input, [] { EventSystem::current()->Process(); }, 100);
 }
 
 void Shutdown() {

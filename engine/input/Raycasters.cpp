@@ -35,9 +35,7 @@ std::vector<BaseRaycaster*> BaseRaycaster::All() {
 void Physics2DRaycaster::SetPointQuery(PointQuery query) { Query() = std::move(query); }
 const Physics2DRaycaster::PointQuery& Physics2DRaycaster::CurrentPointQuery() { return Query(); }
 void Physics2DRaycaster::SetScreenToWorld(ScreenToWorld convert) { Convert() = std::move(convert); }
-Vector2 Physics2DRaycaster::ScreenToWorldPoint(Vector2 screenPoint) {
-    return Convert() ? Convert()(screenPoint) : screenPoint;
-}
+Vector2 Physics2DRaycaster::ScreenToWorldPoint(Vector2 screenPoint) { return Convert() ? Convert()(screenPoint) : screenPoint; }
 
 void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
     if (!Query()) return;
@@ -61,6 +59,4 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
 }  // namespace kesh
 
 KESH_TYPE(kesh::BaseRaycaster) {}
-KESH_TYPE(kesh::Physics2DRaycaster) {
-    t.Field("eventMask", &kesh::Physics2DRaycaster::eventMask);
-}
+KESH_TYPE(kesh::Physics2DRaycaster) { t.Field("eventMask", &kesh::Physics2DRaycaster::eventMask); }

@@ -80,29 +80,39 @@ void Canvas::UpdatePlacement() {
     rt->sizeDelta = screen / scale;
     rt->SetLocalScale({scale, scale, scale});
     rt->SetLocalRotation(Quaternion::identity());
-    if (rt->parent()) rt->SetPosition({screen.x / 2, screen.y / 2, 0});
-    else rt->SetLocalPosition({screen.x / 2, screen.y / 2, 0});
+    if (rt->parent())
+        rt->SetPosition({screen.x / 2, screen.y / 2, 0});
+    else
+        rt->SetLocalPosition({screen.x / 2, screen.y / 2, 0});
 }
 
 void Canvas::UpdateRootCanvases() {
     for (Canvas* c : All()) {
-        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
-        else c->UpdatePlacement();
+        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+            scaler->Handle();
+        else
+            c->UpdatePlacement();
     }
 }
 
 float CanvasScaler::ComputeScale(Vector2 screen) const {
     switch (uiScaleMode) {
-    case ScaleMode::ConstantPixelSize: return scaleFactor;
-    case ScaleMode::ConstantPhysicalSize: return Screen::dpi() / 96.f;
-    case ScaleMode::ScaleWithScreenSize: break;
+        case ScaleMode::ConstantPixelSize:
+            return scaleFactor;
+        case ScaleMode::ConstantPhysicalSize:
+            return Screen::dpi() / 96.f;
+        case ScaleMode::ScaleWithScreenSize:
+            break;
     }
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     float wr = screen.x / referenceResolution.x, hr = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(wr, hr);
-    case ScreenMatchMode::Shrink: return std::max(wr, hr);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
+        case ScreenMatchMode::Expand:
+            return std::min(wr, hr);
+        case ScreenMatchMode::Shrink:
+            return std::max(wr, hr);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
     }
     float logW = std::log2(wr), logH = std::log2(hr);
     return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));

@@ -16,8 +16,8 @@ Rect IntersectRects(const Rect& a, const Rect& b) {
 }
 
 Rect TransformedBounds(const Matrix4x4& m, const Rect& local) {
-    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0}, {local.xMax(), local.yMax(), 0},
-                                {local.xMax(), local.yMin(), 0}};
+    const Vector3 corners[4] = {
+        {local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0}, {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
     Vector3 p = m.MultiplyPoint(corners[0]);
     float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
     for (int i = 1; i < 4; ++i) {
@@ -128,7 +128,8 @@ struct Walker {
             auto* maskable = g->GetType().IsA(MaskableGraphic::StaticType()) ? static_cast<MaskableGraphic*>(g) : nullptr;
             bool clipped = parts.rectMask ? childState.clip : state.clip && (!maskable || maskable->maskable);
             Rect clipRect = parts.rectMask ? childState.clipRect : state.clipRect;
-            CanvasItem item{g, static_cast<int>(out.size()), clipped, clipped ? clipRect : Rect{}, state.alpha, state.blocksRaycasts, toWorld, {}};
+            CanvasItem item{g,           static_cast<int>(out.size()), clipped, clipped ? clipRect : Rect{},
+                            state.alpha, state.blocksRaycasts,         toWorld, {}};
             if (purpose == WalkPurpose::Raycast) item.filters = filters;
             out.push_back(std::move(item));
         }
@@ -213,6 +214,4 @@ int GraphicRaycaster::renderOrderPriority() const {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::GraphicRaycaster) {
-    t.Field("ignoreReversedGraphics", &kesh::GraphicRaycaster::ignoreReversedGraphics);
-}
+KESH_TYPE(kesh::GraphicRaycaster) { t.Field("ignoreReversedGraphics", &kesh::GraphicRaycaster::ignoreReversedGraphics); }

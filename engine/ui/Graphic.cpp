@@ -140,13 +140,21 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     Rect r = DrawingRect();
     bool hasBorder = sprite && (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 || sprite->border.w > 0);
     switch (type) {
-    case ImageType::Simple: GenerateSimple(vh, r); break;
-    case ImageType::Sliced:
-        if (hasBorder) GenerateSliced(vh, r);
-        else GenerateSimple(vh, r);
-        break;
-    case ImageType::Tiled: GenerateTiled(vh, r); break;
-    case ImageType::Filled: GenerateFilled(vh, r); break;
+        case ImageType::Simple:
+            GenerateSimple(vh, r);
+            break;
+        case ImageType::Sliced:
+            if (hasBorder)
+                GenerateSliced(vh, r);
+            else
+                GenerateSimple(vh, r);
+            break;
+        case ImageType::Tiled:
+            GenerateTiled(vh, r);
+            break;
+        case ImageType::Filled:
+            GenerateFilled(vh, r);
+            break;
     }
 }
 
@@ -229,8 +237,10 @@ void Image::GenerateFilled(VertexHelper& vh, Rect r) const {
         float& lo = horizontal ? p0.x : p0.y;
         float& hi = horizontal ? p1.x : p1.y;
         float len = (hi - lo) * amount;
-        if (fillOrigin == 0) hi = lo + len;
-        else lo = hi - len;
+        if (fillOrigin == 0)
+            hi = lo + len;
+        else
+            lo = hi - len;
         AddQuad(vh, p0, p1, col, uvAt(p0), uvAt(p1));
         return;
     }
@@ -378,9 +388,7 @@ KESH_TYPE(kesh::Graphic) {
     t.Field("raycastTarget", &kesh::Graphic::raycastTarget);
     t.Method("SetNativeSize", &kesh::Graphic::SetNativeSize);
 }
-KESH_TYPE(kesh::MaskableGraphic) {
-    t.Field("maskable", &kesh::MaskableGraphic::maskable);
-}
+KESH_TYPE(kesh::MaskableGraphic) { t.Field("maskable", &kesh::MaskableGraphic::maskable); }
 KESH_TYPE(kesh::Image) {
     t.Field("sprite", &kesh::Image::sprite);
     t.Field("type", &kesh::Image::type);
@@ -396,12 +404,8 @@ KESH_TYPE(kesh::RawImage) {
     t.Field("texture", &kesh::RawImage::texture);
     t.Field("uvRect", &kesh::RawImage::uvRect);
 }
-KESH_TYPE(kesh::Mask) {
-    t.Field("showMaskGraphic", &kesh::Mask::showMaskGraphic);
-}
-KESH_TYPE(kesh::RectMask2D) {
-    t.Field("padding", &kesh::RectMask2D::padding);
-}
+KESH_TYPE(kesh::Mask) { t.Field("showMaskGraphic", &kesh::Mask::showMaskGraphic); }
+KESH_TYPE(kesh::RectMask2D) { t.Field("padding", &kesh::RectMask2D::padding); }
 KESH_TYPE(kesh::BaseMeshEffect) {}
 KESH_TYPE(kesh::Shadow) {
     t.Field("effectColor", &kesh::Shadow::effectColor);

@@ -20,20 +20,25 @@ bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool InputField::IsValidChar(ContentType type, const std::string& current, char32_t c) {
     if (c < 0x20 && c != '\n') return false;
     switch (type) {
-    case ContentType::Standard:
-    case ContentType::Autocorrected:
-    case ContentType::Password: return true;
-    case ContentType::IntegerNumber: return IsDigit(c) || (c == '-' && current.empty());
-    case ContentType::DecimalNumber:
-        if (c == '.') return current.find('.') == std::string::npos;
-        return IsDigit(c) || (c == '-' && current.empty());
-    case ContentType::Pin: return IsDigit(c);
-    case ContentType::Alphanumeric: return IsAsciiLetter(c) || IsDigit(c);
-    case ContentType::Name: return IsAsciiLetter(c) || c == ' ' || c == '\'' || c == '-' || c > 0x7f;
-    case ContentType::EmailAddress:
-        if (IsAsciiLetter(c) || IsDigit(c)) return true;
-        if (c == '@') return current.find('@') == std::string::npos;
-        return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
+        case ContentType::Standard:
+        case ContentType::Autocorrected:
+        case ContentType::Password:
+            return true;
+        case ContentType::IntegerNumber:
+            return IsDigit(c) || (c == '-' && current.empty());
+        case ContentType::DecimalNumber:
+            if (c == '.') return current.find('.') == std::string::npos;
+            return IsDigit(c) || (c == '-' && current.empty());
+        case ContentType::Pin:
+            return IsDigit(c);
+        case ContentType::Alphanumeric:
+            return IsAsciiLetter(c) || IsDigit(c);
+        case ContentType::Name:
+            return IsAsciiLetter(c) || c == ' ' || c == '\'' || c == '-' || c > 0x7f;
+        case ContentType::EmailAddress:
+            if (IsAsciiLetter(c) || IsDigit(c)) return true;
+            if (c == '@') return current.find('@') == std::string::npos;
+            return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
     }
     return false;
 }

@@ -165,7 +165,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
 // ---- horizontal and vertical ------------------------------------------------------------------
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
-                                                     float& preferred, float& flexible) const {
+                                                    float& preferred, float& flexible) const {
     if (!controlSize) {
         min = Axis(child->rect().size(), axis);
         preferred = min;
@@ -237,11 +237,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float itemFlexibleMultiplier = 0;
     float surplus = size - TotalPreferred(axis);
     if (surplus > 0) {
-        if (TotalFlexible(axis) == 0) pos = GetStartOffset(axis, TotalPreferred(axis) - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
-        else itemFlexibleMultiplier = surplus / TotalFlexible(axis);
+        if (TotalFlexible(axis) == 0)
+            pos = GetStartOffset(axis, TotalPreferred(axis) - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
+        else
+            itemFlexibleMultiplier = surplus / TotalFlexible(axis);
     }
     float minMaxLerp = 0;
-    if (TotalMin(axis) != TotalPreferred(axis)) minMaxLerp = Mathf::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
+    if (TotalMin(axis) != TotalPreferred(axis))
+        minMaxLerp = Mathf::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -270,7 +273,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     float pad = static_cast<float>(padding.horizontal());
-    SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * minColumns - spacing.x, pad + (cellSize.x + spacing.x) * preferredColumns - spacing.x, 0, 0);
+    SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * minColumns - spacing.x,
+                          pad + (cellSize.x + spacing.x) * preferredColumns - spacing.x, 0, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -282,7 +286,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount;
     } else {
         float width = rectTransform()->rect().width;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / cellCountX));
     }
     float h = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * minRows - spacing.y;
@@ -306,10 +311,16 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = std::max(1, constraintCount);
         cellCountX = count > cellCountY ? count / cellCountY + (count % cellCountY > 0 ? 1 : 0) : 1;
     } else {
-        cellCountX = cellSize.x + spacing.x <= 0 ? INT_MAX
-                                                  : std::max(1, static_cast<int>(std::floor((r.width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
-        cellCountY = cellSize.y + spacing.y <= 0 ? INT_MAX
-                                                  : std::max(1, static_cast<int>(std::floor((r.height - padding.vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+        cellCountX =
+            cellSize.x + spacing.x <= 0
+                ? INT_MAX
+                : std::max(1,
+                           static_cast<int>(std::floor((r.width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        cellCountY =
+            cellSize.y + spacing.y <= 0
+                ? INT_MAX
+                : std::max(1,
+                           static_cast<int>(std::floor((r.height - padding.vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
     }
     int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
     int cellsPerMainAxis, actualX, actualY;
@@ -357,8 +368,10 @@ void CalculateInputs(Transform* t, int axis) {
     for (Transform* c : t->Children()) CalculateInputs(c, axis);
     for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>()) {
         if (!g->enabled()) continue;
-        if (axis == 0) g->CalculateLayoutInputHorizontal();
-        else g->CalculateLayoutInputVertical();
+        if (axis == 0)
+            g->CalculateLayoutInputHorizontal();
+        else
+            g->CalculateLayoutInputVertical();
     }
 }
 
@@ -367,13 +380,17 @@ void Control(Transform* t, int axis) {
     // Own size first, then the children's placement within it.
     for (ContentSizeFitter* f : t->gameObject()->GetComponents<ContentSizeFitter>()) {
         if (!f->enabled()) continue;
-        if (axis == 0) f->SetLayoutHorizontal();
-        else f->SetLayoutVertical();
+        if (axis == 0)
+            f->SetLayoutHorizontal();
+        else
+            f->SetLayoutVertical();
     }
     for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>()) {
         if (!g->enabled()) continue;
-        if (axis == 0) g->SetLayoutHorizontal();
-        else g->SetLayoutVertical();
+        if (axis == 0)
+            g->SetLayoutHorizontal();
+        else
+            g->SetLayoutVertical();
     }
     for (Transform* c : t->Children()) Control(c, axis);
 }
@@ -412,9 +429,8 @@ void LayoutRebuilder::RebuildPending() {
     for (auto& root : pending) {
         if (!root || !root->gameObject()->activeInHierarchy()) continue;
         // A root inside another pending root is rebuilt with it.
-        bool nested = std::any_of(pending.begin(), pending.end(), [&](const Ptr<RectTransform>& o) {
-            return o && o.get() != root.get() && root->IsChildOf(o.get());
-        });
+        bool nested = std::any_of(pending.begin(), pending.end(),
+                                  [&](const Ptr<RectTransform>& o) { return o && o.get() != root.get() && root->IsChildOf(o.get()); });
         if (!nested) ForceRebuildLayoutImmediate(root.get());
     }
     // Placement changes sizes the groups read: settle their signatures without another pass.

@@ -53,12 +53,19 @@ bool ParseFloat(const std::string& s, float& out) {
 }
 
 bool ParseKey(const std::string& name, KeyCode& out) {
-    static const std::map<std::string, KeyCode> names = {
-        {"Return", KeyCode::Return},     {"Enter", KeyCode::Return},         {"Escape", KeyCode::Escape},
-        {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},            {"Space", KeyCode::Space},
-        {"Delete", KeyCode::Delete},     {"UpArrow", KeyCode::UpArrow},      {"DownArrow", KeyCode::DownArrow},
-        {"LeftArrow", KeyCode::LeftArrow}, {"RightArrow", KeyCode::RightArrow}, {"Home", KeyCode::Home},
-        {"End", KeyCode::End}};
+    static const std::map<std::string, KeyCode> names = {{"Return", KeyCode::Return},
+                                                         {"Enter", KeyCode::Return},
+                                                         {"Escape", KeyCode::Escape},
+                                                         {"Backspace", KeyCode::Backspace},
+                                                         {"Tab", KeyCode::Tab},
+                                                         {"Space", KeyCode::Space},
+                                                         {"Delete", KeyCode::Delete},
+                                                         {"UpArrow", KeyCode::UpArrow},
+                                                         {"DownArrow", KeyCode::DownArrow},
+                                                         {"LeftArrow", KeyCode::LeftArrow},
+                                                         {"RightArrow", KeyCode::RightArrow},
+                                                         {"Home", KeyCode::Home},
+                                                         {"End", KeyCode::End}};
     if (auto it = names.find(name); it != names.end()) {
         out = it->second;
         return true;
@@ -139,7 +146,8 @@ bool ScriptRunner::ResolvePoint(const std::string& pointOrPath, Vector2& screen)
 
 ScriptRunner::ScriptRunner() {
     // Before the input frame starts, so injected events count this frame.
-    hook = Engine::AddHook(EnginePhase::Input, [this] { Tick(); }, -75);
+    hook = Engine::AddHook(
+        EnginePhase::Input, [this] { Tick(); }, -75);
 }
 
 ScriptRunner::~ScriptRunner() { Engine::RemoveHook(hook); }
@@ -233,7 +241,11 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
             Input::InjectMouseButton(0, down);
             return true;
         });
-        if (cmd == "click") add([] { Input::InjectMouseButton(0, false); return true; });
+        if (cmd == "click")
+            add([] {
+                Input::InjectMouseButton(0, false);
+                return true;
+            });
         return true;
     }
     if (cmd == "drag") {
@@ -288,7 +300,8 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
             {"down", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}, {"cancel", TouchPhase::Canceled}};
         size_t i = 3;
         PointArg p;
-        if (w.size() < 4 || !phases.count(w[2]) || !ReadPoint(w, i, p) || i != w.size()) return bad("expected touch <finger> down|move|up|cancel <point>");
+        if (w.size() < 4 || !phases.count(w[2]) || !ReadPoint(w, i, p) || i != w.size())
+            return bad("expected touch <finger> down|move|up|cancel <point>");
         int finger = std::atoi(w[1].c_str());
         TouchPhase phase = phases.at(w[2]);
         add([=] {
@@ -308,7 +321,11 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
             Input::InjectKey(key, mode != "up");
             return true;
         });
-        if (mode.empty()) add([=] { Input::InjectKey(key, false); return true; });
+        if (mode.empty())
+            add([=] {
+                Input::InjectKey(key, false);
+                return true;
+            });
         return true;
     }
     if (cmd == "type") {
@@ -324,25 +341,29 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         float timeout = 10;
         if (w.size() > 4 || (w.size() == 4 && !ParseFloat(w[3], timeout))) return bad("expected wait for <path> [seconds]");
         auto until = std::make_shared<float>(-1.f);
-        add([this, path, timeout, until, n] {
-            if (*until < 0) *until = Time::unscaledTime() + timeout;
-            if (GameObject::Find(path)) return true;
-            if (Time::unscaledTime() >= *until) {
-                Fail(n, "timed out waiting for " + path);
-                return true;
-            }
-            return false;
-        }, true);
+        add(
+            [this, path, timeout, until, n] {
+                if (*until < 0) *until = Time::unscaledTime() + timeout;
+                if (GameObject::Find(path)) return true;
+                if (Time::unscaledTime() >= *until) {
+                    Fail(n, "timed out waiting for " + path);
+                    return true;
+                }
+                return false;
+            },
+            true);
         return true;
     }
     if (cmd == "wait") {
         float seconds;
         if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0) return bad("expected wait <seconds>");
         auto until = std::make_shared<float>(-1.f);
-        add([=] {
-            if (*until < 0) *until = Time::unscaledTime() + seconds;
-            return Time::unscaledTime() + 1e-5f >= *until;
-        }, true);
+        add(
+            [=] {
+                if (*until < 0) *until = Time::unscaledTime() + seconds;
+                return Time::unscaledTime() + 1e-5f >= *until;
+            },
+            true);
         return true;
     }
     if (cmd == "frames") {
@@ -360,8 +381,10 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
                 std::string dir = Engine::Config().screenshotDir.empty() ? Engine::Config().dataDir : Engine::Config().screenshotDir;
                 std::filesystem::create_directories(dir);
                 std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
-                if (!Screenshot::Capture(path)) Fail(n, "screenshot failed: " + path);
-                else Debug::Log("script: screenshot " + path);
+                if (!Screenshot::Capture(path))
+                    Fail(n, "screenshot failed: " + path);
+                else
+                    Debug::Log("script: screenshot " + path);
                 return true;
             },
             true);
@@ -369,12 +392,22 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
     }
     if (cmd == "log") {
         std::string text = Rest(line, 1);
-        add([=] { Debug::Log(text); return true; }, true);
+        add(
+            [=] {
+                Debug::Log(text);
+                return true;
+            },
+            true);
         return true;
     }
     if (cmd == "quit") {
         int code = w.size() > 1 ? std::atoi(w[1].c_str()) : 0;
-        add([=] { Application::Quit(code); return true; }, true);
+        add(
+            [=] {
+                Application::Quit(code);
+                return true;
+            },
+            true);
         return true;
     }
     if (cmd == "assert" && w.size() >= 3) {
@@ -382,63 +415,84 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         const std::string path = w[2];
         if (kind == "active") {
             bool want = w.size() < 4 || w[3] == "true";
-            add([this, path, want, n] {
-                GameObject* go = GameObject::Find(path);
-                if ((go != nullptr) != want) Fail(n, "expected " + path + (want ? " active" : " inactive or absent"));
-                return true;
-            }, true);
+            add(
+                [this, path, want, n] {
+                    GameObject* go = GameObject::Find(path);
+                    if ((go != nullptr) != want) Fail(n, "expected " + path + (want ? " active" : " inactive or absent"));
+                    return true;
+                },
+                true);
             return true;
         }
         if (kind == "text") {
             std::string want = Rest(line, 3);
-            add([this, path, want, n] {
-                GameObject* go = GameObject::Find(path);
-                std::string got;
-                bool found = false;
-                if (go) {
-                    if (auto* f = go->GetComponent<InputField>()) got = f->text, found = true;
-                    else if (auto* l = go->GetComponent<LabelGraphic>()) got = l->text, found = true;
-                }
-                if (!found) Fail(n, "no label or input field at " + path);
-                else if (got != want) Fail(n, "text of " + path + " is \"" + got + "\", expected \"" + want + "\"");
-                return true;
-            }, true);
+            add(
+                [this, path, want, n] {
+                    GameObject* go = GameObject::Find(path);
+                    std::string got;
+                    bool found = false;
+                    if (go) {
+                        if (auto* f = go->GetComponent<InputField>())
+                            got = f->text, found = true;
+                        else if (auto* l = go->GetComponent<LabelGraphic>())
+                            got = l->text, found = true;
+                    }
+                    if (!found)
+                        Fail(n, "no label or input field at " + path);
+                    else if (got != want)
+                        Fail(n, "text of " + path + " is \"" + got + "\", expected \"" + want + "\"");
+                    return true;
+                },
+                true);
             return true;
         }
         if (kind == "value") {
             float want;
             if (w.size() != 4 || !ParseFloat(w[3], want)) return bad("expected assert value <path> <number>");
-            add([this, path, want, n] {
-                GameObject* go = GameObject::Find(path);
-                float got = 0;
-                bool found = false;
-                if (go) {
-                    if (auto* s = go->GetComponent<Slider>()) got = s->value(), found = true;
-                    else if (auto* b = go->GetComponent<Scrollbar>()) got = b->value(), found = true;
-                    else if (auto* r = go->GetComponent<ScrollRect>()) got = r->verticalNormalizedPosition(), found = true;
-                }
-                if (!found) Fail(n, "no slider, scrollbar or scroll view at " + path);
-                else if (std::fabs(got - want) > 0.001f) Fail(n, "value of " + path + " is " + std::to_string(got) + ", expected " + std::to_string(want));
-                return true;
-            }, true);
+            add(
+                [this, path, want, n] {
+                    GameObject* go = GameObject::Find(path);
+                    float got = 0;
+                    bool found = false;
+                    if (go) {
+                        if (auto* s = go->GetComponent<Slider>())
+                            got = s->value(), found = true;
+                        else if (auto* b = go->GetComponent<Scrollbar>())
+                            got = b->value(), found = true;
+                        else if (auto* r = go->GetComponent<ScrollRect>())
+                            got = r->verticalNormalizedPosition(), found = true;
+                    }
+                    if (!found)
+                        Fail(n, "no slider, scrollbar or scroll view at " + path);
+                    else if (std::fabs(got - want) > 0.001f)
+                        Fail(n, "value of " + path + " is " + std::to_string(got) + ", expected " + std::to_string(want));
+                    return true;
+                },
+                true);
             return true;
         }
         if (kind == "on") {
             bool want = w.size() < 4 || w[3] == "true";
-            add([this, path, want, n] {
-                GameObject* go = GameObject::Find(path);
-                Toggle* t = go ? go->GetComponent<Toggle>() : nullptr;
-                if (!t) Fail(n, "no toggle at " + path);
-                else if (t->isOn() != want) Fail(n, "toggle " + path + " is " + (t->isOn() ? "on" : "off"));
-                return true;
-            }, true);
+            add(
+                [this, path, want, n] {
+                    GameObject* go = GameObject::Find(path);
+                    Toggle* t = go ? go->GetComponent<Toggle>() : nullptr;
+                    if (!t)
+                        Fail(n, "no toggle at " + path);
+                    else if (t->isOn() != want)
+                        Fail(n, "toggle " + path + " is " + (t->isOn() ? "on" : "off"));
+                    return true;
+                },
+                true);
             return true;
         }
         if (kind == "file") {
-            add([this, path, n] {
-                if (!std::filesystem::exists(DataPath(path))) Fail(n, "no file " + DataPath(path));
-                return true;
-            }, true);
+            add(
+                [this, path, n] {
+                    if (!std::filesystem::exists(DataPath(path))) Fail(n, "no file " + DataPath(path));
+                    return true;
+                },
+                true);
             return true;
         }
     }

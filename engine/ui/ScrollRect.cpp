@@ -96,8 +96,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     for (int a = 0; a < 2; ++a) {
         if ((a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
         float vmin = At(viewBounds.min(), a), vmax = At(viewBounds.max(), a);
-        if (At(mn, a) > vmin) At(offset, a) = vmin - At(mn, a);
-        else if (At(mx, a) < vmax) At(offset, a) = vmax - At(mx, a);
+        if (At(mn, a) > vmin)
+            At(offset, a) = vmin - At(mn, a);
+        else if (At(mx, a) < vmax)
+            At(offset, a) = vmax - At(mx, a);
     }
     return offset;
 }

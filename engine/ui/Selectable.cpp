@@ -21,7 +21,8 @@ bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Co
 
 void Selectable::SetInteractable(bool value) {
     interactable = value;
-    if (!value && EventSystem::current()->currentSelectedGameObject() == gameObject()) EventSystem::current()->SetSelectedGameObject(nullptr);
+    if (!value && EventSystem::current()->currentSelectedGameObject() == gameObject())
+        EventSystem::current()->SetSelectedGameObject(nullptr);
     DoStateTransition();
 }
 
@@ -42,11 +43,21 @@ void Selectable::DoStateTransition() {
     if (transition != Transition::ColorTint || !targetGraphic) return;
     Color c = colors.normalColor;
     switch (currentSelectionState()) {
-    case SelectionState::Normal: c = colors.normalColor; break;
-    case SelectionState::Highlighted: c = colors.highlightedColor; break;
-    case SelectionState::Pressed: c = colors.pressedColor; break;
-    case SelectionState::Selected: c = colors.selectedColor; break;
-    case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
     }
     targetGraphic->stateColor = c * colors.colorMultiplier;
     targetGraphic->SetVerticesDirty();
@@ -245,8 +256,10 @@ void Slider::UpdateVisuals() {
     float n = normalizedValue();
     if (fillRect) {
         Vector2 mn = fillRect->anchorMin, mx = fillRect->anchorMax;
-        if (reverse()) SetAxisOf(mn, a, 1 - n), SetAxisOf(mx, a, 1);
-        else SetAxisOf(mn, a, 0), SetAxisOf(mx, a, n);
+        if (reverse())
+            SetAxisOf(mn, a, 1 - n), SetAxisOf(mx, a, 1);
+        else
+            SetAxisOf(mn, a, 0), SetAxisOf(mx, a, n);
         fillRect->anchorMin = mn;
         fillRect->anchorMax = mx;
     }
@@ -283,7 +296,8 @@ void Slider::OnPointerDown(PointerEventData& e) {
     if (handleRect && RectTransformUtility::RectangleContainsScreenPoint(handleRect.get(), e.position) &&
         RectTransformUtility::ScreenPointToLocalPointInRectangle(handleRect.get(), e.position, local))
         offset = local - handleRect->rect().center();
-    else UpdateDrag(e);
+    else
+        UpdateDrag(e);
 }
 
 void Slider::OnDrag(PointerEventData& e) {
@@ -296,10 +310,14 @@ void Slider::OnMove(AxisEventData& e) {
     float step = wholeNumbers ? 1.f : (maxValue - minValue) * 0.1f;
     bool horizontal = axis() == 0;
     float sign = reverse() ? -1.f : 1.f;
-    if (horizontal && e.moveDir == MoveDirection::Left) SetValue(value() - step * sign);
-    else if (horizontal && e.moveDir == MoveDirection::Right) SetValue(value() + step * sign);
-    else if (!horizontal && e.moveDir == MoveDirection::Down) SetValue(value() - step * sign);
-    else if (!horizontal && e.moveDir == MoveDirection::Up) SetValue(value() + step * sign);
+    if (horizontal && e.moveDir == MoveDirection::Left)
+        SetValue(value() - step * sign);
+    else if (horizontal && e.moveDir == MoveDirection::Right)
+        SetValue(value() + step * sign);
+    else if (!horizontal && e.moveDir == MoveDirection::Down)
+        SetValue(value() - step * sign);
+    else if (!horizontal && e.moveDir == MoveDirection::Up)
+        SetValue(value() + step * sign);
 }
 
 // ---- Scrollbar ------------------------------------------------------------------------------
@@ -328,8 +346,10 @@ void Scrollbar::UpdateVisuals() {
     int a = axis();
     float movement = value() * (1 - sizeField);
     Vector2 mn = handleRect->anchorMin, mx = handleRect->anchorMax;
-    if (reverse()) SetAxisOf(mn, a, 1 - movement - sizeField), SetAxisOf(mx, a, 1 - movement);
-    else SetAxisOf(mn, a, movement), SetAxisOf(mx, a, movement + sizeField);
+    if (reverse())
+        SetAxisOf(mn, a, 1 - movement - sizeField), SetAxisOf(mx, a, 1 - movement);
+    else
+        SetAxisOf(mn, a, movement), SetAxisOf(mx, a, movement + sizeField);
     handleRect->anchorMin = mn;
     handleRect->anchorMax = mx;
 }
@@ -377,9 +397,7 @@ KESH_TYPE(kesh::Selectable) {
     t.Method("Select", &kesh::Selectable::Select);
     t.Method("SetInteractable", &kesh::Selectable::SetInteractable);
 }
-KESH_TYPE(kesh::Button) {
-    t.Field("onClick", &kesh::Button::onClick);
-}
+KESH_TYPE(kesh::Button) { t.Field("onClick", &kesh::Button::onClick); }
 KESH_TYPE(kesh::Toggle) {
     t.Field("isOn", &kesh::Toggle::isOnField);
     t.Field("graphic", &kesh::Toggle::graphic);
@@ -387,9 +405,7 @@ KESH_TYPE(kesh::Toggle) {
     t.Field("onValueChanged", &kesh::Toggle::onValueChanged);
     t.Method("SetIsOn", &kesh::Toggle::SetIsOn);
 }
-KESH_TYPE(kesh::ToggleGroup) {
-    t.Field("allowSwitchOff", &kesh::ToggleGroup::allowSwitchOff);
-}
+KESH_TYPE(kesh::ToggleGroup) { t.Field("allowSwitchOff", &kesh::ToggleGroup::allowSwitchOff); }
 KESH_TYPE(kesh::Slider) {
     t.Field("fillRect", &kesh::Slider::fillRect);
     t.Field("handleRect", &kesh::Slider::handleRect);

@@ -47,7 +47,7 @@ public:
     enum class VerticalWrapMode { Truncate, Overflow };
 
     int fontSize = 14;
-    int fontStyle = 0;  // FontStyles bits
+    int fontStyle = 0;      // FontStyles bits
     float lineSpacing = 1;  // multiplier of the normal line height
     bool supportRichText = true;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;

@@ -86,7 +86,8 @@ void DrawCanvas(Canvas* canvas, DrawList& list) {
             s.mesh = std::move(mesh);
             s.clip = item.clip;
             if (item.clip)
-                s.clipRect = {item.clipRect.x * scale.x, item.clipRect.y * scale.y, item.clipRect.width * scale.x, item.clipRect.height * scale.y};
+                s.clipRect = {item.clipRect.x * scale.x, item.clipRect.y * scale.y, item.clipRect.width * scale.x,
+                              item.clipRect.height * scale.y};
             s.sortKey = canvas->renderOrder();
             s.sortingLayer = canvas->sortingLayerID;
             s.sortingOrder = canvas->renderOrder();
@@ -110,7 +111,8 @@ void Init() {
     // Window pixels reach the UI through the renderer's letterbox.
     Input::SetWindowMapping([](Vector2 normalized) {
         Resolution size = Display::windowSize();
-        Vector2 design = Display::WindowToDesign({normalized.x * static_cast<float>(size.width), normalized.y * static_cast<float>(size.height)});
+        Vector2 design =
+            Display::WindowToDesign({normalized.x * static_cast<float>(size.width), normalized.y * static_cast<float>(size.height)});
         Vector2 k = DesignScale();
         return Vector2{design.x / k.x, design.y / k.y};
     });

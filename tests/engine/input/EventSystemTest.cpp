@@ -71,9 +71,7 @@ public:
 }  // namespace
 }  // namespace kesh
 
-KESH_TYPE(kesh::Recorder) {
-    t.Method("Hit", &kesh::Recorder::Hit);
-}
+KESH_TYPE(kesh::Recorder) { t.Method("Hit", &kesh::Recorder::Hit); }
 KESH_TYPE(kesh::RectRaycaster) {}
 
 namespace kesh {
@@ -126,11 +124,17 @@ TEST_F(EventSystemTest, PressMoveReleaseOrderTable) {
     const Case cases[] = {
         {"still click", {}, {50, 50}, {"A:down-1", "A:potential", "A:up-1", "A:click1"}},
         {"small move stays under the threshold", {{55, 52}}, {55, 52}, {"A:down-1", "A:potential", "A:up-1", "A:click1"}},
-        {"drag past the threshold and back", {{60, 50}, {80, 50}, {50, 50}}, {50, 50},
+        {"drag past the threshold and back",
+         {{60, 50}, {80, 50}, {50, 50}},
+         {50, 50},
          {"A:down-1", "A:potential", "A:begin", "A:drag", "A:drag", "A:drag", "A:up-1", "A:click1", "A:end"}},
-        {"drag onto another object drops there", {{120, 50}, {250, 50}}, {250, 50},
+        {"drag onto another object drops there",
+         {{120, 50}, {250, 50}},
+         {250, 50},
          {"A:down-1", "A:potential", "A:begin", "A:drag", "A:drag", "A:up-1", "B:drop", "A:end"}},
-        {"drag released over nothing ends without a drop", {{120, 50}, {900, 600}}, {900, 600},
+        {"drag released over nothing ends without a drop",
+         {{120, 50}, {900, 600}},
+         {900, 600},
          {"A:down-1", "A:potential", "A:begin", "A:drag", "A:drag", "A:up-1", "A:end"}},
     };
     for (const Case& c : cases) {

@@ -5,7 +5,6 @@
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -83,7 +82,8 @@ TEST_F(UiTest, ToggleGroupKeepsOneOn) {
         auto* t = rt->gameObject()->AddComponent<Toggle>();
         t->isOnField = i == 0;
         t->SetGroup(group);
-        t->onValueChanged.AddListener(Delegate<void(bool)>(t, "log", [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
+        t->onValueChanged.AddListener(
+            Delegate<void(bool)>(t, "log", [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
         toggles.push_back(t);
     }
     Step();
@@ -135,7 +135,11 @@ TEST_F(UiTest, InputFieldTypingByContentTypeAndLimit) {
     };
     const Case cases[] = {
         {InputField::ContentType::Standard, 0, "Hello, w\xC3\xB6rld", "Hello, w\xC3\xB6rld"},
-        {InputField::ContentType::Standard, 4, "ab\xC3\xB6" "cdef", "ab\xC3\xB6" "c"},
+        {InputField::ContentType::Standard, 4,
+         "ab\xC3\xB6"
+         "cdef",
+         "ab\xC3\xB6"
+         "c"},
         {InputField::ContentType::IntegerNumber, 0, "-12a-3", "-123"},
         {InputField::ContentType::DecimalNumber, 0, "3.1.4x", "3.14"},
         {InputField::ContentType::Alphanumeric, 0, "a b_9", "ab9"},

@@ -48,11 +48,11 @@ TEST_F(GraphicTest, FilledImageCoversTheFilledShareOfItsRect) {
         float share;  // of the 200 x 100 rectangle; radial fills sweep the unit square, then stretch
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0, true, 0.25f, 0.25f},   {FillMethod::Vertical, 1, true, 0.6f, 0.6f},
-        {FillMethod::Radial360, 0, true, 0.25f, 0.25f},    {FillMethod::Radial360, 2, false, 0.5f, 0.5f},
-        {FillMethod::Radial360, 3, true, 1.0f, 1.0f},      {FillMethod::Radial180, 0, true, 0.5f, 0.5f},
-        {FillMethod::Radial180, 1, false, 1.0f, 1.0f},     {FillMethod::Radial90, 0, true, 0.5f, 0.5f},
-        {FillMethod::Radial90, 2, false, 0.25f, 0.2071f},  {FillMethod::Radial360, 0, true, 0.0f, 0.0f},
+        {FillMethod::Horizontal, 0, true, 0.25f, 0.25f},  {FillMethod::Vertical, 1, true, 0.6f, 0.6f},
+        {FillMethod::Radial360, 0, true, 0.25f, 0.25f},   {FillMethod::Radial360, 2, false, 0.5f, 0.5f},
+        {FillMethod::Radial360, 3, true, 1.0f, 1.0f},     {FillMethod::Radial180, 0, true, 0.5f, 0.5f},
+        {FillMethod::Radial180, 1, false, 1.0f, 1.0f},    {FillMethod::Radial90, 0, true, 0.5f, 0.5f},
+        {FillMethod::Radial90, 2, false, 0.25f, 0.2071f}, {FillMethod::Radial360, 0, true, 0.0f, 0.0f},
     };
     image->type = ImageType::Filled;
     for (const Case& c : cases) {

@@ -56,7 +56,7 @@ struct GridCase {
     const char* name;
     bool fit;
     TextAnchor alignment;
-    Vector2 containerSize;  // after layout
+    Vector2 containerSize;           // after layout
     Vector2 child0, child4, child6;  // anchored positions (pivot at the centre, anchored top-left)
 };
 

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScriptRunner.h"
 #include "tests/support/EngineFixture.h"
 
@@ -83,8 +83,9 @@ class ScriptStepsTest : public test::EngineTest {};
 TEST_F(ScriptStepsTest, StepsInjectInputOnTheirFrames) {
     // 1280 x 720 screen: design points scale by 2/3.
     ScriptRunner runner;
-    ASSERT_TRUE(runner.Load("touch 1 down 300 150\ntouch 2 down 600 300\ntouch 1 move 330 150\n"
-                            "touch 1 cancel 330 150\nkey Escape\nkey a down\ntype x # y\nscroll 0 -2 at 0 0\n"));
+    ASSERT_TRUE(
+        runner.Load("touch 1 down 300 150\ntouch 2 down 600 300\ntouch 1 move 330 150\n"
+                    "touch 1 cancel 330 150\nkey Escape\nkey a down\ntype x # y\nscroll 0 -2 at 0 0\n"));
     auto frame = [&] { Step(); };
     frame();
     ASSERT_EQ(Input::touchCount(), 1);
