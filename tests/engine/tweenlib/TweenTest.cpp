@@ -506,3 +506,35 @@ TEST_F(TweenTest, SequencedTweenOfADestroyedTargetIsSkipped) {
 
 }  // namespace
 }  // namespace kesh::tweenlib
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace kesh::tweenlib {
+namespace {
+
+// The fades the game uses most: a canvas group's alpha, an image's and a sprite's colour.
+TEST_F(TweenTest, FadesOfEngineComponents) {
+    auto* go = GameObject::Create("faded");
+    auto* group = go->AddComponent<CanvasGroup>();
+    auto* image = GameObject::Create("image")->AddComponent<Image>();
+    auto* sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    DOFade(group, 0, 0.5f)->SetEase(Ease::Linear);
+    DOFade(image, 0.2f, 0.5f)->SetEase(Ease::Linear);
+    DOColor(sprite, Color(0, 0, 0, 1), 0.5f)->SetEase(Ease::Linear);
+    Step(10);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_NEAR(image->color.a, 0.2f, 1e-5);
+    EXPECT_EQ(sprite->color, Color(0, 0, 0, 1));
+    // A fade replaced without completing, as a screen fade does before starting another.
+    DOFade(group, 1, 1);
+    Step(2);
+    EXPECT_EQ(Tweens::Kill(group, false), 1);
+    float kept = group->alpha;
+    Step(5);
+    EXPECT_EQ(group->alpha, kept);
+}
+
+}  // namespace
+}  // namespace kesh::tweenlib
