@@ -122,9 +122,12 @@ bool LayoutGroup::Internal_ChangedSinceRebuild() {
     }
     for (RectTransform* c : rectChildren()) {
         now.push_back(reinterpret_cast<std::uintptr_t>(c));
-        // Children sized by their own content change the group's inputs too.
-        pushFloat(LayoutUtility::GetPreferredSize(c, 0));
-        pushFloat(LayoutUtility::GetPreferredSize(c, 1));
+        // Children's size inputs (content, layout elements changed in place, tweens) count too.
+        for (int axis = 0; axis < 2; ++axis) {
+            pushFloat(LayoutUtility::GetMinSize(c, axis));
+            pushFloat(LayoutUtility::GetPreferredSize(c, axis));
+            pushFloat(LayoutUtility::GetFlexibleSize(c, axis));
+        }
     }
     if (now == signature) return false;
     signature = std::move(now);

@@ -171,6 +171,11 @@ TEST_F(UiTest, HorizontalGroupSharesSurplusByFlexibleWidth) {
     EXPECT_EQ(fixed->sizeDelta.x, 100);
     EXPECT_EQ(flex->sizeDelta.x, 290);
     EXPECT_EQ(flex->anchoredPosition.x, 110 + 145);
+    // Changed in place (as a tween does), the element's sizes reach the layout on the next frame.
+    fixed->gameObject()->GetComponent<LayoutElement>()->flexibleWidth = 1;
+    Step();
+    EXPECT_EQ(fixed->sizeDelta.x, 220);
+    EXPECT_EQ(flex->sizeDelta.x, 170);
 }
 
 TEST_F(UiTest, LabelsReportTheirTextSizeToLayout) {
