@@ -18,6 +18,7 @@ namespace kesh {
 std::string UsageText() {
     return "usage: kesh [options]\n"
            "  --content DIR     content folder (default: content)\n"
+           "  --scene NAME      start in this scene instead of the project's first scene\n"
            "  --data-dir DIR    persistent data folder (default: $XDG_DATA_HOME/kesh)\n"
            "  --window WxH      window size (default: 1280x720)\n"
            "  --headless        no window, no audio device, fixed time step\n"
@@ -47,6 +48,7 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--low-memory") o.lowMemory = true;
         else if (a == "--help" || a == "-h") o.error = "kesh: a narrative puzzle-adventure game";
         else if (a == "--content") { if ((v = need(i))) o.contentDir = *v; }
+        else if (a == "--scene") { if ((v = need(i))) o.scene = *v; }
         else if (a == "--data-dir") { if ((v = need(i))) o.dataDir = *v; }
         else if (a == "--log") { if ((v = need(i))) o.logFile = *v; }
         else if (a == "--script") { if ((v = need(i))) o.scriptFile = *v; }
@@ -137,7 +139,7 @@ int RunGame(const AppOptions& options) {
     Application::productName = project.value("productName", std::string("Kesh"));
     Debug::Log("data folder: " + Application::persistentDataPath());
 
-    std::string first = project.value("firstScene", std::string());
+    std::string first = options.scene.empty() ? project.value("firstScene", std::string()) : options.scene;
     if (first.empty() || !SceneManager::LoadSceneNow(first)) {
         Debug::LogError("cannot load the first scene '" + first + "'");
         Engine::Shutdown();

@@ -8,6 +8,7 @@ namespace kesh {
 
 struct AppOptions {
     std::string contentDir = "content";
+    std::string scene;  // empty: the project's first scene
     std::string dataDir;
     std::string logFile;
     std::string scriptFile;
