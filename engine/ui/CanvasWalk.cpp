@@ -85,7 +85,7 @@ struct Walker {
     std::vector<const ICanvasRaycastFilter*> filters;
     std::vector<Graphic*> graphics;  // a stack: each node's graphics sit above its parent's
 
-    void Walk(Transform* t, const Matrix4x4& toWorld, WalkState state) {
+    void Walk(Transform* t, const Matrix4x4& toWorld, WalkState state, Canvas* owner) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
         NodeParts parts;
@@ -97,6 +97,7 @@ struct Walker {
             graphics.resize(graphicMark);
             return;
         }
+        if (parts.canvas) owner = parts.canvas;
         for (int i = 0; i < parts.groupCount; ++i) {
             CanvasGroup* g = parts.groups[i];
             if (g->ignoreParentGroups) state.alpha = 1, state.blocksRaycasts = true;
@@ -130,13 +131,14 @@ struct Walker {
             Rect clipRect = parts.rectMask ? childState.clipRect : state.clipRect;
             CanvasItem item{g,           static_cast<int>(out.size()), clipped, clipped ? clipRect : Rect{},
                             state.alpha, state.blocksRaycasts,         toWorld, {}};
+            item.owner = owner;
             if (purpose == WalkPurpose::Raycast) item.filters = filters;
             out.push_back(std::move(item));
         }
         graphics.resize(graphicMark);
         for (Transform* child : t->Children()) {
             Matrix4x4 local = Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
-            Walk(child, toWorld * local, childState);
+            Walk(child, toWorld * local, childState, owner);
         }
         filters.resize(filterMark);
     }
@@ -154,7 +156,7 @@ std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose) {
         Collect(t->gameObject(), parts, nullptr, walker.filters);
         if (parts.canvas && parts.canvas->isRootCanvas()) break;
     }
-    walker.Walk(canvas->transform(), canvas->transform()->localToWorldMatrix(), WalkState{});
+    walker.Walk(canvas->transform(), canvas->transform()->localToWorldMatrix(), WalkState{}, canvas);
     return out;
 }
 
@@ -188,8 +190,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.gameObject = Ptr<GameObject>(g->gameObject());
         r.module = this;
         r.depth = item.depth;
-        r.sortingLayer = canvas->sortingLayerID;
-        r.sortingOrder = canvas->renderOrder();
+        Canvas* owner = item.owner ? item.owner : canvas;
+        r.sortingLayer = owner->sortingLayerID;
+        r.sortingOrder = owner->renderOrder();
         r.screenPosition = sp;
         r.worldPosition = {p.x, p.y, item.toWorld.GetPosition().z};
         hits.push_back(r);

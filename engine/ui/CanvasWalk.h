@@ -26,6 +26,8 @@ struct CanvasItem {
     Matrix4x4 toWorld;
     // Custom hit filters on the graphic's object and above it (masks are the clip rectangle).
     std::vector<const ICanvasRaycastFilter*> filters;
+    // The nearest canvas above the graphic (a nested one walked through, or the walked canvas).
+    Canvas* owner = nullptr;
 };
 
 enum class WalkPurpose { Draw, Raycast };

@@ -60,6 +60,25 @@ TEST_F(UiTest, HigherSortingCanvasTakesThePointer) {
     EXPECT_EQ(highClicks, 1);
 }
 
+TEST_F(UiTest, NestedCanvasThatSortsItselfIsHitAboveLaterSiblings) {
+    RectTransform* holder = Box("Holder", {0, 0}, {100, 100}, nullptr, false);
+    auto* nested = holder->gameObject()->AddComponent<Canvas>();
+    Box("Raised", {0, 0}, {100, 100}, holder);
+    Box("Later", {0, 0}, {100, 100});
+    Step();
+    PointerEventData data(EventSystem::current());
+    data.position = ScreenAt({0, 0});
+    std::vector<RaycastResult> hits;
+    EventSystem::current()->RaycastAll(data, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    // Without its own sorting the nested canvas is drawn in hierarchy order, under the later image.
+    EXPECT_EQ(hits[0].gameObject->name, "Later");
+    nested->overrideSorting = true;
+    nested->sortingOrder = 2;
+    EventSystem::current()->RaycastAll(data, hits);
+    EXPECT_EQ(hits[0].gameObject->name, "Raised");
+}
+
 TEST_F(UiTest, GraphicsWithoutRaycastTargetOrOutsideTheirMaskAreNotHit) {
     RectTransform* window = Box("Window", {0, 0}, {100, 100});
     window->gameObject()->AddComponent<Mask>();
