@@ -57,8 +57,8 @@ const bool registered = [] {
 
 Tween* Tween::SetEase(Ease value) {
     ease = value;
-    curve.reset();
-    easeFunction = nullptr;
+    x->curve.reset();
+    x->easeFunction = nullptr;
     return this;
 }
 
@@ -77,13 +77,13 @@ Tween* Tween::SetEase(Ease value, float amplitude, float periodValue) {
 
 Tween* Tween::SetEase(const AnimationCurve& value) {
     SetEase(Ease::Custom);
-    curve = std::make_unique<AnimationCurve>(value);
+    x->curve = std::make_unique<AnimationCurve>(value);
     return this;
 }
 
 Tween* Tween::SetEase(std::function<float(float)> function) {
     SetEase(Ease::Custom);
-    easeFunction = std::move(function);
+    x->easeFunction = std::move(function);
     return this;
 }
 
@@ -104,12 +104,12 @@ Tween* Tween::SetAutoKill(bool value) {
 }
 
 Tween* Tween::SetId(std::string_view value) {
-    id = value;
+    x->id = value;
     return this;
 }
 
 Tween* Tween::SetTarget(const Object* value) {
-    target = value;
+    x->target = value;
     targetHandle = value ? value->Handle() : nullptr;
     hasTargetHandle = value != nullptr;
     return this;
@@ -131,7 +131,7 @@ Tween* Tween::SetUpdate(UpdateType type) {
 }
 
 Tween* Tween::OnStart(TweenCallback callback) {
-    onStart = std::move(callback);
+    x->onStart = std::move(callback);
     return this;
 }
 Tween* Tween::OnUpdate(TweenCallback callback) {
@@ -139,15 +139,15 @@ Tween* Tween::OnUpdate(TweenCallback callback) {
     return this;
 }
 Tween* Tween::OnStepComplete(TweenCallback callback) {
-    onStepComplete = std::move(callback);
+    x->onStepComplete = std::move(callback);
     return this;
 }
 Tween* Tween::OnComplete(TweenCallback callback) {
-    onComplete = std::move(callback);
+    x->onComplete = std::move(callback);
     return this;
 }
 Tween* Tween::OnKill(TweenCallback callback) {
-    onKill = std::move(callback);
+    x->onKill = std::move(callback);
     return this;
 }
 
@@ -168,8 +168,8 @@ float Tween::EasedFraction(float position) const {
     if (ease == Ease::Linear) return t;
     if (ease == Ease::OutQuad) return 1 - (1 - t) * (1 - t);
     if (ease == Ease::Custom) {
-        if (curve) return curve->Evaluate(t);
-        if (easeFunction) return easeFunction(t);
+        if (x->curve) return x->curve->Evaluate(t);
+        if (x->easeFunction) return x->easeFunction(t);
         return t;
     }
     return Evaluate(ease, t, overshoot, period);
@@ -182,7 +182,7 @@ void Tween::EnsureStarted() {
     }
     if (!started) {
         started = true;
-        if (onStart) onStart();
+        if (x->onStart) x->onStart();
     }
 }
 
@@ -230,7 +230,7 @@ void Tween::GotoElapsed(float value, bool callbacks) {
         // Each loop boundary passed shows the loop's end and reports the step.
         for (int l = std::max(completedLoops, loopIndex - MaxLoopsPerStep); l < loopIndex; ++l) {
             ApplyLoop(duration, l, true);
-            if (onStepComplete) onStepComplete();
+            if (x->onStepComplete) x->onStepComplete();
             if (killed) return;
         }
     }
@@ -252,8 +252,8 @@ void Tween::ReachEnd(bool callbacks) {
     if (complete || killed) return;
     if (callbacks && onUpdate) onUpdate();
     complete = true;
-    if (callbacks && onStepComplete && !killed) onStepComplete();
-    if (callbacks && onComplete && !killed) onComplete();
+    if (callbacks && x->onStepComplete && !killed) x->onStepComplete();
+    if (callbacks && x->onComplete && !killed) x->onComplete();
     if (autoKill && !parent && complete) Kill();
 }
 
@@ -329,7 +329,7 @@ void Tween::Kill(bool completeFirst) {
     killed = true;
     playing = false;
     M().needsCompaction = true;
-    if (onKill) onKill();
+    if (x->onKill) x->onKill();
     OnKilled();
 }
 
@@ -342,19 +342,19 @@ void Tween::ResetForPool() {
     ease = Ease::OutQuad;
     overshoot = 1.70158f;
     period = 0.3f;
-    curve.reset();
-    easeFunction = nullptr;
+    x->curve.reset();
+    x->easeFunction = nullptr;
     playing = true;
     started = startupDone = complete = false;
     killed = true;
     autoKill = true;
     speedBased = relative = false;
-    id.clear();
-    target = nullptr;
+    x->id.clear();
+    x->target = nullptr;
     targetHandle.reset();
     hasTargetHandle = false;
     parent = nullptr;
-    onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+    x->onStart = onUpdate = x->onStepComplete = x->onComplete = x->onKill = nullptr;
     timeScale = 1;
 }
 
@@ -675,7 +675,7 @@ void Tweens::Register(Tween* tween) {
 void Tweens::Recycle(Tween* tween) {
     tween->ResetForPool();
     tween->pooled = true;
-    ++tween->serial;
+    ++tween->x->serial;
     tween->ReturnToPool();
 }
 
@@ -766,11 +766,11 @@ int Tweens::Kill(const Object* target, bool complete) { return Kill(static_cast<
 
 int Tweens::Kill(const void* target, bool complete) {
     if (!target) return 0;
-    return ForEachTop([target](Tween& t) { return t.target == target; }, [complete](Tween& t) { t.Kill(complete); });
+    return ForEachTop([target](Tween& t) { return t.x->target == target; }, [complete](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::KillById(std::string_view id, bool complete) {
-    return ForEachTop([id](Tween& t) { return t.id == id; }, [complete](Tween& t) { t.Kill(complete); });
+    return ForEachTop([id](Tween& t) { return t.x->id == id; }, [complete](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::KillAll(bool complete) {
@@ -779,23 +779,23 @@ int Tweens::KillAll(bool complete) {
 
 int Tweens::Complete(const Object* target) {
     const void* key = target;
-    return ForEachTop([key](Tween& t) { return key && t.target == key && !t.complete; },
+    return ForEachTop([key](Tween& t) { return key && t.x->target == key && !t.complete; },
                       [](Tween& t) { t.Complete(); });
 }
 
 int Tweens::Pause(const Object* target) {
     const void* key = target;
-    return ForEachTop([key](Tween& t) { return key && t.target == key; }, [](Tween& t) { t.Pause(); });
+    return ForEachTop([key](Tween& t) { return key && t.x->target == key; }, [](Tween& t) { t.Pause(); });
 }
 
 int Tweens::Play(const Object* target) {
     const void* key = target;
-    return ForEachTop([key](Tween& t) { return key && t.target == key; }, [](Tween& t) { t.Play(); });
+    return ForEachTop([key](Tween& t) { return key && t.x->target == key; }, [](Tween& t) { t.Play(); });
 }
 
 bool Tweens::IsTweening(const Object* target) {
     const void* key = target;
-    return ForEachTop([key](Tween& t) { return key && t.target == key && t.IsPlaying(); }, [](Tween&) {}) > 0;
+    return ForEachTop([key](Tween& t) { return key && t.x->target == key && t.IsPlaying(); }, [](Tween&) {}) > 0;
 }
 
 int Tweens::ActiveCount() {

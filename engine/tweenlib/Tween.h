@@ -91,9 +91,9 @@ public:
     float Delay() const { return delay; }
     int CompletedLoops() const { return completedLoops; }
     int Loops() const { return loops; }
-    const std::string& Id() const { return id; }
-    const void* Target() const { return target; }
-    uint32_t Serial() const { return serial; }
+    const std::string& Id() const { return x->id; }
+    const void* Target() const { return x->target; }
+    uint32_t Serial() const { return x->serial; }
 
     float timeScale = 1;
 
@@ -139,12 +139,18 @@ private:
     Sequence* parent = nullptr;
     std::shared_ptr<ObjectHandle> targetHandle;
     TweenCallback onUpdate;
-    uint32_t serial = 0;
-    const void* target = nullptr;
-    std::unique_ptr<AnimationCurve> curve;
-    std::function<float(float)> easeFunction;
-    std::string id;
-    TweenCallback onStart, onStepComplete, onComplete, onKill;
+
+protected:
+    // What an update rarely reads; each kind of tween keeps it after its own hot data.
+    struct Extras {
+        uint32_t serial = 0;
+        const void* target = nullptr;
+        std::unique_ptr<AnimationCurve> curve;
+        std::function<float(float)> easeFunction;
+        std::string id;
+        TweenCallback onStart, onStepComplete, onComplete, onKill;
+    };
+    Extras* x = nullptr;
 };
 
 // A weak reference to a pooled tween: reads null once the tween is killed or recycled.
@@ -232,9 +238,10 @@ protected:
 
 private:
     friend class Tweens;
-    Tweener() = default;
+    Tweener() { x = &extras; }
     Vector3 SampleMotion(float eased) const;
     bool fromSet = false;
+    Extras extras;
 };
 
 // Tweens and callbacks placed on one timeline. Nested tweens are driven by the sequence: their
@@ -262,7 +269,7 @@ protected:
 
 private:
     friend class Tweens;
-    Sequence() = default;
+    Sequence() { x = &extras; }
     bool Adopt(Tween* tween);
     void Place(Tween* tween, float start);
     struct Item {
@@ -274,6 +281,7 @@ private:
     float lastStart = 0;
     float previous = -1;  // the position shown last; -1 before the first
     int previousLoop = 0;
+    Extras extras;
 };
 
 // The manager: creates pooled tweens and advances them once a frame.
