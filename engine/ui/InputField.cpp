@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <limits>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -74,6 +75,8 @@ void InputField::ActivateInputField() {
     if (readOnly || !IsInteractable() || focused) return;
     focused = true;
     textAtFocus = text;
+    // A Backspace already held when editing starts repeats only after a fresh press.
+    backspaceRepeatAt = std::numeric_limits<float>::max();
 }
 
 void InputField::DeactivateInputField() {
@@ -133,7 +136,14 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
         return;
     }
     if (!Input::inputString().empty()) Append(Input::inputString());
-    if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+    float now = Time::unscaledTime();
+    if (Input::GetKeyDown(KeyCode::Backspace)) {
+        Backspace();
+        backspaceRepeatAt = now + 0.5f;
+    } else if (Input::GetKey(KeyCode::Backspace) && now + 1e-4f >= backspaceRepeatAt) {
+        Backspace();
+        backspaceRepeatAt += 0.05f;
+    }
     if (Input::GetKeyDown(KeyCode::Return)) {
         if (lineType == LineType::MultiLineNewline) {
             Append("\n");

@@ -1,7 +1,8 @@
 #pragma once
 // InputField: an editable single- or multi-line text. Selecting it (a press on it) starts
 // editing; typed text is filtered by the content type and the character limit (in characters,
-// not bytes); Backspace deletes the last character; Return submits a single-line field and ends
+// not bytes); Backspace deletes the last character, and repeats while held (after half a second,
+// twenty a second); Return submits a single-line field and ends
 // editing; Escape ends editing and restores the text it had before.
 
 #include <string>
@@ -52,6 +53,7 @@ private:
     void UpdateLabel();
     bool focused = false;
     int endFrame = -1;  // the frame editing last ended
+    float backspaceRepeatAt = 0;
     std::string textAtFocus;
 };
 

@@ -184,12 +184,33 @@ TEST_F(UiTest, InputFieldTypingByContentTypeAndLimit) {
     Input::InjectKey(KeyCode::Backspace, true);
     Step();
     EXPECT_EQ(field->text, "ok");
+    Input::InjectKey(KeyCode::Backspace, false);
     Input::InjectText("!!");
     Step();
     Input::InjectKey(KeyCode::Escape, true);
     Step();
     EXPECT_EQ(field->text, "ok");
     EXPECT_FALSE(field->isFocused());
+
+    // A held Backspace repeats after half a second, twenty times a second: 57 frames at 1/60 s
+    // delete one at once and nine more (at 0.5, 0.55 ... 0.9 s).
+    Input::InjectKey(KeyCode::Escape, false);
+    field->SetText("abcdefghijklmnop");
+    StepSeconds(1);
+    Click(ScreenAt({0, 0}));
+    Input::InjectKey(KeyCode::Backspace, true);
+    Step(57);
+    EXPECT_EQ(field->text, "abcdef");
+    // Still held when editing starts again: nothing more goes until it is pressed anew.
+    Input::InjectKey(KeyCode::Return, true);
+    Step();
+    Input::InjectKey(KeyCode::Return, false);
+    std::string ended = field->text;
+    StepSeconds(1);
+    Click(ScreenAt({0, 0}));
+    ASSERT_TRUE(field->isFocused());
+    Step(40);
+    EXPECT_EQ(field->text, ended);
 }
 
 class ScrollTest : public UiTest {
