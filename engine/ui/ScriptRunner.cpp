@@ -103,9 +103,12 @@ bool ReadPoint(const std::vector<std::string>& w, size_t& i, PointArg& out) {
     return true;
 }
 
-std::string DataPath(const std::string& file) {
+// Where a run's own files go: the screenshot folder when there is one, else the data folder.
+std::string OutputDir() { return Engine::Config().screenshotDir.empty() ? Engine::Config().dataDir : Engine::Config().screenshotDir; }
+
+std::string OutputPath(const std::string& file) {
     std::filesystem::path p(file);
-    if (p.is_relative()) p = std::filesystem::path(Engine::Config().dataDir) / p;
+    if (p.is_relative()) p = std::filesystem::path(OutputDir()) / p;
     return p.string();
 }
 
@@ -378,7 +381,7 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         std::string name = w[1];
         add(
             [this, name, n] {
-                std::string dir = Engine::Config().screenshotDir.empty() ? Engine::Config().dataDir : Engine::Config().screenshotDir;
+                std::string dir = OutputDir();
                 std::filesystem::create_directories(dir);
                 std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
                 if (!Screenshot::Capture(path))
@@ -489,7 +492,7 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         if (kind == "file") {
             add(
                 [this, path, n] {
-                    if (!std::filesystem::exists(DataPath(path))) Fail(n, "no file " + DataPath(path));
+                    if (!std::filesystem::exists(OutputPath(path))) Fail(n, "no file " + OutputPath(path));
                     return true;
                 },
                 true);

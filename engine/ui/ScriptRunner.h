@@ -21,7 +21,7 @@
 //   assert value <path> <number>       a slider's or scrollbar's value, or a scroll view's vertical
 //                                      normalized position, within 0.001
 //   assert on <path> [true|false]      a toggle's state
-//   assert file <file>                 a file exists (relative: to the data folder)
+//   assert file <file>                 a file exists (relative: to the screenshot folder, else the data folder)
 //   quit [code]
 //
 // A failed assertion or an unknown step logs an error ("script:<line>: ...") and ends the run

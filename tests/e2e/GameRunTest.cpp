@@ -49,6 +49,33 @@ TEST(GameRun, HeadlessRunLoadsTheSampleScenesAndAutosaves) {
     EXPECT_EQ(SavedLaunches(data.path()), "2");
 }
 
+TEST(GameRun, DemoTourCapturesEverySampleScene) {
+    kesh::test::TempDir data;
+    kesh::test::TempDir shots;
+    RunResult r = RunGame(data.str(), "--frames 600 --screenshot " + shots.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(kesh::test::SourceDir() / "content/Scenes/Main.json");
+    auto main = nlohmann::json::parse(in);
+    int demos = 0;
+    for (const auto& c : main["objects"][0]["components"])
+        if (c["type"] == "demo.DemoTour")
+            for (const auto& name : c["fields"]["scenes"]) {
+                EXPECT_TRUE(fs::exists(shots.path() / (name.get<std::string>() + ".png"))) << name;
+                ++demos;
+            }
+    EXPECT_GE(demos, 4);
+    EXPECT_TRUE(fs::exists(shots.path() / "final.png"));
+}
+
+TEST(GameRun, UiDemoScriptPasses) {
+    kesh::test::TempDir data;
+    kesh::test::TempDir shots;
+    std::string script = (kesh::test::SourceDir() / "content/Scripts/ui-demo.txt").string();
+    RunResult r = RunGame(data.str(), "--scene UiDemo --frames 3000 --script " + script + " --screenshot " + shots.str());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("ui demo script passed"), std::string::npos) << r.output;
+}
+
 TEST(GameRun, BadOptionsAreRefused) {
     kesh::test::TempDir data;
     RunResult r = RunGame(data.str(), "--frames many");
