@@ -126,3 +126,37 @@ TEST_F(FileSystemTest, SecretsLiveInAFileOnlyTheUserCanRead) {
 
 }  // namespace
 }  // namespace kesh
+
+#include "engine/platform/Process.h"
+
+namespace kesh {
+namespace {
+
+TEST(Process, SplitsCommandLinesIntoWords) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"  a  b ", {"a", "b"}},
+        {R"(copy "my file.txt" out)", {"copy", "my file.txt", "out"}},
+        {R"(a "" b)", {"a", "", "b"}},
+        {"x;rm -rf ~ $(id)", {"x;rm", "-rf", "~", "$(id)"}},
+    };
+    for (auto& c : cases) EXPECT_EQ(Process::SplitArguments(c.line), c.words) << c.line;
+}
+
+TEST_F(FileSystemTest, ProcessesRunWithoutAShell) {
+    EXPECT_EQ(Process::Run("true", {}), 0);
+    EXPECT_EQ(Process::Run("false", {}), 1);
+    // The argument is one file name, not a second command.
+    EXPECT_EQ(Process::Run("touch", {"made; touch injected"}, data.str()), 0);
+    EXPECT_TRUE(FileSystem::FileExists(P("made; touch injected")));
+    EXPECT_FALSE(FileSystem::Exists(P("injected")));
+    EXPECT_EQ(Process::Run("no-such-program-here", {}), -1);
+    EXPECT_EQ(log.Count(LogType::Error, "cannot start no-such-program-here"), 1);
+}
+
+}  // namespace
+}  // namespace kesh
