@@ -5,6 +5,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screenshot.h"
 #include "engine/input/InputSdl.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/scene/Engine.h"
@@ -109,7 +110,9 @@ void OnSdlEvent(const SDL_Event& e) { InputSdl::Handle(e); }
 
 void Init() {
     const EngineConfig& c = Engine::Config();
-    Screen::Internal_SetSize(c.windowWidth, c.windowHeight);
+    // The screen of the game is the design-size render target, whatever the window: pointer
+    // positions, cameras and canvases all work in its pixels.
+    Screen::Internal_SetSize(Display::DesignWidth, Display::DesignHeight);
     Input::Internal_Reset();
     EventSystem::current()->Internal_Reset();
     if (!c.headless) SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));

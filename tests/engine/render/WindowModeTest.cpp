@@ -36,7 +36,7 @@ TEST(WindowMode, RunsInAWindowUnderXvfbAndCaptures) {
     // off for the child: the X and D-Bus client libraries keep allocations until exit.
     std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + game.string() +
                       "' --content '" + (SourceDir() / "content").string() + "' --data-dir '" + (out.path() / "data").string() +
-                      "' --frames 30 --screenshot '" + shots + "' > '" + (out.path() / "log.txt").string() + "' 2>&1";
+                      "' --scene RenderDemo --frames 30 --screenshot '" + shots + "' > '" + (out.path() / "log.txt").string() + "' 2>&1";
     int rc = std::system(cmd.c_str());
     std::ifstream logFile(out.path() / "log.txt");
     std::stringstream log;

@@ -21,8 +21,9 @@ SDL_Event Blank(Uint32 type) {
 }
 
 TEST_F(InputSdlTest, WindowEventsReachInputInScreenPixels) {
-    // Without a window SDL's coordinates count against the 1280 x 720 screen; the renderer's
-    // letterbox then maps the window's middle-top quarter point to screen (640, 540).
+    // Without a window SDL's coordinates count against the screen (here 1280 x 720); the
+    // renderer's letterbox then maps the window's middle-top quarter point to screen (640, 540).
+    Screen::Internal_SetSize(1280, 720);
     SDL_Event down = Blank(SDL_MOUSEBUTTONDOWN);
     down.button.button = SDL_BUTTON_LEFT;
     down.button.x = 640;

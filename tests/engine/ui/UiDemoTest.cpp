@@ -81,7 +81,8 @@ namespace {
 class ScriptStepsTest : public test::EngineTest {};
 
 TEST_F(ScriptStepsTest, StepsInjectInputOnTheirFrames) {
-    // 1280 x 720 screen: design points scale by 2/3.
+    // A 1280 x 720 screen: design points scale by 2/3.
+    Screen::Internal_SetSize(1280, 720);
     ScriptRunner runner;
     ASSERT_TRUE(
         runner.Load("touch 1 down 300 150\ntouch 2 down 600 300\ntouch 1 move 330 150\n"
@@ -115,6 +116,7 @@ TEST_F(ScriptStepsTest, StepsInjectInputOnTheirFrames) {
 }
 
 TEST_F(ScriptStepsTest, PathsResolveThroughTheCanvasOrTheMainCamera) {
+    Screen::Internal_SetSize(1280, 720);
     GameObject* camGo = GameObject::Create("Cam");
     camGo->tag = "MainCamera";
     camGo->AddComponent<Camera>();
