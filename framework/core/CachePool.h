@@ -12,7 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/scene/ContentReader.h"
+#include "framework/core/KeshTool.h"
 #include "framework/core/PoolObject.h"
 
 namespace kesh {
@@ -136,7 +136,7 @@ private:
 
     // The instance's component of type T; a plain T (a PoolEntity) wraps the instance instead.
     T* CreateItem() {
-        GameObject* instance = Instantiate(_template.get(), _parent.get());
+        GameObject* instance = KeshTool::Instance(_template.get(), _parent.get());
         T* item = nullptr;
         if constexpr (std::is_same_v<T, IPoolObject>) {
             for (const auto& c : instance->Components())

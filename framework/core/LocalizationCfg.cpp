@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/core/KeshTool.h"
+
 namespace kesh {
 namespace {
 
@@ -12,18 +14,12 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-// The text without line-break characters and without anything between '<' and the next '>'.
+// The text without line-break characters and without its rich-text tag pairs.
 std::string PlainLabelText(std::string_view text) {
-    std::string out;
-    bool inTag = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\n' || c == '\r') continue;  // the parser keeps a quoted line break as "\r\n"
-        if (c == '<' && text.find('>', i) != std::string_view::npos) inTag = true;
-        if (!inTag) out += c;
-        if (c == '>') inTag = false;
-    }
-    return out;
+    std::string flat;
+    for (char c : text)
+        if (c != '\n' && c != '\r') flat += c;  // the parser keeps a quoted line break as "\r\n"
+    return KeshTool::RemoveRichTags(flat);
 }
 
 // Counts characters, not bytes: a cut never splits a UTF-8 sequence.

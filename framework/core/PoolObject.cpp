@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "framework/core/CachePool.h"
+#include "framework/core/KeshTool.h"
 
 namespace kesh {
 
@@ -34,6 +35,10 @@ void PoolObject::DestroySelf() { Destroy(gameObject()); }
 void PoolObject::Recycle() {
     if (auto owner = _cachePool.lock()) owner->RecycleBy(this);
     else CachePoolManager::RecycleOne(this);
+}
+
+void PoolObject::LookAtDirection(Transform* node, Vector2 direction, float zAngleOffset) {
+    KeshTool::LookAtDirection(node, direction, zAngleOffset);
 }
 
 void PoolEntity::TurnOn() {

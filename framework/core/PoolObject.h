@@ -57,6 +57,10 @@ public:
     void Recycle();
     bool HasOwner() const { return !_cachePool.expired(); }
 
+    // Turns its own node (or the given one) to face the 2D direction, plus an offset in degrees about z.
+    void LookAtDirection(Vector2 direction, float zAngleOffset = 0) { LookAtDirection(transform(), direction, zAngleOffset); }
+    static void LookAtDirection(Transform* node, Vector2 direction, float zAngleOffset = 0);
+
 protected:
     virtual void OnTurnOnHandle() {}
     virtual void OnTurnOffHandle() {}
