@@ -9,6 +9,10 @@
 #include "engine/physics/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
 #include "framework/core/KeshTool.h"
 #include "tests/support/EngineFixture.h"
 
@@ -369,6 +373,39 @@ TEST_F(KeshToolTest, PickingFindsTwoDimensionalHitsBeforeThreeDimensionalOnes) {
     EXPECT_EQ(KeshTool::PickObject2D({100, 100}), nullptr);
     EXPECT_TRUE(KeshTool::PickObjects({100, 100}).empty());
     EXPECT_EQ(KeshTool::PickObject(screen, nullptr), nullptr);
+}
+
+TEST_F(KeshToolTest, PickObjectUIGivesTheTopmostElement) {
+    Screen::Internal_SetSize(1920, 1080);
+    GameObject* canvasObject = GameObject::Create("Canvas", nullptr, true);
+    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<GraphicRaycaster>();
+    for (const char* name : {"Under", "Over"}) {
+        GameObject* box = GameObject::Create(name, canvasObject->transform(), true);
+        static_cast<RectTransform*>(box->transform())->sizeDelta = {200, 200};
+        box->AddComponent<Image>();
+    }
+    Step();
+    Vector3 centre = canvasObject->transform()->TransformPoint({0, 0, 0});
+    GameObject* picked = KeshTool::PickObjectUI({centre.x, centre.y});
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->name, "Over");
+    EXPECT_EQ(KeshTool::PickObjectUI({centre.x + 500, centre.y}), nullptr);
+}
+
+TEST_F(KeshToolTest, CaptureScreenshotMakesATextureOfTheTruncatedSize) {
+    MainCamera();
+    Step();
+    auto texture = KeshTool::CaptureScreenshot(Rect(10, 20, 64.9f, 32.2f));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 64);
+    EXPECT_EQ(texture->height(), 32);
+}
+
+TEST(KeshToolFields, FunctionNamesCarryTheFullTypeName) {
+    fixture::Source source;
+    EXPECT_EQ(KeshTool::GetFuncName(&source, "Run"), "fixture.Source/Run");
+    EXPECT_EQ(KeshTool::GetFuncName(&source, ""), "fixture.Source");
 }
 
 TEST(KeshToolFields, CopyFieldsWritesSameNamedFieldsOnly) {
