@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
         return std::shared_ptr<CachePool>(new CachePool(templateObject, parent));
     }
     ~CachePool() override {
+        PruneDead();
         for (T* item : cacheItems) item->SetOwner({});
     }
 
@@ -36,7 +38,7 @@ public:
         T* item = GetFree();
         if (!item) {
             item = CreateItem();
-            cacheItems.push_back(item);
+            Track(item);
         }
         if (autoTurnOn) item->TurnOn();
         return item;
@@ -47,7 +49,7 @@ public:
         T* item = nullptr;
         if (index >= cacheItems.size()) {
             item = CreateItem();
-            cacheItems.push_back(item);
+            Track(item);
         } else {
             item = cacheItems[index];
         }
@@ -56,6 +58,7 @@ public:
     }
     // Turns off and frees every item from the index on that is on.
     void RecycleFrom(size_t index) {
+        PruneDead();
         for (size_t i = index; i < cacheItems.size(); ++i) {
             T* item = cacheItems[i];
             if (!item->IsTurnOn()) continue;
@@ -65,14 +68,16 @@ public:
     }
     void Recycle(T* item) {
         if (!item) return;
+        PruneDead();
         if (item->IsTurnOn()) item->TurnOff();
-        if (!Contains(item)) cacheItems.push_back(item);
+        if (!Contains(item)) Track(item);
         SetFree(item);
     }
     void RecycleBy(IPoolObject* item) override { Recycle(dynamic_cast<T*>(item)); }
     void Remove(T* item) {
         std::erase(cacheItems, item);
         std::erase(freeItems, item);
+        handles.erase(item);
     }
     void RemoveBy(IPoolObject* item) override { Remove(dynamic_cast<T*>(item)); }
     bool Contains(const IPoolObject* item) const {
@@ -90,6 +95,7 @@ public:
         for (T* item : std::vector<T*>(cacheItems)) item->DestroySelf();
         cacheItems.clear();
         freeItems.clear();
+        handles.clear();
     }
     // Destroys the free items; components leave cacheItems when their destruction completes.
     void Release() {
@@ -99,6 +105,7 @@ public:
         for (T* item : released) item->DestroySelf();
     }
     T* GetFree() {
+        PruneDead();
         if (freeItems.empty()) return nullptr;
         T* item = freeItems.front();
         freeItems.erase(freeItems.begin());
@@ -154,6 +161,25 @@ private:
         return item;
     }
 
+    // Every item enters cacheItems here; a component item also leaves a handle that tells when it is gone.
+    void Track(T* item) {
+        cacheItems.push_back(item);
+        if (auto* object = dynamic_cast<Object*>(item)) handles[item] = Ptr<Object>(object);
+    }
+    // A component destroyed before it ever woke sends no notice: its entries are dropped here,
+    // before any item is touched.
+    void PruneDead() {
+        for (auto it = handles.begin(); it != handles.end();) {
+            if (it->second) {
+                ++it;
+                continue;
+            }
+            std::erase(cacheItems, it->first);
+            std::erase(freeItems, it->first);
+            it = handles.erase(it);
+        }
+    }
+
     template <class E>
     T* OwnEntity(std::unique_ptr<E> entity) {
         T* raw = entity.get();
@@ -162,6 +188,7 @@ private:
     }
     // Entities the pool made and that destroyed themselves are freed here, never inside their own calls.
     void FreeDestroyedEntities() {
+        PruneDead();
         std::erase_if(ownedEntities, [this](const std::unique_ptr<PoolEntity>& e) {
             return e->IsDestroyed() && !Contains(e.get());
         });
@@ -172,6 +199,7 @@ private:
     std::vector<T*> cacheItems;
     std::vector<T*> freeItems;
     std::vector<std::unique_ptr<PoolEntity>> ownedEntities;
+    std::unordered_map<T*, Ptr<Object>> handles;
 };
 
 class CachePools {

@@ -159,6 +159,23 @@ TEST_F(CachePoolTest, DestroyedItemsLeaveTheirPool) {
     EXPECT_EQ(GameObject::Find("A/Part(Clone)"), nullptr);
 }
 
+TEST_F(CachePoolTest, ItemsDestroyedBeforeTheyWokeAreDroppedSafely) {
+    templateObject->SetActive(false);  // instances stay asleep: no destroy notice reaches the pool
+    auto pool = CachePool<PooledPart>::Create(templateObject, parentA);
+    PooledPart* asleep = pool->GetOrCreateOne(false);
+    PooledPart* freed = pool->GetOrCreateOne(false);
+    pool->Recycle(freed);
+    Destroy(asleep->gameObject());
+    Destroy(freed->gameObject());
+    Step();
+    PooledPart* fresh = pool->GetOrCreateOne(false);  // neither dead item is handed out or touched
+    EXPECT_EQ(pool->TotalCount(), 1u);
+    EXPECT_EQ(pool->CacheItems().front(), fresh);
+    pool->RecycleFrom(0);
+    pool->DestroyAll();
+    Step();
+}
+
 TEST_F(CachePoolTest, PlainEntitiesWrapTheirSceneObject) {
     GameObject* plain = GameObject::Create("Plain");
     auto pool = CachePool<PoolEntity>::Create(plain, parentA);
