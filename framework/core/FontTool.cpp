@@ -45,7 +45,11 @@ std::string FontTool::GetYearSpriteNum(std::string_view year) {
 std::string TMPSpriteHelper::SpriteGet(int index) {
     SpriteSheet* sheet = TextLayout::DefaultSpriteAsset();
     int count = sheet ? sheet->Count() : 0;
-    if (index < 0 || index >= count) return "[" + std::to_string(index) + "]";
+    if (index < 0 || index >= count) {
+        std::string bracketed(1, '[');
+        bracketed += std::to_string(index);
+        return bracketed += ']';
+    }
     return Tag(index);
 }
 

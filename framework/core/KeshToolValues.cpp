@@ -321,7 +321,10 @@ std::string KeshTool::GetFuncName(const Reflectable* obj, std::string_view metho
     std::string name = obj->GetType().name;
     size_t slash = name.rfind('/');
     if (slash != std::string::npos && slash > 0) name = name.substr(slash + 1);
-    if (!method.empty()) name += "/" + std::string(method);
+    if (!method.empty()) {
+        name += '/';
+        name += method;
+    }
     return name;
 }
 
