@@ -80,9 +80,7 @@ public:
         handles.erase(item);
     }
     void RemoveBy(IPoolObject* item) override { Remove(dynamic_cast<T*>(item)); }
-    bool Contains(const IPoolObject* item) const {
-        return std::find(cacheItems.begin(), cacheItems.end(), item) != cacheItems.end();
-    }
+    bool Contains(const IPoolObject* item) const { return std::find(cacheItems.begin(), cacheItems.end(), item) != cacheItems.end(); }
     // Moves a component item under the parent, keeping its world placement.
     static void SetParent(IPoolObject* item, Transform* parent) {
         auto* component = dynamic_cast<Component*>(item);
@@ -138,8 +136,7 @@ public:
     const std::vector<T*>& FreeItems() const { return freeItems; }
 
 private:
-    CachePool(const GameObject* templateObject, Transform* parent)
-        : _template(const_cast<GameObject*>(templateObject)), _parent(parent) {}
+    CachePool(const GameObject* templateObject, Transform* parent) : _template(const_cast<GameObject*>(templateObject)), _parent(parent) {}
 
     // The instance's component of type T; a plain T (a PoolEntity) wraps the instance instead.
     T* CreateItem() {
@@ -189,9 +186,7 @@ private:
     // Entities the pool made and that destroyed themselves are freed here, never inside their own calls.
     void FreeDestroyedEntities() {
         PruneDead();
-        std::erase_if(ownedEntities, [this](const std::unique_ptr<PoolEntity>& e) {
-            return e->IsDestroyed() && !Contains(e.get());
-        });
+        std::erase_if(ownedEntities, [this](const std::unique_ptr<PoolEntity>& e) { return e->IsDestroyed() && !Contains(e.get()); });
     }
 
     Ptr<GameObject> _template;

@@ -27,9 +27,7 @@ public:
     void Start() override;
 
     static ImageReaderController* GetImageController(const std::string& key);
-    std::string ImagePath(const std::string& fileName) const {
-        return folderName + "/" + key + extraName + "/" + fileName;
-    }
+    std::string ImagePath(const std::string& fileName) const { return folderName + "/" + key + extraName + "/" + fileName; }
 
     // Loads the sprite (texture) in a routine on this reader and shows it on the image.
     void SetImage(const std::string& fileName, Image* image);

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "framework/core/KeshTool.h"
+#include "framework/core/LocalizationManager.h"
+#include "framework/core/RichTagSettings.h"
 
 namespace kesh {
 namespace {
@@ -75,6 +77,23 @@ const std::vector<PopUpDataCollection>& LocalizationCfg::GetSelectionList(std::s
         list.push_back({record->id, std::move(label)});
     }
     return list;
+}
+
+std::vector<std::pair<std::string, std::string>> LocalizationCfg::TextDropDownItems() {
+    std::vector<std::pair<std::string, std::string>> items;
+    for (const PopUpDataCollection& entry : LocalizationManager::PrimaryLocalizeCfg().GetSelectionList("", 0))
+        items.emplace_back(entry.guiLabel, entry.stringValue);
+    return items;
+}
+
+std::vector<LocalizeVO> LocalizationCfg::RichTagPreview() const {
+    std::vector<LocalizeVO> preview;
+    for (const auto& [key, record] : Data().ItemList()) {
+        LocalizeVO copy = *record;
+        copy.richText = RichTagManager::CovertText(copy.text);
+        preview.push_back(std::move(copy));
+    }
+    return preview;
 }
 
 }  // namespace kesh

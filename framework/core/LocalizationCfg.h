@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/data/CSVConfig.h"
@@ -35,6 +36,10 @@ public:
     // and length later calls pass. A label is "id(text)" with line breaks and rich-text tags
     // removed, cut to maxChar characters and "..." when maxChar > 0.
     const std::vector<PopUpDataCollection>& GetSelectionList(std::string_view filter, int maxChar);
+    // Editor: the primary table's list, unfiltered and uncut, as (label, value) items.
+    static std::vector<std::pair<std::string, std::string>> TextDropDownItems();
+    // Editor preview: copies of the records with `richText` set to the text through the rich-tag rules.
+    std::vector<LocalizeVO> RichTagPreview() const;
 
 protected:
     LocalizeVO OnDecodeCSVHandle(CSVLine& line, std::string& key) override;

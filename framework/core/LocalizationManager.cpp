@@ -8,8 +8,7 @@ namespace kesh {
 void LocalizationManager::Init(LanguageId primary, LanguageId secondary, LanguageId preferDefault) {
     if (isInit) return;
     Debug::Log("[LocalizationManager]初始化：primaryLanguage=" + LanguageIdName(primary) +
-               " secondaryLanguage=" + LanguageIdName(secondary) +
-               " preferDefaultLanguage=" + LanguageIdName(preferDefault));
+               " secondaryLanguage=" + LanguageIdName(secondary) + " preferDefaultLanguage=" + LanguageIdName(preferDefault));
     isInit = true;
     preferDefaultLanguageId = preferDefault;
     SwitchLanguage(primary, primaryLanguageId, primaryLocalizeData);
@@ -43,13 +42,9 @@ void LocalizationManager::SwitchLanguage(LanguageId language, LanguageId& curren
     table.LoadFile("Config/" + GetLanguageConfig(language).file);
 }
 
-std::optional<std::string> LocalizationManager::GetLocalization(std::string_view id) {
-    return PrimaryLocalizeCfg().GetText(id);
-}
+std::optional<std::string> LocalizationManager::GetLocalization(std::string_view id) { return PrimaryLocalizeCfg().GetText(id); }
 
-std::optional<std::string> LocalizationManager::GetSecondaryLocalization(std::string_view id) {
-    return secondaryLocalizeData.GetText(id);
-}
+std::optional<std::string> LocalizationManager::GetSecondaryLocalization(std::string_view id) { return secondaryLocalizeData.GetText(id); }
 
 LanguageId LocalizationManager::DeviceLanguage() {
     auto system = Application::systemLanguage();

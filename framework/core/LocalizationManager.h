@@ -38,9 +38,7 @@ public:
     // The device language when listed, else the preferred one when listed, else the first listed,
     // else English.
     static LanguageId DefaultLanguage();
-    static LanguageId CheckValid(LanguageId language) {
-        return language == LanguageId::None ? DefaultLanguage() : language;
-    }
+    static LanguageId CheckValid(LanguageId language) { return language == LanguageId::None ? DefaultLanguage() : language; }
     static bool CheckInit() { return isInit; }
     static bool IsInit() { return isInit; }
 

@@ -21,9 +21,7 @@ public:
     void OnLanguageChanged() { OnLocalizeUpdateHandle(); }
     void UpdateLocalize() { OnLocalizeUpdateHandle(); }
 
-    std::optional<std::string> GetLocalizeText(std::string_view id) const {
-        return LocalizationManager::GetLocalization(id);
-    }
+    std::optional<std::string> GetLocalizeText(std::string_view id) const { return LocalizationManager::GetLocalization(id); }
     LanguageId CurrentLanguage() const { return LocalizationManager::CurrentLanguage(); }
     LanguageId SecondaryLanguage() const { return LocalizationManager::SecondaryLanguage(); }
 
@@ -32,9 +30,7 @@ protected:
     virtual void OnRemoveListenerHandle();
     virtual void OnLocalizeUpdateHandle() {}
 
-    LocalizationManager::LanguageChangedHandle ChangedHandler() {
-        return {this, &LocalizeTarget::OnLanguageChanged};
-    }
+    LocalizationManager::LanguageChangedHandle ChangedHandler() { return {this, &LocalizeTarget::OnLanguageChanged}; }
 };
 
 class LocalizeKeyTarget : public LocalizeTarget {
@@ -48,8 +44,7 @@ protected:
     void OnRemoveListenerHandle() override;
     void OnLocalizeUpdateHandle() override;
     // Receives the key's text in the primary and the secondary language (absent when missing).
-    virtual void OnDoLocalizeHandle(const std::optional<std::string>& primary,
-                                    const std::optional<std::string>& secondary) = 0;
+    virtual void OnDoLocalizeHandle(const std::optional<std::string>& primary, const std::optional<std::string>& secondary) = 0;
 };
 
 // Marks a text field as holding a localisation id, for an editor's picker.

@@ -33,8 +33,10 @@ void PoolObject::TurnOff() {
 void PoolObject::DestroySelf() { Destroy(gameObject()); }
 
 void PoolObject::Recycle() {
-    if (auto owner = _cachePool.lock()) owner->RecycleBy(this);
-    else CachePoolManager::RecycleOne(this);
+    if (auto owner = _cachePool.lock())
+        owner->RecycleBy(this);
+    else
+        CachePoolManager::RecycleOne(this);
 }
 
 void PoolObject::LookAtDirection(Transform* node, Vector2 direction, float zAngleOffset) {
@@ -66,8 +68,10 @@ void PoolEntity::DestroySelf() {
 }
 
 void PoolEntity::Recycle() {
-    if (auto owner = _cachePool.lock()) owner->RecycleBy(this);
-    else CachePoolManager::RecycleOne(this);
+    if (auto owner = _cachePool.lock())
+        owner->RecycleBy(this);
+    else
+        CachePoolManager::RecycleOne(this);
 }
 
 }  // namespace kesh

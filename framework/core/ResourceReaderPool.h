@@ -28,8 +28,8 @@ public:
     ResourceReaderCache(MonoBehaviour* target, int maxCount) : _target(target), _maxCount(maxCount) {}
 
     // Appends, then drops the oldest entries while more than the maximum are kept.
-    static void AddToPool(const std::string& filePath, std::vector<CacheData>& list, Ptr<Object> asset,
-                          std::shared_ptr<Object> owned, int maxCount);
+    static void AddToPool(const std::string& filePath, std::vector<CacheData>& list, Ptr<Object> asset, std::shared_ptr<Object> owned,
+                          int maxCount);
     void AddToPool(const std::string& filePath, Ptr<Object> asset, std::shared_ptr<Object> owned = nullptr) {
         AddToPool(filePath, _cacheList, std::move(asset), std::move(owned), _maxCount);
     }

@@ -45,26 +45,26 @@ std::string ColorToHtmlRGBA(const Color& color) {
         return static_cast<unsigned>(scaled);
     };
     char text[10];
-    std::snprintf(text, sizeof(text), "#%02X%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b),
-                  channel(color.a));
+    std::snprintf(text, sizeof(text), "#%02X%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b), channel(color.a));
     return text;
 }
 
 std::string ColorData::Text() const {
     switch (colorType) {
-        case ColorType::ColorName: return colorSelection;
-        case ColorType::ColorValue: return ColorToHtmlRGBA(colorValue);
+        case ColorType::ColorName:
+            return colorSelection;
+        case ColorType::ColorValue:
+            return ColorToHtmlRGBA(colorValue);
     }
     return {};
 }
 
 std::vector<PopUpDataCollection> ColorData::SelectionList() {
     static const char* const names[][2] = {
-        {"aqua", "浅绿色"},    {"black", "黑色"},   {"blue", "蓝色"},       {"brown", "棕色"},     {"cyan", "浅绿色"},
-        {"darkblue", "深蓝色"}, {"fuchsia", "紫红色"}, {"green", "绿色"},      {"grey", "灰色"},      {"lightblue", "淡蓝色"},
-        {"lime", "绿黄色"},    {"magenta", "紫红色"}, {"maroon", "褐红色"},    {"navy", "深蓝色"},    {"olive", "橄榄绿"},
-        {"orange", "橘色"},    {"purple", "紫色"},   {"red", "红色"},        {"silver", "银色"},    {"teal", "青色"},
-        {"white", "白色"},     {"yellow", "黄色"},
+        {"aqua", "浅绿色"},    {"black", "黑色"},  {"blue", "蓝色"},    {"brown", "棕色"},       {"cyan", "浅绿色"}, {"darkblue", "深蓝色"},
+        {"fuchsia", "紫红色"}, {"green", "绿色"},  {"grey", "灰色"},    {"lightblue", "淡蓝色"}, {"lime", "绿黄色"}, {"magenta", "紫红色"},
+        {"maroon", "褐红色"},  {"navy", "深蓝色"}, {"olive", "橄榄绿"}, {"orange", "橘色"},      {"purple", "紫色"}, {"red", "红色"},
+        {"silver", "银色"},    {"teal", "青色"},   {"white", "白色"},   {"yellow", "黄色"},
     };
     std::vector<PopUpDataCollection> list;
     for (const auto& [name, label] : names) list.push_back({name, std::string(label) + "(" + name + ")"});
@@ -116,14 +116,38 @@ std::string LocalizeReplaceData::OnEndRichText() const { return Localized(locali
 
 std::vector<PopUpDataCollection> TMPReplaceData::SelectionList() {
     static const char* const tags[][2] = {
-        {"b", "加粗"},          {"i", "倾斜"},          {"s", "删除线"},        {"u", "下划线"},
-        {"br", "换行"},         {"nobr", "软分隔"},     {"size", "大小"},       {"color", "颜色"},
-        {"style", "样式"},      {"width", "宽度"},      {"align", "对齐"},      {"alpha", "透明度"},
-        {"cspace", "字符间距"}, {"font", "字体"},       {"indent", "缩进"},     {"line-height", "行高"},
-        {"line-indent", "行缩进"}, {"link", "文字链接"}, {"lowercase", "小写"}, {"uppercase", "大写"},
-        {"smallcaps", "大写(特殊)"}, {"margin", "边距"}, {"mark", "标记"},      {"mspace", "文字间距"},
-        {"noparse", "禁用标签"}, {"page", "页面"},      {"pos", "坐标"},        {"space", "空间"},
-        {"sprite", "精灵"},     {"sup", "上标"},        {"sub", "下标"},        {"voffset", "垂直偏移"},
+        {"b", "加粗"},
+        {"i", "倾斜"},
+        {"s", "删除线"},
+        {"u", "下划线"},
+        {"br", "换行"},
+        {"nobr", "软分隔"},
+        {"size", "大小"},
+        {"color", "颜色"},
+        {"style", "样式"},
+        {"width", "宽度"},
+        {"align", "对齐"},
+        {"alpha", "透明度"},
+        {"cspace", "字符间距"},
+        {"font", "字体"},
+        {"indent", "缩进"},
+        {"line-height", "行高"},
+        {"line-indent", "行缩进"},
+        {"link", "文字链接"},
+        {"lowercase", "小写"},
+        {"uppercase", "大写"},
+        {"smallcaps", "大写(特殊)"},
+        {"margin", "边距"},
+        {"mark", "标记"},
+        {"mspace", "文字间距"},
+        {"noparse", "禁用标签"},
+        {"page", "页面"},
+        {"pos", "坐标"},
+        {"space", "空间"},
+        {"sprite", "精灵"},
+        {"sup", "上标"},
+        {"sub", "下标"},
+        {"voffset", "垂直偏移"},
         {"gradient", "渐变"},
     };
     std::vector<PopUpDataCollection> list;

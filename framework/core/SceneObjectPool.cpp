@@ -38,8 +38,8 @@ GameObject* SceneObjectPool::CreateObject(const std::string& key, const GameObje
     return object;
 }
 
-GameObject* SceneObjectPool::CreateObject(const std::string& key, const GameObject* templateObject, Vector3 position,
-                                          Quaternion rotation, const TransHandler& parentProvider) {
+GameObject* SceneObjectPool::CreateObject(const std::string& key, const GameObject* templateObject, Vector3 position, Quaternion rotation,
+                                          const TransHandler& parentProvider) {
     GameObject* object = CreateObjectFirst(key, templateObject);
     if (!object) return nullptr;
     object->transform()->SetPosition(position);
@@ -52,8 +52,7 @@ GameObject* SceneObjectPool::CreateObject(const std::string& key, const GameObje
 bool SceneObjectPool::IsNotUse(const std::string& key) const {
     auto it = cacha.find(key);
     if (it == cacha.end()) return true;
-    return std::none_of(it->second.begin(), it->second.end(),
-                        [](const Ptr<GameObject>& object) { return object && object->activeSelf(); });
+    return std::none_of(it->second.begin(), it->second.end(), [](const Ptr<GameObject>& object) { return object && object->activeSelf(); });
 }
 
 bool SceneObjectPool::IsAllNotUse() const {

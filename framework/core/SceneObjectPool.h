@@ -27,8 +27,8 @@ public:
     // CreateObjectFirst, activated.
     GameObject* CreateObject(const std::string& key, const GameObject* templateObject);
     // Placed in the world, moved under the provider's node keeping its world placement, activated.
-    GameObject* CreateObject(const std::string& key, const GameObject* templateObject, Vector3 position,
-                             Quaternion rotation, const TransHandler& parentProvider);
+    GameObject* CreateObject(const std::string& key, const GameObject* templateObject, Vector3 position, Quaternion rotation,
+                             const TransHandler& parentProvider);
 
     // True for an unknown key, an empty list, or a list with no active live object.
     bool IsNotUse(const std::string& key) const;

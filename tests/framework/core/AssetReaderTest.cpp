@@ -19,8 +19,7 @@ protected:
         ImageReaderController::readerDic.clear();
         for (const char* name : {"A", "B"})
             WriteContent(std::string("Resources/Prefabs/Rooms/") + name + ".json",
-                         std::string(R"({"root": {"name": ")") + name +
-                             R"(", "transform": {"position": [5, 6, 0], "scale": [2, 2, 2]}}})");
+                         std::string(R"({"root": {"name": ")") + name + R"(", "transform": {"position": [5, 6, 0], "scale": [2, 2, 2]}}})");
         for (int i = 0; i < 11; ++i) WritePicture("Images/DiaryB/p" + std::to_string(i), 8 + i, 4);
         parent = GameObject::Create("Parent")->transform();
     }

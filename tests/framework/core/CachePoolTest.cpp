@@ -238,8 +238,7 @@ TEST_F(SceneObjectPoolTest, ReusesTheFirstInactiveObjectOfTheKey) {
 TEST_F(SceneObjectPoolTest, PlacedObjectGoesUnderTheProvidedNodeKeepingItsWorldPlacement) {
     Transform* holder = GameObject::Create("Holder")->transform();
     holder->SetPosition({10, 0, 0});
-    GameObject* object = pool->CreateObject("spark", templateObject, {3, 4, 0}, Quaternion::Euler({0, 0, 90}),
-                                            [holder] { return holder; });
+    GameObject* object = pool->CreateObject("spark", templateObject, {3, 4, 0}, Quaternion::Euler({0, 0, 90}), [holder] { return holder; });
     EXPECT_EQ(object->transform()->parent(), holder);
     EXPECT_NEAR(object->transform()->position().x, 3, 1e-4);
     EXPECT_NEAR(object->transform()->localPosition().x, -7, 1e-4);

@@ -18,8 +18,7 @@ public:
     std::vector<std::string> shown;
 
 protected:
-    void OnDoLocalizeHandle(const std::optional<std::string>& primary,
-                            const std::optional<std::string>& secondary) override {
+    void OnDoLocalizeHandle(const std::optional<std::string>& primary, const std::optional<std::string>& secondary) override {
         shown.push_back(primary.value_or("<absent>") + "|" + secondary.value_or("<absent>"));
     }
 };
@@ -33,9 +32,10 @@ namespace {
 using namespace kesh;
 using fixture::KeyLabel;
 
-const char* const kLanguages = "id,file,displayName\n"
-                               "Chinese,text_zh,中文\n"
-                               "English,text_en,English\n";
+const char* const kLanguages =
+    "id,file,displayName\n"
+    "Chinese,text_zh,中文\n"
+    "English,text_en,English\n";
 
 class LocalizationManagerTest : public test::EngineTest {
 protected:
@@ -52,14 +52,15 @@ protected:
     }
     void TearDown() override {
         LocalizationManager::Internal_Reset();
-        if (savedLocale) setenv("LC_ALL", savedLocale->c_str(), 1);
-        else unsetenv("LC_ALL");
+        if (savedLocale)
+            setenv("LC_ALL", savedLocale->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
         EngineTest::TearDown();
     }
     static void SetDevice(const char* locale) { setenv("LC_ALL", locale, 1); }
     void CountChanges() {
-        LocalizationManager::On_LanguageChanged.Add(
-            LocalizationManager::LanguageChangedHandle(this, "count", [this] { ++changes; }));
+        LocalizationManager::On_LanguageChanged.Add(LocalizationManager::LanguageChangedHandle(this, "count", [this] { ++changes; }));
     }
     KeyLabel* MakeLabel(const std::string& key) {
         GameObject* go = GameObject::Create("label");
@@ -86,7 +87,7 @@ TEST_F(LocalizationManagerTest, DefaultLanguageFollowsDeviceThenPreferredThenFir
         {"en_US.UTF-8", kLanguages, LanguageId::English, "Hello"},
         {"fr_FR.UTF-8", kLanguages, LanguageId::English, "Hello"},  // not listed: the preferred one
         {"fr_FR.UTF-8", "id,file,displayName\nChinese,text_zh,中文\nJapanese,text_fr,日本語\n", LanguageId::Chinese,
-         "你好"},  // neither listed: the first row
+         "你好"},                                                   // neither listed: the first row
         {"zh_TW.UTF-8", kLanguages, LanguageId::English, "Hello"},  // traditional Chinese is another language
     };
     for (const Case& c : cases) {
@@ -282,8 +283,7 @@ TEST_F(LanguageCfgTest, SelectionListNamesEveryLanguageButNone) {
 }
 
 TEST_F(LanguageCfgTest, TextTableSelectionListIsBuiltOnceUntilReset) {
-    WriteContent("Resources/Config/text_en.csv",
-                 "id,text,note\nhello,\"<b>Hel\nlo</b>\",\nlong_one,A rather long text,\nBYE,Good Bye,\n");
+    WriteContent("Resources/Config/text_en.csv", "id,text,note\nhello,\"<b>Hel\nlo</b>\",\nlong_one,A rather long text,\nBYE,Good Bye,\n");
     LocalizationCfg table("Config/text_en");
     const auto& first = table.GetSelectionList("bye", 0);
     ASSERT_EQ(first.size(), 1u);

@@ -70,12 +70,12 @@ TEST_F(RichTagSettingsTest, ConvertsTagsByTheRules) {
         {"plain text, no tags", "plain text, no tags"},
         {"Hi <hero>!", "Hi Mira!"},
         {"<HERO>|</hero>|<hero/>", "Mira|Mira|Mira"},  // case ignored; closing forms give the closing text
-        {"<hero=Ana>", "Ana"},                           // a value stands in for the localised text
+        {"<hero=Ana>", "Ana"},                         // a value stands in for the localised text
         {"<key=red>x</key>", "<color=#FF0000FF>x</color>"},
         {"<key=sky>", "<color=lightblue>"},
-        {"<key=who/>", "<color=Mira>"},   // trailing '/' of a value dropped, then the named parameter
-        {"<key>", "<color=white>"},       // no value: the replacement's own value
-        {"<key=#123>", "<color=#123>"},   // a value that names no parameter is used as written
+        {"<key=who/>", "<color=Mira>"},     // trailing '/' of a value dropped, then the named parameter
+        {"<key>", "<color=white>"},         // no value: the replacement's own value
+        {"<key=#123>", "<color=#123>"},     // a value that names no parameter is used as written
         {"<bold>a</bold>", "<b>a</bold>"},  // an empty closing text leaves the closing tag
         {"<quote=ignored>a</quote>", "“a”"},
         {"<dup>", "first"},
@@ -94,6 +94,18 @@ TEST_F(RichTagSettingsTest, ConvertsTagsByTheRules) {
     EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
 }
 
+TEST_F(RichTagSettingsTest, TextTablePreviewConvertsEveryText) {
+    WriteContent("Resources/RichTagSettings.json", kRules);
+    WriteContent("Resources/Config/text_en.csv", "id,text,note\nhero_name,Mira,\nhi,Hi <hero>!,\n");
+    LocalizationManager::Reload();
+    auto preview = LocalizationManager::PrimaryLocalizeCfg().RichTagPreview();
+    ASSERT_EQ(preview.size(), 2u);
+    EXPECT_EQ(preview[1].richText, "Hi Mira!");
+    EXPECT_EQ(preview[1].text, "Hi <hero>!");
+    EXPECT_TRUE(LocalizationManager::GetLocalization("hi"));
+    EXPECT_EQ(LocalizationCfg::TextDropDownItems().back(), (std::pair<std::string, std::string>{"hi(Hi <hero>!)", "hi"}));
+}
+
 TEST_F(RichTagSettingsTest, MissingSettingsLeaveTagsAndLogOnEveryAccess) {
     EXPECT_EQ(RichTagManager::CovertText("no tags"), "no tags");
     EXPECT_EQ(log.Count("项目未设置RichTagSettings"), 0);
@@ -109,8 +121,9 @@ TEST_F(RichTagSettingsTest, TagKeyAndValue) {
         const char* value;
     };
     const Case cases[] = {
-        {"<hero>", "hero", ""},   {"<<key=red>>", "key", "red"}, {"<x=a=b>", "x", "a"},
-        {"</hero>", "/hero", ""}, {"<>", "", ""},                {"", "", ""},
+        {"<hero>", "hero", ""}, {"<<key=red>>", "key", "red"},
+        {"<x=a=b>", "x", "a"},  {"</hero>", "/hero", ""},
+        {"<>", "", ""},         {"", "", ""},
         {"<=v>", "", "v"},
     };
     for (const Case& c : cases) {
@@ -153,13 +166,11 @@ TEST_F(RichTagSettingsTest, BundledSettingsConvertTheSampleTexts) {
     LocalizationManager::Internal_Reset();
     LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
     ASSERT_NE(RichTagSettings::Instance(), nullptr);
-    EXPECT_EQ(RichTagManager::CovertText(LocalizationManager::GetLocalization("greeting").value_or("")),
-              "Welcome back, Mira.");
+    EXPECT_EQ(RichTagManager::CovertText(LocalizationManager::GetLocalization("greeting").value_or("")), "Welcome back, Mira.");
     EXPECT_EQ(RichTagManager::CovertText(LocalizationManager::GetLocalization("diary_title").value_or("")),
               "The <color=#E0B040FF>Lantern</color> Diary");
     LocalizationManager::ChangeLanguage(LanguageId::Chinese);
-    EXPECT_EQ(RichTagManager::CovertText(LocalizationManager::GetLocalization("greeting").value_or("")),
-              "欢迎回来，米拉。");
+    EXPECT_EQ(RichTagManager::CovertText(LocalizationManager::GetLocalization("greeting").value_or("")), "欢迎回来，米拉。");
 }
 
 }  // namespace
