@@ -19,23 +19,23 @@
 namespace fixture {
 
 // Hears a named message.
-class Pinged : public kesh::MonoBehaviour {
-    KESH_OBJECT(Pinged, kesh::MonoBehaviour)
+class PingedByName : public kesh::MonoBehaviour {
+    KESH_OBJECT(PingedByName, kesh::MonoBehaviour)
 public:
     void Ping(int value) { heard.push_back(value); }
     std::vector<int> heard;
 };
 
-struct Source : kesh::Record {
-    KESH_OBJECT(Source, kesh::Record)
+struct CopySource : kesh::Record {
+    KESH_OBJECT(CopySource, kesh::Record)
 public:
     int count = 0;
     std::string label;
     float sourceOnly = 0;
 };
 
-struct Target : kesh::Record {
-    KESH_OBJECT(Target, kesh::Record)
+struct CopyTarget : kesh::Record {
+    KESH_OBJECT(CopyTarget, kesh::Record)
 public:
     std::string label = "old";
     int count = 0;
@@ -44,16 +44,16 @@ public:
 
 }  // namespace fixture
 
-KESH_TYPE(fixture::Pinged) { t.Method("Ping", &fixture::Pinged::Ping); }
-KESH_TYPE(fixture::Source) {
-    t.Field("count", &fixture::Source::count);
-    t.Field("label", &fixture::Source::label);
-    t.Field("sourceOnly", &fixture::Source::sourceOnly);
+KESH_TYPE(fixture::PingedByName) { t.Method("Ping", &fixture::PingedByName::Ping); }
+KESH_TYPE(fixture::CopySource) {
+    t.Field("count", &fixture::CopySource::count);
+    t.Field("label", &fixture::CopySource::label);
+    t.Field("sourceOnly", &fixture::CopySource::sourceOnly);
 }
-KESH_TYPE(fixture::Target) {
-    t.Field("label", &fixture::Target::label);
-    t.Field("count", &fixture::Target::count);
-    t.Field("targetOnly", &fixture::Target::targetOnly);
+KESH_TYPE(fixture::CopyTarget) {
+    t.Field("label", &fixture::CopyTarget::label);
+    t.Field("count", &fixture::CopyTarget::count);
+    t.Field("targetOnly", &fixture::CopyTarget::targetOnly);
 }
 
 namespace {
@@ -157,13 +157,13 @@ TEST_F(KeshToolTest, InstanceKeepsTheTemplatesLocalPlacementUnderTheNewParent) {
     original->transform()->SetLocalPosition({1, 2, 0});
     original->transform()->SetLocalEulerAngles({0, 0, 30});
     original->transform()->SetLocalScale({2, 2, 1});
-    original->AddComponent<fixture::Pinged>();
+    original->AddComponent<fixture::PingedByName>();
 
     GameObject* newParent = Make("NewParent");
     newParent->transform()->SetPosition({-10, 0, 0});
     newParent->transform()->SetLocalEulerAngles({0, 0, 90});
 
-    auto* copy = KeshTool::Instance<fixture::Pinged>(original, newParent->transform());
+    auto* copy = KeshTool::Instance<fixture::PingedByName>(original, newParent->transform());
     ASSERT_NE(copy, nullptr);
     Transform* t = copy->transform();
     EXPECT_EQ(t->parent(), newParent->transform());
@@ -208,20 +208,20 @@ TEST_F(KeshToolTest, CleanChildrenDetachesAtOnceAndDestroysAtTheEndOfTheFrame) {
 
 TEST_F(KeshToolTest, FindInParentsIsNearestFirst) {
     GameObject* a = Make("A");
-    auto* top = a->AddComponent<fixture::Pinged>();
+    auto* top = a->AddComponent<fixture::PingedByName>();
     GameObject* b = Make("B", a);
-    auto* near = b->AddComponent<fixture::Pinged>();
+    auto* near = b->AddComponent<fixture::PingedByName>();
     GameObject* c = Make("C", b);
-    EXPECT_EQ(KeshTool::FindInParents<fixture::Pinged>(c), near);
-    EXPECT_EQ(KeshTool::FindInParents<fixture::Pinged>(a->transform()), top);
+    EXPECT_EQ(KeshTool::FindInParents<fixture::PingedByName>(c), near);
+    EXPECT_EQ(KeshTool::FindInParents<fixture::PingedByName>(a->transform()), top);
     EXPECT_EQ(KeshTool::FindInParents<Camera>(c), nullptr);
-    EXPECT_EQ(KeshTool::FindInParents<fixture::Pinged>(static_cast<GameObject*>(nullptr)), nullptr);
+    EXPECT_EQ(KeshTool::FindInParents<fixture::PingedByName>(static_cast<GameObject*>(nullptr)), nullptr);
 }
 
 TEST_F(KeshToolTest, NativeSendMessageReachesEveryHandlerOfTheNamedObject) {
     GameObject* receiver = Make("Receiver");
-    auto* one = receiver->AddComponent<fixture::Pinged>();
-    auto* two = receiver->AddComponent<fixture::Pinged>();
+    auto* one = receiver->AddComponent<fixture::PingedByName>();
+    auto* two = receiver->AddComponent<fixture::PingedByName>();
     receiver->AddComponent<Camera>();  // no handler: not an error
     KeshTool::NativeSendMessage("Receiver", "Ping", MethodArg{4});
     KeshTool::NativeSendMessage("Nobody", "Ping", MethodArg{5});
@@ -403,17 +403,17 @@ TEST_F(KeshToolTest, CaptureScreenshotMakesATextureOfTheTruncatedSize) {
 }
 
 TEST(KeshToolFields, FunctionNamesCarryTheFullTypeName) {
-    fixture::Source source;
-    EXPECT_EQ(KeshTool::GetFuncName(&source, "Run"), "fixture.Source/Run");
-    EXPECT_EQ(KeshTool::GetFuncName(&source, ""), "fixture.Source");
+    fixture::CopySource source;
+    EXPECT_EQ(KeshTool::GetFuncName(&source, "Run"), "fixture.CopySource/Run");
+    EXPECT_EQ(KeshTool::GetFuncName(&source, ""), "fixture.CopySource");
 }
 
 TEST(KeshToolFields, CopyFieldsWritesSameNamedFieldsOnly) {
-    fixture::Source from;
+    fixture::CopySource from;
     from.count = 3;
     from.label = "copied";
     from.sourceOnly = 2.5f;
-    fixture::Target to;
+    fixture::CopyTarget to;
     KeshTool::CopyFields(to, from);
     EXPECT_EQ(to.count, 3);
     EXPECT_EQ(to.label, "copied");
