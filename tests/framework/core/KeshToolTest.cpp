@@ -247,6 +247,20 @@ TEST(KeshToolTriggers, TurnTriggersInOrderSkippingMissingOnes) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a on", "b on", "a off", "b off"}));
 }
 
+TEST_F(KeshToolTest, SetColliderTriggerReachesActiveDescendantsOnlyWhenAsked) {
+    GameObject* root = Make("Root");
+    auto* own = root->AddComponent<BoxCollider2D>();
+    auto* child = Make("Child", root)->AddComponent<CircleCollider2D>();
+    auto* hidden = Make("Hidden", root, false)->AddComponent<BoxCollider2D>();
+    KeshTool::SetColliderTrigger(root, true);
+    EXPECT_TRUE(own->isTrigger);
+    EXPECT_FALSE(child->isTrigger);
+    KeshTool::SetColliderTrigger(root, true, true);
+    EXPECT_TRUE(child->isTrigger);
+    EXPECT_FALSE(hidden->isTrigger);
+    KeshTool::SetColliderTrigger(nullptr, true, true);
+}
+
 TEST_F(KeshToolTest, LayerMasks) {
     EXPECT_EQ(KeshTool::AddToLayerMask(0b100, 2), 0b100);
     EXPECT_EQ(KeshTool::AddToLayerMask(KeshTool::AddToLayerMask(0, 5), 5), 1 << 5);
