@@ -1,0 +1,24 @@
+#include "framework/data/LoginFlow.h"
+
+#include "framework/data/DefaultLoginFlow.h"
+
+namespace Keshgame {
+
+BaseLoginFlow* LoginFlow::CreateLoginFlow() {
+    if (_loginFlow) return _loginFlow.get();
+    InitLoginFlow(std::make_shared<DefaultLoginFlow>());
+    return _loginFlow.get();
+}
+
+void LoginFlow::InitLoginFlow(std::shared_ptr<BaseLoginFlow> flow) {
+    if (flow && !flow->IsInit()) flow->Init(LoginSetting::Current().isEnableSlot);
+    _loginFlow = std::move(flow);
+}
+
+void LoginFlow::Clean() {
+    if (!_loginFlow) return;
+    _loginFlow->Destroy();
+    _loginFlow.reset();
+}
+
+}  // namespace Keshgame

@@ -1,0 +1,45 @@
+#include "framework/data/SaveDataManager.h"
+
+#include "engine/scene/Application.h"
+#include "framework/data/SaveDataForPlayerPres.h"
+
+namespace Keshgame {
+
+BaseSaveData& SaveDataManager::OrPlaceholder(std::shared_ptr<BaseSaveData>& slot) {
+    // The placeholder is not attached to the role's dispatcher.
+    if (!slot) slot = std::make_shared<SaveDataForPlayerPres>("", nullptr);
+    return *slot;
+}
+
+BaseSaveData& SaveDataManager::Default() { return OrPlaceholder(m_defalut); }
+BaseSaveData& SaveDataManager::Local() { return OrPlaceholder(m_local); }
+BaseSaveData& SaveDataManager::Global() { return m_global ? *m_global : Default(); }
+
+std::shared_ptr<BaseSaveData> SaveDataManager::DefaultPtr() {
+    Default();
+    return m_defalut;
+}
+
+std::shared_ptr<BaseSaveData> SaveDataManager::GlobalPtr() { return m_global ? m_global : DefaultPtr(); }
+
+void SaveDataManager::Install(std::shared_ptr<BaseSaveData>& slot, std::shared_ptr<BaseSaveData> store, SaveEventDispatcher& event) {
+    if (slot == store) return;
+    std::shared_ptr<BaseSaveData> previous = std::move(slot);
+    slot = std::move(store);
+    event.Internal_Register(slot.get());
+    if (previous) previous->Dispose();
+}
+
+void SaveDataManager::SetDefault(std::shared_ptr<BaseSaveData> store) { Install(m_defalut, std::move(store), defaultEvent); }
+void SaveDataManager::SetLocal(std::shared_ptr<BaseSaveData> store) { Install(m_local, std::move(store), localEvent); }
+void SaveDataManager::SetGlobal(std::shared_ptr<BaseSaveData> store) { Install(m_global, std::move(store), globalEvent); }
+
+std::string SaveDataManager::DefaultSaveFolderPath() { return kesh::Application::persistentDataPath(); }
+
+void SaveDataManager::Internal_Reset() {
+    SetDefault(nullptr);
+    SetLocal(nullptr);
+    SetGlobal(nullptr);
+}
+
+}  // namespace Keshgame

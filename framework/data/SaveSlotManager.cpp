@@ -1,0 +1,82 @@
+#include "framework/data/SaveSlotManager.h"
+
+#include "framework/data/SaveDataManager.h"
+
+namespace Keshgame {
+
+void SaveSlotManager::Init(std::shared_ptr<BaseSaveData> store) {
+    std::shared_ptr<BaseSaveData> previous = std::move(_slotDescriptionFile);
+    std::shared_ptr<Keshgame::SlotDescriptionData> previousData = std::move(_slotDescriptionData);
+    if (previous) previous->Dispose();
+    _slotDescriptionFile = std::move(store);
+    if (!_slotDescriptionFile) return;
+    _slotDescriptionData = std::make_shared<Keshgame::SlotDescriptionData>();
+    _slotDescriptionFile->RegisterSubData(_slotDescriptionData.get());
+}
+
+void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData* param, BaseSaveData::SuccessHandle success,
+                               BaseSaveData::ErrorHandle fail) {
+    SlotSaveParam picture;
+    const SlotSaveParam* saveParam = nullptr;
+    if (param && !param->iconPng.empty()) {
+        picture.iconPng = param->iconPng;
+        saveParam = &picture;
+    }
+    std::string info = param ? param->info : std::string();
+    bool described = param != nullptr;
+    SaveDataManager::Default().SaveSlot(
+        slotName, saveParam,
+        [info, described, success](const std::string& slot) {
+            if (described && _slotDescriptionData) _slotDescriptionData->SaveSlotParam(slot, info);
+            SlotChanged(slot);
+            OnSlotSaveSuccessHandle(slot);
+            if (success) success(slot);
+        },
+        [fail](const std::string& slot, const std::string& reason) {
+            OnSlotSaveFailHandle(slot, reason);
+            if (fail) fail(slot, reason);
+        });
+}
+
+void SaveSlotManager::LoadSlot(const std::string& slotName, BaseSaveData::SuccessHandle success, BaseSaveData::ErrorHandle fail) {
+    SaveDataManager::Default().LoadSlot(
+        slotName,
+        [success](const std::string& slot) {
+            OnSlotLoadSuccessHandle(slot);
+            if (success) success(slot);
+        },
+        [fail](const std::string& slot, const std::string& reason) {
+            OnSlotLoadFailHandle(slot, reason);
+            if (fail) fail(slot, reason);
+        });
+}
+
+void SaveSlotManager::DeleteSlot(const std::string& slotName, BaseSaveData::SuccessHandle success, BaseSaveData::ErrorHandle fail) {
+    SaveDataManager::Default().DeleteSlot(
+        slotName,
+        [success](const std::string& slot) {
+            if (_slotDescriptionData) _slotDescriptionData->DeleteSlotParam(slot);
+            SlotChanged(slot);
+            OnSlotDeleteSuccessHandle(slot);
+            if (success) success(slot);
+        },
+        [fail](const std::string& slot, const std::string& reason) {
+            OnSlotDeleteFailHandle(slot, reason);
+            if (fail) fail(slot, reason);
+        });
+}
+
+bool SaveSlotManager::HasSlot(const std::string& slotName) { return SaveDataManager::Default().HasSlot(slotName); }
+
+void SaveSlotManager::Internal_Reset() {
+    Init(nullptr);
+    OnSlotChangedHandle.Clear();
+    OnSlotSaveSuccessHandle.Clear();
+    OnSlotSaveFailHandle.Clear();
+    OnSlotLoadSuccessHandle.Clear();
+    OnSlotLoadFailHandle.Clear();
+    OnSlotDeleteSuccessHandle.Clear();
+    OnSlotDeleteFailHandle.Clear();
+}
+
+}  // namespace Keshgame

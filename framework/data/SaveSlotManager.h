@@ -1,0 +1,52 @@
+#pragma once
+// SaveSlotManager: saves, loads and deletes the named slots of the working store, and keeps a
+// description text and a picture per slot in the slot description store.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Delegate.h"
+#include "framework/data/BaseSaveData.h"
+#include "framework/data/SlotDescriptionData.h"
+#include "framework/data/SlotParamData.h"
+
+namespace Keshgame {
+
+class SaveSlotManager {
+public:
+    using SlotHandle = kesh::Event<void(const std::string& slotName)>;
+    using ErrorHandle = kesh::Event<void(const std::string& slotName, const std::string& reason)>;
+
+    static inline SlotHandle OnSlotChangedHandle;
+    static inline SlotHandle OnSlotSaveSuccessHandle;
+    static inline ErrorHandle OnSlotSaveFailHandle;
+    static inline SlotHandle OnSlotLoadSuccessHandle;
+    static inline ErrorHandle OnSlotLoadFailHandle;
+    static inline SlotHandle OnSlotDeleteSuccessHandle;
+    static inline ErrorHandle OnSlotDeleteFailHandle;
+
+    // Installs the slot description store (disposing the one before) and registers a new
+    // description data on it; none turns slot descriptions off.
+    static void Init(std::shared_ptr<BaseSaveData> store);
+    static bool IsEnable() { return _slotDescriptionFile != nullptr; }
+    static BaseSaveData* SlotDescriptionFileData() { return _slotDescriptionFile.get(); }
+    static Keshgame::SlotDescriptionData* SlotDescriptionData() { return _slotDescriptionData.get(); }
+
+    // A description is kept only while IsEnable is true.
+    static void SaveSlot(const std::string& slotName, const SlotParamData* param, BaseSaveData::SuccessHandle success = nullptr,
+                         BaseSaveData::ErrorHandle fail = nullptr);
+    static void LoadSlot(const std::string& slotName, BaseSaveData::SuccessHandle success = nullptr, BaseSaveData::ErrorHandle fail = nullptr);
+    static void DeleteSlot(const std::string& slotName, BaseSaveData::SuccessHandle success = nullptr,
+                           BaseSaveData::ErrorHandle fail = nullptr);
+    static bool HasSlot(const std::string& slotName);
+    static void SlotChanged(const std::string& slotName) { OnSlotChangedHandle(slotName); }
+
+    // Tests: drops the description store and every listener.
+    static void Internal_Reset();
+
+private:
+    static inline std::shared_ptr<BaseSaveData> _slotDescriptionFile;
+    static inline std::shared_ptr<Keshgame::SlotDescriptionData> _slotDescriptionData;
+};
+
+}  // namespace Keshgame

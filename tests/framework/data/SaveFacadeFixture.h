@@ -1,0 +1,76 @@
+#pragma once
+// Fixture of the save facade tests: a temporary data folder, the facades reset around each test,
+// and a login helper.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/PreferenceStore.h"
+#include "framework/data/LoginFlow.h"
+#include "framework/data/LoginSetting.h"
+#include "framework/data/SaveDataManager.h"
+#include "framework/data/SaveSlotManager.h"
+#include "framework/data/SerializeManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace savefacade {
+
+namespace fs = std::filesystem;
+
+inline void ResetFacades() {
+    Keshgame::LoginFlow::Clean();
+    Keshgame::SaveSlotManager::Internal_Reset();
+    Keshgame::SaveDataManager::Internal_Reset();
+    for (auto* e : {&Keshgame::SaveDataManager::defaultEvent, &Keshgame::SaveDataManager::globalEvent,
+                    &Keshgame::SaveDataManager::localEvent}) {
+        e->OnReloadHandle.Clear();
+        e->OnLoadFailHandle.Clear();
+        e->OnSavingHandle.Clear();
+        e->OnSaveEndHandle.Clear();
+        e->OnSaveSuccessHandle.Clear();
+        e->OnSaveFailHandle.Clear();
+        e->OnDeleteSuccessHandle.Clear();
+        e->OnDeleteErrorHandle.Clear();
+    }
+    Keshgame::SerializeManager::CleanCache();
+    Keshgame::SerializeManager::On_SoundVolumeChanged.Clear();
+    Keshgame::SerializeManager::On_MusicVolumeChanged.Clear();
+    Keshgame::LoginSetting::Current() = Keshgame::LoginSetting();
+}
+
+class SaveFacadeTest : public kesh::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetFacades();
+        kesh::PreferenceStore::DeleteAll();
+    }
+    void TearDown() override {
+        ResetFacades();
+        EngineTest::TearDown();
+    }
+
+    // Logs in with the default flow; returns the failure reason, empty on success.
+    std::string Login(bool slots, const std::string& userId = "") {
+        Keshgame::LoginSetting::Current().isEnableSlot = slots;
+        Keshgame::LoginSetting::Current().defaultUserId = userId;
+        std::string reason = "<no report>";
+        Keshgame::LoginFlow::CreateLoginFlow()->StartLogin([&] { reason.clear(); }, [&](const std::string& r) { reason = r; });
+        return reason;
+    }
+    // Forgets every store and flow, as a new run would.
+    void Restart() { ResetFacades(); }
+
+    fs::path SaveFolder() const { return data.path() / "savedatas"; }
+    std::string ReadSave(const std::string& file) const {
+        std::ifstream in(SaveFolder() / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    nlohmann::json ReadSaveJson(const std::string& file) const { return nlohmann::json::parse(ReadSave(file)); }
+    void WriteSave(const std::string& file, const std::string& text) const { data.Write("savedatas/" + file, text); }
+};
+
+}  // namespace savefacade
