@@ -162,6 +162,9 @@ protected:
         return delta;
     }
 
+    // Logs "Unable to add <type> to <path>".
+    static void LogAddFailure(const TypeInfo& type, GameObject* go);
+
 private:
     void RecomputeAmountPerDelta();
     float CalcEasedValue(float factor) const;
@@ -170,7 +173,6 @@ private:
     void StopPendingRoutine();
     // The end of a once-style play; false when a finished callback destroyed the tween.
     bool Finish();
-    static void LogAddFailure(const TypeInfo& type, GameObject* go);
 };
 
 // Tweeners stopped together.

@@ -1,0 +1,72 @@
+#pragma once
+// TweenAlpha: tweens one alpha on the tweener's Target, chosen from what the object carries
+// (groups, skeletons, canvas group, images, sprite, material); ITweenAlpha lets other
+// components take the alpha over.
+
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/WorldSkeleton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "framework/tween/ComponentTween.h"
+
+namespace kesh {
+
+// An alpha of its own that an alpha tween writes instead of the object's.
+class ITweenAlpha {
+public:
+    virtual ~ITweenAlpha() = default;
+    virtual float Alpha() = 0;
+    virtual void SetAlpha(float value) = 0;
+};
+
+// Implemented by the renderer-group and canvas-group wrapper components, which are found on the
+// target by their type names "KeshRendererGroup" and "KeshCanvasGroup".
+class IAlphaGroup {
+public:
+    virtual ~IAlphaGroup() = default;
+    virtual float GroupAlpha() const = 0;
+    virtual void SetAlpha(float value) = 0;
+};
+
+class TweenAlpha : public KeshTweener {
+    KESH_OBJECT(TweenAlpha, KeshTweener)
+public:
+    float from = 1;
+    float to = 1;
+
+    bool mCached = false;
+    Ptr<Material> mMat;
+    Ptr<SpriteRenderer> mSr;
+    Ptr<CanvasGroup> mCanvasGroup;
+    Ptr<Image> mImage;
+    Ptr<RawImage> mRawImage;
+    Ptr<Component> mKeshCanvasGroup;
+    Ptr<Component> mKeshRendererGroup;
+    Ptr<SkeletonGraphic> mGraphic;
+    Ptr<WorldSkeleton> mAnimation;
+
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+    // None here; alpha tweens of other components return the object that owns their alpha.
+    virtual ITweenAlpha* iTween() { return nullptr; }
+    virtual float Alpha() { return value(); }
+    virtual void SetAlpha(float v) { SetValue(v); }
+
+    float value();
+    void SetValue(float v);
+
+    static TweenAlpha* Begin(GameObject* go, float duration, float alpha) {
+        return BeginValueTween<TweenAlpha>(go, duration, alpha);
+    }
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+
+private:
+    void Cache();
+    static IAlphaGroup* Group(const Ptr<Component>& component) { return dynamic_cast<IAlphaGroup*>(component.get()); }
+};
+
+}  // namespace kesh

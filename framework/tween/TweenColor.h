@@ -1,0 +1,45 @@
+#pragma once
+// TweenColor: tweens the colour of the first of sprite renderer, image, renderer material or 2D
+// light on its own object; a light shines only while its colour is not (nearly) black.
+
+#include "engine/render/Light2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "framework/tween/ComponentTween.h"
+
+namespace kesh {
+
+class TweenColor : public KeshTweener {
+    KESH_OBJECT(TweenColor, KeshTweener)
+public:
+    Color from = Color::white();
+    Color to = Color::white();
+
+    bool mCached = false;
+    Ptr<Material> mMat;
+    Ptr<Light2D> mLight;
+    Ptr<SpriteRenderer> mSr;
+    Ptr<Image> mImage;
+
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+    void SetCurrentValueToStart() { SetValue(from); }
+    void SetCurrentValueToEnd() { SetValue(to); }
+
+    // (0, 0, 0, 1) when there is nothing to colour.
+    Color value();
+    void SetValue(Color v);
+
+    static TweenColor* Begin(GameObject* go, float duration, Color color) {
+        return BeginValueTween<TweenColor>(go, duration, color);
+    }
+
+protected:
+    void OnUpdate(float factor, bool) override { SetValue(ClampedLerp(from, to, factor)); }
+
+private:
+    void Cache();
+};
+
+}  // namespace kesh
