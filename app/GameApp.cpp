@@ -7,7 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/core/Debug.h"
+#include "engine/render/SdlEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
@@ -92,6 +95,11 @@ void DumpObject(std::ostringstream& out, GameObject* go, int depth) {
     for (Transform* t : go->transform()->Children()) DumpObject(out, t->gameObject(), depth + 1);
 }
 
+// F9 raises the low-memory notice in a window run (Linux sends none).
+void OnDebugKey(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F9 && !e.key.repeat) Application::Internal_RaiseLowMemory();
+}
+
 // Window runs aim at 60 frames a second unless the game sets another rate.
 void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
@@ -145,6 +153,7 @@ int RunGame(const AppOptions& options) {
         Engine::Shutdown();
         return 1;
     }
+    SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnDebugKey));
     // A headless run needs an end: it stops after its frames (600 by default). A window run
     // goes on until the player quits or --frames runs out, on the real clock.
     int frames = options.frames >= 0 ? options.frames : (options.headless ? 600 : -1);
@@ -163,6 +172,7 @@ int RunGame(const AppOptions& options) {
     }
     if (options.dump) std::fputs(DumpScenes().c_str(), stdout);
     int code = Application::ExitCode();
+    SdlEvents::OnEvent.Remove(Delegate<void(const SDL_Event&)>(&OnDebugKey));
     Engine::Shutdown();
     return code;
 }

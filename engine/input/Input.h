@@ -41,7 +41,8 @@ enum class KeyCode {
     LeftControl = 306,
 };
 
-// The screen the UI lays out on: the window's drawable size, or the configured size when headless.
+// The screen of the game: the design-size render target (1920 x 1080) in every run; the window
+// only scales the finished frame. Tests may set another size.
 class Screen {
 public:
     static int width() { return w; }
