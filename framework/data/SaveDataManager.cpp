@@ -2,6 +2,7 @@
 
 #include "engine/scene/Application.h"
 #include "framework/data/SaveDataForPlayerPres.h"
+#include "framework/data/SerializeManager.h"
 
 namespace Keshgame {
 
@@ -22,17 +23,25 @@ std::shared_ptr<BaseSaveData> SaveDataManager::DefaultPtr() {
 
 std::shared_ptr<BaseSaveData> SaveDataManager::GlobalPtr() { return m_global ? m_global : DefaultPtr(); }
 
-void SaveDataManager::Install(std::shared_ptr<BaseSaveData>& slot, std::shared_ptr<BaseSaveData> store, SaveEventDispatcher& event) {
-    if (slot == store) return;
+bool SaveDataManager::Install(std::shared_ptr<BaseSaveData>& slot, std::shared_ptr<BaseSaveData> store, SaveEventDispatcher& event) {
+    if (slot == store) return false;
     std::shared_ptr<BaseSaveData> previous = std::move(slot);
     slot = std::move(store);
     event.Internal_Register(slot.get());
     if (previous) previous->Dispose();
+    return true;
 }
 
-void SaveDataManager::SetDefault(std::shared_ptr<BaseSaveData> store) { Install(m_defalut, std::move(store), defaultEvent); }
+// The player settings live in Global, which answers with Default when it has no store of its own:
+// cached settings read from a store that is replaced would outlive it (volumes read from the
+// placeholder before login would hide the saved ones for the whole run).
+void SaveDataManager::SetDefault(std::shared_ptr<BaseSaveData> store) {
+    if (Install(m_defalut, std::move(store), defaultEvent) && !m_global) SerializeManager::CleanCache();
+}
 void SaveDataManager::SetLocal(std::shared_ptr<BaseSaveData> store) { Install(m_local, std::move(store), localEvent); }
-void SaveDataManager::SetGlobal(std::shared_ptr<BaseSaveData> store) { Install(m_global, std::move(store), globalEvent); }
+void SaveDataManager::SetGlobal(std::shared_ptr<BaseSaveData> store) {
+    if (Install(m_global, std::move(store), globalEvent)) SerializeManager::CleanCache();
+}
 
 std::string SaveDataManager::DefaultSaveFolderPath() { return kesh::Application::persistentDataPath(); }
 

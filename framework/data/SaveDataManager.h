@@ -21,7 +21,8 @@ public:
     static BaseSaveData& Default();
     static BaseSaveData& Local();
     static BaseSaveData& Global();
-    // Installing disposes the store installed before (its pending changes are not saved).
+    // Installing disposes the store installed before (its pending changes are not saved) and drops
+    // the player-settings caches when the store behind Global changes.
     static void SetDefault(std::shared_ptr<BaseSaveData> store);
     static void SetLocal(std::shared_ptr<BaseSaveData> store);
     static void SetGlobal(std::shared_ptr<BaseSaveData> store);
@@ -68,7 +69,7 @@ public:
     static void Internal_Reset();
 
 private:
-    static void Install(std::shared_ptr<BaseSaveData>& slot, std::shared_ptr<BaseSaveData> store, SaveEventDispatcher& event);
+    static bool Install(std::shared_ptr<BaseSaveData>& slot, std::shared_ptr<BaseSaveData> store, SaveEventDispatcher& event);
     static BaseSaveData& OrPlaceholder(std::shared_ptr<BaseSaveData>& slot);
 
     static inline std::shared_ptr<BaseSaveData> m_local;
