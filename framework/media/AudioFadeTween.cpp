@@ -2,8 +2,7 @@
 
 namespace kesh {
 
-AudioFadeTween* AudioFadeTween::Start(AudioSource* source, float duration, float fromVolume, float toVolume,
-                                      const TweenCallback& finish) {
+AudioFadeTween* AudioFadeTween::Start(AudioSource* source, float duration, float fromVolume, float toVolume, const TweenCallback& finish) {
     if (!source) return nullptr;
     auto* tween = KeshTweener::Begin<AudioFadeTween>(source->gameObject(), duration);
     if (!tween) return nullptr;

@@ -7,11 +7,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/FrameworkRun.h"
+#include "framework/data/SerializeManager.h"
 #include "framework/media/AudioFadeTween.h"
 #include "framework/media/AudioSourceControll.h"
-#include "framework/media/PlayerVolumes.h"
 
 namespace kesh {
+
+using Keshgame::SerializeManager;
 
 namespace {
 [[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { AudioSystem::Internal_ResetRun(); }), true);
@@ -116,9 +118,7 @@ AudioClip* AudioSystem::GetAudioByAudioId(const std::string& audioId) {
     return GetAudioByDefaultPath(tempRandomList[static_cast<size_t>(pick)]);
 }
 
-AudioClip* AudioSystem::GetAudioByDefaultPath(const std::string& audioPath) {
-    return GetAudioByResPath(SoundResPath + audioPath);
-}
+AudioClip* AudioSystem::GetAudioByDefaultPath(const std::string& audioPath) { return GetAudioByResPath(SoundResPath + audioPath); }
 
 AudioClip* AudioSystem::GetAudioByResPath(const std::string& resPath) {
     if (resPath.empty()) return nullptr;
@@ -152,9 +152,11 @@ float AudioSystem::PlayAndGetAudioLength(const std::string& audioId) {
 void AudioSystem::PlayAudio(AudioClip* clip, float volume, float pitch, bool loop, bool isLong) {
     // Without a clip nothing would sound; no source is taken for it.
     if (!clip) return;
-    float v = PlayerVolumes::SoundVolume() * volume;
-    if (isLong) AudioSourceControll::Instance().PlaySound(clip, v, pitch, loop);
-    else AudioSourceControll::Instance().PlayAudioOneShot(clip, v);
+    float v = SerializeManager::SoundVolume() * volume;
+    if (isLong)
+        AudioSourceControll::Instance().PlaySound(clip, v, pitch, loop);
+    else
+        AudioSourceControll::Instance().PlayAudioOneShot(clip, v);
 }
 
 void AudioSystem::PlayResAudio(const std::string& path, float volume) {
@@ -209,7 +211,7 @@ void AudioSystem::FadeChangeBgm(const std::string& audioId, float duration, bool
         Debug::LogWarning("[音效参数未初始化]:" + audioId);
         return;
     }
-    float targetVolume = PlayerVolumes::MusicVolume() * param->volume;
+    float targetVolume = SerializeManager::MusicVolume() * param->volume;
     PlayResBgmTrack(TempBgmName, param->audioPath, isLoop);
     FadeBgm(TempBgmName, duration, 0, targetVolume, {});
     // Stops whichever source carries the temporary name when the fade ends: after the swap
@@ -218,8 +220,7 @@ void AudioSystem::FadeChangeBgm(const std::string& audioId, float duration, bool
     AudioSourceControll::Instance().SwapMusicSource(TempBgmName, DefaultBgmTrackName);
 }
 
-void AudioSystem::FadeBgm(const std::string& trackName, float duration, float fromVolume, float toVolume,
-                          const TweenCallback& finish) {
+void AudioSystem::FadeBgm(const std::string& trackName, float duration, float fromVolume, float toVolume, const TweenCallback& finish) {
     AudioFadeTween::Start(GetBgmSource(trackName), duration, fromVolume, toVolume, finish);
 }
 
@@ -229,7 +230,7 @@ void AudioSystem::FadeOutBgm(float duration, const TweenCallback& finish) {
 }
 
 void AudioSystem::FadeInBgm(float duration, const TweenCallback& finish) {
-    FadeBgm(DefaultBgmTrackName, duration, 0, PlayerVolumes::MusicVolume(), finish);
+    FadeBgm(DefaultBgmTrackName, duration, 0, SerializeManager::MusicVolume(), finish);
 }
 
 void AudioSystem::PauseBgm() { PauseBgmTrack(DefaultBgmTrackName); }
@@ -239,17 +240,13 @@ void AudioSystem::MuteBgm(bool mute) { MuteBgmTrack(DefaultBgmTrackName, mute); 
 void AudioSystem::PauseBgmTrack(const std::string& trackName) { AudioSourceControll::Instance().PauseMusic(trackName); }
 void AudioSystem::ResumeBgmTrack(const std::string& trackName) { AudioSourceControll::Instance().ResumeMusic(trackName); }
 void AudioSystem::StopBgmTrack(const std::string& trackName) { AudioSourceControll::Instance().StopMusic(trackName); }
-void AudioSystem::MuteBgmTrack(const std::string& trackName, bool mute) {
-    AudioSourceControll::Instance().MuteMusic(trackName, mute);
-}
+void AudioSystem::MuteBgmTrack(const std::string& trackName, bool mute) { AudioSourceControll::Instance().MuteMusic(trackName, mute); }
 void AudioSystem::PauseAllBgm() { AudioSourceControll::Instance().PauseAllMusic(); }
 void AudioSystem::ResumeAllBgm() { AudioSourceControll::Instance().ResumeAllMusic(); }
 void AudioSystem::StopAllBgm() { AudioSourceControll::Instance().StopAllMusic(); }
 void AudioSystem::MuteAllBgm(bool mute) { AudioSourceControll::Instance().MuteAllMusic(mute); }
 
-AudioSource* AudioSystem::GetBgmSource(const std::string& key) {
-    return AudioSourceControll::Instance().GetOrCreateMusicSource(key);
-}
+AudioSource* AudioSystem::GetBgmSource(const std::string& key) { return AudioSourceControll::Instance().GetOrCreateMusicSource(key); }
 AudioSource* AudioSystem::GetBgmSource() { return GetBgmSource(DefaultBgmTrackName); }
 
 }  // namespace kesh

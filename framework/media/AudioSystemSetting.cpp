@@ -15,9 +15,7 @@ AudioSystemSetting* AudioSystemSetting::Instance() {
     return instance.get();
 }
 
-std::string AudioSystemSetting::HelpText() {
-    return std::string("帮助：请将音频文件放在\"") + AudioSystem::SoundFolderPath + "\"目录下";
-}
+std::string AudioSystemSetting::HelpText() { return std::string("帮助：请将音频文件放在\"") + AudioSystem::SoundFolderPath + "\"目录下"; }
 
 }  // namespace kesh
 

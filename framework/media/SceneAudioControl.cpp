@@ -1,10 +1,12 @@
 #include "framework/media/SceneAudioControl.h"
 
 #include "engine/platform/Random.h"
+#include "framework/data/SerializeManager.h"
 #include "framework/media/AudioSystem.h"
-#include "framework/media/PlayerVolumes.h"
 
 namespace kesh {
+
+using Keshgame::SerializeManager;
 
 void SceneAudioControl::PlayAudio() {
     if (audioId.empty() || !audioSource) return;
@@ -47,7 +49,7 @@ void SceneAudioControl::PlayFromRandomTime() {
 
 // ---- BgAudioControl ----
 
-float BgAudioControl::RealVolume() const { return scrollRate * ratio * windowRate * PlayerVolumes::SoundVolume(); }
+float BgAudioControl::RealVolume() const { return scrollRate * ratio * windowRate * SerializeManager::SoundVolume(); }
 
 void BgAudioControl::ScrollUpdateVolume(float volume) {
     scrollRate = volume;
@@ -67,7 +69,7 @@ void BgAudioControl::OnAwake() {
     AudioSystem* system = AudioSystem::Instance();
     const AudioParam* param = system ? system->GetAudioParam(audioId) : nullptr;
     ratio = param ? param->volume : 1;
-    if (audioSource) audioSource->volume *= PlayerVolumes::SoundVolume();
+    if (audioSource) audioSource->volume *= SerializeManager::SoundVolume();
 }
 
 void BgAudioControl::OnEnabled() {
@@ -86,8 +88,7 @@ void LoopAudioControl::OnEnabled() {
 // ---- ExampleAudioSystem ----
 
 void ExampleAudioSystem::ClickStopBgm() {
-    if (AudioSystem* system = AudioSystem::Instance())
-        system->FadeOutBgm(1, TweenCallback(this, &ExampleAudioSystem::StopBgmAfterFade));
+    if (AudioSystem* system = AudioSystem::Instance()) system->FadeOutBgm(1, TweenCallback(this, &ExampleAudioSystem::StopBgmAfterFade));
 }
 
 void ExampleAudioSystem::StopBgmAfterFade() {

@@ -1,8 +1,10 @@
 #include "framework/media/VolumeAdaption.h"
 
-#include "framework/media/PlayerVolumes.h"
+#include "framework/data/SerializeManager.h"
 
 namespace kesh {
+
+using Keshgame::SerializeManager;
 
 void VolumeAdaption::OnAwake() {
     music = GetComponent<AudioSource>();
@@ -24,23 +26,23 @@ void VolumeAdaption::UpdateVolume() {
     music->volume = RealVolume();
 }
 
-float VolumeAdaption::RealVolume() const { return Volume() * ratio * PlayerVolumes::SoundVolume(); }
+float VolumeAdaption::RealVolume() const { return Volume() * ratio * SerializeManager::SoundVolume(); }
 
 void MusicVolumeAdaption::AddListener() {
-    PlayerVolumes::On_MusicVolumeChanged += Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
+    SerializeManager::On_MusicVolumeChanged += Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
 }
 void MusicVolumeAdaption::RemoveListener() {
-    PlayerVolumes::On_MusicVolumeChanged -= Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
+    SerializeManager::On_MusicVolumeChanged -= Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
 }
-float MusicVolumeAdaption::Volume() const { return PlayerVolumes::MusicVolume(); }
+float MusicVolumeAdaption::Volume() const { return SerializeManager::MusicVolume(); }
 
 void SoundVolumeAdaption::AddListener() {
-    PlayerVolumes::On_SoundVolumeChanged += Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
+    SerializeManager::On_SoundVolumeChanged += Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
 }
 void SoundVolumeAdaption::RemoveListener() {
-    PlayerVolumes::On_SoundVolumeChanged -= Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
+    SerializeManager::On_SoundVolumeChanged -= Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
 }
-float SoundVolumeAdaption::Volume() const { return PlayerVolumes::SoundVolume(); }
+float SoundVolumeAdaption::Volume() const { return SerializeManager::SoundVolume(); }
 
 }  // namespace kesh
 

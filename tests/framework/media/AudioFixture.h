@@ -6,15 +6,22 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "framework/data/SaveDataManager.h"
+#include "framework/data/SerializeManager.h"
 #include "framework/media/AudioSourceControll.h"
 #include "framework/media/AudioSystem.h"
-#include "framework/media/PlayerVolumes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
 
 class AudioFixture : public EngineTest {
 protected:
+    // Player volumes start at their defaults (1) from a fresh settings store.
+    void SetUp() override {
+        EngineTest::SetUp();
+        Keshgame::SaveDataManager::Internal_Reset();
+        Keshgame::SerializeManager::CleanCache();
+    }
     // Mono 16-bit PCM at 4000 Hz, `seconds` long, every sample at `level`.
     static std::string LevelWav(float seconds, float level = 0.5f) {
         const int rate = 4000;

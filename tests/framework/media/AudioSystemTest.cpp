@@ -14,6 +14,8 @@
 namespace kesh::test {
 namespace {
 
+using Keshgame::SerializeManager;
+
 class AudioSystemTest : public AudioFixture {
 protected:
     void SetUp() override {
@@ -52,8 +54,11 @@ TEST(AudioExtra, ToAudioMaterialIdTakesValueNamesOnly) {
     struct Case {
         const char* text;
         AudioMaterialId id;
-    } cases[] = {{"Wood", AudioMaterialId::Wood}, {"Bullet", AudioMaterialId::Bullet}, {"wood", AudioMaterialId::None},
-                 {"1", AudioMaterialId::None},    {"", AudioMaterialId::None}};
+    } cases[] = {{"Wood", AudioMaterialId::Wood},
+                 {"Bullet", AudioMaterialId::Bullet},
+                 {"wood", AudioMaterialId::None},
+                 {"1", AudioMaterialId::None},
+                 {"", AudioMaterialId::None}};
     for (const Case& c : cases) EXPECT_EQ(AudioExtra::ToAudioMaterialId(c.text), c.id) << c.text;
 }
 
@@ -88,7 +93,7 @@ TEST_F(AudioSystemTest, DestroyedSingletonAnswersNoneAndHelpersDoNothing) {
 }
 
 TEST_F(AudioSystemTest, LongAndShortEffectsTakeVolumePitchAndSourceAsSet) {
-    PlayerVolumes::SetSoundVolume(0.5f);
+    SerializeManager::SoundVolume(0.5f);
     System().PlayAudio("hitLong");
     ASSERT_EQ(Control().AudioSources().size(), 1u);
     AudioSource* longSource = Control().AudioSources()[0].get();

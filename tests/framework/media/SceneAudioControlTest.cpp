@@ -9,6 +9,8 @@
 namespace kesh::test {
 namespace {
 
+using Keshgame::SerializeManager;
+
 class SceneAudioTest : public AudioFixture {
 protected:
     void SetUp() override {
@@ -40,14 +42,14 @@ TEST_F(SceneAudioTest, AmbientVolumeIsScrollTimesIdTimesWindowTimesSound) {
     EXPECT_TRUE(bg->audioSource->isPlaying());
     bg->ScrollUpdateVolume(0.5f);
     EXPECT_FLOAT_EQ(bg->audioSource->volume, 0.5f * 0.8f * 0.5f);
-    PlayerVolumes::SetSoundVolume(0.5f);
+    SerializeManager::SoundVolume(0.5f);
     EXPECT_FLOAT_EQ(bg->audioSource->volume, 0.2f) << "volume events are not followed";
     bg->WindowUpdateVolume(1);
     EXPECT_FLOAT_EQ(bg->audioSource->volume, 0.5f * 0.8f * 1 * 0.5f);
 }
 
 TEST_F(SceneAudioTest, AmbientCreationScalesTheSourceBySoundVolume) {
-    PlayerVolumes::SetSoundVolume(0.5f);
+    SerializeManager::SoundVolume(0.5f);
     auto* bg = Make<BgAudioControl>("missing", [](BgAudioControl&, AudioSource& s) { s.volume = 0.6f; });
     EXPECT_FLOAT_EQ(bg->audioSource->volume, 0.3f);
     EXPECT_FLOAT_EQ(bg->ratio, 1.f) << "an unlisted id counts as full volume";

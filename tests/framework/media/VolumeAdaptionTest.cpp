@@ -8,6 +8,8 @@
 namespace kesh::test {
 namespace {
 
+using Keshgame::SerializeManager;
+
 class MusicTest : public AudioFixture {
 protected:
     void SetUp() override {
@@ -20,7 +22,7 @@ protected:
             {"audioId": "two", "audioPath": "Music/Two", "volume": 0.8},
             {"audioId": "three", "audioPath": "Music/Three", "volume": 0.5}
         ])");
-        PlayerVolumes::SetMusicVolume(0.5f);
+        SerializeManager::MusicVolume(0.5f);
     }
     AudioSource* Default() { return System().GetBgmSource(); }
     static std::string ClipOf(AudioSource* source) { return source->clip ? source->clip->resourcePath : ""; }
@@ -143,14 +145,14 @@ TEST_F(MusicTest, MusicVolumeChangeReplacesFadedValuesSoundVolumeAloneDoesNot) {
     Step();
     System().FadeOutBgm(1, {});
     StepSeconds(0.5f);
-    PlayerVolumes::SetSoundVolume(0.5f);
+    SerializeManager::SoundVolume(0.5f);
     EXPECT_NE(Default()->volume, 0.25f) << "a sound-volume change does not re-apply music";
-    PlayerVolumes::SetMusicVolume(0.8f);
+    SerializeManager::MusicVolume(0.8f);
     EXPECT_FLOAT_EQ(Default()->volume, 0.8f * 0.5f);
     EXPECT_FLOAT_EQ(other->volume, 0.8f * 0.5f);
 
     other->gameObject()->SetActive(false);
-    PlayerVolumes::SetMusicVolume(0.6f);
+    SerializeManager::MusicVolume(0.6f);
     EXPECT_FLOAT_EQ(other->volume, 0.8f * 0.5f) << "a disabled adaption does not listen";
     other->gameObject()->SetActive(true);
     EXPECT_FLOAT_EQ(other->volume, 0.6f * 0.5f) << "enabling re-applies";
@@ -173,8 +175,8 @@ TEST_F(MusicTest, TrackOperationsReachOnlyExistingTracks) {
 
 // Each variant on an object of its own: Volume × ratio × sound volume.
 TEST_F(AudioFixture, AdaptionVariantsScaleBySoundVolume) {
-    PlayerVolumes::SetSoundVolume(0.5f);
-    PlayerVolumes::SetMusicVolume(0.8f);
+    SerializeManager::SoundVolume(0.5f);
+    SerializeManager::MusicVolume(0.8f);
     struct Case {
         const TypeInfo& type;
         float expected;
