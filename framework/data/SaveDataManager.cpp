@@ -12,16 +12,16 @@ BaseSaveData& SaveDataManager::OrPlaceholder(std::shared_ptr<BaseSaveData>& slot
     return *slot;
 }
 
-BaseSaveData& SaveDataManager::Default() { return OrPlaceholder(m_defalut); }
-BaseSaveData& SaveDataManager::Local() { return OrPlaceholder(m_local); }
-BaseSaveData& SaveDataManager::Global() { return m_global ? *m_global : Default(); }
+BaseSaveData& SaveDataManager::Default() { return OrPlaceholder(S().m_defalut); }
+BaseSaveData& SaveDataManager::Local() { return OrPlaceholder(S().m_local); }
+BaseSaveData& SaveDataManager::Global() { return S().m_global ? *S().m_global : Default(); }
 
 std::shared_ptr<BaseSaveData> SaveDataManager::DefaultPtr() {
     Default();
-    return m_defalut;
+    return S().m_defalut;
 }
 
-std::shared_ptr<BaseSaveData> SaveDataManager::GlobalPtr() { return m_global ? m_global : DefaultPtr(); }
+std::shared_ptr<BaseSaveData> SaveDataManager::GlobalPtr() { return S().m_global ? S().m_global : DefaultPtr(); }
 
 bool SaveDataManager::Install(std::shared_ptr<BaseSaveData>& slot, std::shared_ptr<BaseSaveData> store, SaveEventDispatcher& event) {
     if (slot == store) return false;
@@ -36,11 +36,11 @@ bool SaveDataManager::Install(std::shared_ptr<BaseSaveData>& slot, std::shared_p
 // cached settings read from a store that is replaced would outlive it (volumes read from the
 // placeholder before login would hide the saved ones for the whole run).
 void SaveDataManager::SetDefault(std::shared_ptr<BaseSaveData> store) {
-    if (Install(m_defalut, std::move(store), defaultEvent) && !m_global) SerializeManager::CleanCache();
+    if (Install(S().m_defalut, std::move(store), defaultEvent) && !S().m_global) SerializeManager::CleanCache();
 }
-void SaveDataManager::SetLocal(std::shared_ptr<BaseSaveData> store) { Install(m_local, std::move(store), localEvent); }
+void SaveDataManager::SetLocal(std::shared_ptr<BaseSaveData> store) { Install(S().m_local, std::move(store), localEvent); }
 void SaveDataManager::SetGlobal(std::shared_ptr<BaseSaveData> store) {
-    if (Install(m_global, std::move(store), globalEvent)) SerializeManager::CleanCache();
+    if (Install(S().m_global, std::move(store), globalEvent)) SerializeManager::CleanCache();
 }
 
 std::string SaveDataManager::DefaultSaveFolderPath() { return kesh::Application::persistentDataPath(); }

@@ -29,35 +29,27 @@ public:
     // Shared handles, for callers that must keep a store alive across a call that may replace it.
     static std::shared_ptr<BaseSaveData> DefaultPtr();
     static std::shared_ptr<BaseSaveData> GlobalPtr();
-    static bool HasGlobal() { return m_global != nullptr; }
+    static bool HasGlobal() { return S().m_global != nullptr; }
 
     static std::string DefaultSaveFolderPath();
 
     // Shortcuts on Default.
     template <class E>
-        requires std::is_enum_v<E>
-    static void SetData(const std::string& key, E value) {
-        Default().SetEnum(key, value);
-    }
+    requires std::is_enum_v<E>
+    static void SetData(const std::string& key, E value) { Default().SetEnum(key, value); }
     static void SetData(const std::string& key, int value) { Default().SetInt(key, value); }
     static void SetData(const std::string& key, float value) { Default().SetFloat(key, value); }
     static void SetData(const std::string& key, bool value) { Default().SetBool(key, value); }
     static void SetData(const std::string& key, const std::string& value) { Default().SetString(key, value); }
     static void SetData(const std::string& key, const char* value) { Default().SetString(key, value); }
     template <class E>
-        requires std::is_enum_v<E>
-    static int GetData(const std::string& key, E defaultValue) {
-        return static_cast<int>(Default().GetEnum(key, defaultValue));
-    }
+    requires std::is_enum_v<E>
+    static int GetData(const std::string& key, E defaultValue) { return static_cast<int>(Default().GetEnum(key, defaultValue)); }
     static int GetData(const std::string& key, int defaultValue) { return Default().GetInt(key, defaultValue); }
     static float GetData(const std::string& key, float defaultValue) { return Default().GetFloat(key, defaultValue); }
     static bool GetData(const std::string& key, bool defaultValue) { return Default().GetBool(key, defaultValue); }
-    static std::string GetData(const std::string& key, const std::string& defaultValue) {
-        return Default().GetString(key, defaultValue);
-    }
-    static std::string GetData(const std::string& key, const char* defaultValue) {
-        return Default().GetString(key, defaultValue);
-    }
+    static std::string GetData(const std::string& key, const std::string& defaultValue) { return Default().GetString(key, defaultValue); }
+    static std::string GetData(const std::string& key, const char* defaultValue) { return Default().GetString(key, defaultValue); }
     static bool HasData(const std::string& key) { return Default().HasKey(key); }
     static void DeleteData(const std::string& key) { Default().DeleteKey(key); }
     static void DeleteAllData() { Default().DeleteAll(); }
@@ -72,9 +64,16 @@ private:
     static bool Install(std::shared_ptr<BaseSaveData>& slot, std::shared_ptr<BaseSaveData> store, SaveEventDispatcher& event);
     static BaseSaveData& OrPlaceholder(std::shared_ptr<BaseSaveData>& slot);
 
-    static inline std::shared_ptr<BaseSaveData> m_local;
-    static inline std::shared_ptr<BaseSaveData> m_defalut;
-    static inline std::shared_ptr<BaseSaveData> m_global;
+    struct Roles {
+        std::shared_ptr<BaseSaveData> m_local;
+        std::shared_ptr<BaseSaveData> m_defalut;
+        std::shared_ptr<BaseSaveData> m_global;
+    };
+    // Never destroyed at exit: a store's destructor reaches the frame hub, which may be gone by then.
+    static Roles& S() {
+        static Roles* roles = new Roles();
+        return *roles;
+    }
 };
 
 }  // namespace Keshgame

@@ -5,13 +5,13 @@
 namespace Keshgame {
 
 void SaveSlotManager::Init(std::shared_ptr<BaseSaveData> store) {
-    std::shared_ptr<BaseSaveData> previous = std::move(_slotDescriptionFile);
-    std::shared_ptr<Keshgame::SlotDescriptionData> previousData = std::move(_slotDescriptionData);
+    std::shared_ptr<BaseSaveData> previous = std::move(S()._slotDescriptionFile);
+    std::shared_ptr<Keshgame::SlotDescriptionData> previousData = std::move(S()._slotDescriptionData);
     if (previous) previous->Dispose();
-    _slotDescriptionFile = std::move(store);
-    if (!_slotDescriptionFile) return;
-    _slotDescriptionData = std::make_shared<Keshgame::SlotDescriptionData>();
-    _slotDescriptionFile->RegisterSubData(_slotDescriptionData.get());
+    S()._slotDescriptionFile = std::move(store);
+    if (!S()._slotDescriptionFile) return;
+    S()._slotDescriptionData = std::make_shared<Keshgame::SlotDescriptionData>();
+    S()._slotDescriptionFile->RegisterSubData(S()._slotDescriptionData.get());
 }
 
 void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData* param, BaseSaveData::SuccessHandle success,
@@ -27,7 +27,7 @@ void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData*
     SaveDataManager::Default().SaveSlot(
         slotName, saveParam,
         [info, described, success](const std::string& slot) {
-            if (described && _slotDescriptionData) _slotDescriptionData->SaveSlotParam(slot, info);
+            if (described && S()._slotDescriptionData) S()._slotDescriptionData->SaveSlotParam(slot, info);
             SlotChanged(slot);
             OnSlotSaveSuccessHandle(slot);
             if (success) success(slot);
@@ -55,7 +55,7 @@ void SaveSlotManager::DeleteSlot(const std::string& slotName, BaseSaveData::Succ
     SaveDataManager::Default().DeleteSlot(
         slotName,
         [success](const std::string& slot) {
-            if (_slotDescriptionData) _slotDescriptionData->DeleteSlotParam(slot);
+            if (S()._slotDescriptionData) S()._slotDescriptionData->DeleteSlotParam(slot);
             SlotChanged(slot);
             OnSlotDeleteSuccessHandle(slot);
             if (success) success(slot);

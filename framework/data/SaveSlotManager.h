@@ -28,14 +28,15 @@ public:
     // Installs the slot description store (disposing the one before) and registers a new
     // description data on it; none turns slot descriptions off.
     static void Init(std::shared_ptr<BaseSaveData> store);
-    static bool IsEnable() { return _slotDescriptionFile != nullptr; }
-    static BaseSaveData* SlotDescriptionFileData() { return _slotDescriptionFile.get(); }
-    static Keshgame::SlotDescriptionData* SlotDescriptionData() { return _slotDescriptionData.get(); }
+    static bool IsEnable() { return S()._slotDescriptionFile != nullptr; }
+    static BaseSaveData* SlotDescriptionFileData() { return S()._slotDescriptionFile.get(); }
+    static Keshgame::SlotDescriptionData* SlotDescriptionData() { return S()._slotDescriptionData.get(); }
 
     // A description is kept only while IsEnable is true.
     static void SaveSlot(const std::string& slotName, const SlotParamData* param, BaseSaveData::SuccessHandle success = nullptr,
                          BaseSaveData::ErrorHandle fail = nullptr);
-    static void LoadSlot(const std::string& slotName, BaseSaveData::SuccessHandle success = nullptr, BaseSaveData::ErrorHandle fail = nullptr);
+    static void LoadSlot(const std::string& slotName, BaseSaveData::SuccessHandle success = nullptr,
+                         BaseSaveData::ErrorHandle fail = nullptr);
     static void DeleteSlot(const std::string& slotName, BaseSaveData::SuccessHandle success = nullptr,
                            BaseSaveData::ErrorHandle fail = nullptr);
     static bool HasSlot(const std::string& slotName);
@@ -45,8 +46,15 @@ public:
     static void Internal_Reset();
 
 private:
-    static inline std::shared_ptr<BaseSaveData> _slotDescriptionFile;
-    static inline std::shared_ptr<Keshgame::SlotDescriptionData> _slotDescriptionData;
+    struct Description {
+        std::shared_ptr<BaseSaveData> _slotDescriptionFile;
+        std::shared_ptr<Keshgame::SlotDescriptionData> _slotDescriptionData;
+    };
+    // Never destroyed at exit, like the stores of the save facade.
+    static Description& S() {
+        static Description* description = new Description();
+        return *description;
+    }
 };
 
 }  // namespace Keshgame

@@ -24,7 +24,8 @@ protected:
     void Record(SaveEventDispatcher& d) {
         auto plain = [this](const char* name) { return kesh::Delegate<void()>(this, name, [this, name] { heard.push_back(name); }); };
         auto reason = [this](const char* name) {
-            return kesh::Delegate<void(const std::string&)>(this, name, [this, name](const std::string& r) { heard.push_back(std::string(name) + ":" + r); });
+            return kesh::Delegate<void(const std::string&)>(
+                this, name, [this, name](const std::string& r) { heard.push_back(std::string(name) + ":" + r); });
         };
         d.OnReloadHandle.Add(plain("reload"));
         d.OnLoadFailHandle.Add(reason("loadFail"));

@@ -24,8 +24,8 @@ inline void ResetFacades() {
     Keshgame::LoginFlow::Clean();
     Keshgame::SaveSlotManager::Internal_Reset();
     Keshgame::SaveDataManager::Internal_Reset();
-    for (auto* e : {&Keshgame::SaveDataManager::defaultEvent, &Keshgame::SaveDataManager::globalEvent,
-                    &Keshgame::SaveDataManager::localEvent}) {
+    for (auto* e :
+         {&Keshgame::SaveDataManager::defaultEvent, &Keshgame::SaveDataManager::globalEvent, &Keshgame::SaveDataManager::localEvent}) {
         e->OnReloadHandle.Clear();
         e->OnLoadFailHandle.Clear();
         e->OnSavingHandle.Clear();

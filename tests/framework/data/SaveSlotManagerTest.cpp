@@ -19,11 +19,13 @@ protected:
     void SetUp() override {
         SaveFacadeTest::SetUp();
         auto slot = [this](const char* name) {
-            return kesh::Delegate<void(const std::string&)>(this, name, [this, name](const std::string& s) { events.push_back(std::string(name) + " " + s); });
+            return kesh::Delegate<void(const std::string&)>(
+                this, name, [this, name](const std::string& s) { events.push_back(std::string(name) + " " + s); });
         };
         auto error = [this](const char* name) {
             return kesh::Delegate<void(const std::string&, const std::string&)>(
-                this, name, [this, name](const std::string& s, const std::string& r) { events.push_back(std::string(name) + " " + s + " " + r); });
+                this, name,
+                [this, name](const std::string& s, const std::string& r) { events.push_back(std::string(name) + " " + s + " " + r); });
         };
         SaveSlotManager::OnSlotChangedHandle.Add(slot("changed"));
         SaveSlotManager::OnSlotSaveSuccessHandle.Add(slot("saved"));
@@ -39,7 +41,9 @@ protected:
     BaseSaveData::ErrorHandle Fail() {
         return [this](const std::string& s, const std::string& r) { events.push_back("caller fail " + s + " " + r); };
     }
-    nlohmann::json Descriptions() { return nlohmann::json::parse(ReadSaveJson("slotDescription.sav").at("SlotDescription").get<std::string>()); }
+    nlohmann::json Descriptions() {
+        return nlohmann::json::parse(ReadSaveJson("slotDescription.sav").at("SlotDescription").get<std::string>());
+    }
     std::vector<std::string> events;
 };
 
@@ -152,8 +156,8 @@ TEST_F(SaveSlotManagerTest, SlotsWithoutDescriptionStoreStillSaveAndDelete) {
     SlotParamData param{{}, "lost"};
     SaveSlotManager::SaveSlot("C1S1", &param, Ok());
     SaveSlotManager::DeleteSlot("C1S1", Ok());
-    EXPECT_EQ(events, (std::vector<std::string>{"changed C1S1", "saved C1S1", "caller ok C1S1", "changed C1S1", "deleted C1S1",
-                                                "caller ok C1S1"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"changed C1S1", "saved C1S1", "caller ok C1S1", "changed C1S1", "deleted C1S1", "caller ok C1S1"}));
     EXPECT_FALSE(fs::exists(SaveFolder() / "slotDescription.sav"));
 }
 

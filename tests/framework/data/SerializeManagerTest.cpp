@@ -104,9 +104,8 @@ TEST_F(SerializeManagerTest, LanguageSwitchesTheTextsBeforeItIsStored) {
     ASSERT_EQ(Login(true), "");
 
     int storedWhenSwitched = 0;
-    kesh::LocalizationManager::On_LanguageChanged.Add(kesh::Delegate<void()>(this, "switch", [&] {
-        storedWhenSwitched = SaveDataManager::Global().GetInt("Current_Language", -1);
-    }));
+    kesh::LocalizationManager::On_LanguageChanged.Add(
+        kesh::Delegate<void()>(this, "switch", [&] { storedWhenSwitched = SaveDataManager::Global().GetInt("Current_Language", -1); }));
     SerializeManager::Language(kesh::LanguageId::English);
     EXPECT_EQ(kesh::LocalizationManager::CurrentLanguage(), kesh::LanguageId::English);
     EXPECT_EQ(kesh::LocalizationManager::GetLocalization("greet"), "Hello");
