@@ -302,3 +302,26 @@ TEST_F(LazyAnimActionTest, WithoutLazyAnimationsLoopsAnIdleOneAndSchedulesNothin
 }
 
 }  // namespace
+
+namespace {
+
+class SampleStateMachineTest : public kesh::test::EngineTest {};
+
+TEST_F(SampleStateMachineTest, SampleWalkerAlternatesItsStatesThroughTriggers) {
+    UseContent(kesh::test::SourceDir() / "content");
+    SceneManager::LoadSceneNow("SpineDemo");
+    auto* machine = GameObject::Find("SpineDemo/Walker")->GetComponent<KeshStateMachine>();
+    auto* walker = GameObject::Find("SpineDemo/Walker")->GetComponent<WorldSkeleton>();
+    ASSERT_TRUE(machine && walker);
+    Step(1);
+    EXPECT_EQ(machine->CurrentIndex(), 0);
+    EXPECT_EQ(walker->state()->GetCurrent(0)->AnimationName(), "wave");  // the lazy state shows its lazy one
+    StepSeconds(0.8f);
+    EXPECT_EQ(machine->CurrentIndex(), 1);
+    EXPECT_EQ(walker->state()->GetCurrent(0)->AnimationName(), "walk");
+    StepSeconds(0.8f);
+    EXPECT_EQ(machine->CurrentIndex(), 0);
+    EXPECT_FALSE(log.Contains("找不到状态"));
+}
+
+}  // namespace
