@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,10 +53,16 @@ TEST(GameRun, HeadlessRunLoadsTheSampleScenesAndAutosaves) {
 TEST(GameRun, DemoTourCapturesEverySampleScene) {
     kesh::test::TempDir data;
     kesh::test::TempDir shots;
-    RunResult r = RunGame(data.str(), "--frames 600 --screenshot " + shots.str());
-    ASSERT_EQ(r.exitCode, 0) << r.output;
     std::ifstream in(kesh::test::SourceDir() / "content/Scenes/Main.json");
     auto main = nlohmann::json::parse(in);
+    // Long enough for every scene of the tour, however many there are (60 frames a second).
+    int frames = 600;
+    for (const auto& c : main["objects"][0]["components"])
+        if (c["type"] == "demo.DemoTour")
+            frames = std::max(frames, static_cast<int>((c["fields"]["scenes"].size() + 1) *
+                                                       c["fields"].value("secondsEach", 1.5) * 60));
+    RunResult r = RunGame(data.str(), "--frames " + std::to_string(frames) + " --screenshot " + shots.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
     int demos = 0;
     for (const auto& c : main["objects"][0]["components"])
         if (c["type"] == "demo.DemoTour")
