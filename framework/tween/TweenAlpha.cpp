@@ -11,9 +11,12 @@ Ptr<T> Find(GameObject* go) {
     return Ptr<T>(go->GetComponent<T>());
 }
 
-Ptr<Component> FindByName(GameObject* go, std::string_view typeName) {
-    Component* component = go->GetComponent(typeName);
-    return Ptr<Component>(dynamic_cast<IAlphaGroup*>(component) ? component : nullptr);
+Ptr<Component> FindGroup(GameObject* go, IAlphaGroup::Kind kind) {
+    for (const auto& component : go->Components()) {
+        auto* group = dynamic_cast<IAlphaGroup*>(component.get());
+        if (group && group->AlphaGroupKind() == kind) return Ptr<Component>(component.get());
+    }
+    return Ptr<Component>();
 }
 
 }  // namespace
@@ -23,8 +26,8 @@ Ptr<Component> FindByName(GameObject* go, std::string_view typeName) {
 void TweenAlpha::Cache() {
     mCached = true;
     GameObject* go = Target()->gameObject();
-    mKeshRendererGroup = FindByName(go, "KeshRendererGroup");
-    if (!mKeshRendererGroup) mKeshCanvasGroup = FindByName(go, "KeshCanvasGroup");
+    mKeshRendererGroup = FindGroup(go, IAlphaGroup::Kind::RendererGroup);
+    if (!mKeshRendererGroup) mKeshCanvasGroup = FindGroup(go, IAlphaGroup::Kind::CanvasGroupWrapper);
     if (!mKeshCanvasGroup) mCanvasGroup = Find<CanvasGroup>(go);
     if (!mCanvasGroup) mGraphic = Find<SkeletonGraphic>(go);
     if (!mGraphic) mAnimation = Find<WorldSkeleton>(go);

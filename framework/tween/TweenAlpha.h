@@ -21,11 +21,13 @@ public:
     virtual void SetAlpha(float value) = 0;
 };
 
-// Implemented by the renderer-group and canvas-group wrapper components, which are found on the
-// target by their type names "KeshRendererGroup" and "KeshCanvasGroup".
+// Implemented by the renderer-group and canvas-group wrapper components (KeshRendererGroup,
+// KeshCanvasGroup), which an alpha tween prefers to every other alpha on its target.
 class IAlphaGroup {
 public:
+    enum class Kind { RendererGroup, CanvasGroupWrapper };
     virtual ~IAlphaGroup() = default;
+    virtual Kind AlphaGroupKind() const = 0;
     virtual float GroupAlpha() const = 0;
     virtual void SetAlpha(float value) = 0;
 };

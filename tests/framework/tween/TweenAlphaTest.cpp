@@ -12,13 +12,14 @@ class FakeGroup : public MonoBehaviour, public IAlphaGroup {
     KESH_OBJECT(FakeGroup, MonoBehaviour)
 public:
     float alpha = 1;
+    Kind AlphaGroupKind() const override { return Kind::RendererGroup; }
     float GroupAlpha() const override { return alpha; }
     void SetAlpha(float v) override { alpha = v; }
 };
 
 }  // namespace alpha_test
 
-KESH_TYPE_NAMED(alpha_test::FakeGroup, "KeshRendererGroup") {}
+KESH_TYPE(alpha_test::FakeGroup) {}
 
 namespace {
 

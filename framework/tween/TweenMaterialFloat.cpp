@@ -1,0 +1,42 @@
+#include "framework/tween/TweenMaterialFloat.h"
+
+namespace kesh {
+
+// UI graphics draw without materials here, so only a renderer's material is found.
+Material* TweenMaterialFloat::material() {
+    if (!mLookedUp) {
+        mLookedUp = true;
+        if (Renderer* renderer = gameObject()->GetComponent<Renderer>()) mMaterial = Ptr<Material>(renderer->material());
+    }
+    return mMaterial.get();
+}
+
+float TweenMaterialFloat::value() {
+    Material* m = material();
+    return m && m->properties.HasFloat(fieldName) ? m->properties.GetFloat(fieldName) : 0.0f;
+}
+
+void TweenMaterialFloat::SetValue(float v) {
+    Material* m = material();
+    if (m && m->properties.HasFloat(fieldName)) m->SetFloat(fieldName, v);
+}
+
+TweenMaterialFloat* TweenMaterialFloat::Begin(GameObject* go, float duration, float value, const std::string& name) {
+    TweenMaterialFloat* comp = KeshTweener::Begin<TweenMaterialFloat>(go, duration);
+    if (!comp) return nullptr;
+    comp->fieldName = name;
+    comp->from = comp->value();
+    comp->to = value;
+    if (duration <= 0) FinishAtOnce(*comp);
+    return comp;
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::TweenMaterialFloat) {
+    t.Field("from", &kesh::TweenMaterialFloat::from);
+    t.Field("to", &kesh::TweenMaterialFloat::to);
+    t.Field("fieldName", &kesh::TweenMaterialFloat::fieldName);
+    t.Method("SetCurrentValueToStart", &kesh::TweenMaterialFloat::SetCurrentValueToStart);
+    t.Method("SetCurrentValueToEnd", &kesh::TweenMaterialFloat::SetCurrentValueToEnd);
+}
