@@ -207,7 +207,9 @@ void AnimationState::QueueEvents(TrackEntry* entry, float animationTime, const s
     }
     bool complete;
     if (entry->loop)
-        complete = duration == 0 || trackLastWrapped > std::fmod(entry->trackTime, duration);
+        // A pass ends when the track time crosses into a later pass (an update may span a whole one).
+        complete = duration == 0 || std::floor(std::max(entry->trackLast, 0.f) / duration) <
+                                        std::floor(entry->trackTime / duration);
     else
         complete = animationTime >= end && entry->animationLast < end;
     if (complete) Queue(Notice::Complete, entry);

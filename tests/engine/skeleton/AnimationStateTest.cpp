@@ -74,6 +74,21 @@ TEST_F(AnimationStateTest, NonLoopingCompletesOnceLoopingAtEveryLoop) {
     }
 }
 
+TEST_F(AnimationStateTest, LoopCompletesWhenOneUpdateSpansAWholePass) {
+    struct Case {
+        float firstStep;  // from the start of the pass
+        int completions;
+    };
+    for (const Case& c : {Case{1.05f, 1}, Case{1.0f, 1}, Case{2.5f, 1}, Case{0.95f, 0}}) {
+        notices.clear();
+        state->ClearTracks();
+        state->SetAnimation(0, "wave", true);
+        Run(1, 0);  // applied once at the start of the pass
+        Run(1, c.firstStep);
+        EXPECT_EQ(Count("complete wave"), c.completions) << c.firstStep;
+    }
+}
+
 TEST_F(AnimationStateTest, EventFiresOncePerPassWithKeyAndDefinitionValues) {
     state->SetAnimation(0, "wave", true);
     Run(3);  // 0.375 s
