@@ -22,8 +22,7 @@ SpineEntity* SpineAnimControl::GetOrCreateAnimCtl(Component* spineAnim) {
         table.erase(it);
         it = table.end();
     }
-    if (it == table.end())
-        it = table.emplace(spineAnim, Entry{Ptr<Component>(spineAnim), std::make_unique<SpineEntity>(spineAnim)}).first;
+    if (it == table.end()) it = table.emplace(spineAnim, Entry{Ptr<Component>(spineAnim), std::make_unique<SpineEntity>(spineAnim)}).first;
     return it->second.entity.get();
 }
 
@@ -65,19 +64,16 @@ void SpineAnimControl::ChangeSkin(Component* spineAnim, const std::string& skin)
     if (SpineEntity* entity = GetOrCreateAnimCtl(spineAnim)) entity->ChangeSkin(skin);
 }
 
-void SpineAnimControl::SetMix(Component* spineAnim, const std::string& fromName, const std::string& toName,
-                              float duration) {
+void SpineAnimControl::SetMix(Component* spineAnim, const std::string& fromName, const std::string& toName, float duration) {
     if (SpineEntity* entity = GetOrCreateAnimCtl(spineAnim)) entity->SetMix(fromName, toName, duration);
 }
 
 void SpineAnimControl::UpdateAnimationSorting(Component* spineAnim, const std::string& sortingLayer) {
     SpineEntity* entity = GetOrCreateAnimCtl(spineAnim);
-    if (auto* world = entity ? dynamic_cast<SKAnimCtl*>(entity->Controller()) : nullptr)
-        world->UpdateSortingLayer(sortingLayer);
+    if (auto* world = entity ? dynamic_cast<SKAnimCtl*>(entity->Controller()) : nullptr) world->UpdateSortingLayer(sortingLayer);
 }
 
-void SpineAnimControl::UpdateAnimationSorting(Component* spineAnim, const std::string& sortingLayer,
-                                              int sortingOrder) {
+void SpineAnimControl::UpdateAnimationSorting(Component* spineAnim, const std::string& sortingLayer, int sortingOrder) {
     SpineEntity* entity = GetOrCreateAnimCtl(spineAnim);
     if (auto* world = entity ? dynamic_cast<SKAnimCtl*>(entity->Controller()) : nullptr) {
         world->UpdateSortingLayer(sortingLayer);
@@ -161,8 +157,7 @@ std::optional<std::vector<std::string>> SpineAnimControl::GetSpineSkinNames(Comp
 namespace {
 
 template <class Accept>
-std::vector<const skeleton::EventTimeline*> EventTimelinesOf(SkeletonDataAsset* asset, const std::string& animationName,
-                                                             Accept accept) {
+std::vector<const skeleton::EventTimeline*> EventTimelinesOf(SkeletonDataAsset* asset, const std::string& animationName, Accept accept) {
     std::vector<const skeleton::EventTimeline*> found;
     auto stateData = asset ? asset->GetAnimationStateData() : nullptr;
     if (!stateData) return found;
@@ -184,14 +179,13 @@ std::vector<const skeleton::EventTimeline*> SpineAnimControl::GetAnimationEvents
     });
 }
 
-std::vector<const skeleton::EventTimeline*> SpineAnimControl::GetAnimationEventTimeLines(
-    SkeletonDataAsset* skeletonDataAsset, const std::string& animationName) {
+std::vector<const skeleton::EventTimeline*> SpineAnimControl::GetAnimationEventTimeLines(SkeletonDataAsset* skeletonDataAsset,
+                                                                                         const std::string& animationName) {
     return EventTimelinesOf(skeletonDataAsset, animationName,
                             [](const skeleton::Timeline* t) { return dynamic_cast<const skeleton::EventTimeline*>(t); });
 }
 
-std::vector<const skeleton::AnimationEvent*> SpineAnimControl::GetEventDatas(SkeletonDataAsset* scriptable,
-                                                                             const std::string& animation,
+std::vector<const skeleton::AnimationEvent*> SpineAnimControl::GetEventDatas(SkeletonDataAsset* scriptable, const std::string& animation,
                                                                              const std::string& eventName) {
     std::vector<const skeleton::AnimationEvent*> kept;
     for (const auto* timeline : GetAnimationEventTimeLines(scriptable, animation))

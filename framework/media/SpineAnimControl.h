@@ -22,8 +22,7 @@ public:
     static SpineEntity* GetOrCreateAnimCtl(Component* spineAnim);
 
     // The guarded play: false, and nothing done, when `animName` is already track 0's animation.
-    static bool PlayAnimation(Component* spineAnim, const std::string& animName, bool isLoop,
-                              const SpineCompleteCallback& complete = {});
+    static bool PlayAnimation(Component* spineAnim, const std::string& animName, bool isLoop, const SpineCompleteCallback& complete = {});
     static void ReloadAnimation(Component* spineAnim, SkeletonDataAsset* asset = nullptr);
     static void UpdateAnimationImmediately(Component* spineAnim);
     static void ClearTrack(Component* spineAnim, int trackIndex);
@@ -55,8 +54,7 @@ public:
     static std::vector<const skeleton::EventTimeline*> GetAnimationEventTimeLines(SkeletonDataAsset* skeletonDataAsset,
                                                                                   const std::string& animationName);
     // The event keys of that animation whose definition is named `eventName`, in timeline and key order.
-    static std::vector<const skeleton::AnimationEvent*> GetEventDatas(SkeletonDataAsset* scriptable,
-                                                                      const std::string& animation,
+    static std::vector<const skeleton::AnimationEvent*> GetEventDatas(SkeletonDataAsset* scriptable, const std::string& animation,
                                                                       const std::string& eventName);
 
     // The data asset of a world skeleton or UI skeleton graphic; none for anything else.

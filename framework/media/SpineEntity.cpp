@@ -22,8 +22,7 @@ void BaseSkCtl::RecordTrack(int trackIndex, const std::string& animName, const S
     record.completeHandle = complete;
 }
 
-TrackEntry* BaseSkCtl::SetAnimation(int trackIndex, const std::string& animName, bool isLoop,
-                                    const SpineCompleteCallback& complete) {
+TrackEntry* BaseSkCtl::SetAnimation(int trackIndex, const std::string& animName, bool isLoop, const SpineCompleteCallback& complete) {
     TrackEntry* entry = nullptr;
     if (AnimationState* state = CurrentAnimState()) {
         entry = state->SetAnimation(trackIndex, animName, isLoop);

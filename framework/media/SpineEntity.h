@@ -202,6 +202,7 @@ private:
     Ptr<SkeletonGraphic> skAnim;
 };
 
+// The handle game code holds: every operation goes to its controller.
 class SpineEntity {
 public:
     // A world skeleton or UI skeleton graphic; any other component stands for the skeleton on its
@@ -223,26 +224,54 @@ public:
     skeleton::TrackEntry* AddAnimation(int trackIndex, const std::string& animName, bool isLoop, float delay) {
         return controller ? controller->AddAnimation(trackIndex, animName, isLoop, delay) : nullptr;
     }
-    void ClearTrack(int trackIndex) { if (controller) controller->ClearTrack(trackIndex); }
-    void ClearTracks() { if (controller) controller->ClearTracks(); }
-    void ClearTrackMix(int trackIndex) { if (controller) controller->ClearTrackMix(trackIndex); }
-    void GotoAndPlayFrame(int frame) { if (controller) controller->GotoAndPlayFrame(frame); }
-    void GotoAndStopFrame(int frame) { if (controller) controller->GotoAndStopFrame(frame); }
-    void GotoAndPlayTime(float time) { if (controller) controller->GotoAndPlayTime(time); }
-    void GotoAndStopTime(float time) { if (controller) controller->GotoAndStopTime(time); }
-    void GotoAndPlayPercent(float percent) { if (controller) controller->GotoAndPlayPercent(percent); }
-    void GotoAndStopPercent(float percent) { if (controller) controller->GotoAndStopPercent(percent); }
-    void ChangeSkin(const std::string& skin) { if (controller) controller->ChangeSkin(skin); }
+    void ClearTrack(int trackIndex) {
+        if (controller) controller->ClearTrack(trackIndex);
+    }
+    void ClearTracks() {
+        if (controller) controller->ClearTracks();
+    }
+    void ClearTrackMix(int trackIndex) {
+        if (controller) controller->ClearTrackMix(trackIndex);
+    }
+    void GotoAndPlayFrame(int frame) {
+        if (controller) controller->GotoAndPlayFrame(frame);
+    }
+    void GotoAndStopFrame(int frame) {
+        if (controller) controller->GotoAndStopFrame(frame);
+    }
+    void GotoAndPlayTime(float time) {
+        if (controller) controller->GotoAndPlayTime(time);
+    }
+    void GotoAndStopTime(float time) {
+        if (controller) controller->GotoAndStopTime(time);
+    }
+    void GotoAndPlayPercent(float percent) {
+        if (controller) controller->GotoAndPlayPercent(percent);
+    }
+    void GotoAndStopPercent(float percent) {
+        if (controller) controller->GotoAndStopPercent(percent);
+    }
+    void ChangeSkin(const std::string& skin) {
+        if (controller) controller->ChangeSkin(skin);
+    }
     bool HasSkin(const std::string& skinName) const { return controller && controller->HasSkin(skinName); }
     std::string CurrentSkin() const { return controller ? controller->CurrentSkin() : std::string(); }
-    void UpdateImmediately() { if (controller) controller->OnUpdateImmediately(); }
-    void Reset(SkeletonDataAsset* asset = nullptr) { if (controller) controller->OnResetHandle(asset); }
+    void UpdateImmediately() {
+        if (controller) controller->OnUpdateImmediately();
+    }
+    void Reset(SkeletonDataAsset* asset = nullptr) {
+        if (controller) controller->OnResetHandle(asset);
+    }
     void SetMix(const std::string& fromName, const std::string& toName, float duration) {
         if (controller) controller->SetMix(fromName, toName, duration);
     }
     float DefaultMix() const { return controller ? controller->DefaultMix() : 0; }
-    void SetDefaultMix(float duration) { if (controller) controller->SetDefaultMix(duration); }
-    void AddCompleteListener(const PlayCompleteHandle& handle) { if (controller) controller->AddCompleteListener(handle); }
+    void SetDefaultMix(float duration) {
+        if (controller) controller->SetDefaultMix(duration);
+    }
+    void AddCompleteListener(const PlayCompleteHandle& handle) {
+        if (controller) controller->AddCompleteListener(handle);
+    }
     void RemoveCompleteListener(const PlayCompleteHandle& handle) {
         if (controller) controller->RemoveCompleteListener(handle);
     }
@@ -258,8 +287,12 @@ public:
     int CurrentFrame() const { return controller ? controller->CurrentFrame() : 0; }
     int TotalFrame() const { return controller ? controller->TotalFrame() : 0; }
     float PlayScale() const { return controller ? controller->TimeScale() : 0; }
-    void SetPlayScale(float value) { if (controller) controller->SetTimeScale(value); }
-    void Destroy() { if (controller) controller->Destroy(); }
+    void SetPlayScale(float value) {
+        if (controller) controller->SetTimeScale(value);
+    }
+    void Destroy() {
+        if (controller) controller->Destroy();
+    }
 
 private:
     std::unique_ptr<BaseSkCtl> controller;

@@ -14,8 +14,7 @@ skeleton::Skeleton* SpineShortcutExtensions::SkeletonOf(Component* target) {
     return nullptr;
 }
 
-ColorTweener* SpineShortcutExtensions::TweenColor(Component* target, float duration, Color startValue,
-                                                  Color endValue) {
+ColorTweener* SpineShortcutExtensions::TweenColor(Component* target, float duration, Color startValue, Color endValue) {
     if (!target) return nullptr;
     ColorTweener* tween = ColorTweener::Begin(target->gameObject(), duration, TweenClassType::color);
     if (!tween) return nullptr;

@@ -12,11 +12,9 @@ namespace kesh {
 class SpineShortcutExtensions {
 public:
     // A colour tween (slot `color`) on the target's object; each step sets the skeleton's colour.
-    static KeshGame::Tween::ColorTweener* TweenColor(Component* target, float duration, Color startValue,
-                                                     Color endValue);
+    static KeshGame::Tween::ColorTweener* TweenColor(Component* target, float duration, Color startValue, Color endValue);
     // A float tween (slot `alpha`); each step keeps red, green and blue and sets the alpha.
-    static KeshGame::Tween::FloatTweener* TweenFade(Component* target, float duration, float startValue,
-                                                    float endValue);
+    static KeshGame::Tween::FloatTweener* TweenFade(Component* target, float duration, float startValue, float endValue);
     // The skeleton of a world skeleton or UI skeleton graphic; none before it is built.
     static skeleton::Skeleton* SkeletonOf(Component* target);
 };

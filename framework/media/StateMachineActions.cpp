@@ -37,8 +37,7 @@ void LazyAnimAction::PlayLazyAnim() {
     if (lazyAnims.empty()) return;
     ++seed;
     int index = KeshTool::RandomRange(0, static_cast<int>(lazyAnims.size()), seed);
-    SpineAnimControl::PlayAnimation(Animation(), lazyAnims[static_cast<size_t>(index)], false,
-                                    {this, &LazyAnimAction::LazyAnimFinish});
+    SpineAnimControl::PlayAnimation(Animation(), lazyAnims[static_cast<size_t>(index)], false, {this, &LazyAnimAction::LazyAnimFinish});
 }
 
 void LazyAnimAction::PlayNormalAnim() {

@@ -268,7 +268,7 @@ TEST_F(LazyAnimActionTest, CyclesLazyAndIdleAnimationsWhileEntered) {
     machine->ChangeState(0);  // exited while the lazy animation plays
     EXPECT_FALSE(lazy->IsInvoking("PlayLazyAnim"));
     StepSeconds(1.1f);
-    EXPECT_NE(Current(), "wave");  // the idle animation still starts...
+    EXPECT_NE(Current(), "wave");                    // the idle animation still starts...
     EXPECT_FALSE(lazy->IsInvoking("PlayLazyAnim"));  // ...but nothing more is scheduled
     world->state()->Data().defaultMix = 0;
 }
