@@ -165,6 +165,23 @@ TEST_F(SpineEntityTest, CompletionRunsTheRecordOnlyWhenItsAnimationCompletes) {
     EXPECT_EQ(calls.size(), 4u);
 }
 
+TEST_F(SpineEntityTest, RefusedNameRecordsNothingAndQueuedAnimationsRecordNoCallback) {
+    for (Component* component : {static_cast<Component*>(world), static_cast<Component*>(graphic)}) {
+        SpineEntity h(component);
+        log.Clear();
+        EXPECT_EQ(h.SetAnimation(1, "fly", true, Callback("fly")), nullptr);
+        EXPECT_EQ(h.Controller()->GetTrackParam(1), nullptr);
+        EXPECT_TRUE(log.Contains("fly"));  // the runtime says why
+
+        h.SetAnimation(0, "wave", false, Callback("wave"));
+        skeleton::TrackEntry* queued = h.AddAnimation(0, "rest", false, 0);
+        ASSERT_NE(queued, nullptr);
+        EXPECT_EQ(h.Controller()->GetTrackParam(0)->animName, "wave");
+        h.ClearTrackMix(0);
+        EXPECT_FLOAT_EQ(h.Controller()->GetAnimation(0)->mixDuration, 0);
+    }
+}
+
 TEST_F(SpineEntityTest, RebuiltWorldSkeletonKeepsCallbacksAndHearsFromTheNextFrame) {
     SpineEntity h(world);
     h.PlayAnimation("wave", true, Callback("cb"));
