@@ -51,8 +51,8 @@ void KeshPlayTween::Play(bool forward) {
             continue;
         }
         bool direction = playDirection == KeshTweener::Direction::Reverse ? !forward : forward;
-        bool restart = onActivation == ResetOnPlay::RestartTween ||
-                       (onActivation == ResetOnPlay::RestartIfNotPlaying && !tweener->enabled());
+        bool restart =
+            onActivation == ResetOnPlay::RestartTween || (onActivation == ResetOnPlay::RestartIfNotPlaying && !tweener->enabled());
         if (restart) tweener->Replay(direction);
         if (!tweener) continue;
         tweener->AddOnFinished(Hook(), true);

@@ -71,5 +71,4 @@ private:
 
 KESH_ENUM_NAMES(kesh::KeshPlayTween::ResetOnPlay, "ContinueFromCurrent", "RestartTween", "RestartIfNotPlaying")
 KESH_ENUM_NAMES(kesh::KeshPlayTween::EnableCondition, "DoNothing", "EnableThenPlay")
-KESH_ENUM_ENTRIES(kesh::KeshPlayTween::DisableCondition, {"DisableAfterReverse", -1}, {"DoNotDisable", 0},
-                  {"DisableAfterForward", 1})
+KESH_ENUM_ENTRIES(kesh::KeshPlayTween::DisableCondition, {"DisableAfterReverse", -1}, {"DoNotDisable", 0}, {"DisableAfterForward", 1})

@@ -59,9 +59,7 @@ public:
     float value();
     void SetValue(float v);
 
-    static TweenAlpha* Begin(GameObject* go, float duration, float alpha) {
-        return BeginValueTween<TweenAlpha>(go, duration, alpha);
-    }
+    static TweenAlpha* Begin(GameObject* go, float duration, float alpha) { return BeginValueTween<TweenAlpha>(go, duration, alpha); }
 
 protected:
     void OnUpdate(float factor, bool isFinished) override;

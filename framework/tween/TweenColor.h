@@ -31,9 +31,7 @@ public:
     Color value();
     void SetValue(Color v);
 
-    static TweenColor* Begin(GameObject* go, float duration, Color color) {
-        return BeginValueTween<TweenColor>(go, duration, color);
-    }
+    static TweenColor* Begin(GameObject* go, float duration, Color color) { return BeginValueTween<TweenColor>(go, duration, color); }
 
 protected:
     void OnUpdate(float factor, bool) override { SetValue(ClampedLerp(from, to, factor)); }

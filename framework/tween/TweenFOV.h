@@ -53,9 +53,7 @@ public:
         if (cachedCamera()) mCam->orthographicSize = v;
     }
 
-    static TweenOrthoSize* Begin(GameObject* go, float duration, float to) {
-        return BeginValueTween<TweenOrthoSize>(go, duration, to);
-    }
+    static TweenOrthoSize* Begin(GameObject* go, float duration, float to) { return BeginValueTween<TweenOrthoSize>(go, duration, to); }
 
 protected:
     void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }

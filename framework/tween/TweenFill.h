@@ -31,9 +31,7 @@ public:
         mImage->SetVerticesDirty();
     }
 
-    static TweenFill* Begin(GameObject* go, float duration, float fill) {
-        return BeginValueTween<TweenFill>(go, duration, fill);
-    }
+    static TweenFill* Begin(GameObject* go, float duration, float fill) { return BeginValueTween<TweenFill>(go, duration, fill); }
 
 protected:
     void OnUpdate(float factor, bool) override { SetValue(ClampedLerp(from, to, factor)); }

@@ -32,9 +32,7 @@ public:
     }
 
     // Keeps the component's worldSpace.
-    static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos) {
-        return BeginValueTween<TweenPosition>(go, duration, pos);
-    }
+    static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos) { return BeginValueTween<TweenPosition>(go, duration, pos); }
     // Sets worldSpace before the start is read.
     static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos, bool worldSpace);
 

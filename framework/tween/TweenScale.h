@@ -24,9 +24,7 @@ public:
     Vector3 value() { return cachedTransform()->localScale(); }
     void SetValue(Vector3 v) { cachedTransform()->SetLocalScale(v); }
 
-    static TweenScale* Begin(GameObject* go, float duration, Vector3 scale) {
-        return BeginValueTween<TweenScale>(go, duration, scale);
-    }
+    static TweenScale* Begin(GameObject* go, float duration, Vector3 scale) { return BeginValueTween<TweenScale>(go, duration, scale); }
 
 protected:
     void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }

@@ -76,11 +76,20 @@ void Vector4Plugin::EvaluateAndApply(TweenerCore<Vector4, Vector4, Vector4, Vect
     const Vector4& a = t.startValue;
     Vector4 v = KeshTweenMath::GetValueFromFactor(a, t.endValue, f);
     switch (t.plugOptions.axisConstraint) {
-        case AxisConstraint::X: v = {v.x, a.y, a.z, a.w}; break;
-        case AxisConstraint::Y: v = {a.x, v.y, a.z, a.w}; break;
-        case AxisConstraint::Z: v = {a.x, a.y, v.z, a.w}; break;
-        case AxisConstraint::W: v = {a.x, a.y, a.z, v.w}; break;
-        default: break;
+        case AxisConstraint::X:
+            v = {v.x, a.y, a.z, a.w};
+            break;
+        case AxisConstraint::Y:
+            v = {a.x, v.y, a.z, a.w};
+            break;
+        case AxisConstraint::Z:
+            v = {a.x, a.y, v.z, a.w};
+            break;
+        case AxisConstraint::W:
+            v = {a.x, a.y, a.z, v.w};
+            break;
+        default:
+            break;
     }
     if (t.plugOptions.snapping) v = {Snap(v.x), Snap(v.y), Snap(v.z), Snap(v.w)};
     t.setter(v);
@@ -117,8 +126,7 @@ void RectPlugin::EvaluateAndApply(TweenerCore<Rect, Rect, Rect, RectOption>& t, 
 }
 
 // The points are offsets from the start, each owning an equal share of the factor.
-void Vecotr3ArrayPlugin::EvaluateAndApply(TweenerCore<Vector3, std::vector<Vector3>, Vector3, Vector3ArrayOption>& t,
-                                          float f) {
+void Vecotr3ArrayPlugin::EvaluateAndApply(TweenerCore<Vector3, std::vector<Vector3>, Vector3, Vector3ArrayOption>& t, float f) {
     const std::vector<Vector3>& points = t.endValue;
     const Vector3 start = t.startValue;
     if (points.empty()) {
@@ -137,8 +145,7 @@ void Vecotr3ArrayPlugin::EvaluateAndApply(TweenerCore<Vector3, std::vector<Vecto
 }
 
 void BezierPlugin::EvaluateAndApply(TweenerCore<Vector3, Vector3, Vector3, BezierOption>& t, float f) {
-    t.setter(KeshTweenMath::GetFromBezierFactor(t.startValue, t.plugOptions.middle1, t.plugOptions.middle2,
-                                                t.endValue, f));
+    t.setter(KeshTweenMath::GetFromBezierFactor(t.startValue, t.plugOptions.middle1, t.plugOptions.middle2, t.endValue, f));
 }
 
 }  // namespace kesh::KeshGame::Tween

@@ -1,8 +1,8 @@
 #pragma once
 // TweenerCore: the typed tweener. It holds a start value, an end value, the options of its type
 // and a setter; each update hands the eased factor to the value plugin of its type, which works
-// out the value and writes it through the setter. Typed tweeners live in tween group
-// Default_Tween_Group and are recycled per value slot (TweenClassType) and type.
+// out the value and writes it through the setter. Typed tweeners are recycled per value slot
+// (TweenClassType) and type; the front end that starts them gives them their tween group.
 
 #include <functional>
 #include <vector>
@@ -148,7 +148,7 @@ T* TweenerCore<T1, T2, T3, TPlugOptions>::Begin(GameObject* go, float duration, 
 }
 
 // The plugins, one per value type.
-#define KESH_TWEEN_PLUGIN(Name, T1, T2, Options)                                                  \
+#define KESH_TWEEN_PLUGIN(Name, T1, T2, Options)                                                 \
     class Name final : public TweenPlugin<T1, T2, T1, Options> {                                 \
     public:                                                                                      \
         static Name& Shared() {                                                                  \
@@ -193,15 +193,15 @@ public:
 float Snap(float value);
 
 // The typed tweeners, one per value type; each starts with the shared plugin of its type.
-#define KESH_TYPED_TWEENER(Name, T1, T2, Options, PluginType)               \
-    using Name##Core = TweenerCore<T1, T2, T1, Options>;                    \
-    class Name : public Name##Core {                                        \
-        KESH_OBJECT(Name, Name##Core)                                       \
-    public:                                                                 \
-        Name() { tweenPlugin = &PluginType::Shared(); }                     \
+#define KESH_TYPED_TWEENER(Name, T1, T2, Options, PluginType)                          \
+    using Name##Core = TweenerCore<T1, T2, T1, Options>;                               \
+    class Name : public Name##Core {                                                   \
+        KESH_OBJECT(Name, Name##Core)                                                  \
+    public:                                                                            \
+        Name() { tweenPlugin = &PluginType::Shared(); }                                \
         static Name* Begin(GameObject* go, float duration, TweenClassType classType) { \
-            return Name##Core::Begin<Name>(go, duration, classType);        \
-        }                                                                   \
+            return Name##Core::Begin<Name>(go, duration, classType);                   \
+        }                                                                              \
     };
 KESH_TYPED_TWEENER(FloatTweener, float, float, FloatOption, FloatPlugin)
 KESH_TYPED_TWEENER(IntTweener, int, int, IntOption, IntPlugin)

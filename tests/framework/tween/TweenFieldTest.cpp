@@ -13,7 +13,8 @@ using TweenFieldTest = test::TweenTest;
 TEST_F(TweenFieldTest, FieldTweensPassTheirValueToTheCallbackAndKeepIt) {
     GameObject* go = GameObject::Create("Counter");
     std::vector<float> seen;
-    TweenField* tween = TweenField::Begin(go, 1, 10, [&seen](float v) { seen.push_back(v); }, 2);
+    TweenField* tween = TweenField::Begin(
+        go, 1, 10, [&seen](float v) { seen.push_back(v); }, 2);
     EXPECT_EQ(tween->from, 2);
     Step(2);  // 0 and 0.25, then 0.5
     ASSERT_EQ(seen.size(), 3u);
@@ -29,7 +30,8 @@ TEST_F(TweenFieldTest, FieldTweensPassTheirValueToTheCallbackAndKeepIt) {
 TEST_F(TweenFieldTest, AZeroDurationLandsBeforeTheCallbackIsSet) {
     GameObject* go = GameObject::Create("Counter");
     int calls = 0;
-    TweenField* tween = TweenField::Begin(go, 0, 4, [&calls](float) { ++calls; }, 1);
+    TweenField* tween = TweenField::Begin(
+        go, 0, 4, [&calls](float) { ++calls; }, 1);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(tween->internalValue, 4);
     tween->SetCurrentValueToStart();

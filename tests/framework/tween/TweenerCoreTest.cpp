@@ -133,8 +133,8 @@ TEST_F(TweenerCoreTest, VectorAxisConstraintsMoveOneAxis) {
         AxisConstraint axis;
         Vector3 halfway;
     };
-    for (Case c : {Case{AxisConstraint::Y, {1, 5, 3}}, Case{AxisConstraint::X, {4, 2, 3}},
-                   Case{AxisConstraint::Z, {1, 2, 6}}, Case{AxisConstraint::None, {4, 5, 6}}}) {
+    for (Case c : {Case{AxisConstraint::Y, {1, 5, 3}}, Case{AxisConstraint::X, {4, 2, 3}}, Case{AxisConstraint::Z, {1, 2, 6}},
+                   Case{AxisConstraint::None, {4, 5, 6}}}) {
         v3->plugOptions.axisConstraint = c.axis;
         EXPECT_EQ((Written<Vector3Tweener, Vector3>(*v3, 0.5f)), c.halfway) << static_cast<int>(c.axis);
     }
@@ -194,8 +194,8 @@ TEST_F(TweenerCoreTest, ArrayPluginWalksThePointsAsOffsetsFromTheStart) {
     struct Case {
         float factor, x;
     };
-    for (Case c : {Case{0, 10}, Case{1.0f / 6, 11.5f}, Case{1.0f / 3, 13}, Case{0.5f, 10.75f}, Case{5.0f / 6, 9.25f},
-                   Case{1, 10}, Case{1.2f, 10}}) {
+    for (Case c :
+         {Case{0, 10}, Case{1.0f / 6, 11.5f}, Case{1.0f / 3, 13}, Case{0.5f, 10.75f}, Case{5.0f / 6, 9.25f}, Case{1, 10}, Case{1.2f, 10}}) {
         EXPECT_NEAR((Written<Vector3ArrayTweener, Vector3>(*path, c.factor)).x, c.x, 1e-4f) << c.factor;
     }
     path->endValue = {{1, 1, 1}, {2, 2, 2}, {4, 5, 6}};
