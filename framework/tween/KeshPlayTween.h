@@ -64,7 +64,12 @@ public:
 
 private:
     void OnFinished();
-    TweenCallback Hook() { return TweenCallback(this, &KeshPlayTween::OnFinished); }
+    // Left on the tweeners after plays, so it checks that the player still lives.
+    TweenCallback Hook() {
+        return TweenCallback(this, "KeshPlayTween.OnFinished", [self = Ptr<KeshPlayTween>(this)] {
+            if (self) self->OnFinished();
+        });
+    }
 };
 
 }  // namespace kesh

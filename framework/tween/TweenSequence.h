@@ -2,6 +2,7 @@
 // TweenSequence: chains tweeners in time by adding offsets to their delays, holds them paused
 // until played, and reports once when all of them have finished.
 
+#include <memory>
 #include <vector>
 
 #include "framework/tween/KeshTweener.h"
@@ -53,7 +54,13 @@ public:
 
 private:
     void OnOnceFinished();
-    TweenCallback Hook() { return TweenCallback(this, &TweenSequence::OnOnceFinished); }
+    // Tweeners keep the hook after Clean, so it checks that the sequence still lives.
+    TweenCallback Hook() {
+        return TweenCallback(this, "TweenSequence.OnOnceFinished", [this, alive = std::weak_ptr<int>(lifetime)] {
+            if (!alive.expired()) OnOnceFinished();
+        });
+    }
+    std::shared_ptr<int> lifetime = std::make_shared<int>();
     bool Contains(const KeshTweener* tweener) const;
 };
 

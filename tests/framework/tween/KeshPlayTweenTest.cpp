@@ -185,4 +185,13 @@ TEST_F(KeshPlayTweenTest, NoPlayerReportsWhileAnotherOneReports) {
     EXPECT_FALSE(KeshPlayTween::current);
 }
 
+TEST_F(KeshPlayTweenTest, ATweenFinishingAfterItsPlayerWasDestroyedReportsNothing) {
+    TweenPosition* move = AddMove(0.5f);
+    player->Play(true);
+    DestroyImmediate(player->gameObject());
+    Step(4);
+    EXPECT_FALSE(move->enabled());
+    EXPECT_EQ(reports, 0);
+}
+
 }  // namespace

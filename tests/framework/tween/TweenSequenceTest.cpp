@@ -100,4 +100,20 @@ TEST_F(TweenSequenceTest, ClearTakesTheHookOffAndKillDestroysTheTweeners) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(TweenSequenceTest, TweenersCleanedOffAGoneSequenceFinishSafely) {
+    TweenPosition* move = MakeMove(0.25f);
+    int reports = 0;
+    {
+        TweenSequence sequence;
+        sequence.Append(move);
+        sequence.AddOnFinished(Counter(reports));
+        sequence.Play();
+        sequence.Clean();  // the tweener keeps the hook
+        EXPECT_EQ(move->onFinished.size(), 1u);
+    }
+    Step(4);
+    EXPECT_FALSE(move->enabled());
+    EXPECT_EQ(reports, 0);
+}
+
 }  // namespace
