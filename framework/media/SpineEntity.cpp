@@ -260,7 +260,9 @@ void BaseSkCtl::PlayComplete(TrackEntry* entry) {
         if (!entry->animation || it->second.animName != entry->animation->name) return;
         if (it->second.completeHandle) {
             SpineCompleteCallback callback = it->second.completeHandle;
+            std::weak_ptr<BaseSkCtl*> alive = token;
             callback();
+            if (alive.expired()) return;  // the callback dropped this handle
         }
     }
     On_PlayCompleteHandle.Invoke(entry);

@@ -60,6 +60,18 @@ TEST_F(SpineAnimControlTest, RemoveDropsTheSharedHandleAndTheNextUseBuildsAFresh
     EXPECT_FALSE(SpineAnimControl::IsRegistered(graphic));
 }
 
+TEST_F(SpineAnimControlTest, CompletionCallbackMayRemoveItsOwnHandle) {
+    SpineAnimControl::GetOrCreateAnimCtl(world)->AddCompleteListener(
+        {this, "listener", [this](skeleton::TrackEntry*) { calls.push_back("listener"); }});
+    SpineAnimControl::PlayAnimation(world, "wave", false, {this, "remove", [this] {
+                                                               calls.push_back("remove");
+                                                               SpineAnimControl::Remove(world);
+                                                           }});
+    Step(70);
+    EXPECT_EQ(calls, (Names{"remove"}));
+    EXPECT_FALSE(SpineAnimControl::IsRegistered(world));
+}
+
 TEST_F(SpineAnimControlTest, ForwardsMixesSkinsAndSortingToTheHandle) {
     SpineAnimControl::SetDefaultMix(world, 0.3f);
     EXPECT_FLOAT_EQ(SpineAnimControl::GetDefaultMix(world), 0.3f);
