@@ -100,6 +100,7 @@ public:
     struct LifeState {
         bool awoken = false, started = false, enabledCalled = false;
         bool pendingStart = false;
+        int pendingSlot = -1;  // index in the Start queue while pendingStart
         int updateSlot = -1, lateSlot = -1, fixedSlot = -1;
         HookFlags hooks;
         bool hooksKnown = false;

@@ -160,6 +160,7 @@ void Lifecycle::Register(MonoBehaviour* b) {
     if (!b->life.started) {
         if (!b->life.pendingStart) {
             b->life.pendingStart = true;
+            b->life.pendingSlot = static_cast<int>(S().pendingStart.size());
             S().pendingStart.push_back(b);
         }
         return;
@@ -170,8 +171,8 @@ void Lifecycle::Register(MonoBehaviour* b) {
 void Lifecycle::Unregister(MonoBehaviour* b) {
     if (b->life.pendingStart) {
         b->life.pendingStart = false;
-        auto& p = S().pendingStart;
-        std::replace(p.begin(), p.end(), b, static_cast<MonoBehaviour*>(nullptr));
+        S().pendingStart[static_cast<size_t>(b->life.pendingSlot)] = nullptr;
+        b->life.pendingSlot = -1;
     }
     S().update.Remove(b);
     S().late.Remove(b);
@@ -185,6 +186,7 @@ void Lifecycle::RunStarts() {
         MonoBehaviour* b = pending[i];
         if (!b || !b->life.pendingStart) continue;
         b->life.pendingStart = false;
+        b->life.pendingSlot = -1;
         pending[i] = nullptr;
         b->life.started = true;
         Ptr<MonoBehaviour> alive(b);

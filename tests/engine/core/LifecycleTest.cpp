@@ -155,6 +155,18 @@ TEST_F(LifecycleTest, FindObjectsOfTypeSeesLoadedScenesButNotTemplates) {
     EXPECT_EQ(FindObjectsOfType<lifecycle_test::Recorder>().size(), 3u);
 }
 
+TEST_F(LifecycleTest, ManyTogglesBeforeStartStartOnce) {
+    GameObject* go = GameObject::Create("Toggle");
+    auto* r = go->AddComponent<lifecycle_test::Recorder>();
+    for (int i = 0; i < 1000; ++i) {
+        r->SetEnabled(false);
+        r->SetEnabled(true);
+    }
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Toggle.Start", "Toggle.Update"}));
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourIsNotUpdatedAndStartsWhenEnabled) {
     GameObject* go = GameObject::Create("Off");
     auto* r = go->AddComponent<lifecycle_test::Recorder>();
