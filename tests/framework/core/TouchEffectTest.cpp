@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/core/SceneObjectPool.h"
 #include "framework/core/TouchEffect.h"
 #include "tests/support/EngineFixture.h"
@@ -101,6 +102,24 @@ TEST_F(TouchEffectTest, ATemplateWithoutSceneEventsIsPlacedUnfired) {
     Step();
     ASSERT_EQ(Copies().size(), 1u);
     EXPECT_EQ(Copies()[0]->transform()->position(), (Vector3{7, 8, 0}));
+}
+
+class TouchEffectDemoTest : public test::EngineTest {};
+
+TEST_F(TouchEffectDemoTest, TheBundledDemoMarksAClick) {
+    UseContent(test::SourceDir() / "content");
+    ASSERT_NE(SceneManager::LoadSceneNow("FingerDemo"), nullptr);
+    Step();
+    GameObject* canvas = GameObject::Find("FingerDemoCanvas");
+    ASSERT_NE(canvas, nullptr);
+    int before = canvas->transform()->childCount();
+    Input::InjectMouseMove({500, 300});
+    Input::InjectMouseButton(0, true);
+    Step();
+    ASSERT_EQ(canvas->transform()->childCount(), before + 1);
+    Transform* spark = canvas->transform()->Children().back();
+    EXPECT_EQ(spark->gameObject()->name.rfind("Spark", 0), 0u);
+    EXPECT_EQ(spark->position(), (Vector3{500, 300, 0}));
 }
 
 }  // namespace
