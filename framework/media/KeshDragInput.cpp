@@ -3,22 +3,14 @@
 #include <cmath>
 
 #include "engine/ui/Graphic.h"
+#include "framework/core/GameInputGate.h"
 #include "framework/core/KeshTool.h"
 
 namespace kesh {
 
 Ptr<GameObject> KeshDragInput::currentDrag;
 
-namespace {
-std::function<bool()>& Gate() {
-    static std::function<bool()> gate;
-    return gate;
-}
-}  // namespace
-
-void KeshDragInput::SetControllableGate(std::function<bool()> gate) { Gate() = std::move(gate); }
-
-bool KeshDragInput::Controllable() { return !Gate() || Gate()(); }
+bool KeshDragInput::Controllable() { return GameInputGate::Controllable(); }
 
 void KeshDragInput::ControlEnable(bool value) {
     if (value == controlEnable) return;

@@ -6,7 +6,6 @@
 // sets allowMultiDrag, which still allows one finger per component.
 
 #include <climits>
-#include <functional>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -29,10 +28,7 @@ public:
     int dragFingerId = NoFinger;
     Ptr<RectTransform> canvasRect;
 
-    // The game's input gate: true while the game accepts drags. The game installs its own test
-    // (play mode, no mini-game unlock running); until then every drag is allowed. An empty
-    // function restores the default.
-    static void SetControllableGate(std::function<bool()> gate);
+    // The game's input gate (GameInputGate::Controllable): true while the game accepts drags.
     static bool Controllable();
 
     bool ControlEnable() const { return controlEnable; }

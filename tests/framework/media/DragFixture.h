@@ -4,6 +4,7 @@
 // delivered through the event system's handler interfaces as the UI layer sends them.
 
 #include "engine/render/Camera.h"
+#include "framework/core/GameInputGate.h"
 #include "framework/media/KeshDragInput.h"
 #include "tests/support/EngineFixture.h"
 
@@ -14,14 +15,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         KeshDragInput::currentDrag = nullptr;
-        KeshDragInput::SetControllableGate([this] { return controllable; });
+        GameInputGate::SetControllable([this] { return controllable; });
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
         cam->transform()->SetPosition({0, 0, -10});
         camera = cam->AddComponent<Camera>();
     }
     void TearDown() override {
-        KeshDragInput::SetControllableGate(nullptr);
+        GameInputGate::SetControllable(nullptr);
         KeshDragInput::currentDrag = nullptr;
         EngineTest::TearDown();
     }
