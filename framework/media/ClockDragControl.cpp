@@ -14,9 +14,7 @@ void ExampleClock::OnAwake() {
     CheckUnlock(0, 0);
 }
 
-float ClockDragControl::CurrentAngle() const {
-    return KeshTool::RotationBetween360(static_cast<float>(curMinutes * -minutesToDegrees));
-}
+float ClockDragControl::CurrentAngle() const { return KeshTool::RotationBetween360(static_cast<float>(curMinutes * -minutesToDegrees)); }
 
 void ClockDragControl::UpdateClock(int hour, int minutes) {
     curHour = hour;
@@ -49,9 +47,7 @@ void ClockDragControl::OnDragAngleMoveHandle(float angle, int count) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ExampleClock) {
-    t.Field("label", &kesh::ExampleClock::label);
-}
+KESH_TYPE(kesh::ExampleClock) { t.Field("label", &kesh::ExampleClock::label); }
 
 KESH_TYPE(kesh::ClockDragControl) {
     using T = kesh::ClockDragControl;

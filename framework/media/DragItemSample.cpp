@@ -39,8 +39,10 @@ void DragItemSample::DragBegin(GameObject* from) {
 void DragItemSample::DragEnd(GameObject* from, GameObject* to) {
     KeshDragAndDrop::DragEnd(from, to);
     DragAreaSample* slot = to ? to->GetComponent<DragAreaSample>() : nullptr;
-    if (slot && slot->IsAllowIn()) slot->MoveIn(this);
-    else ResetPos();
+    if (slot && slot->IsAllowIn())
+        slot->MoveIn(this);
+    else
+        ResetPos();
 }
 
 }  // namespace kesh

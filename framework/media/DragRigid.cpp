@@ -37,7 +37,8 @@ void SetRotationFrozen(Rigidbody2D* body, bool frozen) {
 // Tracks whether the body moved since it last stopped; true when it just stopped.
 bool JustStopped(Rigidbody2D* body, bool& isMove) {
     float speed = body->velocity().Magnitude();
-    if (speed > StopSpeed) isMove = true;
+    if (speed > StopSpeed)
+        isMove = true;
     else if (speed < StopSpeed && isMove) {
         isMove = false;
         return true;

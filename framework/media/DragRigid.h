@@ -65,7 +65,7 @@ class DragRigidItemWithScope : public DragRigidItem {
     KESH_OBJECT(DragRigidItemWithScope, DragRigidItem)
 public:
     Ptr<Transform> scopeCenter;
-    float width = 0;   // half-extents of the scope rectangle
+    float width = 0;  // half-extents of the scope rectangle
     float height = 0;
     CallbackList<> onOutScope;
 

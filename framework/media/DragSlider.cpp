@@ -86,8 +86,10 @@ void DragSlider::OnEnabled() {
 
 void DragReturnValueSlider::Update() {
     if (!canReturn) return;
-    if (value <= 0) SetValue(0);
-    else if (value < 1) ChangeValue(-Time::deltaTime() * speed);
+    if (value <= 0)
+        SetValue(0);
+    else if (value < 1)
+        ChangeValue(-Time::deltaTime() * speed);
 }
 
 }  // namespace kesh

@@ -33,9 +33,13 @@ public:
     void SetValue(float v);
     void ChangeValue(float v);
     void ChangeValue(Vector2 v) { ChangeValue(GetChangeValue(v)); }
-    void ChangeValueAdd(float v) { if (v >= 0) ChangeValue(v); }
+    void ChangeValueAdd(float v) {
+        if (v >= 0) ChangeValue(v);
+    }
     void ChangeValueAdd(Vector2 v);
-    void ChangeValueSubtract(float v) { if (v <= 0) ChangeValue(v); }
+    void ChangeValueSubtract(float v) {
+        if (v <= 0) ChangeValue(v);
+    }
     void ChangeValueSubtract(Vector2 v);
     // The share of the path that v covers along the segment under the handle.
     float GetChangeValue(Vector2 v);

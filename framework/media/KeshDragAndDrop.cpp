@@ -14,8 +14,7 @@ Transform* KeshDragAndDrop::DragTransform() const { return dragTarget ? dragTarg
 
 GameObject* KeshDragAndDrop::GetObjectByScreenPos(Vector2 screenPos, int layerMask) const {
     if (renderCanvas) {
-        RaycastHit2D hit =
-            Physics2D::Raycast(screenPos, Vector2(0, -1), std::numeric_limits<float>::max(), layerMask);
+        RaycastHit2D hit = Physics2D::Raycast(screenPos, Vector2(0, -1), std::numeric_limits<float>::max(), layerMask);
         if (hit.collider) return hit.collider->gameObject();
     }
     return KeshTool::PickObject2D(screenPos, Camera::main(), layerMask);

@@ -29,8 +29,10 @@ void KeshDragAround::OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) {
     KeshDragInput::OnDragMoveHandle(fingerPos, delta);
     float angle = GetAngle(fingerPos, cacheAngle);
     if (oldAngle > 0) {
-        if (angle >= 300 && oldAngle <= 90) ++aroundCount;
-        else if (angle <= 90 && oldAngle >= 300) --aroundCount;
+        if (angle >= 300 && oldAngle <= 90)
+            ++aroundCount;
+        else if (angle <= 90 && oldAngle >= 300)
+            --aroundCount;
     }
     OnDragAngleMoveHandle(angle, aroundCount);
     oldAngle = angle;

@@ -74,9 +74,7 @@ Vector3 KeshDragInput::GetWorldPos(Vector2 fingerPos) const {
     return KeshTool::ScreenToWorldPos(fingerPos);
 }
 
-Vector3 KeshDragInput::GetWorldPos(Vector2 fingerPos, const Camera* camera) const {
-    return KeshTool::ScreenToWorldPos(fingerPos, camera);
-}
+Vector3 KeshDragInput::GetWorldPos(Vector2 fingerPos, const Camera* camera) const { return KeshTool::ScreenToWorldPos(fingerPos, camera); }
 
 Vector3 KeshDragInput::ExchangeToScreenPosition(Vector3 worldPosition) const {
     Vector3 point(worldPosition.x, worldPosition.y, 0);

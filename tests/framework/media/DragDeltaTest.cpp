@@ -47,8 +47,8 @@ TEST_F(DragDeltaTest, DeltasAreReportedOnlyInsideTheWindowAndTheRestFollowsEachM
     Move(d->gameObject(), 1, {1160, 560}, {40, 0});
     End(d->gameObject(), 1, {1160, 560});
     StepSeconds(0.3f);  // a rest after the end still reports
-    EXPECT_EQ(journal, (Names{"start 1.00,0.00", "delta 0.50,0.20", "none", "delta 0.10,0.00", "over 0.00,0.00",
-                              "none", "end 1160.00,560.00", "none"}));
+    EXPECT_EQ(journal, (Names{"start 1.00,0.00", "delta 0.50,0.20", "none", "delta 0.10,0.00", "over 0.00,0.00", "none",
+                              "end 1160.00,560.00", "none"}));
 }
 
 TEST_F(DragDeltaTest, WithoutTheWindowEveryMoveIsReportedAndNothingTimesOut) {

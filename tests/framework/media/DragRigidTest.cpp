@@ -76,9 +76,9 @@ TEST_F(DragRigidTest, AStopIsReportedOnceBelowTheThresholdAndNeverExactlyAtIt) {
     struct Case {
         float speed;
         bool stop;
-    } cases[] = {{0.01f, false},   // already stopped
-                 {0.2f, false},    // moving again
-                 {0.05f, false},   // exactly at the threshold: nothing changes
+    } cases[] = {{0.01f, false},  // already stopped
+                 {0.2f, false},   // moving again
+                 {0.05f, false},  // exactly at the threshold: nothing changes
                  {0.0f, true}};
     for (const Case& c : cases) {
         journal.clear();
@@ -119,8 +119,8 @@ TEST_F(DragRigidTest, TheScopeReportsDropsOutsideItsRectangle) {
     struct Case {
         Vector3 p;
         bool out;
-    } cases[] = {{{0, 0, 0}, false}, {{2, 1, 0}, false}, {{2.1f, 0, 0}, true}, {{-2.1f, 0, 0}, true},
-                 {{0, 1.1f, 0}, true}, {{0, -1.1f, 0}, true}};
+    } cases[] = {{{0, 0, 0}, false},    {{2, 1, 0}, false},   {{2.1f, 0, 0}, true},
+                 {{-2.1f, 0, 0}, true}, {{0, 1.1f, 0}, true}, {{0, -1.1f, 0}, true}};
     for (const Case& c : cases) EXPECT_EQ(item->CheckOutScope(c.p), c.out) << c.p.x << "," << c.p.y;
     Begin(item->gameObject(), 1, Px(1, 1));
     End(item->gameObject(), 1, Px(1, 1));  // the body is at (1, 1): inside

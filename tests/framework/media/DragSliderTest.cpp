@@ -38,12 +38,10 @@ TEST_F(DragSliderTest, ChangesAreBoundedAndTheShownValueIsTheFraction) {
         float min, max, start, change, loopValue, shown;
         bool reported;
     } cases[] = {
-        {false, 0, 1, 0.9f, 0.3f, 1, 1, true},          // clamped at 1, reported as 1
-        {false, 0, 1, 1, -0.25f, 0.75f, 0.75f, true},
-        {false, -1, 1, 0.1f, -0.5f, 0, 0, true},        // a negative lower bound is raised to 0
-        {false, 0, 1, 1, 0.5f, 1, 1, false},            // no change, no report
-        {true, -2, 2, 1, 0.25f, 1.25f, 0.25f, true},
-        {true, -2, 2, 0, -0.25f, -0.25f, -0.25f, true},  // the remainder keeps the sign
+        {false, 0, 1, 0.9f, 0.3f, 1, 1, true},                                                  // clamped at 1, reported as 1
+        {false, 0, 1, 1, -0.25f, 0.75f, 0.75f, true}, {false, -1, 1, 0.1f, -0.5f, 0, 0, true},  // a negative lower bound is raised to 0
+        {false, 0, 1, 1, 0.5f, 1, 1, false},                                                    // no change, no report
+        {true, -2, 2, 1, 0.25f, 1.25f, 0.25f, true},  {true, -2, 2, 0, -0.25f, -0.25f, -0.25f, true},  // the remainder keeps the sign
         {true, -2, 2, 1.75f, 0.5f, 2, 0, true},
     };
     for (const Case& c : cases) {
@@ -65,8 +63,10 @@ TEST_F(DragSliderTest, DirectionLocksRefuseTheOtherWay) {
         SliderDir dir;
         float change;
         bool moves;
-    } cases[] = {{SliderDir::Forward, -0.1f, false}, {SliderDir::Forward, 0.1f, true},
-                 {SliderDir::Reverse, 0.1f, false}, {SliderDir::Reverse, -0.1f, true},
+    } cases[] = {{SliderDir::Forward, -0.1f, false},
+                 {SliderDir::Forward, 0.1f, true},
+                 {SliderDir::Reverse, 0.1f, false},
+                 {SliderDir::Reverse, -0.1f, true},
                  {SliderDir::None, -0.1f, true}};
     for (const Case& c : cases) {
         DragSlider* slider = Make();

@@ -59,8 +59,7 @@ protected:
 TEST_F(KeshDragAroundTest, AnglesRunCounterClockwiseFromTheRightWithTheOffsets) {
     struct Case {
         float finger, offsetZ, offsetArg, expected;
-    } cases[] = {{0, 0, 0, 0}, {90, 0, 0, 90}, {180, 0, 0, 180}, {270, 0, 0, 270},
-                 {90, 30, 0, 120}, {90, 0, 120, 330}, {350, 20, 0, 10}};
+    } cases[] = {{0, 0, 0, 0}, {90, 0, 0, 90}, {180, 0, 0, 180}, {270, 0, 0, 270}, {90, 30, 0, 120}, {90, 0, 120, 330}, {350, 20, 0, 10}};
     for (const Case& c : cases) {
         around->offsetAngleZ = c.offsetZ;
         EXPECT_NEAR(std::fmod(around->GetAngle(At(c.finger), c.offsetArg) + 0.01f, 360.f) - 0.01f, c.expected, 0.01f)
@@ -76,10 +75,10 @@ TEST_F(KeshDragAroundTest, TurnsAreCountedOnlyForSmallStepsAcrossZero) {
         std::vector<float> path;
         std::vector<int> counts;
     } cases[] = {
-        {{20, 10, 350, 330}, {0, 1, 1}},      // clockwise through 0
-        {{340, 350, 10, 30}, {0, -1, -1}},    // counter-clockwise through 360
-        {{100, 350}, {0}},                    // a large jump counts nothing
-        {{0, 350, 10}, {0, -1}},              // begun at exactly 0: the first move counts nothing
+        {{20, 10, 350, 330}, {0, 1, 1}},    // clockwise through 0
+        {{340, 350, 10, 30}, {0, -1, -1}},  // counter-clockwise through 360
+        {{100, 350}, {0}},                  // a large jump counts nothing
+        {{0, 350, 10}, {0, -1}},            // begun at exactly 0: the first move counts nothing
     };
     for (const Case& c : cases) EXPECT_EQ(Counts(c.path), c.counts) << c.path.front();
     EXPECT_EQ(around->cacheAngle, 0);

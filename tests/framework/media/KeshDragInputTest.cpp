@@ -15,19 +15,13 @@ public:
     std::vector<std::string>* journal = nullptr;
     int stateChanges = 0;
 
-    void OnDragBeginHandle(kesh::Vector2 finger, kesh::Vector2 start) override {
-        Write("begin " + Str(finger) + " " + Str(start));
-    }
-    void OnDragMoveHandle(kesh::Vector2 finger, kesh::Vector2 delta) override {
-        Write("move " + Str(finger) + " " + Str(delta));
-    }
+    void OnDragBeginHandle(kesh::Vector2 finger, kesh::Vector2 start) override { Write("begin " + Str(finger) + " " + Str(start)); }
+    void OnDragMoveHandle(kesh::Vector2 finger, kesh::Vector2 delta) override { Write("move " + Str(finger) + " " + Str(delta)); }
     void OnDragEndHandle(kesh::Vector2 finger) override { Write("end " + Str(finger)); }
     void ControlStateChanged() override { ++stateChanges; }
 
 private:
-    static std::string Str(kesh::Vector2 v) {
-        return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y));
-    }
+    static std::string Str(kesh::Vector2 v) { return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y)); }
     void Write(const std::string& what) {
         if (journal) journal->push_back(gameObject()->name + " " + what);
     }
@@ -87,8 +81,8 @@ TEST_F(KeshDragInputTest, MultiDragIgnoresTheSlotButTakesOneFingerAndStillBlocks
     RecordingDrag* m = Make("M", true);
     RecordingDrag* n = Make("N", true);
     Begin(single->gameObject(), 1, {0, 0});
-    Begin(m->gameObject(), 2, {1, 1});   // beside a single drag
-    Begin(m->gameObject(), 3, {2, 2});   // a second finger on itself is refused
+    Begin(m->gameObject(), 2, {1, 1});  // beside a single drag
+    Begin(m->gameObject(), 3, {2, 2});  // a second finger on itself is refused
     End(single->gameObject(), 1, {0, 0});
     EXPECT_EQ(KeshDragInput::currentDrag.get(), m->gameObject());
     Begin(single->gameObject(), 5, {3, 3});  // M holds the slot now
@@ -97,8 +91,7 @@ TEST_F(KeshDragInputTest, MultiDragIgnoresTheSlotButTakesOneFingerAndStillBlocks
     EXPECT_EQ(KeshDragInput::currentDrag.get(), n->gameObject());
     End(n->gameObject(), 6, {4, 4});
     EXPECT_FALSE(KeshDragInput::currentDrag);
-    EXPECT_EQ(journal, (Names{"S begin 0,0 0,0", "M begin 1,1 1,1", "S end 0,0", "N begin 4,4 4,4", "M end 1,1",
-                              "N end 4,4"}));
+    EXPECT_EQ(journal, (Names{"S begin 0,0 0,0", "M begin 1,1 1,1", "S end 0,0", "N begin 4,4 4,4", "M end 1,1", "N end 4,4"}));
 }
 
 TEST_F(KeshDragInputTest, TheGameGateRefusesBeginsAndHoldsMovesAndEndsUntilItReopens) {
