@@ -7,6 +7,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "framework/core/LocalizationManager.h"
+#include "framework/core/RichTagSettings.h"
 #include "framework/media/FontModule.h"
 #include "framework/media/LocalizationLabel.h"
 #include "framework/media/TextAdaption.h"
@@ -267,6 +268,25 @@ TEST_F(LabelTest, UiTextMeshLabelsAreServedToo) {
     EXPECT_EQ(mesh->font.get(), F(3));
     EXPECT_EQ(mesh->fontSize, 20);
     EXPECT_EQ(mesh->lineSpacing, 4);
+}
+
+TEST_F(LabelTest, RichTagsAreConvertedOnlyWhenAsked) {
+    WriteContent("Resources/RichTagSettings.json", R"({"type": "RichTagSettings", "fields": {"richTagDatas": [
+        {"$type": "RichTagData", "matchTag": "who", "replaceData": {"$type": "LocalizeReplaceData", "localizeId": "bye"}}]}})");
+    RichTagSettings::instance = {};
+    WriteContent("Resources/Config/text_en.csv", "id,text,note\ngreet,Hello <who>,\nbye,Bye,\n");
+    Start(LanguageId::English);
+    LocalizationLabel* plain = MakeLabel<Text>("greet");
+    EXPECT_EQ(plain->CurrentText(), "Hello <who>");
+    GameObject* go = GameObject::Create("Rich");
+    go->SetActive(false);
+    go->AddComponent<Text>();
+    auto* rich = go->AddComponent<LocalizationLabel>();
+    rich->key = "greet";
+    rich->useRichTag = true;
+    go->SetActive(true);
+    EXPECT_EQ(rich->CurrentText(), "Hello Bye");
+    RichTagSettings::instance = {};
 }
 
 TEST_F(LabelTest, LabelWithoutTextComponentDoesNothing) {
