@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/core/KeshTool.h"
 #include "framework/media/ClockDragControl.h"
@@ -86,6 +87,15 @@ TEST_F(ClockTest, HandsAndTextFollowTheTime) {
     EXPECT_EQ(control->CurrentHour(), -1);
     auto* fresh = GameObject::Create("Fresh")->AddComponent<ExampleClock>();
     EXPECT_FALSE(fresh->label);  // without a label it shows nothing and does not fail
+}
+
+TEST_F(ClockTest, ALoadedClockShowsMidnight) {
+    WriteContent("Scenes/Clock.json", R"({"objects": [{"id": 1, "name": "Face", "components": [
+        {"type": "TextMeshLabel"}, {"type": "ExampleClock", "fields": {"label": {"ref": 1}}}]}]})");
+    SceneManager::LoadSceneNow("Clock");
+    auto* loaded = GameObject::Find("Face")->GetComponent<ExampleClock>();
+    ASSERT_TRUE(loaded && loaded->label);
+    EXPECT_EQ(loaded->label->GetText(), "00:00");
 }
 
 class FollowTest : public test::EngineTest {};
