@@ -66,6 +66,6 @@ void LogicModule::Update() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshModule) {}
+KESH_TYPE(kesh::KeshModule) { t.Method("Init", &kesh::KeshModule::Init); }
 KESH_TYPE(kesh::LevelControlModule) { t.Field("lastLevel", &kesh::LevelControlModule::lastLevel); }
 KESH_TYPE(kesh::LogicModule) {}

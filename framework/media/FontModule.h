@@ -12,7 +12,7 @@
 #include "engine/text/TextMeshLabel.h"
 #include "engine/ui/Text.h"
 #include "framework/core/LanguageId.h"
-#include "framework/media/KeshModule.h"
+#include "framework/core/KeshModule.h"
 
 namespace kesh {
 

@@ -1,3 +1,0 @@
-#include "framework/media/KeshModule.h"
-
-KESH_TYPE(kesh::KeshModule) { t.Method("Init", &kesh::KeshModule::Init); }
