@@ -5,7 +5,9 @@
 
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/core/KeshModule.h"
+#include "framework/media/BaseColliderArea.h"
 #include "tests/support/EngineFixture.h"
 
 namespace nodes_test {
@@ -317,6 +319,35 @@ TEST_F(TriggerKindsTest, GotoLevelFadesTurnsItselfOffThenChangesLevel) {
     trigger->level = "Level1912";
     trigger->TurnOn();
     EXPECT_EQ(journal, (std::vector<std::string>{"fade 0.50", "goto Level1912"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kesh;
+
+class TriggersDemo : public test::EngineTest {};
+
+TEST_F(TriggersDemo, TheBallThroughTheGateShowsTheLampAndItHidesAgain) {
+    UseContent(test::SourceDir() / "content");
+    ASSERT_NE(SceneManager::LoadSceneNow("TriggersDemo"), nullptr);
+    GameObject* root = GameObject::Find("TriggersDemo");
+    ASSERT_NE(root, nullptr);
+    Transform* lampNode = root->transform()->Find("Lamp");  // starts hidden
+    ASSERT_NE(lampNode, nullptr);
+    GameObject* lamp = lampNode->gameObject();
+    auto* gate = GameObject::Find("TriggersDemo/Gate")->GetComponent<TriggerArea>();
+    bool shown = false, inside = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        shown = shown || lamp->activeSelf();
+        inside = inside || gate->IsTriggerIn();
+    }
+    EXPECT_TRUE(inside);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(lamp->activeSelf());  // hidden half a second after the ball left the gate
+    EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
 }
 
 }  // namespace
