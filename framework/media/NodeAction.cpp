@@ -106,9 +106,15 @@ void DelayAction::OnStartImplement() {
 
 void LogAction::OnStartImplement() {
     switch (_errorType) {
-    case ErrorType::Log: Debug::Log(_log); break;
-    case ErrorType::Warning: Debug::LogWarning(_log); break;
-    case ErrorType::Error: Debug::LogError(_log); break;
+        case ErrorType::Log:
+            Debug::Log(_log);
+            break;
+        case ErrorType::Warning:
+            Debug::LogWarning(_log);
+            break;
+        case ErrorType::Error:
+            Debug::LogError(_log);
+            break;
     }
     FinishCallBack();
 }

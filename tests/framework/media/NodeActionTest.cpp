@@ -210,9 +210,7 @@ class WebActionTest : public NodeActionTest {
 protected:
     void SetUp() override {
         NodeActionTest::SetUp();
-        server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("第一行\nsecond", "text/plain");
-        });
+        server.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("第一行\nsecond", "text/plain"); });
         server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         server.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             std::string fields;
