@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/platform/WebRequest.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -211,6 +212,8 @@ protected:
     void SetUp() override {
         NodeActionTest::SetUp();
         server.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("第一行\nsecond", "text/plain"); });
+        server.Get("/picture",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_content(Texture2D(2, 3).EncodeToPNG(), "image/png"); });
         server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         server.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             std::string fields;
@@ -314,14 +317,29 @@ TEST_F(WebActionTest, RequestKindsReportTheirOutcome) {
     }
 }
 
+TEST_F(WebActionTest, PictureRequestDecodesTheTexture) {
+    HttpRequestAction picture(Url("/picture"), HttpRequestAction::RequestType::GetTexture);
+    Run(picture);
+    RunUntilReported();
+    EXPECT_EQ(reports.successes, 1);
+    ASSERT_NE(picture.ResponseTexture(), nullptr);
+    EXPECT_EQ(picture.ResponseTexture()->width(), 2);
+    EXPECT_EQ(picture.ResponseTexture()->height(), 3);
+
+    reports = {};
+    HttpRequestAction text(Url("/text"), HttpRequestAction::RequestType::GetTexture);
+    Run(text);
+    RunUntilReported();
+    EXPECT_EQ(reports.successes, 1);  // delivered, though it is no picture
+    EXPECT_EQ(text.ResponseTexture(), nullptr);
+}
+
 TEST_F(WebActionTest, DisposingADownloadStopsItsReport) {
     LoadTextAction action(Url("/text"));
     Run(action);
     action.Dispose();
-    for (int i = 0; i < 20; ++i) {
-        HttpClient::WaitForCompletion(0.05f);
-        Step();
-    }
+    for (int i = 0; i < 200 && HttpClient::PendingCount() > 0; ++i) HttpClient::WaitForCompletion(0.05f);
+    Step(3);
     EXPECT_EQ(reports.successes, 0);
     EXPECT_TRUE(reports.failures.empty());
     EXPECT_EQ(action.TextValue(), "");
