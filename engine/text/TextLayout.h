@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
@@ -76,3 +77,8 @@ std::vector<std::uint32_t> DecodeUtf8(const std::string& text);
 std::string EncodeUtf8(std::uint32_t codepoint);
 
 }  // namespace kesh
+
+// Names for content, in every file that reads these enums.
+KESH_ENUM_NAMES(kesh::HorizontalAlignment, "Left", "Center", "Right", "Justified")
+KESH_ENUM_NAMES(kesh::VerticalAlignment, "Top", "Middle", "Bottom", "Baseline")
+KESH_ENUM_NAMES(kesh::TextOverflowModes, "Overflow", "Ellipsis", "Truncate", "Masking")

@@ -4,9 +4,6 @@
 
 #include "engine/core/GameObject.h"
 
-KESH_ENUM_NAMES(kesh::HorizontalAlignment, "Left", "Center", "Right", "Justified")
-KESH_ENUM_NAMES(kesh::VerticalAlignment, "Top", "Middle", "Bottom", "Baseline")
-KESH_ENUM_NAMES(kesh::TextOverflowModes, "Overflow", "Ellipsis", "Truncate", "Masking")
 
 KESH_TYPE(kesh::TextMeshLabel) {
     using L = kesh::TextMeshLabel;
