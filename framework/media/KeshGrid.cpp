@@ -172,6 +172,7 @@ KESH_TYPE(kesh::KeshGrid) {
     t.Field("offset", &kesh::KeshGrid::offset);
     t.Field("arrangement", &kesh::KeshGrid::arrangement);
     t.Field("sorting", &kesh::KeshGrid::sorting);
+    t.Field("pivot", &kesh::KeshGrid::pivot);
     t.Field("maxPerLine", &kesh::KeshGrid::maxPerLine);
     t.Field("cellWidth", &kesh::KeshGrid::cellWidth);
     t.Field("cellHeight", &kesh::KeshGrid::cellHeight);
