@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/render/Texture2D.h"
 #include "framework/media/ClickArea.h"
 #include "framework/media/KeshButtonOffset.h"
+#include "framework/media/KeshButtonRotation.h"
 #include "framework/media/KeshButtonScale.h"
 #include "framework/media/KeshUIAdvanceButton.h"
 #include "framework/media/KeshUIButton.h"
@@ -259,6 +261,41 @@ TEST_F(ButtonTest, OffsetEffectMovesFromTheRestPositionOfItsTarget) {
     StepSeconds(0.5f);
     EXPECT_NEAR(target->transform()->localPosition().x, 1.5f, 1e-4f);
     EXPECT_NEAR(target->transform()->localPosition().y, 1.0f, 1e-4f);
+}
+
+TEST_F(ButtonTest, RotationEffectTurnsInTheTargetsLocalFrame) {
+    auto* button = MakeButton();
+    button->transform()->SetLocalEulerAngles({0, 0, 90});
+    auto* effect = button->gameObject()->AddComponent<KeshButtonRotation>();
+    effect->pressed = {0, 0, 30};
+    Step();
+    Send(button->gameObject(), &IPointerDownHandler::OnPointerDown);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(button->transform()->localRotation().eulerAngles().z, 120, 1e-2f);
+    Send(button->gameObject(), &IPointerUpHandler::OnPointerUp);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(button->transform()->localRotation().eulerAngles().z, 90, 1e-2f);
+}
+
+TEST_F(ButtonTest, ThreeDimensionalColliderDecidesBeforeTheFlatOne) {
+    GameObject* go = GameObject::Create("Both");
+    auto* box3 = go->AddComponent<BoxCollider>();
+    auto* box2 = go->AddComponent<BoxCollider2D>();
+    auto* first = go->AddComponent<RecordingButton>();
+    auto* second = go->AddComponent<RecordingButton>();
+    EXPECT_TRUE(first->isEnabled());
+    box3->SetEnabled(false);
+    EXPECT_FALSE(first->isEnabled());
+    box3->SetEnabled(true);
+    first->isEnabled(false);
+    EXPECT_FALSE(box3->enabled());
+    EXPECT_TRUE(box2->enabled());
+    // Every button on the object takes the disabled state.
+    EXPECT_EQ(first->mBtnState, State::Disabled);
+    EXPECT_EQ(second->mBtnState, State::Disabled);
+    second->isEnabled(true);
+    EXPECT_EQ(first->mBtnState, State::Normal);
+    EXPECT_TRUE(first->HasState(State::Normal));
 }
 
 TEST_F(ButtonTest, ClickAreaRunsItsListsForTheLeftButtonOnly) {
