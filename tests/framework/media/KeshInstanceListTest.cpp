@@ -65,6 +65,23 @@ TEST_F(InstanceListTest, IndexConversionsUseThePitchFromTheOrigin) {
     EXPECT_FLOAT_EQ(f.y, 0.0f);
 }
 
+TEST_F(InstanceListTest, OverlayCanvasPointsMapToCellsOfTheListRectangle) {
+    GameObject* go = GameObject::Create("UI list", nullptr, true);
+    go->transform()->SetPosition({500, 400, 0});
+    auto* list = go->AddComponent<CellList>();
+    list->hCount = 2;
+    list->vCount = 2;
+    list->size = {100, 100};
+    list->space = {10, 10};
+    struct Case {
+        Vector2 screen;
+        bool fix;
+        KeshPoint2 index;
+    } cases[] = {{{730, 280}, false, {2, 1}}, {{730, 280}, true, {1, 1}}, {{495, 401}, false, {-1, -1}}, {{605, 395}, true, {0, 0}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(list->GetIndexByPosition_UI(c.screen, c.fix), c.index) << c.screen.x << "," << c.screen.y << " fix " << c.fix;
+}
+
 TEST_F(InstanceListTest, LocalPositionsClampUnlessAskedNotTo) {
     auto* list = MakeList(3, 3);
     Vector3 clamped = list->GetLocalPosition(5, -2);
