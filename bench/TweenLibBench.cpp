@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <tweeny/tweeny.h>
 
 #include <atomic>
@@ -56,21 +58,7 @@ void StartAll(std::vector<float>& values) {
     }
 }
 
-void BM_TweenyStep(benchmark::State& state) {
-    std::vector<tweeny::tween<float>> tweens;
-    std::vector<float> values(Count);
-    for (int i = 0; i < Count; ++i)
-        tweens.push_back(tweeny::from(0.f).to(1.f).during(1000).via(tweeny::easing::linear));
-    for (auto _ : state) {
-        for (int i = 0; i < Count; ++i) {
-            auto& tween = tweens[static_cast<size_t>(i)];
-            values[static_cast<size_t>(i)] = tween.step(16);
-            if (tween.progress() >= 1) tween.seek(0);
-        }
-        benchmark::DoNotOptimize(values.data());
-    }
-    state.SetItemsProcessed(state.iterations() * Count);
-}
+void BM_TweenyStep(benchmark::State& state) { kesh::bench::RunTweenyBaseline(state, Count); }
 BENCHMARK(BM_TweenyStep);
 
 void BM_TweenLibUpdate(benchmark::State& state) {

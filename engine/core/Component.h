@@ -133,3 +133,10 @@ void KeshDescribeHooks(T*, TypeInfo& info) {
 }
 
 }  // namespace kesh
+
+// The component query templates above are defined with GameObject: every file that sees
+// Component sees them, so no call is left without its definition (Transform.h includes
+// GameObject.h itself once Transform is complete).
+#ifndef KESH_INCLUDING_TRANSFORM
+#include "engine/core/GameObject.h"
+#endif

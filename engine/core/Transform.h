@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#define KESH_INCLUDING_TRANSFORM
 #include "engine/core/Component.h"
+#undef KESH_INCLUDING_TRANSFORM
 #include "engine/core/Matrix.h"
 
 namespace kesh {
@@ -107,3 +109,5 @@ private:
 };
 
 }  // namespace kesh
+
+#include "engine/core/GameObject.h"
