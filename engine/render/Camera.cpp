@@ -53,10 +53,18 @@ Rect Camera::pixelRect() const {
     return Rect::MinMax(x0 * W, y0 * H, x1 * W, y1 * H);
 }
 
-float Camera::aspect() const {
+void Camera::SetPixelRect(Rect pixels) {
+    float W = static_cast<float>(Display::width()), H = static_cast<float>(Display::height());
+    if (W <= 0 || H <= 0) return;
+    rect = {pixels.x / W, pixels.y / H, pixels.width / W, pixels.height / H};
+}
+
+float Camera::ViewportAspect() const {
     Rect p = pixelRect();
     return p.height > 0 ? p.width / p.height : 1.f;
 }
+
+float Camera::aspect() const { return aspectOverride > 0 ? aspectOverride : ViewportAspect(); }
 
 float Camera::PixelsPerUnit() const {
     float size = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;
@@ -65,7 +73,7 @@ float Camera::PixelsPerUnit() const {
 
 Rect Camera::WorldViewRect() const {
     Vector3 c = transform()->position();
-    float h = orthographicSize, w = orthographicSize * aspect();
+    float h = orthographicSize, w = orthographicSize * ViewportAspect();
     return Rect::MinMax(c.x - w, c.y - h, c.x + w, c.y + h);
 }
 

@@ -36,9 +36,15 @@ public:
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
     Rect pixelRect() const;
+    // Places the viewport in screen pixels (stored as the normalised `rect`).
+    void SetPixelRect(Rect pixels);
     int pixelWidth() const { return static_cast<int>(pixelRect().width); }
     int pixelHeight() const { return static_cast<int>(pixelRect().height); }
+    // The viewport's width over its height, or the aspect set last. A set aspect is reported
+    // only; drawing keeps square pixels.
     float aspect() const;
+    void SetAspect(float value) { aspectOverride = value; }
+    void ResetAspect() { aspectOverride = 0; }
     // The world rectangle it sees on the play plane.
     Rect WorldViewRect() const;
     float PixelsPerUnit() const;
@@ -52,6 +58,10 @@ public:
     bool SeesLayer(int objectLayer) const { return (cullingMask & (1 << (objectLayer & 31))) != 0; }
 
     static const std::vector<Camera*>& Internal_All();
+
+private:
+    float ViewportAspect() const;
+    float aspectOverride = 0;  // 0: none set
 };
 
 }  // namespace kesh

@@ -11,6 +11,7 @@ KESH_TYPE(kesh::Light2D) {
     t.Field("pointLightInnerRadius", &kesh::Light2D::pointLightInnerRadius);
     t.Field("pointLightOuterRadius", &kesh::Light2D::pointLightOuterRadius);
     t.Field("falloffIntensity", &kesh::Light2D::falloffIntensity);
+    t.Field("shadowIntensity", &kesh::Light2D::shadowIntensity);
     t.Field("lightCookieSprite", &kesh::Light2D::lightCookieSprite);
     t.Field("targetSortingLayers", &kesh::Light2D::targetSortingLayers);
 }

@@ -25,6 +25,7 @@ public:
     float intensity = 1;
     float pointLightInnerRadius = 0, pointLightOuterRadius = 1;
     float falloffIntensity = 0.5f;
+    float shadowIntensity = 0;  // stored; the 2D renderer casts no shadows
     Ptr<Sprite> lightCookieSprite;
     // Sorting layers it lights; empty: all.
     std::vector<std::string> targetSortingLayers;

@@ -32,6 +32,11 @@ void KeshRendererGroup::SetColour(Color colour) {
     for (auto& member : rendererList) SetColour(member.get(), colour);
 }
 
+Color KeshRendererGroup::GroupColour() const {
+    if (rendererList.empty() || !rendererList[0]) return Color::white();
+    return GetColor(rendererList[0].get());
+}
+
 void KeshRendererGroup::SetAlpha(float alpha) {
     for (auto& member : rendererList) {
         Renderer* r = member.get();

@@ -12,7 +12,7 @@
 
 namespace kesh {
 
-class KeshRendererGroup : public BaseObject, public IAlphaGroup {
+class KeshRendererGroup : public BaseObject, public IAlphaGroup, public IColourGroup {
     KESH_OBJECT(KeshRendererGroup, BaseObject)
 public:
     // The members in order; entries may be missing (destroyed renderers).
@@ -29,7 +29,9 @@ public:
     static Color GetColor(Renderer* renderer);
     // Colours a sprite, then (independently) the world skeleton on the same object, built on demand.
     static void SetColour(Renderer* renderer, Color colour);
-    void SetColour(Color colour);
+    void SetColour(Color colour) override;
+    // Member 0's colour; opaque white for an empty list or a missing member 0.
+    Color GroupColour() const override;
     // Every member keeps its own RGB and gets this alpha.
     void SetAlpha(float alpha) override;
     void SetSortingLayer(const std::string& name);

@@ -1,10 +1,12 @@
 #include "framework/media/Light2DGroup.h"
 
 #include "engine/core/Debug.h"
+#include "framework/tween/KeshTweenPro.h"
 
 namespace kesh {
 
 using KeshGame::Tween::FloatTweener;
+using KeshGame::Tween::KeshTweenPro;
 using KeshGame::Tween::TweenClassType;
 
 void Light2DGroup::SetLightList() {
@@ -19,15 +21,13 @@ void Light2DGroup::SetIntensityLight(float Intensity) {
 
 FloatTweener* Light2DGroup::TweenLight(Light2D* light, float duration, float from, float to) {
     if (!light) return nullptr;
-    FloatTweener* tween = FloatTweener::Begin(light->gameObject(), duration, TweenClassType::floatTween);
-    if (!tween) return nullptr;
-    tween->startValue = from;
-    tween->endValue = to;
     Ptr<Light2D> target(light);
-    tween->setter = [target](float value) {
-        if (target) target->intensity = value;
-    };
-    return tween;
+    return KeshTweenPro::To(
+        light->gameObject(), duration, from, to,
+        [target](float value) {
+            if (target) target->intensity = value;
+        },
+        TweenClassType::floatTween);
 }
 
 Light2DGroup::Tweens Light2DGroup::KeshTweenIntensityLight(float duration, bool Reverse) {

@@ -1,7 +1,8 @@
 #pragma once
 // Light2DGroup: a list of 2D lights whose intensity is set or tweened together. Each tween is a
-// float tweener in the floatTween slot on the light's own object, started at once with the
-// default ease; the caller may change it through the returned tweeners (one per light, in order).
+// typed float tween (KeshTweenPro, slot floatTween) on the light's own object, started at once
+// with the default ease; the caller may change it through the returned tweeners (one per light,
+// in order).
 
 #include <vector>
 

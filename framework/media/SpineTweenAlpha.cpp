@@ -1,11 +1,13 @@
 #include "framework/media/SpineTweenAlpha.h"
 
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "framework/tween/KeshTweenPro.h"
 
 namespace kesh {
 
 using KeshGame::Tween::ColorTweener;
 using KeshGame::Tween::FloatTweener;
+using KeshGame::Tween::KeshTweenPro;
 using KeshGame::Tween::TweenClassType;
 
 skeleton::Skeleton* SpineShortcutExtensions::SkeletonOf(Component* target) {
@@ -16,28 +18,24 @@ skeleton::Skeleton* SpineShortcutExtensions::SkeletonOf(Component* target) {
 
 ColorTweener* SpineShortcutExtensions::TweenColor(Component* target, float duration, Color startValue, Color endValue) {
     if (!target) return nullptr;
-    ColorTweener* tween = ColorTweener::Begin(target->gameObject(), duration, TweenClassType::color);
-    if (!tween) return nullptr;
-    tween->startValue = startValue;
-    tween->endValue = endValue;
     Ptr<Component> skeletonComponent(target);
-    tween->setter = [skeletonComponent](Color value) {
-        if (skeleton::Skeleton* s = SkeletonOf(skeletonComponent.get())) s->color = value;
-    };
-    return tween;
+    return KeshTweenPro::To(
+        target->gameObject(), duration, startValue, endValue,
+        [skeletonComponent](Color value) {
+            if (skeleton::Skeleton* s = SkeletonOf(skeletonComponent.get())) s->color = value;
+        },
+        TweenClassType::color);
 }
 
 FloatTweener* SpineShortcutExtensions::TweenFade(Component* target, float duration, float startValue, float endValue) {
     if (!target) return nullptr;
-    FloatTweener* tween = FloatTweener::Begin(target->gameObject(), duration, TweenClassType::alpha);
-    if (!tween) return nullptr;
-    tween->startValue = startValue;
-    tween->endValue = endValue;
     Ptr<Component> skeletonComponent(target);
-    tween->setter = [skeletonComponent](float value) {
-        if (skeleton::Skeleton* s = SkeletonOf(skeletonComponent.get())) s->color.a = value;
-    };
-    return tween;
+    return KeshTweenPro::To(
+        target->gameObject(), duration, startValue, endValue,
+        [skeletonComponent](float value) {
+            if (skeleton::Skeleton* s = SkeletonOf(skeletonComponent.get())) s->color.a = value;
+        },
+        TweenClassType::alpha);
 }
 
 WorldSkeleton* SpineTweenAlpha::SpineAnim() {

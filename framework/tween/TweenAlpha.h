@@ -32,6 +32,14 @@ public:
     virtual void SetAlpha(float value) = 0;
 };
 
+// Implemented by KeshRendererGroup: one colour for a group of renderers.
+class IColourGroup {
+public:
+    virtual ~IColourGroup() = default;
+    virtual Color GroupColour() const = 0;
+    virtual void SetColour(Color colour) = 0;
+};
+
 class TweenAlpha : public KeshTweener {
     KESH_OBJECT(TweenAlpha, KeshTweener)
 public:

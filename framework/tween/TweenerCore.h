@@ -120,13 +120,14 @@ template <class T1, class T2, class T3, class TPlugOptions>
 template <class T>
 T* TweenerCore<T1, T2, T3, TPlugOptions>::Begin(GameObject* go, float duration, TweenClassType classType) {
     static_assert(std::is_base_of_v<TweenerCore, T>);
+    // A tweener whose destruction is pending would vanish with the new tween at the end of the frame.
     T* tween = go ? go->GetComponent<T>() : nullptr;
-    if (tween && !tween->IsRecycleable()) {
+    if (tween && (!tween->IsRecycleable() || tween->IsDestroyPending())) {
         tween = nullptr;
     } else if (tween && tween->tweenClassType != classType) {
         tween = nullptr;
         for (T* candidate : go->GetComponents<T>()) {
-            if (candidate->tweenClassType == classType) {
+            if (candidate->tweenClassType == classType && !candidate->IsDestroyPending()) {
                 tween = candidate;
                 break;
             }
