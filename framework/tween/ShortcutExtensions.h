@@ -47,17 +47,17 @@ struct ShortcutMember {
     static KeshTweener* member(Target* target, float duration, float toStartWidth, float toEndWidth);
 #define KESH_SHORTCUT_DECLARE_Material(member, Target, Value) \
     static KeshTweener* member(Target* target, const std::string& name, float duration, Value startValue, Value endValue);
-#define KESH_SHORTCUT_DECLARE_Shake(member, Target, Value)                                                                  \
+#define KESH_SHORTCUT_DECLARE_Shake(member, Target, Value)                                                           \
     static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 strength, int vibrato = 10, \
                                float randomness = 90, bool fadeOut = true);
-#define KESH_SHORTCUT_DECLARE_ShakeSnap(member, Target, Value)                                                              \
+#define KESH_SHORTCUT_DECLARE_ShakeSnap(member, Target, Value)                                                       \
     static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 strength, int vibrato = 10, \
                                float randomness = 90, bool snapping = false, bool fadeOut = true);
 #define KESH_SHORTCUT_DECLARE_Punch(member, Target, Value) \
     static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 punch, int vibrato = 10, float elasticity = 1);
-#define KESH_SHORTCUT_DECLARE_PunchSnap(member, Target, Value)                                                           \
-    static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 punch, int vibrato = 10, \
-                               float elasticity = 1, bool snapping = false);
+#define KESH_SHORTCUT_DECLARE_PunchSnap(member, Target, Value)                                                                          \
+    static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 punch, int vibrato = 10, float elasticity = 1, \
+                               bool snapping = false);
 #define KESH_SHORTCUT_DECLARE_Bezier(member, Target, Value) \
     static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 middle1, Vector3 middle2, Vector3 endValue);
 

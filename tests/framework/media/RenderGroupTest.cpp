@@ -10,6 +10,8 @@
 #include "framework/media/KeshCanvasGroup.h"
 #include "framework/media/KeshRendererGroup.h"
 #include "framework/media/Light2DGroup.h"
+#include "framework/tween/KeshPlayTween.h"
+#include "framework/tween/ShortcutExtensions.h"
 #include "tests/framework/media/SpineFixture.h"
 
 using namespace kesh;
@@ -120,6 +122,18 @@ TEST_F(RendererGroupTest, UnbuiltSkeletonReadsWhiteUntilSetColourBuildsIt) {
     ASSERT_TRUE(lateSkeleton->skeleton());
     ExpectColour(lateSkeleton->skeleton()->color, {0, 1, 0, 0.5f});
     ExpectColour(KeshRendererGroup::GetColor(nullptr), Color::white());
+}
+
+TEST_F(RendererGroupTest, ShortcutsFadeAndColourTheGroup) {
+    using KeshGame::Tween::ShortcutExtensions;
+    ShortcutExtensions::TweenColor(group, 1, Color::white(), Color(0, 1, 0, 1));
+    ShortcutExtensions::TweenFade(group, 1, 1, 0.5f);
+    StepSeconds(1.5f);
+    ExpectColour(group->GroupColour(), Color(0, 1, 0, 0.5f));
+    KeshCanvasGroup* canvasGroup = GameObject::Create("Panel")->AddComponent<KeshCanvasGroup>();
+    ShortcutExtensions::TweenFade(canvasGroup, 1, 1, 0.25f);
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(canvasGroup->Alpha(), 0.25f);
 }
 
 TEST_F(RendererGroupTest, AlphaTweenFadesTheGroup) {
@@ -248,6 +262,20 @@ TEST_F(Light2DGroupTest, TweensEndAtTheirTargets) {
         EXPECT_FLOAT_EQ(Intensity(0), c.end0);
         EXPECT_FLOAT_EQ(Intensity(1), c.end1);
     }
+}
+
+// A play group of group 0 on a lamp (content tweens) must not restart its light tween.
+TEST_F(Light2DGroupTest, LightTweensStayOutOfGroupZeroPlayGroups) {
+    Light2DGroup::Tweens tweens = group->TweenIntensityLights(1, false);
+    Step();
+    GameObject* lamp = group->light2DList[0]->gameObject();
+    KeshGame::Tween::KeshTweenPro::Stop(lamp);
+    float stoppedAt = Intensity(0);
+    EXPECT_EQ(tweens[0]->tweenGroup, KeshGame::Tween::KeshTweenPro::Default_Tween_Group);
+    lamp->AddComponent<KeshPlayTween>()->Play(true);
+    Step();
+    EXPECT_FALSE(tweens[0]->enabled());
+    EXPECT_FLOAT_EQ(Intensity(0), stoppedAt);
 }
 
 TEST_F(Light2DGroupTest, FromZeroTweensRunIndependentlyPerLight) {

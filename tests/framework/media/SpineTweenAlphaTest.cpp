@@ -1,5 +1,7 @@
 #include "framework/media/SpineTweenAlpha.h"
 
+#include "framework/tween/KeshTweenPro.h"
+
 #include "tests/framework/media/SpineFixture.h"
 
 using namespace kesh;
@@ -57,6 +59,8 @@ TEST_F(SpineTweenAlphaTest, FadeKeepsTheColourChannelsAndColourTweensThemAll) {
     EXPECT_FLOAT_EQ(Tint().g, 0.4f);
     EXPECT_FLOAT_EQ(Tint().b, 0.6f);
     EXPECT_EQ(SpineShortcutExtensions::TweenFade(world, 0.5f, 0, 1), fade);  // one tweener per slot
+    // In the front end's group, which play groups of content tweens (group 0) leave alone.
+    EXPECT_EQ(fade->tweenGroup, KeshGame::Tween::KeshTweenPro::Default_Tween_Group);
 
     auto* tint = SpineShortcutExtensions::TweenColor(graphic, 0.5f, Color(1, 1, 1, 1), Color(1, 0, 0, 0.5f));
     ASSERT_NE(tint, nullptr);

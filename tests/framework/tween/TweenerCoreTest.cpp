@@ -71,6 +71,25 @@ TEST_F(TweenerCoreTest, KillingClearsTheSlotSoTheNextStartAddsANewTweener) {
     EXPECT_EQ(go->GetComponents<FloatTweener>().size(), 1u);
 }
 
+// A tweener destroyed during the frame would take the new tween with it.
+TEST_F(TweenerCoreTest, ATweenerAboutToBeDestroyedIsNotTaken) {
+    GameObject* go = GameObject::Create("Mover");
+    FloatTweener* first = FloatTweener::Begin(go, 1, TweenClassType::alpha);
+    FloatTweener* other = FloatTweener::Begin(go, 1, TweenClassType::volume);
+    Destroy(first);
+    FloatTweener* fresh = FloatTweener::Begin(go, 1, TweenClassType::alpha);
+    EXPECT_NE(fresh, first);
+    Destroy(other);
+    EXPECT_NE(FloatTweener::Begin(go, 1, TweenClassType::volume), other);
+    GameObject* single = GameObject::Create("Single");
+    FloatTweener* only = FloatTweener::Begin(single, 1, TweenClassType::alpha);
+    Destroy(only);
+    EXPECT_NE(FloatTweener::Begin(single, 1, TweenClassType::alpha), only);
+    Step();
+    EXPECT_EQ(go->GetComponents<FloatTweener>().size(), 2u);
+    EXPECT_EQ(single->GetComponents<FloatTweener>().size(), 1u);
+}
+
 TEST_F(TweenerCoreTest, ARunningTweenerTakenOverRestartsFromZero) {
     GameObject* go = GameObject::Create("Counter");
     float written = -1;
