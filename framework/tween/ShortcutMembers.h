@@ -8,6 +8,8 @@
 // - the setter writes `v` (the tweened value) to `t`; for the axis shapes `v` is the moved
 //   component, for Euler and LookAt a rotation (their getters read Euler degrees);
 // - axis is the AxisConstraint of the axis shapes (None elsewhere).
+// Interface targets: IAlphaGroup is the renderer and canvas groups (KeshRendererGroup,
+// KeshCanvasGroup), IColourGroup the renderer group; the material row takes any renderer.
 // Shapes (arguments after the target; every member returns the KeshTweener it started):
 //   Value          duration, start, end
 //   ValueOrCurrent duration, start, end; and duration, end (from the current value)
