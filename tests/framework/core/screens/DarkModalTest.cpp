@@ -22,15 +22,19 @@ protected:
         WriteWindow("A");
         WriteWindow("B", R"({"modalAlpha": 0.6, "sceneBlurEffect": {"useBlurEffect": true, "showDuration": 0.4}})");
         WriteWindow("N", R"({"modal": false})");
+        ScreenHost::On_ShowSceneBlurHandle.Add(Delegate<void(SceneBlurData)>(
+            this, "blur", [this](SceneBlurData d) { blurs.push_back("show " + std::to_string(d.showDuration).substr(0, 3)); }));
+        ScreenHost::On_CloseSceneBlurHandle.Add(Delegate<void()>(this, "unblur", [this] { blurs.push_back("close"); }));
+        MakeHost();
+    }
+
+    void MakeHost() {
         GameObject* hostObject = GameObject::Create("Host");
         hostObject->SetActive(false);
         host = hostObject->AddComponent<ScreenHost>();
         host->sceneLayer = Ptr<Transform>(viewLayer);
         host->windowLayer = Ptr<Transform>(windowLayer);
         host->darkPrefab = Ptr<GameObject>(Resources::Load<GameObject>("Prefabs/Dark"));
-        ScreenHost::On_ShowSceneBlurHandle.Add(Delegate<void(SceneBlurData)>(
-            this, "blur", [this](SceneBlurData d) { blurs.push_back("show " + std::to_string(d.showDuration).substr(0, 3)); }));
-        ScreenHost::On_CloseSceneBlurHandle.Add(Delegate<void()>(this, "unblur", [this] { blurs.push_back("close"); }));
         hostObject->SetActive(true);
         ASSERT_NE(host->darkModal(), nullptr);
         dark = host->darkModal();
@@ -134,6 +138,30 @@ TEST_F(DarkModalTest, ClicksReachTheBoundWindowOnlyInsideTheBandAndWhileItIsCurr
     dark->isEnableModal = true;
     dark->OnClickDarkModal({w / 2, h / 2});
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"A.click"}));
+}
+
+TEST_F(DarkModalTest, HostMadeAgainAfterItsSceneWentTakesOverTheScreens) {
+    GUIControl::OpenWindow("A");
+    GUIControl::OpenWindow("N");
+    // What unloading the scene does: the host, its layers, the screens and the background go.
+    Destroy(host->gameObject());
+    Destroy(windowLayer->parent()->gameObject());
+    Step();
+    EXPECT_TRUE(GUIControl::CurrentWindowList().empty());
+
+    GameObject* root = GameObject::Create("UIRoot2", nullptr, true);
+    viewLayer = GameObject::Create("Views", root->transform(), true)->transform();
+    windowLayer = GameObject::Create("Windows", root->transform(), true)->transform();
+    MakeHost();
+    JournalEvents();
+    TakeJournal();
+    GUIControl::OpenWindow("A");
+    EXPECT_EQ(TakeJournal(),
+              (std::vector<std::string>{"A.showing", "windows A current A", "event showing A", "A.showed", "event showed A"}))
+        << "each handler once, however often the screens were set up";
+    EXPECT_EQ(GUIControl::GetWindow("A")->transform()->parent(), windowLayer);
+    EXPECT_EQ(IndexOf("DarkModal") + 1, IndexOf("A"));
+    EXPECT_TRUE(dark->gameObject()->activeSelf());
 }
 
 }  // namespace
