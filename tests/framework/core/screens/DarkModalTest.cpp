@@ -88,6 +88,17 @@ TEST_F(DarkModalTest, SecondModalWindowDuringTheFadeInStopsTheFade) {
     GUIControl::OpenWindow("B");
     StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(Alpha(), 0.6f);
+
+    // The fade-out of a solved game leaves the background bound and shown.
+    dark->TweenClose();
+    EXPECT_FLOAT_EQ(Alpha(), 0.5f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(Alpha(), 0.25f, 0.02f);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+    EXPECT_TRUE(dark->opened);
+    EXPECT_TRUE(dark->gameObject()->activeSelf());
+    EXPECT_EQ(dark->bindWindow.get(), GUIControl::GetWindow("B"));
 }
 
 TEST_F(DarkModalTest, StaysUnderTheModalWindowWhenAPlainOneOpensAbove) {

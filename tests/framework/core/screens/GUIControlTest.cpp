@@ -35,16 +35,17 @@ protected:
         InitScreens();
     }
 
-    // One step of a window script: "open A", "close A", "showed A" and "closed A" (the motion of
-    // that show or close finishes), "clean" (the window cache).
+    // One step of a window script: "open A", "swap A" (open, closing the current window first),
+    // "close A", "showed A" and "closed A" (the motion of that show or close finishes), "clean"
+    // (the window cache).
     void Run(const std::string& step) {
         std::istringstream in(step);
         std::string verb, name;
         in >> verb >> name;
-        if (verb == "open") {
+        if (verb == "open" || verb == "swap") {
             auto motion = std::make_shared<ManualMotion>();
             showMotions[name] = motion;
-            GUIControl::OpenWindow(name, false, MotionRef(motion));
+            GUIControl::OpenWindow(name, verb == "swap", MotionRef(motion));
         } else if (verb == "close") {
             auto motion = std::make_shared<ManualMotion>();
             closeMotions[name] = motion;
@@ -100,6 +101,11 @@ TEST_F(GUIControlTest, ShownWindowsFollowTheOrderInWhichTheyBeganToShow) {
          "A",
          {"A.showing", "A.showed", "A.closing", "B.showing", "A.showing"}},
         {"closing a window that is not open", {"close C"}, "", "", {}},
+        {"opening in place of the current window",
+         {"open A", "open B", "swap C"},
+         "A,C",
+         "C",
+         {"A.showing", "B.showing", "B.closing", "B.closed", "C.showing"}},
         {"closing during a show", {"open A", "close A", "showed A", "closed A"}, "", "", {"A.showing", "A.closing", "A.closed"}},
     };
     for (const Case& c : cases) {
