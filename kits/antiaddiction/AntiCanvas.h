@@ -17,6 +17,11 @@ public:
     Ptr<Transform> windowLayer;
     Ptr<Transform> topLayer;
 
+    // Makes the kit's canvas from the template "AntiCanvas" (under `parent` when given), sizes
+    // it to `antiData` and starts the kit's window manager on its window layer. None, with an
+    // error, when the template or its AntiCanvas is missing.
+    static AntiCanvas* Create(Transform* parent, const AntiData& antiData);
+
     // Sizes the canvas scaler to the design size and matches the side that keeps it on screen.
     void Adjust(const AntiData& antiData);
     // The width-or-height match for a screen: 0 follows the width, 1 the height.
