@@ -122,7 +122,6 @@ public:
     }
     // None puts the default back on next use; values already written stay in the old file.
     static void SetCustomSaveFile(std::shared_ptr<SaveFileType> saveFile) { _saveFile = std::move(saveFile); }
-    static bool HasCustomSaveFile() { return static_cast<bool>(_saveFile); }
 
     static void SetString(std::string_view key, std::string_view value) { SaveFile().SetString(key, value); }
     static std::string GetString(std::string_view key, std::string_view defaultValue = "") {
