@@ -83,6 +83,15 @@ TEST(GameRun, UiDemoScriptPasses) {
     EXPECT_NE(r.output.find("ui demo script passed"), std::string::npos) << r.output;
 }
 
+TEST(GameRun, AntiAddictionDemoScriptPasses) {
+    kesh::test::TempDir data;
+    kesh::test::TempDir shots;
+    std::string script = (kesh::test::SourceDir() / "content/Scripts/anti-addiction-demo.txt").string();
+    RunResult r = RunGame(data.str(), "--scene AntiAddictionDemo --frames 3000 --script " + script + " --screenshot " + shots.str());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("anti-addiction demo script passed"), std::string::npos) << r.output;
+}
+
 TEST(GameRun, BadOptionsAreRefused) {
     kesh::test::TempDir data;
     RunResult r = RunGame(data.str(), "--frames many");
