@@ -144,6 +144,16 @@ TEST_F(AntiGUIControlTest, OpeningWithCloseCurrentAndClosingAll) {
     EXPECT_EQ(Window("Plain")->closedCount, 1);
 }
 
+TEST_F(AntiGUIControlTest, BackClosesOnlyAnOpenWindow) {
+    AntiTestWindow* window = Window("Modal");
+    window->BackScreen();
+    EXPECT_EQ(window->closedCount, 0);
+    AntiGUIControl::OpenWindow("Modal");
+    window->BackScreen();
+    EXPECT_EQ(window->closedCount, 1);
+    EXPECT_FALSE(AntiGUIControl::IsWindowShow("Modal"));
+}
+
 TEST_F(AntiGUIControlTest, TemplatesComeFromTheRegisteredResourceOrTheName) {
     AntiGUIControl::RegisterWindow({"AntiAddictionRegister", "RegisterWindowFile"});
     AntiGUIControl::RegisterWindow({"AntiAddictionRegister", "Plain"});
