@@ -24,6 +24,13 @@ KESH_TYPE(kesh::SortingGroup) {
 
 namespace kesh {
 
+namespace {
+int sortingGroups = 0;
+}
+SortingGroup::SortingGroup() { ++sortingGroups; }
+SortingGroup::~SortingGroup() { --sortingGroups; }
+int SortingGroup::Internal_Count() { return sortingGroups; }
+
 int SortingGroup::sortingLayerValue() const { return SortingLayers::Value(sortingLayerName); }
 
 namespace {
@@ -194,7 +201,7 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
         AddGrid(outline, m, lo[0] - grow, hi[0] + grow, ouv, inv, 1);
         ctx.Submit(*this, std::move(outline), false);
     }
-    DrawMesh mesh;
+    DrawMesh mesh = ctx.list.TakeMesh();
     mesh.texture = sprite->texture;
     int grid = ctx.lights.Empty() ? 1 : LitGrid;
     if (drawMode == SpriteDrawMode::Simple || (flipX || flipY))
