@@ -30,15 +30,20 @@ std::uint32_t OrderedBits(float f) {
     return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
 }
 
-std::uint64_t Clamped(int v, int lo, int hi) { return static_cast<std::uint64_t>(std::clamp(v, lo, hi) - lo); }
-
-// 8 bits of layer, 16 of order, 32 of depth (larger depth first); out-of-range values clamp, so
-// equal keys fall back to the full comparison.
+// 8 bits of layer, 16 of order, 32 of depth (larger depth first). A value out of its range takes
+// the lowest or highest key of the range it is clamped to, so that a smaller key always means
+// drawn first, and equal keys fall back to the full comparison.
 std::uint64_t PackKey(const WorldDrawItem& w) {
+    constexpr std::uint64_t Rest = 0xffffffffffffull;  // the order and depth bits
     int layer = w.inGroup ? w.groupLayer : w.sortingLayer;
     int ord = w.inGroup ? w.groupOrder : w.sortingOrder;
+    if (layer < 0) return 0;
+    if (layer > 255) return 255ull << 48 | Rest;
+    std::uint64_t high = static_cast<std::uint64_t>(layer) << 48;
+    if (ord < -32768) return high;
+    if (ord > 32767) return high | Rest;
     float depth = w.depth == 0 ? 0.f : w.depth;  // -0 and 0 alike
-    return Clamped(layer, 0, 255) << 48 | Clamped(ord, -32768, 32767) << 32 | (~OrderedBits(depth) & 0xffffffffu);
+    return high | static_cast<std::uint64_t>(ord + 32768) << 32 | (~OrderedBits(depth) & 0xffffffffu);
 }
 
 bool WorldBefore(const WorldDrawItem& a, const WorldDrawItem& b) {
