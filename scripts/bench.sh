@@ -30,7 +30,7 @@ trap 'rm -rf "$out"' EXIT
 for n in "${names[@]}"; do
   echo "== $n"
   "$build/bin/bench_$n" --benchmark_min_time=0.2 --benchmark_repetitions="$reps" \
-    --benchmark_report_aggregates_only=true 2>/dev/null | tee "$out/$n.txt"
+    --benchmark_report_aggregates_only=true 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | tee "$out/$n.txt"
 done
 [ "$doc" -eq 1 ] || exit 0
 

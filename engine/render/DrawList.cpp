@@ -88,8 +88,27 @@ DrawMesh DrawList::TakeMesh() {
 }
 
 void DrawList::SortWorld() {
-    const auto& w = world;
-    std::sort(order.begin(), order.end(), [&w](std::uint32_t a, std::uint32_t b) { return WorldBefore(w[a], w[b]); });
+    // Entries carry their key; items whose key says everything but submission order (no group,
+    // nothing clamped) break ties by index, which is submission order among world items.
+    struct Entry {
+        std::uint64_t key;
+        std::uint32_t index;
+        bool exact;
+    };
+    static std::vector<Entry> entries;
+    entries.clear();
+    for (std::uint32_t i : order) {
+        const WorldDrawItem& w = world[i];
+        bool exact = !w.inGroup && w.sortingLayer >= 0 && w.sortingLayer <= 255 && w.sortingOrder >= -32768 && w.sortingOrder <= 32767;
+        entries.push_back({w.sortKey, i, exact});
+    }
+    const auto& items = world;
+    std::sort(entries.begin(), entries.end(), [&items](const Entry& a, const Entry& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.exact && b.exact) return a.index < b.index;
+        return WorldBefore(items[a.index], items[b.index]);
+    });
+    for (size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].index;
     sorted = true;
 }
 
