@@ -162,6 +162,9 @@ TEST_F(TransformTest, EveryChangeAboveALeafReachesItsCachedWorldMatrix) {
          },
          {4, 6, 0}},
         {"leaf moved under the spare", [](Chain& c) { c.leaf->transform()->SetParent(c.spare->transform(), false); }, {-7, 9, 0}},
+        {"grandparent's fields read in place",
+         [](Chain& c) { ContentReader::ReadObjectFields(*c.g->transform(), Json::parse(R"({"localPosition": [10, 0, 0]})"), "test"); },
+         {13, 4, 0}},
         {"grandparent translated",
          [](Chain& c) {
              c.g->transform()->Translate({0, -2, 0}, true);
