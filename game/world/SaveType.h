@@ -33,7 +33,7 @@ enum class SaveType : int32_t {
     DiaryChangeTip,
 };
 
-// The player character a piece of content belongs to.
+// The player character that content belongs to.
 enum class Gender : int32_t { boy, girl };
 
 // Status values by name: a value is the index of its name.
