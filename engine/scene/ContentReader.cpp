@@ -155,7 +155,9 @@ public:
         }
         Json accepted = Json::object();
         ProbeWriteContext probe;
-        for (auto& [key, value] : values.items()) {
+        for (auto item : values.items()) {
+            const std::string& key = item.key();
+            const Json& value = item.value();
             if (std::find_if(skip.begin(), skip.end(), [&](const char* k) { return key == k; }) != skip.end()) continue;
             const FieldInfo* field = type.FindField(key);
             if (!field) {
@@ -248,7 +250,8 @@ struct Builder {
     template <size_t N>
     void WarnUnknownKeys(const Json& j, const KeyRule (&rules)[N], const std::string& pointer, const std::string& what) {
         if (!ctx.checked) return;
-        for (auto& [key, value] : j.items()) {
+        for (auto item : j.items()) {
+            const std::string& key = item.key();
             bool known = std::any_of(std::begin(rules), std::end(rules), [&](const KeyRule& r) { return key == r.key; });
             if (!known) ctx.Warning(pointer + Token(key), what + " has no key \"" + key + "\"; ignored");
         }

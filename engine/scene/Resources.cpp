@@ -132,6 +132,11 @@ Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
     return raw->GetType().IsA(type) ? raw : nullptr;
 }
 
+bool Resources::LoadFailed(std::string_view rawPath, const TypeInfo& type) {
+    const LoaderEntry* l = FindLoader(type);
+    return l && S().failed.contains(l->type->name + "|" + Normalise(rawPath));
+}
+
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, const TypeInfo& type) {
     auto request = std::make_shared<ResourceRequest>();
     std::string p(path);
