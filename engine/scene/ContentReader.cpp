@@ -500,7 +500,7 @@ void ContentReader::ReadObjectFields(Reflectable& target, const Json& fields, co
         return;
     }
     // Settings files may hold their fields beside "type" instead of under "fields".
-    ctx.ReadFields(target, fields, pointer, "settings " + target.GetType().name, {"type"});
+    ctx.ReadFields(target, fields, pointer, "settings", {"type"});
     ctx.ResolveAll();
 }
 

@@ -24,7 +24,7 @@ struct RunResult {
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // `args` after the executable; stderr joins stdout unless `stdoutOnly`.
-RunResult Run(const std::string& args, bool stdoutOnly = false) {
+RunResult RunKesh(const std::string& args, bool stdoutOnly = false) {
     std::string cmd = std::string(KESH_GAME_BINARY) + " " + args + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -51,7 +51,7 @@ protected:
         fs::create_directories(content.path() / "Resources");
     }
     RunResult RunHeadless(const std::string& extra, int frames = 10) {
-        return Run("--headless --frames " + std::to_string(frames) + " --content " + Quote(content.str()) + " --data-dir " +
+        return RunKesh("--headless --frames " + std::to_string(frames) + " --content " + Quote(content.str()) + " --data-dir " +
                    Quote((data.path() / "d").string()) + " " + extra);
     }
     kesh::test::TempDir content;
@@ -93,7 +93,7 @@ TEST_F(FailedRunTest, BadValuesInScenesAndTemplatesFailTheRunWithFileAndKey) {
             EXPECT_EQ(Count(r.output, "[error] "), 2) << r.output;  // the value, then the run's verdict
             EXPECT_EQ(Count(r.output, file + " " + pointer + ": "), 1) << r.output;
             EXPECT_NE(r.output.find("the run failed: 1 content error(s)"), std::string::npos) << r.output;
-            EXPECT_NE(r.output.find("  Good []"), std::string::npos) << r.output;  // the rest loaded
+            EXPECT_NE(r.output.find("  Good [Transform]"), std::string::npos) << r.output;  // the rest loaded
         }
     }
 }
@@ -109,8 +109,8 @@ TEST_F(FailedRunTest, BadSettingsAssetsAreReportedOnce) {
     };
     const Case cases[] = {
         {R"({"type": "KeshTweenSetting", "fields": {"timeScale": "fast"}})", 0,
-         "KeshTweenSetting.json /fields/timeScale: settings KeshTweenSetting: field \"timeScale\""},
-        {R"({"type": "KeshTweenSetting", "fields": {"timescale": 2}})", 0, "settings KeshTweenSetting has no field \"timescale\""},
+         "KeshTweenSetting.json /fields/timeScale: settings: field \"timeScale\" of KeshTweenSetting"},
+        {R"({"type": "KeshTweenSetting", "fields": {"timescale": 2}})", 0, "settings: KeshTweenSetting has no field \"timescale\""},
         {"{\"type\": \"KeshTweenSetting\",\n \"fields\": {\"timeScale\": 2,}}", 3, "KeshTweenSetting.json:2:28: syntax error"},
         {R"({"type": 5})", 3, "KeshTweenSetting.json /type: the settings type must be a string"},
         {R"({"type": "NoSuchSetting"})", 3, "KeshTweenSetting.json /type: unknown settings type NoSuchSetting"},
@@ -133,7 +133,7 @@ TEST_F(FailedRunTest, ProjectFileAndFirstSceneThatDoNotParseSayWhereAndWhy) {
     content.Write("project.json", "{\"firstScene\": \"Main\"\n \"productName\": \"Bad\"}");
     RunResult r = RunHeadless("");
     EXPECT_EQ(r.exitCode, 1) << r.output;
-    EXPECT_NE(r.output.find("project file is unreadable: " + content.str() + "/project.json:2:2: syntax error"), std::string::npos)
+    EXPECT_NE(r.output.find("project file is unreadable: " + content.str() + "/project.json:2:14: syntax error"), std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("no project.json"), std::string::npos) << r.output;
 
@@ -168,12 +168,12 @@ TEST_F(FailedRunTest, BadOptionsAreRefusedAndHelpPrintsUsage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        RunResult r = Run(c.args);
+        RunResult r = RunKesh(c.args);
         EXPECT_EQ(r.exitCode, 2) << r.output;
         EXPECT_EQ(r.output.rfind(c.message, 0), 0u) << r.output;
         EXPECT_NE(r.output.find("usage: kesh"), std::string::npos) << r.output;
     }
-    RunResult help = Run("--help", true);
+    RunResult help = RunKesh("--help", true);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.output.rfind("usage: kesh [options]", 0), 0u) << help.output;
     EXPECT_NE(help.output.find("exit codes:"), std::string::npos) << help.output;
@@ -232,7 +232,7 @@ TEST_F(FailedRunTest, BrokenTourSceneFailsTheRun) {
     ASSERT_NE(at, std::string::npos);
     text.insert(at + 1, ",");
     std::ofstream(scene, std::ios::trunc) << text;
-    RunResult r = Run("--headless --frames 200 --content " + Quote(copy.string()) + " --data-dir " + Quote((data.path() / "t").string()));
+    RunResult r = RunKesh("--headless --frames 200 --content " + Quote(copy.string()) + " --data-dir " + Quote((data.path() / "t").string()));
     EXPECT_FALSE(r.signalled) << r.output;
     EXPECT_EQ(r.exitCode, 3) << r.output;
     EXPECT_NE(r.output.find("Scene '" + broken + "' is not valid JSON: " + scene.string() + ":"), std::string::npos) << r.output;

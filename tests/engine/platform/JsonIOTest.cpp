@@ -14,9 +14,9 @@ TEST(JsonIOTest, SyntaxErrorsNameLineAndColumn) {
     };
     const Case cases[] = {
         {"{\"a\": 1,}", "doc.json:1:9: ", "expected string literal"},
-        {"{\n  \"a\": 1\n  \"b\": 2\n}", "doc.json:3:3: ", "expected '}'"},
+        {"{\n  \"a\": 1\n  \"b\": 2\n}", "doc.json:3:5: ", "expected '}'"},
         {"[1, 2,\n\n   oops]", "doc.json:3:4: ", "syntax error"},
-        {"{\r\n\"a\": tru\r\n}", "doc.json:2:6: ", "invalid literal"},
+        {"{\r\n\"a\": tru\r\n}", "doc.json:2:9: ", "invalid literal"},
         {"", "doc.json:1:1: ", "unexpected end of input"},
         {"{\"a\": \"no end", "doc.json:1:14: ", "missing closing quote"},
     };

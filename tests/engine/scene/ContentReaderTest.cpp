@@ -172,8 +172,8 @@ TEST_F(ContentReaderTest, TemplateAndSettingsErrorsNameTheirFileAndAreReportedOn
     ASSERT_NE(tuning, nullptr);
     EXPECT_FLOAT_EQ(tuning->speed, 2);
     EXPECT_TRUE(tuning->fast);
-    EXPECT_EQ(log.Count(LogType::Warning, "Tuning.json /fields/speed: settings test.Tuning: field \"speed\""), 1) << log.Joined();
-    EXPECT_EQ(log.Count(LogType::Warning, "Tuning.json /fields/slow: settings test.Tuning has no field \"slow\""), 1) << log.Joined();
+    EXPECT_EQ(log.Count(LogType::Warning, "Tuning.json /fields/speed: settings: field \"speed\" of test.Tuning cannot be \"fast\""), 1) << log.Joined();
+    EXPECT_EQ(log.Count(LogType::Warning, "Tuning.json /fields/slow: settings: test.Tuning has no field \"slow\""), 1) << log.Joined();
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Resources::Load<reader_test::Tuning>("BadTuning"), nullptr);
     EXPECT_EQ(log.Count(LogType::Error, "BadTuning.json /type: the settings type must be a string"), 1) << log.Joined();
