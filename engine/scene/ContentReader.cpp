@@ -357,7 +357,7 @@ struct Builder {
         std::string typeName = cj.value("type", std::string());
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
         if (!type || !type->isComponent || !type->factory) {
-            ctx.Error(pointer + "/type", "unknown component type '" + typeName + "' on object '" + path + "'; skipped");
+            ctx.Error(pointer + "/type", "unknown component type '" + typeName + "' on " + path + "; skipped");
             return;
         }
         WarnUnknownKeys(cj, ComponentKeys, pointer, type->name + " of object '" + path + "'");
@@ -376,7 +376,9 @@ struct Builder {
                                   const std::string& pointer, const std::string& path) {
         auto* tpl = Resources::Load<GameObject>(templatePath);
         if (!tpl) {
-            ctx.Error(pointer + "/template", "missing template " + templatePath + " for object '" + path + "'; skipped");
+            bool broken = Resources::LoadFailed(templatePath, GameObject::StaticType());
+            ctx.Error(pointer + "/template", (broken ? "template " + templatePath + " did not load" : "missing template " + templatePath) +
+                                                 " for object '" + path + "'; skipped");
             return nullptr;
         }
         GameObject* go = CopyUnactivated(*tpl, parent, scene, asTemplate);
