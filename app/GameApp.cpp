@@ -77,8 +77,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             if ((v = need(i))) {
                 char* end = nullptr;
                 float f = std::strtof(v->c_str(), &end);
-                if (v->empty() || *end || !std::isfinite(f) || f <= 0 || f > 1)
-                    o.error = "bad frame length: '" + *v + "' (seconds, more than 0 and at most 1)";
+                if (v->empty() || *end || !std::isfinite(f) || f <= 0)
+                    o.error = "bad frame length: '" + *v + "' (seconds, a finite number above 0)";
                 else o.fixedDt = f;
             }
         } else if (a == "--window") {

@@ -161,6 +161,7 @@ TEST_F(FailedRunTest, BadOptionsAreRefusedAndHelpPrintsUsage) {
         {"--fixed-dt nan", "bad frame length: 'nan'"},
         {"--fixed-dt inf", "bad frame length: 'inf'"},
         {"--fixed-dt 0", "bad frame length: '0'"},
+        {"--fixed-dt 1e40", "bad frame length: '1e40'"},
         {"--fixed-dt ''", "bad frame length: ''"},
         {"--window 0x10", "bad window size: 0x10"},
         {"--frames", "missing value for --frames"},
