@@ -7,6 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "framework/core/FrameworkRun.h"
 #include "framework/core/KeshModule.h"
+#include "framework/core/app/KeshManager.h"
 #include "framework/core/KeshTool.h"
 
 namespace kesh {
@@ -182,8 +183,8 @@ void GUIControl::Internal_Init(const ScreenProperty& property, const ScreenRefer
     Resubscribe(KeshScreen::On_ClosingHandle, &GUIControl::OnScreenClosing);
     Resubscribe(KeshScreen::On_ClosedHandle, &GUIControl::OnScreenClosed);
     Delegate<void()> lowMemory(&GUIControl::OnLowMemoryCallback);
-    Application::lowMemory.Remove(lowMemory);
-    Application::lowMemory.Add(lowMemory);
+    KeshManager::OnLowMemoryHandle.Remove(lowMemory);
+    KeshManager::OnLowMemoryHandle.Add(lowMemory);
     // The logic module's back key acts on the current window, else the current view.
     LogicModule::backCurrentWindow = &BackCurrentWindow;
     LogicModule::backCurrentView = &BackCurrentView;
@@ -239,7 +240,6 @@ void GUIControl::ChangeView(std::string_view name, const ScreenArgs& args) {
     ScreenName newValue = GUIControlQuickCode::ToScreenName(newName);
     if (oldValue != ScreenName::None && newValue != ScreenName::None) S().onSceneChange.Invoke(oldValue, newValue);
     S().onViewChange.Invoke(oldName, newName);
-    KeshLevelEvents::On_ViewChangedHandle.Invoke();
 }
 
 KeshView* GUIControl::CurrentView() { return S().currentViewName.empty() ? nullptr : GetView(S().currentViewName); }

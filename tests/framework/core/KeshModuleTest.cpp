@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "framework/core/GameInputGate.h"
 #include "framework/core/KeshModule.h"
+#include "framework/core/app/KeshManager.h"
+#include "framework/core/screens/GUIControl.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -17,12 +19,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         GameInputGate::Internal_Reset();
-        KeshLevelEvents::Internal_Reset();
         LevelControlModule::currentLevel.clear();
     }
     void TearDown() override {
         GameInputGate::Internal_Reset();
-        KeshLevelEvents::Internal_Reset();
         LogicModule::backCurrentWindow = nullptr;
         LogicModule::backCurrentView = nullptr;
         EngineTest::TearDown();
@@ -39,18 +39,18 @@ TEST_F(KeshModuleTest, LevelControlFollowsLoadedLevelsOnlyWhileEnabled) {
     auto* module = GameObject::Create("Modules")->AddComponent<LevelControlModule>();
     EXPECT_EQ(LevelControlModule::instance.get(), module);
     module->Init();
-    KeshLevelEvents::On_LevelLoadingHandle.Invoke("Hall");
+    KeshManager::On_LevelLoadingHandle.Invoke("Hall");
     EXPECT_EQ(LevelControlModule::CurrentLevel(), "");
-    KeshLevelEvents::On_LevelLoadedHandle.Invoke("Hall");
+    KeshManager::On_LevelLoadedHandle.Invoke("Hall");
     EXPECT_EQ(LevelControlModule::CurrentLevel(), "Hall");
     EXPECT_TRUE(log.Contains("当前关卡：LevelHall"));
     EXPECT_EQ(module->LastLevel(), "");
 
     module->SetEnabled(false);
-    KeshLevelEvents::On_LevelLoadedHandle.Invoke("Attic");
+    KeshManager::On_LevelLoadedHandle.Invoke("Attic");
     EXPECT_EQ(LevelControlModule::CurrentLevel(), "Hall");
-    EXPECT_TRUE(KeshLevelEvents::On_LevelLoadedHandle.IsEmpty());
-    EXPECT_TRUE(KeshLevelEvents::On_ViewChangedHandle.IsEmpty());
+    EXPECT_TRUE(KeshManager::On_LevelLoadedHandle.IsEmpty());
+    EXPECT_TRUE(GUIControl::On_ViewChangeHandle().IsEmpty());
 }
 
 TEST_F(KeshModuleTest, BackKeyBacksTheWindowBeforeTheViewWhileControllable) {

@@ -110,7 +110,7 @@ TEST_F(LoginFlowTest, EmptySettingsFileFailsTheLoginAfterTheWorkingStore) {
 }
 
 TEST_F(LoginFlowTest, FlowIsMadeOnceAndInitialisedOnceWithTheSlotSwitch) {
-    LoginSetting::Current().isEnableSlot = true;
+    UseLoginSettings(true);
     BaseLoginFlow* first = LoginFlow::CreateLoginFlow();
     EXPECT_EQ(LoginFlow::CreateLoginFlow(), first);
     EXPECT_EQ(LoginFlow::CurrentLoginFlow(), first);
