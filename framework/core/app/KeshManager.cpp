@@ -291,6 +291,12 @@ void KeshManager::OnDestroyed() {
 // ---- screens --------------------------------------------------------------------------------------
 
 void KeshManager::UpdateDarkModal() {
+    const ScreenProperty* screens = GUIControl::Property();
+    if (screens && screens->windowLayerParent.get() != windowLayer.get()) {
+        // A scene's own screen host has taken the windows over, with its own dark modal.
+        if (darkModal) darkModal->Close();
+        return;
+    }
     KeshWindow* found = nullptr;
     // A copy: a lookup may drop a window that is gone.
     std::vector<std::string> shown = GUIControl::CurrentWindowList();

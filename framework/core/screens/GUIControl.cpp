@@ -190,6 +190,8 @@ void GUIControl::Internal_Init(const ScreenProperty& property, const ScreenRefer
     LogicModule::backCurrentView = &BackCurrentView;
 }
 
+const ScreenProperty* GUIControl::Property() { return S().screenProperty ? &*S().screenProperty : nullptr; }
+
 void GUIControl::RegisterView(const ScreenCacheCfg& cfg) {
     CheckRegistration(cfg.screenName, S().cacheViewCfgs.Find(cfg.screenName) != nullptr);
     S().cacheViewCfgs.Store(cfg.screenName, cfg);
