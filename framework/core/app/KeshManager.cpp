@@ -334,7 +334,8 @@ void KeshManager::Internal_OnLowMemory() {
 
 // ---- levels ---------------------------------------------------------------------------------------
 
-void KeshManager::GotoLevel(const std::string& level, const std::any& levelParam) {
+// By value: the level may be the current level, which leaving it clears.
+void KeshManager::GotoLevel(std::string level, const std::any& levelParam) {
     if (!loadingLevel.empty()) return;
     loadingLevel = level;
     On_LevelLoadingHandle.Invoke(level);

@@ -109,7 +109,7 @@ public:
 
     // The single entry of a level change; ignored while a load is pending. A levelParam of the
     // boolean true asks for an additive load.
-    void GotoLevel(const std::string& level, const std::any& levelParam = {});
+    void GotoLevel(std::string level, const std::any& levelParam = {});
     static void ReloadLevel();
     void GotoMainScene();
     void LevelExit() { LevelExit(true); }

@@ -44,6 +44,11 @@ void CameraAdaption::OnReadyAwake() {
 
 void CameraAdaption::OnStart() { RefreshPos(); }
 
+void CameraAdaption::OnDestroyed() {
+    BaseObject::OnDestroyed();
+    RemoveListener("UpdateAdaption", &CameraAdaption::RefreshPos);
+}
+
 void CameraAdaption::RefreshPos() {
     if (!thisCamera) return;
     thisCamera->orthographicSize = CurrentFit().orthographicSize;
@@ -57,6 +62,11 @@ void CanvasAdaption::OnReadyAwake() {
     canvasScaler = Ptr<CanvasScaler>(GetComponent<CanvasScaler>());
     AddListener("UpdateAdaption", &CanvasAdaption::Refresh);
     Refresh();
+}
+
+void CanvasAdaption::OnDestroyed() {
+    BaseObject::OnDestroyed();
+    RemoveListener("UpdateAdaption", &CanvasAdaption::Refresh);
 }
 
 void CanvasAdaption::Refresh() {

@@ -1,7 +1,7 @@
 #pragma once
 // Screen adaptation: CameraAdaption fits the world camera's orthographic size and CanvasAdaption
 // the root canvas's scaler to the design size of KeshSetting; both re-fit on the framework event
-// "UpdateAdaption". FullSizeFitter keeps a UI rectangle as large as the root canvas plus margins.
+// "UpdateAdaption" (and stop listening when destroyed). FullSizeFitter keeps a UI rectangle as large as the root canvas plus margins.
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +35,7 @@ public:
 
     void OnReadyAwake() override;
     void OnStart() override;
+    void OnDestroyed() override;
 
 private:
     Ptr<Camera> thisCamera;
@@ -48,6 +49,7 @@ public:
     CanvasScaler* Scaler() const { return canvasScaler.get(); }
 
     void OnReadyAwake() override;
+    void OnDestroyed() override;
 
 private:
     Ptr<CanvasScaler> canvasScaler;
