@@ -244,3 +244,20 @@ TEST_F(LoginFlowTest, LoginThenSlotsAndSettingsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, TheShippedSettingsOpenTheSlotFilesBesideTheWorkingSave) {
+    UseContent(kesh::test::SourceDir() / "content");
+    kesh::KeshSetting::Internal_Reset();
+    kesh::KeshSetting* shipped = kesh::KeshSetting::Instance();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_TRUE(shipped->isEnableSlot);
+    std::string reason = "<no report>";
+    LoginFlow::CreateLoginFlow()->StartLogin([&] { reason.clear(); }, [&](const std::string& r) { reason = r; });
+    EXPECT_EQ(reason, "");
+    for (const char* file : {"savedata.sav", "settings.sav", "slotDescription.sav"})
+        EXPECT_TRUE(fs::exists(SaveFolder() / file)) << file;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/time/Time.h"
+#include "framework/core/KeshInputManager.h"
 #include "framework/core/KeshSetting.h"
 #include "framework/core/StartFlow.h"
 #include "framework/core/app/KeshManager.h"
@@ -181,6 +182,24 @@ TEST_F(KeshManagerTest, TheDarkModalFollowsTheNewestModalWindow) {
     StepSeconds(1);
     EXPECT_FALSE(GUIControl::IsWindowShow("Note"));
     EXPECT_GE(blurCloses, 2);
+}
+
+TEST_F(KeshManagerTest, FingerInputStartsWithTheRootObjectOnlyWhenTheSettingsAskForIt) {
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        KeshInputManager::Internal_Reset();
+        KeshSetting::Internal_Reset();
+        WriteContent("Resources/KeshSetting.json", std::string(R"({"type": "KeshSetting", "fields": {"fingerGestureEnable": )") +
+                                                      (enabled ? "true" : "false") + "}}");
+        Resources::UnloadUnusedAssets();
+        ASSERT_NE(KeshSetting::Instance(), nullptr);
+        ASSERT_EQ(KeshSetting::Instance()->fingerGestureEnable, enabled);
+        GameObject* root = GameObject::Create("Root");
+        root->AddComponent<KeshManager>();
+        EXPECT_EQ(KeshInputManager::isInited, enabled);
+        DestroyImmediate(root);
+    }
+    KeshInputManager::Internal_Reset();
 }
 
 }  // namespace
