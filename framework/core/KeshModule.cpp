@@ -13,7 +13,7 @@ namespace kesh {
 namespace {
 using LevelHandler = Delegate<void(std::string)>;
 using ViewHandler = Delegate<void(std::string, std::string)>;
-}
+}  // namespace
 
 void LevelControlModule::OnAwake() { instance = Ptr<LevelControlModule>(this); }
 

@@ -43,12 +43,18 @@ TEST(StartupRun, TheHubStartsThroughTheRootObjectAndTheTourChangesLevels) {
     std::string output = RunHeadless(data.str(), static_cast<int>((tourLength + 1) * 1.5 * 60));
 
     const std::vector<std::string> startup = {
-        "KeshManager: level manager",      "KeshManager: inited",
-        "KeshManager: GUIControl",         "KeshManager: dark modal",
-        "KeshManager: sub-settings game",  "KeshManager: sub-settings version control",
-        "KeshManager: sub-settings log",   "KeshManager: sub-settings platform",
-        "KeshManager: module LevelControlModule", "KeshManager: module LogicModule",
-        "登录成功",                        "KeshManager: handed over to the game",
+        "KeshManager: level manager",
+        "KeshManager: inited",
+        "KeshManager: GUIControl",
+        "KeshManager: dark modal",
+        "KeshManager: sub-settings game",
+        "KeshManager: sub-settings version control",
+        "KeshManager: sub-settings log",
+        "KeshManager: sub-settings platform",
+        "KeshManager: module LevelControlModule",
+        "KeshManager: module LogicModule",
+        "登录成功",
+        "KeshManager: handed over to the game",
     };
     std::vector<size_t> at = Positions(output, startup);
     for (size_t i = 0; i < at.size(); ++i) {

@@ -1,11 +1,11 @@
 #include "framework/core/app/KeshManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"

@@ -7,8 +7,8 @@
 #include "engine/scene/Resources.h"
 #include "framework/core/FrameworkRun.h"
 #include "framework/core/KeshModule.h"
-#include "framework/core/app/KeshManager.h"
 #include "framework/core/KeshTool.h"
+#include "framework/core/app/KeshManager.h"
 
 namespace kesh {
 

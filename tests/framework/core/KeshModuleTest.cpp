@@ -115,8 +115,7 @@ TEST_F(KeshModuleTest, SceneSwitchEffectsPlayOnlyWhenFreeOrStrong) {
         };
         logic->ShowHoleEffect(true, c.strong, [&] { ++finished; });
         logic->ShowSceneSwitchEffect(0.5f, false, c.strong, [&] { ++finished; });
-        EXPECT_EQ(played, c.plays ? (std::vector<std::string>{"hole forward", "to light 5"}) : std::vector<std::string>{})
-            << c.name;
+        EXPECT_EQ(played, c.plays ? (std::vector<std::string>{"hole forward", "to light 5"}) : std::vector<std::string>{}) << c.name;
         EXPECT_EQ(finished, c.plays ? 2 : 0) << c.name;
         EXPECT_EQ(logic->IsDarkForwardRunning(), !c.plays) << c.name;
         logic->ShowSceneSwitchEffect(0.5f, true, true, nullptr);  // back to dark for the next case

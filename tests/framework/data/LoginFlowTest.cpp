@@ -256,8 +256,7 @@ TEST_F(LoginFlowTest, TheShippedSettingsOpenTheSlotFilesBesideTheWorkingSave) {
     std::string reason = "<no report>";
     LoginFlow::CreateLoginFlow()->StartLogin([&] { reason.clear(); }, [&](const std::string& r) { reason = r; });
     EXPECT_EQ(reason, "");
-    for (const char* file : {"savedata.sav", "settings.sav", "slotDescription.sav"})
-        EXPECT_TRUE(fs::exists(SaveFolder() / file)) << file;
+    for (const char* file : {"savedata.sav", "settings.sav", "slotDescription.sav"}) EXPECT_TRUE(fs::exists(SaveFolder() / file)) << file;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/PreferenceStore.h"
-#include "framework/data/LoginFlow.h"
 #include "framework/core/KeshSetting.h"
+#include "framework/data/LoginFlow.h"
 #include "framework/data/SaveDataManager.h"
 #include "framework/data/SaveSlotManager.h"
 #include "framework/data/SerializeManager.h"

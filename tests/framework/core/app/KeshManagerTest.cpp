@@ -68,10 +68,10 @@ TEST_F(KeshManagerTest, StartsUpInItsFixedOrderAndHandsOverBeforeTheFirstFrame) 
     EXPECT_EQ(handOvers, 0);
     Step();
     EXPECT_EQ(handOvers, 1);
-    EXPECT_EQ(StartupLines(), (std::vector<std::string>{"level manager DefaultLevelManager", "inited", "GUIControl", "dark modal",
-                                                        "sub-settings game", "sub-settings version control", "sub-settings log",
-                                                        "sub-settings platform", "module LogicModule", "module LevelControlModule",
-                                                        "handed over to the game"}));
+    EXPECT_EQ(StartupLines(),
+              (std::vector<std::string>{"level manager DefaultLevelManager", "inited", "GUIControl", "dark modal", "sub-settings game",
+                                        "sub-settings version control", "sub-settings log", "sub-settings platform", "module LogicModule",
+                                        "module LevelControlModule", "handed over to the game"}));
     EXPECT_TRUE(managerReadyAtInited);
     EXPECT_FALSE(screensSetAtInited);
 
@@ -189,8 +189,8 @@ TEST_F(KeshManagerTest, FingerInputStartsWithTheRootObjectOnlyWhenTheSettingsAsk
         SCOPED_TRACE(enabled);
         KeshInputManager::Internal_Reset();
         KeshSetting::Internal_Reset();
-        WriteContent("Resources/KeshSetting.json", std::string(R"({"type": "KeshSetting", "fields": {"fingerGestureEnable": )") +
-                                                      (enabled ? "true" : "false") + "}}");
+        WriteContent("Resources/KeshSetting.json",
+                     std::string(R"({"type": "KeshSetting", "fields": {"fingerGestureEnable": )") + (enabled ? "true" : "false") + "}}");
         Resources::UnloadUnusedAssets();
         ASSERT_NE(KeshSetting::Instance(), nullptr);
         ASSERT_EQ(KeshSetting::Instance()->fingerGestureEnable, enabled);

@@ -33,10 +33,10 @@ TEST_F(ScreenAdaptionTest, FitRuleFollowsOrientationAndFullDisplay) {
         float match;
     };
     const Case cases[] = {
-        {true, 2340, 1080, 5.4f, 1},                   // full display: by height
+        {true, 2340, 1080, 5.4f, 1},                       // full display: by height
         {true, 1920, 1080, 1920 / 3.5555556f * 0.01f, 0},  // by width
         {true, 1860, 1000, 1920 / 3.72f * 0.01f, 0},       // exactly 1.86 is not full display
-        {false, 1080, 1920, 5.4f, 1},                  // portrait, not full: by height
+        {false, 1080, 1920, 5.4f, 1},                      // portrait, not full: by height
         {false, 1080, 2340, 1920 / (2 * 1080 / 2340.f) * 0.01f, 0},
     };
     for (const Case& c : cases) {

@@ -19,13 +19,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* name : {"LevelA", "LevelB", "LevelMenuScene"})
-            WriteContent(std::string("Scenes/") + name + ".json",
-                         std::string(R"({"objects": [{"name": "Top)") + name + R"("}]})");
+            WriteContent(std::string("Scenes/") + name + ".json", std::string(R"({"objects": [{"name": "Top)") + name + R"("}]})");
         root = GameObject::Create("Root")->AddComponent<KeshManager>();
         auto add = [this](KeshManager::LevelHandle& event, const char* what) {
-            event.Add(Delegate<void(std::string)>(this, what, [this, what](std::string level) {
-                journal.push_back(std::string(what) + " " + level);
-            }));
+            event.Add(Delegate<void(std::string)>(this, what,
+                                                  [this, what](std::string level) { journal.push_back(std::string(what) + " " + level); }));
         };
         add(KeshManager::On_LevelLoadingHandle, "loading");
         add(KeshManager::On_LevelExitingHandle, "exiting");
