@@ -269,6 +269,7 @@ void KeshManager::InitScreens() {
 }
 
 void KeshManager::OnStart() {
+    if (instance.get() != this) return;  // a copy that stepped aside
     // The game's start (its achievement listeners and the switch to its login flow) plugs in here.
     if (StartFlow::Enter())
         Say("handed over to the game");

@@ -100,10 +100,14 @@ TEST_F(KeshManagerTest, WithoutAGameStartTheFrameworkRunsOnItsOwn) {
     ASSERT_NE(SceneManager::LoadSceneNow("Main"), nullptr);
     Step();
     EXPECT_EQ(StartupLines().back(), "no game start installed");
-    // A second root object in a later scene steps aside.
+    // A second root object in a later scene steps aside without starting anything again.
+    int handOvers = 0;
+    StartFlow::Install([&] { ++handOvers; });
     Ptr<KeshManager> copy(GameObject::Create("Copy")->AddComponent<KeshManager>());
     Step();
     EXPECT_FALSE(copy);
+    EXPECT_EQ(handOvers, 0);
+    EXPECT_EQ(log.Count("KeshManager: inited"), 1);
     EXPECT_NE(KeshManager::Current(), nullptr);
 }
 
