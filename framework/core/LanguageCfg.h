@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/LanguageId.h"
-#include "framework/data/CSVConfig.h"
+#include "framework/tables/CSVConfig.h"
 
 namespace kesh {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/data/CSVConfig.h"
+#include "framework/tables/CSVConfig.h"
 
 namespace kesh {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Record.h"
 #include "engine/scene/Resources.h"
-#include "framework/data/ConfigUtil.h"
+#include "framework/tables/ConfigUtil.h"
 
 namespace kesh {
 

@@ -1,10 +1,10 @@
-#include "framework/data/CSV.h"
+#include "framework/tables/CSV.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "framework/data/CSVLine.h"
-#include "framework/data/CSVWriteFile.h"
+#include "framework/tables/CSVLine.h"
+#include "framework/tables/CSVWriteFile.h"
 
 namespace kesh {
 namespace {

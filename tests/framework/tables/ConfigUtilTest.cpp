@@ -1,10 +1,10 @@
-#include "framework/data/ConfigUtil.h"
+#include "framework/tables/ConfigUtil.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/data/BaseKeyData.h"
-#include "framework/data/CSV.h"
-#include "framework/data/CSVLine.h"
+#include "framework/tables/BaseKeyData.h"
+#include "framework/tables/CSV.h"
+#include "framework/tables/CSVLine.h"
 
 namespace kesh {
 

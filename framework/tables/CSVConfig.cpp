@@ -1,4 +1,4 @@
-#include "framework/data/CSVConfig.h"
+#include "framework/tables/CSVConfig.h"
 
 #include "engine/scene/Resources.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
-#include "framework/data/CSV.h"
+#include "framework/tables/CSV.h"
 
 namespace kesh {
 

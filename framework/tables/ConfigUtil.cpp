@@ -1,8 +1,8 @@
-#include "framework/data/ConfigUtil.h"
+#include "framework/tables/ConfigUtil.h"
 
 #include <charconv>
 
-#include "framework/data/CSVConfig.h"
+#include "framework/tables/CSVConfig.h"
 
 namespace kesh {
 

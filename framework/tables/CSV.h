@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/data/CsvParser.h"
+#include "framework/tables/CsvParser.h"
 
 namespace kesh {
 

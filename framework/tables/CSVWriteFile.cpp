@@ -1,4 +1,4 @@
-#include "framework/data/CSVWriteFile.h"
+#include "framework/tables/CSVWriteFile.h"
 
 namespace kesh {
 

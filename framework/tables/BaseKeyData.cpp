@@ -1,4 +1,4 @@
-#include "framework/data/BaseKeyData.h"
+#include "framework/tables/BaseKeyData.h"
 
 #include <charconv>
 

@@ -1,8 +1,8 @@
-#include "framework/data/CSVConfig.h"
+#include "framework/tables/CSVConfig.h"
 
 #include <functional>
 
-#include "framework/data/BaseKeyData.h"
+#include "framework/tables/BaseKeyData.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh {

@@ -5,7 +5,7 @@
 #include "engine/scene/Application.h"
 #include "framework/core/ComponentSingleton.h"
 #include "framework/core/PathFormer.h"
-#include "framework/core/Singleton.h"
+#include "framework/tables/Singleton.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fixture {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/data/ConfigUtil.h"
+#include "framework/tables/ConfigUtil.h"
 
 namespace kesh {
 

@@ -1,4 +1,4 @@
-#include "framework/data/CsvParser.h"
+#include "framework/tables/CsvParser.h"
 
 #include <array>
 #include <iterator>

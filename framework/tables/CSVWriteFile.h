@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/data/CSV.h"
+#include "framework/tables/CSV.h"
 
 namespace kesh {
 

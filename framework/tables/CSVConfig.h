@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "framework/core/Singleton.h"
-#include "framework/data/CSV.h"
-#include "framework/data/CSVLine.h"
-#include "framework/data/ConfigUtil.h"
+#include "framework/tables/CSV.h"
+#include "framework/tables/CSVLine.h"
+#include "framework/tables/ConfigUtil.h"
+#include "framework/tables/Singleton.h"
 
 namespace kesh {
 

@@ -94,7 +94,7 @@ private:
 
 }  // namespace kesh
 
-#include "framework/data/BaseKeyData.h"
+#include "framework/tables/BaseKeyData.h"
 
 namespace kesh {
 

@@ -1,4 +1,4 @@
-#include "framework/data/CSV.h"
+#include "framework/tables/CSV.h"
 
 #include <algorithm>
 

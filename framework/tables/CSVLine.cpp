@@ -1,6 +1,6 @@
-#include "framework/data/CSVLine.h"
+#include "framework/tables/CSVLine.h"
 
-#include "framework/data/ConfigUtil.h"
+#include "framework/tables/ConfigUtil.h"
 
 namespace kesh {
 
