@@ -508,7 +508,10 @@ std::unique_ptr<ScriptRunner>& ModuleRunner() {
     return r;
 }
 
-const bool registered = [] {
+}  // namespace
+
+// Part of the library's registration.
+void RegisterScriptModule() {
     Engine::RegisterModule({"script", 90,
                             [] {
                                 const std::string& file = Engine::Config().scriptFile;
@@ -517,8 +520,6 @@ const bool registered = [] {
                                 if (ModuleRunner()->LoadFile(file)) Debug::Log("script: playing " + file);
                             },
                             nullptr, [] { ModuleRunner().reset(); }});
-    return true;
-}();
-}  // namespace
+}
 
 }  // namespace kesh

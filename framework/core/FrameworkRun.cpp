@@ -28,9 +28,10 @@ RunHooks& Hooks() {
     }();
     return *hooks;
 }
-
-[[maybe_unused]] const bool registered = (Hooks(), true);
 }  // namespace
+
+// Part of the library's registration.
+void RegisterFrameworkRunModule() { Hooks(); }
 
 void FrameworkRun::OnEngineStart(std::function<void()> reset) { Hooks().starts.push_back(std::move(reset)); }
 

@@ -2,14 +2,8 @@
 
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
-#include "framework/core/FrameworkRun.h"
 
 namespace kesh {
-
-namespace {
-[[maybe_unused]] const bool registered =
-    (FrameworkRun::OnEngineStart([] { KeshFrameManager::Internal_ResetRun(); }), true);
-}  // namespace
 
 void KeshFrameManager::Internal_ResetRun() {
     m_instance.reset();

@@ -5,14 +5,11 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
-#include "framework/core/FrameworkRun.h"
 #include "framework/media/VolumeAdaption.h"
 
 namespace kesh {
 
 namespace {
-[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { AudioSourceControll::Internal_Reset(); }), true);
-
 constexpr int EffectPriority = 50;
 }  // namespace
 

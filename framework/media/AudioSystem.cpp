@@ -6,7 +6,6 @@
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
-#include "framework/core/FrameworkRun.h"
 #include "framework/data/SerializeManager.h"
 #include "framework/media/AudioFadeTween.h"
 #include "framework/media/AudioSourceControll.h"
@@ -16,8 +15,6 @@ namespace kesh {
 using Keshgame::SerializeManager;
 
 namespace {
-[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { AudioSystem::Internal_ResetRun(); }), true);
-
 const AudioParam& DefaultParam() {
     static const AudioParam param;
     return param;

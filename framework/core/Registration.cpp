@@ -1,0 +1,84 @@
+// Registration of the framework_core library: its types, engine modules, run resets.
+// A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/AssetReader.h"
+#include "framework/core/BaseObject.h"
+#include "framework/core/BezierGenerate.h"
+#include "framework/core/FPSMgr.h"
+#include "framework/core/FrameworkRun.h"
+#include "framework/core/ImageReaderController.h"
+#include "framework/core/KeshFrameManager.h"
+#include "framework/core/KeshModule.h"
+#include "framework/core/KeshSetting.h"
+#include "framework/core/LocalizeTarget.h"
+#include "framework/core/MainThreadQueue.h"
+#include "framework/core/PoolObject.h"
+#include "framework/core/PrefabReaderController.h"
+#include "framework/core/RendererEvent.h"
+#include "framework/core/RichTagSettings.h"
+#include "framework/core/SceneObjectPool.h"
+#include "framework/core/SpriteSelecter.h"
+#include "framework/core/TouchEffect.h"
+#include "framework/core/TypewriterSpineUtility.h"
+#include "framework/core/UIEventListener.h"
+#include "framework/core/UVoffset.h"
+
+namespace kesh {
+
+// Defined beside the code they start.
+void RegisterFrameworkRunModule();
+
+void RegisterFrameworkCoreTypes() {
+    if (!TypeRegistry::Get().BeginLibrary("framework_core")) return;
+    RegisterType<kesh::AssetReader>();
+    RegisterType<kesh::BaseObject>();
+    RegisterType<kesh::BezierGenerate>();
+    RegisterType<kesh::FPSMgr>();
+    RegisterType<kesh::ImageReaderController>();
+    RegisterType<kesh::KeshFrameManager>();
+    RegisterType<kesh::KeshModule>();
+    RegisterType<kesh::LevelControlModule>();
+    RegisterType<kesh::LogicModule>();
+    RegisterType<kesh::UICfgItem>();
+    RegisterType<kesh::ScreenCfg>();
+    RegisterType<kesh::KeshExtraSetting>();
+    RegisterType<kesh::KeshGameSetting>();
+    RegisterType<kesh::KeshLogSetting>();
+    RegisterType<kesh::SteamSetting>();
+    RegisterType<kesh::KeshPlatformSetting>();
+    RegisterType<kesh::SyncItem>();
+    RegisterType<kesh::SVNSetting>();
+    RegisterType<kesh::KeshUISetting>();
+    RegisterType<kesh::KeshSetting>();
+    RegisterType<kesh::LocalizeTarget>();
+    RegisterType<kesh::LocalizeKeyTarget>();
+    RegisterType<kesh::MainThreadQueue>();
+    RegisterType<kesh::PoolObject>();
+    RegisterType<kesh::PrefabReaderController>();
+    RegisterType<kesh::RendererEvent>();
+    RegisterType<kesh::BaseRichParamData>();
+    RegisterType<kesh::StringData>();
+    RegisterType<kesh::AlignData>();
+    RegisterType<kesh::ColorData>();
+    RegisterType<kesh::LocalizeParam>();
+    RegisterType<kesh::RichParamEntry>();
+    RegisterType<kesh::BaseRichReplaceData>();
+    RegisterType<kesh::LocalizeReplaceData>();
+    RegisterType<kesh::StringReplaceData>();
+    RegisterType<kesh::TMPReplaceData>();
+    RegisterType<kesh::BaseRichTagData>();
+    RegisterType<kesh::RichTagData>();
+    RegisterType<kesh::RichTagSettings>();
+    RegisterType<kesh::SceneObjectPool>();
+    RegisterType<kesh::SpriteSelecter>();
+    RegisterType<kesh::SpriteFitterTextPro>();
+    RegisterType<kesh::TouchEffect>();
+    RegisterType<kesh::TypewriterSpineUtility>();
+    RegisterType<kesh::UIEventListener>();
+    RegisterType<kesh::UVoffset>();
+    RegisterFrameworkRunModule();
+    FrameworkRun::OnEngineStart([] { KeshFrameManager::Internal_ResetRun(); });
+}
+
+}  // namespace kesh
