@@ -118,10 +118,11 @@ ${call}}
 endfunction()
 
 # kesh_test(NAME DIRS dir... DEPS target...)
-# One GoogleTest executable from every .cpp under the given test folders, registered with CTest.
+# One GoogleTest executable from every .cpp under the given test folders (and their topic
+# subfolders), registered with CTest.
 function(kesh_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-  kesh_sources(sources FLAT ${ARG_DIRS})
+  kesh_sources(sources RECURSE ${ARG_DIRS})
   if(NOT sources)
     return()
   endif()

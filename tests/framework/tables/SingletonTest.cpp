@@ -3,8 +3,8 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/Application.h"
-#include "framework/core/ComponentSingleton.h"
-#include "framework/core/PathFormer.h"
+#include "framework/core/app/ComponentSingleton.h"
+#include "framework/core/assets/PathFormer.h"
 #include "framework/tables/Singleton.h"
 #include "tests/support/EngineFixture.h"
 
