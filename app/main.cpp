@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "engine/core/Registration.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n\n%s", options.error.c_str(), kesh::UsageText().c_str());
         return 2;
     }
+    kesh::RegisterLinkedTypes();
     return kesh::RunGame(options);
 }

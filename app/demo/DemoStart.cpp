@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
-#include "framework/core/StartFlow.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/core/app/StartFlow.h"
 #include "framework/core/levels/KeshSceneManager.h"
 #include "framework/data/LoginFlow.h"
 

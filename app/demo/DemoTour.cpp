@@ -5,8 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Screenshot.h"
-#include "framework/core/KeshModule.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/core/app/KeshModule.h"
 
 namespace kesh::demo {
 

@@ -44,15 +44,16 @@ T Read(std::string_view key, T fallback) {
     return fallback;
 }
 
-const bool registered = [] {
+}  // namespace
+
+// Part of the library's registration.
+void RegisterPreferencesModule() {
     Engine::RegisterModule({"preferences", -100, [] { PreferenceStore::Load(); },
                             [] {
                                 if (PreferenceStore::IsDirty()) PreferenceStore::Save();
                             },
                             {}});
-    return true;
-}();
-}  // namespace
+}
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }

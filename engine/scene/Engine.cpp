@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
@@ -58,6 +59,8 @@ std::string DefaultDataDir() {
 }  // namespace
 
 void Engine::Init(const EngineConfig& config) {
+    if (TypeRegistry::Get().Libraries().empty())
+        Debug::LogError("engine start: no library has registered its types and modules (RegisterLinkedTypes was not called)");
     S().config = config;
     if (S().config.dataDir.empty()) S().config.dataDir = DefaultDataDir();
     std::error_code ec;
@@ -96,6 +99,12 @@ void Engine::RegisterModule(EngineModule module) {
     auto& m = S().modules;
     m.push_back(std::move(module));
     std::stable_sort(m.begin(), m.end(), [](const EngineModule& a, const EngineModule& b) { return a.order < b.order; });
+}
+
+std::vector<std::string> Engine::ModuleNames() {
+    std::vector<std::string> names;
+    for (const auto& m : S().modules) names.push_back(m.name);
+    return names;
 }
 
 bool Engine::IsInitialised() { return S().initialised; }

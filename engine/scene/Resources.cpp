@@ -78,6 +78,12 @@ void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> ex
     S().loaders.push_back({&type, std::move(extensions), std::move(loader)});
 }
 
+std::vector<const TypeInfo*> Resources::LoaderTypes() {
+    std::vector<const TypeInfo*> types;
+    for (const auto& l : S().loaders) types.push_back(l.type);
+    return types;
+}
+
 void Resources::SetRoot(const std::string& folder) { S().root = folder; }
 const std::string& Resources::Root() { return S().root; }
 

@@ -49,6 +49,8 @@ public:
     using Loader = std::function<std::unique_ptr<Object>(const std::string& file, const std::string& path, const TypeInfo& want)>;
     // A loader for `type` (and types derived from it) reading files with these extensions, in order.
     static void RegisterLoader(const TypeInfo& type, std::vector<std::string> extensions, Loader loader);
+    // The types that have a loader.
+    static std::vector<const TypeInfo*> LoaderTypes();
 
     static void SetRoot(const std::string& resourcesFolder);
     static const std::string& Root();

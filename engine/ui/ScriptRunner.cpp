@@ -566,8 +566,8 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
     return bad("unknown step");
 }
 
-namespace {
-const bool registered = [] {
+// Part of the library's registration.
+void RegisterScriptModule() {
     Engine::RegisterModule({"script", 90,
                             [] {
                                 const std::string& file = Engine::Config().scriptFile;
@@ -576,8 +576,6 @@ const bool registered = [] {
                                 if (PlayingRunner()->LoadFile(file)) Debug::Log("script: playing " + file);
                             },
                             nullptr, [] { PlayingRunner().reset(); }});
-    return true;
-}();
-}  // namespace
+}
 
 }  // namespace kesh

@@ -138,10 +138,9 @@ void Shutdown() {
     LayoutRebuilder::Internal_Clear();
 }
 
-const bool registered = [] {
-    Engine::RegisterModule({"ui", 30, Init, nullptr, Shutdown});
-    return true;
-}();
-
 }  // namespace
+
+// Part of the library's registration.
+void RegisterUiModule() { Engine::RegisterModule({"ui", 30, Init, nullptr, Shutdown}); }
+
 }  // namespace kesh

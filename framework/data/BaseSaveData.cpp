@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
-#include "framework/core/KeshFrameManager.h"
+#include "framework/core/app/KeshFrameManager.h"
 
 namespace Keshgame {
 

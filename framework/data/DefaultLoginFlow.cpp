@@ -1,6 +1,6 @@
 #include "framework/data/DefaultLoginFlow.h"
 
-#include "framework/core/KeshSetting.h"
+#include "framework/core/settings/KeshSetting.h"
 #include "framework/data/LoadSaveDataAction.h"
 #include "framework/data/SaveDataForFile.h"
 #include "framework/data/SaveDataManager.h"

@@ -1,6 +1,6 @@
 #include "framework/data/LoginFlow.h"
 
-#include "framework/core/KeshSetting.h"
+#include "framework/core/settings/KeshSetting.h"
 #include "framework/data/DefaultLoginFlow.h"
 
 namespace Keshgame {

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/Singleton.h"
 #include "framework/data/BaseSaveData.h"
+#include "framework/tables/Singleton.h"
 
 namespace Keshgame {
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerData: what the running game knows of the player beyond the save file; never saved.
 
-#include "framework/core/Singleton.h"
+#include "framework/tables/Singleton.h"
 #include "game/world/ChapterCfg.h"
 
 namespace kesh {

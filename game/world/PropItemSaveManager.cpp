@@ -1,8 +1,8 @@
 #include "game/world/PropItemSaveManager.h"
 
 #include "engine/core/Debug.h"
-#include "framework/core/GameEventCenter.h"
-#include "framework/core/KeshEventCenter.h"
+#include "framework/core/events/GameEventCenter.h"
+#include "framework/core/events/KeshEventCenter.h"
 
 namespace kesh {
 

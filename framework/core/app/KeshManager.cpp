@@ -9,17 +9,17 @@
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
-#include "framework/core/FrameworkRun.h"
-#include "framework/core/KeshInputManager.h"
-#include "framework/core/KeshModule.h"
-#include "framework/core/KeshSetting.h"
-#include "framework/core/KeshTool.h"
-#include "framework/core/LocalizationManager.h"
-#include "framework/core/StartFlow.h"
+#include "framework/core/app/FrameworkRun.h"
+#include "framework/core/app/KeshModule.h"
+#include "framework/core/app/StartFlow.h"
 #include "framework/core/display/CameraFade.h"
 #include "framework/core/display/ScreenAdaption.h"
+#include "framework/core/input/KeshInputManager.h"
 #include "framework/core/levels/ILevelManager.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/DarkModal.h"
+#include "framework/core/settings/KeshSetting.h"
+#include "framework/core/util/KeshTool.h"
 
 namespace kesh {
 
@@ -35,16 +35,18 @@ void SubscribeLowMemory() {
     Application::lowMemory.Add(relay);
 }
 
-// The low-memory relay is on from the engine's start, so screens and audio of a scene run without
-// a root object are told as well.
-[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] {
-                                              KeshManager::Internal_Reset();
-                                              SubscribeLowMemory();
-                                          }),
-                                          FrameworkRun::OnEngineStop([] { KeshManager::Internal_Reset(); }), true);
-
 void Say(const std::string& line) { Debug::Log("KeshManager: " + line); }
 }  // namespace
+
+// The low-memory relay is on from the engine's start, so screens and audio of a scene run without
+// a root object are told as well. Part of the library's registration.
+void RegisterKeshManagerRun() {
+    FrameworkRun::OnEngineStart([] {
+        KeshManager::Internal_Reset();
+        SubscribeLowMemory();
+    });
+    FrameworkRun::OnEngineStop([] { KeshManager::Internal_Reset(); });
+}
 
 void KeshManager::Internal_Reset() {
     On_InitedHandle.Clear();

@@ -14,8 +14,8 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/ui/Canvas.h"
-#include "framework/core/BaseObject.h"
-#include "framework/core/LanguageId.h"
+#include "framework/core/app/BaseObject.h"
+#include "framework/core/localisation/LanguageId.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/screens/KeshWindow.h"
 

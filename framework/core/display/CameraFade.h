@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/ui/Canvas.h"
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 
 namespace kesh {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Record.h"
 #include "engine/render/Camera.h"
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 
 namespace kesh {
 

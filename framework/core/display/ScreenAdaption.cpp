@@ -1,8 +1,8 @@
 #include "framework/core/display/ScreenAdaption.h"
 
 #include "engine/input/Input.h"
-#include "framework/core/KeshSetting.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/core/settings/KeshSetting.h"
 
 namespace kesh {
 

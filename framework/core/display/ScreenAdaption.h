@@ -5,7 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 
 namespace kesh {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 
 namespace kesh {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
-#include "framework/core/FrameworkRun.h"
-#include "framework/core/KeshModule.h"
-#include "framework/core/KeshTool.h"
+#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/core/app/KeshModule.h"
+#include "framework/core/util/KeshTool.h"
 
 namespace kesh {
 
@@ -67,8 +67,6 @@ State& S() {
     static State* state = new State();
     return *state;
 }
-
-[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { GUIControl::Internal_Reset(); }), true);
 
 bool IsNoScreen(std::string_view name) { return name.empty() || name == "None"; }
 

@@ -14,12 +14,12 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Record.h"
-#include "framework/core/CachePool.h"
-#include "framework/core/KeshSetting.h"
+#include "framework/core/pools/CachePool.h"
 #include "framework/core/screens/KeshComponent.h"
 #include "framework/core/screens/KeshScreen.h"
 #include "framework/core/screens/KeshWindow.h"
 #include "framework/core/screens/ScreenName.h"
+#include "framework/core/settings/KeshSetting.h"
 
 namespace kesh {
 

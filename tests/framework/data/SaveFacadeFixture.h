@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/PreferenceStore.h"
-#include "framework/core/KeshSetting.h"
+#include "framework/core/settings/KeshSetting.h"
 #include "framework/data/LoginFlow.h"
 #include "framework/data/SaveDataManager.h"
 #include "framework/data/SaveSlotManager.h"

@@ -6,13 +6,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/time/Time.h"
-#include "framework/core/KeshInputManager.h"
-#include "framework/core/KeshSetting.h"
-#include "framework/core/StartFlow.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/core/app/StartFlow.h"
 #include "framework/core/display/CameraFade.h"
+#include "framework/core/input/KeshInputManager.h"
 #include "framework/core/levels/ILevelManager.h"
 #include "framework/core/screens/DarkModal.h"
+#include "framework/core/settings/KeshSetting.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

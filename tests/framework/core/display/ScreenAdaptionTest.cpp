@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "framework/core/KeshEventCenter.h"
-#include "framework/core/KeshSetting.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/display/ScreenAdaption.h"
+#include "framework/core/events/KeshEventCenter.h"
+#include "framework/core/settings/KeshSetting.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

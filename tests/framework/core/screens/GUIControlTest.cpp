@@ -5,8 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
-#include "framework/core/GameInputGate.h"
-#include "framework/core/KeshModule.h"
+#include "framework/core/app/KeshModule.h"
+#include "framework/core/input/GameInputGate.h"
 #include "tests/framework/core/screens/ScreenFixture.h"
 
 namespace fixture {

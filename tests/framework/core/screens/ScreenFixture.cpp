@@ -1,8 +1,8 @@
 #include "tests/framework/core/screens/ScreenFixture.h"
 
-#include "framework/core/GameInputGate.h"
-#include "framework/core/KeshModule.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/core/app/KeshModule.h"
+#include "framework/core/input/GameInputGate.h"
 
 namespace fixture {
 
