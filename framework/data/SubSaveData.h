@@ -19,6 +19,7 @@ namespace Keshgame {
 template <class T>
 class SubSaveData : public kesh::Singleton<T>, public ISubSaveData {
 public:
+    // Null once the store it was registered on has been disposed or destroyed.
     BaseSaveData* Owner() const { return owner; }
 
     bool IsDirty() const override {
@@ -83,7 +84,7 @@ protected:
 
     std::vector<ISubSaveData*> children;
     bool isDirty = false;
-    BaseSaveData* owner = nullptr;
+    StoreRef owner;
 };
 
 void LogJsonError(const std::string& message);
