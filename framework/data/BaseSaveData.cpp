@@ -102,6 +102,7 @@ void BaseSaveData::SaveDataNow(const std::string& slotName, const SlotSaveParam*
     if (_isLoading || _isSaving) return;
     _isSaving = true;
     OnSavingHandle.Invoke(slotName);
+    OnSaveBeginHandle(slotName);
     auto subs = _subSaveDatas;
     for (auto* s : subs) s->Internal_SaveDataBefore(slotName);
     OnSaveDataNowHandle(slotName, param);
@@ -261,14 +262,15 @@ void BaseAutoSaveData::OnLoadDataSuccessHandle() {
 }
 
 void BaseAutoSaveData::OnSaveDataNowHandle(const std::string& slotName, const SlotSaveParam* param) {
-    // A slot save writes the slot file only: unsaved changes stay pending for the working file.
-    bool workingFileBehind = !slotName.empty() && IsDirty();
     isDirty = false;
     SetNextTime();
     OnSaveDataHandle(slotName, param);
     // A failed write keeps the change pending, so the next interval tries again.
     if (LastSaveFailed() || workingFileBehind) isDirty = true;
 }
+
+// A slot save writes the slot file only: unsaved changes stay pending for the working file.
+void BaseAutoSaveData::OnSaveBeginHandle(const std::string& slotName) { workingFileBehind = !slotName.empty() && IsDirty(); }
 
 void BaseAutoSaveData::Internal_AutoSaveCheck() {
     if (HasDataPrepared() && IsDirty() && !IsBusy() && kesh::Time::time() >= nextSaveTime) SaveDataNow();

@@ -161,6 +161,8 @@ protected:
     virtual void OnDeleteSaveFileHandle() = 0;
     virtual void OnLoadDataHandle(const std::string& slotName) = 0;
     virtual void OnSaveDataNowHandle(const std::string& slotName, const SlotSaveParam* param) = 0;
+    // A save cycle begins, before the sub-save-data write their data.
+    virtual void OnSaveBeginHandle(const std::string& /*slotName*/) {}
     virtual SlotSaveParam OnLoadSlotSaveParamHandle(const std::string&) { return {}; }
     virtual void OnDeleteSlotHandle(const std::string& slotName) = 0;
     virtual bool OnHasSlotHandle(const std::string& slotName) = 0;
@@ -233,6 +235,7 @@ protected:
     void OnInitHandle() override;
     void OnLoadDataSuccessHandle() override;
     void OnSaveDataNowHandle(const std::string& slotName, const SlotSaveParam* param) override;
+    void OnSaveBeginHandle(const std::string& slotName) override;
     void OnDestroyHandle() override;
     virtual void OnSaveDataHandle(const std::string& slotName, const SlotSaveParam* param) = 0;
     virtual void OnUpdateHandle() {}
@@ -242,6 +245,8 @@ protected:
 
 private:
     bool registered = false;
+    // A slot save began with changes that the working file does not hold yet.
+    bool workingFileBehind = false;
     void Unregister();
 };
 
