@@ -99,6 +99,8 @@ public:
     static const std::type_info& SignatureType() { return typeid(R(Args...)); }
 
 private:
+    template <class>
+    friend class Event;
     using Key = std::array<unsigned char, 24>;
     template <class T>
     static std::shared_ptr<ObjectHandle> LifeOf(const T* object) {
@@ -155,6 +157,8 @@ public:
         return list->size();
     }
     bool IsEmpty() const { return Count() == 0; }
+    // Whether anything is listed, handlers of destroyed targets included; cheaper than Count.
+    bool HasEntries() const { return !list->empty(); }
     // The newest handler, or null.
     const Handler* Back() const {
         DropDead();
@@ -169,7 +173,7 @@ public:
                 sawDead = true;
                 continue;
             }
-            h(args...);
+            h.fn(args...);
         }
         if (sawDead) DropDead();
     }
