@@ -99,6 +99,28 @@ std::string Resources::FindFile(std::string_view path, const TypeInfo& type) {
     return {};
 }
 
+Object* Resources::LoadFrom(const std::string& folder, std::string_view rawPath, const TypeInfo& type, std::unique_ptr<Object>& owned) {
+    owned.reset();
+    const LoaderEntry* l = FindLoader(type);
+    if (!l) return nullptr;
+    std::string path = Normalise(rawPath);
+    for (const auto& ext : l->extensions) {
+        std::string file = folder + "/" + path + ext;
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) continue;
+        std::unique_ptr<Object> made = l->loader(file, path, type);
+        if (!made) return nullptr;
+        Object* raw = made.get();
+        if (raw->name.empty()) raw->name = fs::path(path).filename().string();
+        if (!dynamic_cast<GameObject*>(raw))
+            owned = std::move(made);
+        else
+            made.release();  // templates are owned by the lifecycle store
+        return raw->GetType().IsA(type) ? raw : nullptr;
+    }
+    return nullptr;
+}
+
 Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
     const LoaderEntry* l = FindLoader(type);
     if (!l) {
@@ -132,8 +154,10 @@ Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
     if (raw->name.empty()) raw->name = fs::path(path).filename().string();
     CacheEntry entry;
     entry.asset = Ptr<Object>(raw);
-    if (!dynamic_cast<GameObject*>(raw)) entry.owned = std::move(made);
-    else made.release();  // templates are owned by the lifecycle store
+    if (!dynamic_cast<GameObject*>(raw))
+        entry.owned = std::move(made);
+    else
+        made.release();  // templates are owned by the lifecycle store
     S().cache[key] = std::move(entry);
     return raw->GetType().IsA(type) ? raw : nullptr;
 }

@@ -71,6 +71,11 @@ public:
     // The file a path resolves to for the type, or empty.
     static std::string FindFile(std::string_view path, const TypeInfo& type);
 
+    // One file of another folder laid out like the resource folder, read as `type` outside the
+    // cache. `owned` holds what the caller now owns (templates live in the template scene instead,
+    // until destroyed). Null when there is no such file or it does not read.
+    static Object* LoadFrom(const std::string& folder, std::string_view path, const TypeInfo& type, std::unique_ptr<Object>& owned);
+
     // Frees cached assets that nothing else refers to; returns how many went.
     static int UnloadUnusedAssets();
     static void UnloadAsset(Object* asset);

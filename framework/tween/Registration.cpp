@@ -64,6 +64,7 @@ void RegisterFrameworkTweenTypes() {
     RegisterType<kesh::KeshGame::Tween::RectTweener>();
     RegisterType<kesh::KeshGame::Tween::Vector3ArrayTweener>();
     RegisterType<kesh::KeshGame::Tween::BezierTweener>();
+    RegisterType<kesh::TextCurveEffect>();
 }
 
 }  // namespace kesh

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Routine.h"
+#include "framework/core/assets/AssetBundle.h"
 #include "framework/core/assets/PathFormer.h"
 
 namespace kesh {
@@ -46,6 +47,20 @@ public:
         std::shared_ptr<ResourceRequest> request = Resources::LoadAsync(allfilePath, T::StaticType());
         while (!request->isDone()) co_await NextFrame{};
         if (T* asset = dynamic_cast<T*>(request->asset.get())) (*slot)[0] = asset;
+    }
+
+    // Asset bundles, by file path under `rootPath` + "/" + `folderName` (a bundle is a folder of
+    // content). A missing bundle leaves the slot as it was.
+    Routine ReadAssetWithFileName(std::string filePath, AssetSlot<AssetBundle> slot) {
+        co_await ReadAssetFromPath(rootPath + "/" + folderName, std::move(filePath), slot);
+    }
+    Routine ReadAssetFromPath(std::string root, std::string filePath, AssetSlot<AssetBundle> slot) {
+        co_await ReadAssetFromPath(root + "/" + filePath, slot);
+    }
+    // Opens the bundle on a later frame, as an asynchronous load would.
+    Routine ReadAssetFromPath(std::string allfilePath, AssetSlot<AssetBundle> slot) {
+        co_await NextFrame{};
+        if (AssetBundle* bundle = AssetBundle::LoadFromFile(allfilePath)) (*slot)[0] = bundle;
     }
 
     // Frees every loaded asset that nothing refers to.

@@ -10,12 +10,41 @@ namespace {
 
 void LogMissing(const std::string& filePath) { Debug::LogError("读取资源不存在：" + filePath); }
 
+// Never destroyed at exit: what is kept here may still be on screen then.
+std::vector<std::shared_ptr<Object>>& Retired() {
+    static auto* retired = new std::vector<std::shared_ptr<Object>>();
+    return *retired;
+}
+
+// An evicted entry's own asset stays while some handle other than the object's own refers to it
+// (an image showing the stand-by sprite); the rest go now.
+void Retire(std::shared_ptr<Object> owned) {
+    std::erase_if(Retired(), [](const std::shared_ptr<Object>& o) { return o->Handle().use_count() <= 1; });
+    if (owned && owned->Handle().use_count() > 1) Retired().push_back(std::move(owned));
+}
+
 }  // namespace
 
 void ResourceReaderCache::AddToPool(const std::string& filePath, std::vector<CacheData>& list, Ptr<Object> asset,
                                     std::shared_ptr<Object> owned, int maxCount) {
     list.push_back({filePath, std::move(asset), std::move(owned)});
-    while (static_cast<int>(list.size()) > maxCount && !list.empty()) list.erase(list.begin());
+    while (static_cast<int>(list.size()) > maxCount && !list.empty()) {
+        std::shared_ptr<Object> evicted = std::move(list.front().ownedData);
+        list.erase(list.begin());
+        Retire(std::move(evicted));
+    }
+}
+
+ResourceReaderCache::~ResourceReaderCache() {
+    for (CacheData& entry : _cacheList) {
+        entry.cacheData.reset();
+        Retire(std::move(entry.ownedData));
+    }
+}
+
+size_t ResourceReaderCache::RetiredCount() {
+    Retire(nullptr);
+    return Retired().size();
 }
 
 Routine ResourceReaderPrefabPool::LoadPrefab(std::string filePath, Transform* trans) {

@@ -26,6 +26,9 @@ struct CacheData {
 class ResourceReaderCache {
 public:
     ResourceReaderCache(MonoBehaviour* target, int maxCount) : _target(target), _maxCount(maxCount) {}
+    ResourceReaderCache(const ResourceReaderCache&) = delete;
+    ResourceReaderCache& operator=(const ResourceReaderCache&) = delete;
+    ~ResourceReaderCache();
 
     // Appends, then drops the oldest entries while more than the maximum are kept.
     static void AddToPool(const std::string& filePath, std::vector<CacheData>& list, Ptr<Object> asset, std::shared_ptr<Object> owned,
@@ -42,6 +45,8 @@ public:
     }
 
     const std::vector<CacheData>& CacheList() const { return _cacheList; }
+    // What caches made and no longer list but something still shows; freed once nothing refers to it.
+    static size_t RetiredCount();
     int MaxCount() const { return _maxCount; }
     MonoBehaviour* Target() const { return _target.get(); }
 

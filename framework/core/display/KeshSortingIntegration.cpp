@@ -1,4 +1,4 @@
-// KeshSortingIntegration: sorting group first, else the object's own renderer.
+// KeshSortingIntegration: sorting group first, then the renderer group, else the object's own renderer.
 
 #include "framework/core/display/KeshSortingIntegration.h"
 
@@ -14,6 +14,11 @@ KeshSortingIntegration::KeshSortingIntegration(GameObject* target) {
     }
     sortingGroup = Ptr<SortingGroup>(target->GetComponent<SortingGroup>());
     if (!sortingGroup) render = Ptr<Renderer>(target->GetComponent<Renderer>());
+    for (const auto& c : target->Components())
+        if (dynamic_cast<IRendererGroup*>(c.get())) {
+            rendererGroup = Ptr<Component>(c.get());
+            break;
+        }
     if (!sortingGroup && !render) Debug::LogError("未找到对应的Render对象！" + target->name, target);
 }
 
@@ -25,6 +30,8 @@ int KeshSortingIntegration::SortingOrder() const {
 void KeshSortingIntegration::SetSortingOrder(int order) {
     if (sortingGroup)
         sortingGroup->sortingOrder = order;
+    else if (auto* group = Group())
+        group->SetSortingOrder(order);
     else if (render)
         render->sortingOrder = order;
 }
@@ -37,11 +44,17 @@ std::string KeshSortingIntegration::SortingLayerName() const {
 void KeshSortingIntegration::SetSortingLayerName(const std::string& layer) {
     if (sortingGroup)
         sortingGroup->sortingLayerName = layer;
+    else if (auto* group = Group())
+        group->SetSortingLayer(layer);
     else if (render)
         render->sortingLayerName = layer;
 }
 
-Bounds KeshSortingIntegration::RenderBound() const { return render ? render->bounds() : Bounds{}; }
+Bounds KeshSortingIntegration::RenderBound() const {
+    if (render) return render->bounds();
+    auto* group = Group();
+    return group ? group->RenderBound() : Bounds{};
+}
 
 Color KeshSortingIntegration::RenderColor() const {
     auto* sprite = dynamic_cast<SpriteRenderer*>(render.get());
@@ -50,11 +63,26 @@ Color KeshSortingIntegration::RenderColor() const {
 
 void KeshSortingIntegration::SetRenderColor(Color colour) {
     if (auto* sprite = dynamic_cast<SpriteRenderer*>(render.get())) sprite->color = colour;
+    if (auto* group = Group()) group->SetColour(colour);
+}
+
+float KeshSortingIntegration::Alpha() const {
+    auto* group = Group();
+    return group ? group->Alpha() : RenderColor().a;
 }
 
 void KeshSortingIntegration::SetAlpha(float alpha) {
+    if (auto* group = Group()) {
+        group->SetAlpha(alpha);
+        return;
+    }
     Color c = RenderColor();
     SetRenderColor({c.r, c.g, c.b, alpha});
+}
+
+bool KeshSortingIntegration::IsVisible() const {
+    auto* group = Group();
+    return group ? group->IsVisible() : true;
 }
 
 }  // namespace kesh

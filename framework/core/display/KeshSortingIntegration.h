@@ -1,7 +1,7 @@
 #pragma once
 // KeshSortingIntegration: one sorting, colour and visibility interface over whichever of a
-// sorting group or a single renderer a scene object carries (looked up on the object itself).
-// The renderer-group branch joins when the media layer's KeshRendererGroup exists.
+// sorting group, a renderer group or a single renderer a scene object carries (looked up on the
+// object itself).
 
 #include <string>
 
@@ -13,11 +13,26 @@ namespace kesh {
 class Renderer;
 class SortingGroup;
 
+// What the sorting interface asks of a renderer group (the media layer's KeshRendererGroup).
+class IRendererGroup {
+public:
+    virtual ~IRendererGroup() = default;
+    virtual void SetSortingOrder(int order) = 0;
+    virtual void SetSortingLayer(const std::string& name) = 0;
+    virtual void SetColour(Color colour) = 0;
+    virtual void SetAlpha(float alpha) = 0;
+    virtual float Alpha() const = 0;
+    virtual bool IsVisible() const = 0;
+    virtual Bounds RenderBound() const = 0;
+};
+
 class KeshSortingIntegration {
 public:
     explicit KeshSortingIntegration(GameObject* target);
 
     Ptr<SortingGroup> sortingGroup;
+    // The target's renderer group component, null when it has none.
+    Ptr<Component> rendererGroup;
     // Looked up only when there is no sorting group.
     Ptr<Renderer> render;
 
@@ -29,9 +44,12 @@ public:
     // A sprite renderer's colour, else opaque white.
     Color RenderColor() const;
     void SetRenderColor(Color colour);
-    float Alpha() const { return RenderColor().a; }
+    float Alpha() const;
     void SetAlpha(float alpha);
-    bool IsVisible() const { return true; }
+    bool IsVisible() const;
+
+private:
+    IRendererGroup* Group() const { return dynamic_cast<IRendererGroup*>(rendererGroup.get()); }
 };
 
 }  // namespace kesh

@@ -16,7 +16,7 @@ EventCenter::Entry& EventCenter::EntryFor(std::string_view name) {
 std::shared_ptr<const EventCenter::List> EventCenter::Find(std::string_view name) const {
     if (!eventHandles) return nullptr;
     auto it = eventHandles->find(name);
-    if (it == eventHandles->end() || !it->second.list || it->second.list->Count() == 0) return nullptr;
+    if (it == eventHandles->end() || !it->second.list || !it->second.list->HasEntries()) return nullptr;
     return it->second.list;
 }
 
@@ -39,7 +39,7 @@ void EventCenter::PostEvent(std::string_view name) const {
         static_cast<const TypedList<>&>(*list).handlers.Invoke();
     } else if (list->Type() == typeid(void(EventObject))) {
         static_cast<const TypedList<EventObject>&>(*list).handlers.Invoke(EventObject());
-    } else {
+    } else if (list->Count() > 0) {
         throw EventCenterException("事件" + Text(name) + "包含着不同类型的委托");
     }
 }
@@ -54,9 +54,7 @@ void EventCenter::RemoveAllEvent() {
     if (eventHandles) eventHandles->clear();
 }
 
-bool EventCenter::HasName(std::string_view name) const {
-    return eventHandles && eventHandles->find(name) != eventHandles->end();
-}
+bool EventCenter::HasName(std::string_view name) const { return eventHandles && eventHandles->find(name) != eventHandles->end(); }
 
 int EventCenter::HandlerCount(std::string_view name) const {
     auto list = Find(name);
@@ -68,8 +66,7 @@ void EventCenter::ThrowAddMismatch(std::string_view stored, std::string_view off
 }
 
 void EventCenter::ThrowOneValueMismatch(std::string_view name, const List& stored) {
-    throw EventCenterException("事件" + Text(name) + "包含着不同类型的委托" + Text(stored.TypeName()) + " " +
-                               stored.LastTargetText());
+    throw EventCenterException("事件" + Text(name) + "包含着不同类型的委托" + Text(stored.TypeName()) + " " + stored.LastTargetText());
 }
 
 void EventCenter::ThrowManyValueMismatch(std::string_view name, const List& stored) {

@@ -109,8 +109,7 @@ public:
         Entry& entry = EntryFor(name);
         if (entry.list && entry.list->Count() > 0 && entry.list->Type() != typeid(void(Args...)))
             ThrowAddMismatch(entry.list->TypeName(), EventHandle<Args...>::SignatureName());
-        if (!entry.list || entry.list->Type() != typeid(void(Args...)))
-            entry.list = std::make_shared<TypedList<Args...>>();
+        if (!entry.list || entry.list->Type() != typeid(void(Args...))) entry.list = std::make_shared<TypedList<Args...>>();
         static_cast<TypedList<Args...>&>(*entry.list).handlers.Add(std::move(handler));
     }
 
@@ -132,7 +131,7 @@ public:
             static_cast<const TypedList<V>&>(*list).handlers.Invoke(V(std::forward<T>(value)));
         } else if (list->Type() == typeid(void(EventObject))) {
             static_cast<const TypedList<EventObject>&>(*list).handlers.Invoke(EventObject(V(std::forward<T>(value))));
-        } else {
+        } else if (list->Count() > 0) {
             ThrowOneValueMismatch(name, *list);
         }
     }
@@ -143,9 +142,11 @@ public:
         using V2 = detail::PostedTypeOf<T2>;
         auto list = Find(name);
         if (!list) return;
-        if (list->Type() != typeid(void(V1, V2))) ThrowManyValueMismatch(name, *list);
-        static_cast<const TypedList<V1, V2>&>(*list).handlers.Invoke(V1(std::forward<T1>(value1)),
-                                                                     V2(std::forward<T2>(value2)));
+        if (list->Type() != typeid(void(V1, V2))) {
+            if (list->Count() > 0) ThrowManyValueMismatch(name, *list);
+            return;
+        }
+        static_cast<const TypedList<V1, V2>&>(*list).handlers.Invoke(V1(std::forward<T1>(value1)), V2(std::forward<T2>(value2)));
     }
 
     template <class T1, class T2, class T3>
@@ -155,9 +156,12 @@ public:
         using V3 = detail::PostedTypeOf<T3>;
         auto list = Find(name);
         if (!list) return;
-        if (list->Type() != typeid(void(V1, V2, V3))) ThrowManyValueMismatch(name, *list);
-        static_cast<const TypedList<V1, V2, V3>&>(*list)
-            .handlers.Invoke(V1(std::forward<T1>(value1)), V2(std::forward<T2>(value2)), V3(std::forward<T3>(value3)));
+        if (list->Type() != typeid(void(V1, V2, V3))) {
+            if (list->Count() > 0) ThrowManyValueMismatch(name, *list);
+            return;
+        }
+        static_cast<const TypedList<V1, V2, V3>&>(*list).handlers.Invoke(V1(std::forward<T1>(value1)), V2(std::forward<T2>(value2)),
+                                                                         V3(std::forward<T3>(value3)));
     }
 
     // Removes every handler of the name and the name itself.
@@ -175,6 +179,7 @@ private:
         virtual const std::type_info& Type() const = 0;
         virtual std::string_view TypeName() const = 0;
         virtual size_t Count() const = 0;
+        virtual bool HasEntries() const = 0;
         virtual bool Remove(const AnyEventHandle& handler) = 0;
         // Text form of the newest handler's target, for messages; empty when it has none.
         virtual std::string LastTargetText() const = 0;
@@ -184,6 +189,7 @@ private:
         const std::type_info& Type() const override { return typeid(void(Args...)); }
         std::string_view TypeName() const override { return EventHandle<Args...>::SignatureName(); }
         size_t Count() const override { return handlers.Count(); }
+        bool HasEntries() const override { return handlers.HasEntries(); }
         bool Remove(const AnyEventHandle& handler) override {
             const auto* typed = handler.As<Args...>();
             return typed && handlers.Remove(*typed);
@@ -201,7 +207,8 @@ private:
     using Map = std::unordered_map<std::string, Entry, detail::StringHash, std::equal_to<>>;
 
     Entry& EntryFor(std::string_view name);
-    // The name's handlers, kept alive for the delivery; null when there are none.
+    // The name's handlers, kept alive for the delivery; null when there are none. Handlers of
+    // destroyed targets may still be listed (delivery skips them).
     std::shared_ptr<const List> Find(std::string_view name) const;
 
     [[noreturn]] static void ThrowAddMismatch(std::string_view stored, std::string_view offered);

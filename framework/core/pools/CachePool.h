@@ -18,6 +18,21 @@
 
 namespace kesh {
 
+// What a pool hands out: a component item by pointer (its handle tells when it is gone), a plain
+// entity shared, so that it outlives the pool safely.
+template <class T>
+using PoolItem = std::conditional_t<std::is_base_of_v<PoolEntity, T>, std::shared_ptr<T>, T*>;
+
+template <class T>
+PoolItem<T> HandOut(IPoolObject* item) {
+    if constexpr (std::is_base_of_v<PoolEntity, T>) {
+        auto* entity = dynamic_cast<T*>(item);
+        return entity ? std::static_pointer_cast<T>(entity->shared_from_this()) : nullptr;
+    } else {
+        return dynamic_cast<T*>(item);
+    }
+}
+
 template <class T>
 class CachePool : public ICachePool, public std::enable_shared_from_this<CachePool<T>> {
     static_assert(std::is_base_of_v<IPoolObject, T>);
@@ -33,7 +48,10 @@ public:
     }
 
     // The oldest free item, else a new one.
-    T* GetOrCreateOne(bool autoTurnOn) {
+    PoolItem<T> GetOrCreateOne(bool autoTurnOn) { return HandOut<T>(TakeOne(autoTurnOn)); }
+    // The item at the index, free or not (freeItems untouched); past the end exactly one new item.
+    PoolItem<T> GetOrCreateOne(size_t index, bool autoTurnOn) { return HandOut<T>(TakeAt(index, autoTurnOn)); }
+    T* TakeOne(bool autoTurnOn) {
         FreeDestroyedEntities();
         T* item = GetFree();
         if (!item) {
@@ -43,8 +61,7 @@ public:
         if (autoTurnOn) item->TurnOn();
         return item;
     }
-    // The item at the index, free or not (freeItems untouched); past the end exactly one new item.
-    T* GetOrCreateOne(size_t index, bool autoTurnOn) {
+    T* TakeAt(size_t index, bool autoTurnOn) {
         FreeDestroyedEntities();
         T* item = nullptr;
         if (index >= cacheItems.size()) {
@@ -113,17 +130,23 @@ public:
         if (std::find(freeItems.begin(), freeItems.end(), item) == freeItems.end()) freeItems.push_back(item);
     }
 
-    size_t TotalCount() const { return cacheItems.size(); }
-    int FindIndex(const std::function<bool(T*)>& match) const {
+    // Queries see live items only: an item destroyed from outside is pruned first.
+    size_t TotalCount() {
+        PruneDead();
+        return cacheItems.size();
+    }
+    int FindIndex(const std::function<bool(T*)>& match) {
+        PruneDead();
         for (size_t i = 0; i < cacheItems.size(); ++i)
             if (match(cacheItems[i])) return static_cast<int>(i);
         return -1;
     }
-    T* FindItem(const std::function<bool(T*)>& match) const {
+    T* FindItem(const std::function<bool(T*)>& match) {
         int i = FindIndex(match);
         return i < 0 ? nullptr : cacheItems[static_cast<size_t>(i)];
     }
-    std::vector<T*> FindItemAll(const std::function<bool(T*)>& match) const {
+    std::vector<T*> FindItemAll(const std::function<bool(T*)>& match) {
+        PruneDead();
         std::vector<T*> found;
         for (T* item : cacheItems)
             if (match(item)) found.push_back(item);
@@ -145,23 +168,27 @@ private:
         if constexpr (std::is_same_v<T, IPoolObject>) {
             for (const auto& c : instance->Components())
                 if ((item = dynamic_cast<IPoolObject*>(c.get()))) break;
-            if (!item) item = OwnEntity(std::make_unique<PoolEntity>());  // a template without a pooled component
+            if (!item) item = OwnEntity(std::make_shared<PoolEntity>());  // a template without a pooled component
         } else if constexpr (std::is_base_of_v<Component, T>) {
             item = instance->GetComponent<T>();
             if (!item) item = instance->AddComponent<T>();
         } else {
             static_assert(std::is_base_of_v<PoolEntity, T>, "plain pool items derive from PoolEntity");
-            item = OwnEntity(std::make_unique<T>());
+            item = OwnEntity(std::make_shared<T>());
         }
         item->SetOwner(this->weak_from_this());
         item->SetObject(instance);
         return item;
     }
 
-    // Every item enters cacheItems here; a component item also leaves a handle that tells when it is gone.
+    // Every item enters cacheItems here with a handle that tells when it is gone: a component's
+    // own, or the wrapped object's for a plain entity.
     void Track(T* item) {
         cacheItems.push_back(item);
-        if (auto* object = dynamic_cast<Object*>(item)) handles[item] = Ptr<Object>(object);
+        if (auto* object = dynamic_cast<Object*>(item))
+            handles[item] = Ptr<Object>(object);
+        else if (GameObject* wrapped = item->ItemObject())
+            handles[item] = Ptr<Object>(wrapped);
     }
     // A component destroyed before it ever woke sends no notice: its entries are dropped here,
     // before any item is touched.
@@ -178,22 +205,24 @@ private:
     }
 
     template <class E>
-    T* OwnEntity(std::unique_ptr<E> entity) {
+    T* OwnEntity(std::shared_ptr<E> entity) {
         T* raw = entity.get();
         ownedEntities.push_back(std::move(entity));
         return raw;
     }
-    // Entities the pool made and that destroyed themselves are freed here, never inside their own calls.
+    // Entities that left the pool are let go here, never inside their own calls; callers may still share them.
     void FreeDestroyedEntities() {
         PruneDead();
-        std::erase_if(ownedEntities, [this](const std::unique_ptr<PoolEntity>& e) { return e->IsDestroyed() && !Contains(e.get()); });
+        std::erase_if(ownedEntities, [this](const std::shared_ptr<PoolEntity>& e) {
+            return (e->IsDestroyed() || !e->sceneObject()) && !Contains(e.get());
+        });
     }
 
     Ptr<GameObject> _template;
     Ptr<Transform> _parent;
     std::vector<T*> cacheItems;
     std::vector<T*> freeItems;
-    std::vector<std::unique_ptr<PoolEntity>> ownedEntities;
+    std::vector<std::shared_ptr<PoolEntity>> ownedEntities;
     std::unordered_map<T*, Ptr<Object>> handles;
 };
 
@@ -205,11 +234,11 @@ public:
     Pool& GetCachePool(const GameObject* templateObject, Transform* parent);
     // A free or new item of the template's pool, moved under the parent and turned on.
     template <class T>
-    T* GetOne(const GameObject* templateObject, Transform* parent) {
-        IPoolObject* item = GetCachePool(templateObject, parent).GetOrCreateOne(false);
+    PoolItem<T> GetOne(const GameObject* templateObject, Transform* parent) {
+        IPoolObject* item = GetCachePool(templateObject, parent).TakeOne(false);
         Pool::SetParent(item, parent);
         item->TurnOn();
-        return dynamic_cast<T*>(item);
+        return HandOut<T>(item);
     }
     // The first pool holding it recycles it; an instance no pool holds is logged and destroyed.
     void RecycleOne(IPoolObject* instance);
@@ -232,7 +261,7 @@ class CachePoolManager {
 public:
     static CachePools& defaultPool();
     template <class T>
-    static T* GetOne(const GameObject* templateObject, Transform* parent) {
+    static PoolItem<T> GetOne(const GameObject* templateObject, Transform* parent) {
         return defaultPool().GetOne<T>(templateObject, parent);
     }
     static void RecycleOne(IPoolObject* instance) { defaultPool().RecycleOne(instance); }

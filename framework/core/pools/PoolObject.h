@@ -70,7 +70,9 @@ private:
     bool isTurnOn = false;
 };
 
-class PoolEntity : public IPoolObject {
+// Pools share plain entities with their callers: an entity held after its pool is gone stays
+// safe to ask and reads as turned off once destroyed.
+class PoolEntity : public IPoolObject, public std::enable_shared_from_this<PoolEntity> {
 public:
     void TurnOn() override;
     void TurnOff() override;
@@ -78,7 +80,7 @@ public:
     void SetOwner(std::weak_ptr<ICachePool> owner) override { _cachePool = std::move(owner); }
     // Destroys the wrapped object, then leaves its owner (or the shared pools).
     void DestroySelf() override;
-    bool IsTurnOn() const override { return isTurnOn; }
+    bool IsTurnOn() const override { return isTurnOn && !destroyed; }
     void IsTurnOn(bool value) override { isTurnOn = value; }
     GameObject* ItemObject() const override { return _sceneObject.get(); }
 

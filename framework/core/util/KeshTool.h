@@ -162,8 +162,7 @@ public:
     static bool IsPointInArea(Vector3 point, Vector3 centre, Vector3 size, float threshold = 0);
     // The collider path holding the point nearest to the position (world x and y).
     static std::optional<std::vector<Vector2>> GetNearestPaths(Vector2 position, const PolygonCollider2D* collider);
-    static std::optional<std::vector<Vector2>> GetNearestPaths(Vector2 position, const PolygonCollider2D* collider,
-                                                               Vector2& nearestPoint);
+    static std::optional<std::vector<Vector2>> GetNearestPaths(Vector2 position, const PolygonCollider2D* collider, Vector2& nearestPoint);
     static std::vector<Vector3> ExchangeSmoothCurve(const std::vector<Vector3>& points, float smoothness);
 
     // ---- bit flags (positions count from 1; shifts modulo 32) ----------------------------------------
@@ -257,7 +256,7 @@ public:
     static void OpenURL(const std::string& url);
     static void CopyToClipboard(std::string_view content);
     static void RevealInFinder(std::string_view) {}
-    // Starts the program with the argument words (split at white space, no shell), in
+    // Starts the program with the argument words (split as a shell would, but run without one), in
     // `workingDirectory` when given; false when it cannot start.
     static bool ProcessCommand(const std::string& command, const std::string& argument, bool isWaitForExit = true) {
         return ProcessCommand(command, argument, "", isWaitForExit);

@@ -2,8 +2,6 @@
 // text, field copies and application services.
 
 #include <execinfo.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,16 +11,14 @@
 #include <ctime>
 #include <limits>
 #include <sstream>
-#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/Process.h"
 #include "engine/platform/Regex.h"
 #include "engine/scene/Application.h"
 #include "framework/core/util/KeshTool.h"
-
-extern char** environ;
 
 namespace kesh {
 
@@ -93,17 +89,21 @@ float KeshTool::GetNearestRotation(float current, float goal) {
 }
 
 Vector3 KeshTool::GetNearestRotation(Vector3 current, Vector3 goal) {
-    return {GetNearestRotation(current.x, goal.x), GetNearestRotation(current.y, goal.y),
-            GetNearestRotation(current.z, goal.z)};
+    return {GetNearestRotation(current.x, goal.x), GetNearestRotation(current.y, goal.y), GetNearestRotation(current.z, goal.z)};
 }
 
 KeshDirection KeshTool::GetReverseDir(KeshDirection direction) {
     switch (direction) {
-        case KeshDirection::left: return KeshDirection::right;
-        case KeshDirection::right: return KeshDirection::left;
-        case KeshDirection::up: return KeshDirection::down;
-        case KeshDirection::down: return KeshDirection::up;
-        default: return KeshDirection::none;
+        case KeshDirection::left:
+            return KeshDirection::right;
+        case KeshDirection::right:
+            return KeshDirection::left;
+        case KeshDirection::up:
+            return KeshDirection::down;
+        case KeshDirection::down:
+            return KeshDirection::up;
+        default:
+            return KeshDirection::none;
     }
 }
 
@@ -127,8 +127,7 @@ bool KeshTool::IsPositionInPoly(const std::vector<Vector2>& v, Vector2 p) {
     bool inside = false;
     size_t n = v.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        if ((p.y < v[j].y) != (p.y < v[i].y) && p.x < v[i].x + (p.y - v[i].y) * (v[j].x - v[i].x) / (v[j].y - v[i].y))
-            inside = !inside;
+        if ((p.y < v[j].y) != (p.y < v[i].y) && p.x < v[i].x + (p.y - v[i].y) * (v[j].x - v[i].x) / (v[j].y - v[i].y)) inside = !inside;
     }
     return inside;
 }
@@ -168,8 +167,7 @@ std::optional<std::vector<Vector2>> KeshTool::GetNearestPaths(Vector2 position, 
     return *result;
 }
 
-std::optional<std::vector<Vector2>> KeshTool::GetNearestPaths(Vector2 position, const PolygonCollider2D* collider,
-                                                              Vector2& nearestPoint) {
+std::optional<std::vector<Vector2>> KeshTool::GetNearestPaths(Vector2 position, const PolygonCollider2D* collider, Vector2& nearestPoint) {
     auto path = GetNearestPaths(position, collider);
     if (!path) return path;
     float best = std::numeric_limits<float>::infinity();
@@ -266,8 +264,8 @@ double KeshTool::GetTimeStamp() {
 
 double KeshTool::GetTimeStamp(int year, int month, int day, int hour, int minute, double second) {
     using namespace std::chrono;
-    auto date = sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) /
-                         std::chrono::day(static_cast<unsigned>(day)));
+    auto date =
+        sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) / std::chrono::day(static_cast<unsigned>(day)));
     double days = static_cast<double>(date.time_since_epoch().count());
     return days * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
 }
@@ -422,33 +420,7 @@ void KeshTool::CopyToClipboard(std::string_view content) { Clipboard::SetText(co
 
 bool KeshTool::ProcessCommand(const std::string& command, const std::string& argument, const std::string& workingDirectory,
                               bool waitForExit) {
-    std::vector<std::string> words{command};
-    std::istringstream split(argument);
-    for (std::string word; split >> word;) words.push_back(word);
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!workingDirectory.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
-    pid_t pid = 0;
-    int failed = posix_spawnp(&pid, command.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) {
-        Debug::LogError("ProcessCommand: cannot start " + command + ": " + std::strerror(failed));
-        return false;
-    }
-    if (waitForExit) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    } else {
-        std::thread([pid] {
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }).detach();
-    }
-    return true;
+    return Process::Run(command, Process::SplitArguments(argument), workingDirectory, waitForExit) != -1;
 }
 
 }  // namespace kesh

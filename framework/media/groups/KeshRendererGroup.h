@@ -8,11 +8,12 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/app/BaseObject.h"
+#include "framework/core/display/KeshSortingIntegration.h"
 #include "framework/tween/TweenAlpha.h"
 
 namespace kesh {
 
-class KeshRendererGroup : public BaseObject, public IAlphaGroup, public IColourGroup {
+class KeshRendererGroup : public BaseObject, public IAlphaGroup, public IColourGroup, public IRendererGroup {
     KESH_OBJECT(KeshRendererGroup, BaseObject)
 public:
     // The members in order; entries may be missing (destroyed renderers).
@@ -34,15 +35,15 @@ public:
     Color GroupColour() const override;
     // Every member keeps its own RGB and gets this alpha.
     void SetAlpha(float alpha) override;
-    void SetSortingLayer(const std::string& name);
-    void SetSortingOrder(int order);
+    void SetSortingLayer(const std::string& name) override;
+    void SetSortingOrder(int order) override;
 
     // 0 for an empty list; else member 0's alpha (1 when member 0 is missing).
-    float Alpha() const;
+    float Alpha() const override;
     // True for an empty list; else whether any member is seen by some camera.
-    bool IsVisible() const;
+    bool IsVisible() const override;
     // Member 0's bounds grown to hold every later member; the zero box when member 0 is missing.
-    Bounds RenderBound() const;
+    Bounds RenderBound() const override;
     Kind AlphaGroupKind() const override { return Kind::RendererGroup; }
     float GroupAlpha() const override { return Alpha(); }
 

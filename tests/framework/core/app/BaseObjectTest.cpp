@@ -67,8 +67,8 @@ TEST_F(BaseObjectTest, HooksRunInTheirFixedOrder) {
     r->gameObject()->SetActive(false);
     Destroy(r->gameObject());
     Step();
-    EXPECT_EQ(notes, (std::vector<std::string>{"OnReadyAwake", "OnAwake", "OnEnabled", "OnReadyStart started=0",
-                                                "OnStart started=1", "OnDisabled", "OnDestroyed"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"OnReadyAwake", "OnAwake", "OnEnabled", "OnReadyStart started=0", "OnStart started=1",
+                                               "OnDisabled", "OnDestroyed"}));
 }
 
 TEST_F(BaseObjectTest, ListenersAreCachedPerAdditionAndRemovedOneAtATime) {
@@ -141,6 +141,23 @@ TEST_F(BaseObjectTest, BusFailuresPropagateAfterTheCacheChanged) {
     r->RemoveAllListener();
     EXPECT_EQ(KeshEventCenter::Default().HandlerCount("Ping"), 0);
     EXPECT_EQ(KeshEventCenter::Default().HandlerCount("Text"), 1) << "the other object's listener stays";
+}
+
+TEST_F(BaseObjectTest, DestroyedObjectLeavesTheBus) {
+    Recorder* r = Make("R");
+    Recorder* quiet = Make("Q");
+    r->AddListener("Ping", &Recorder::Hear);
+    r->AddListener("Ping", EventHandle<>(&notes, "free", [] {}));  // not tied to r's life
+    // Registered straight on the bus, so only the handler's own liveness protects it.
+    KeshEventCenter::AddListener("Ping", EventHandle<>(quiet, &Recorder::Hear));
+    Step();
+    Destroy(r->gameObject());
+    Destroy(quiet->gameObject());
+    Step();
+    EXPECT_EQ(KeshEventCenter::Default().HandlerCount("Ping"), 0);
+    notes.clear();
+    KeshEventCenter::PostEvent("Ping");
+    EXPECT_TRUE(notes.empty());
 }
 
 }  // namespace

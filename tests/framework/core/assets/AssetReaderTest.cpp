@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Application.h"
 #include "framework/core/assets/ImageReaderController.h"
 #include "framework/core/assets/PrefabReaderController.h"
 #include "tests/support/EngineFixture.h"
@@ -181,6 +182,36 @@ TEST_F(AssetReaderTest, MissingSpriteShowsOneCachedStandBy) {
     EXPECT_EQ(reader->readerPool->CacheList().size(), 1u);
 }
 
+TEST_F(AssetReaderTest, StandBySpriteStaysShownAfterItsEntryIsEvicted) {
+    auto* reader = MakeImageReader("Diary", "B", 1);
+    auto* image = MakeGraphic<Image>();
+    reader->SetImage("gone", image);
+    Settle();
+    ASSERT_NE(image->sprite, nullptr);
+    Sprite* standBy = image->sprite.get();
+    auto* next = MakeGraphic<Image>();
+    reader->SetImage("p1", next);  // evicts the stand-by sprite's entry
+    Settle();
+    ASSERT_EQ(reader->readerPool->CacheList().size(), 1u);
+    EXPECT_EQ(image->sprite.get(), standBy);
+    EXPECT_EQ(image->sprite->texture->width(), 200);
+    // Once nothing shows it, it goes.
+    image->sprite = nullptr;
+    standBy = nullptr;
+    EXPECT_EQ(ResourceReaderCache::RetiredCount(), 0u);
+
+    // A reader destroyed with its cache leaves a shown stand-by sprite in place too.
+    reader->SetImage("lost", image);
+    Settle();
+    ASSERT_NE(image->sprite, nullptr);
+    Destroy(reader->gameObject());
+    Step();
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->rect.width, 100);
+    image->sprite = nullptr;
+    EXPECT_EQ(ResourceReaderCache::RetiredCount(), 0u);
+}
+
 TEST_F(AssetReaderTest, MissingTextureDisablesTheRawImageAndIsLookedForEveryTime) {
     auto* reader = MakeImageReader("Diary", "B");
     auto* raw = MakeGraphic<RawImage>();
@@ -214,6 +245,43 @@ TEST_F(AssetReaderTest, ResourceLoadFamilyJoinsItsFolders) {
     ASSERT_NE((*byFolder)[0], nullptr);
     EXPECT_EQ((*byFolder)[0]->width(), 12);
     EXPECT_EQ((*missing)[0], nullptr);
+}
+
+TEST_F(AssetReaderTest, BundlesAreFoldersOfContentUnderTheDataFolder) {
+    UseContent(test::SourceDir() / "content");
+    Transform* holder = GameObject::Create("Holder")->transform();
+    AssetReader* reader = AssetReader::instance();
+    EXPECT_EQ(reader->DirectoryPath(), Application::dataPath() + "/StreamingAssets/Data");
+    auto byName = MakeAssetSlot<AssetBundle>();
+    reader->StartCoroutine(reader->ReadAssetWithFileName("sample_bundle", byName));
+    EXPECT_EQ((*byName)[0], nullptr) << "opened on a later frame";
+    auto byRoot = MakeAssetSlot<AssetBundle>();
+    reader->StartCoroutine(reader->ReadAssetFromPath(reader->DirectoryPath(), "sample_bundle", byRoot));
+    auto missing = MakeAssetSlot<AssetBundle>();
+    reader->StartCoroutine(reader->ReadAssetWithFileName("no_such_bundle", missing));
+    Settle();
+    ASSERT_NE((*byName)[0], nullptr);
+    EXPECT_EQ((*byRoot)[0], (*byName)[0]) << "one bundle per folder";
+    EXPECT_EQ((*missing)[0], nullptr);
+
+    AssetBundle* bundle = (*byName)[0].get();
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"Prefabs/Card"}));
+    EXPECT_TRUE(bundle->Contains("Prefabs/Card"));
+    auto* card = bundle->LoadAsset<GameObject>("Prefabs/Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->name, "Card");
+    EXPECT_EQ(bundle->LoadAsset<GameObject>("Prefabs/Card"), card);
+    EXPECT_EQ(bundle->LoadAsset<GameObject>("Prefabs/None"), nullptr);
+    GameObject* placed = Instantiate(card, holder);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->transform()->childCount(), 1);
+
+    Ptr<GameObject> cardRef(card);
+    bundle->Unload(true);
+    EXPECT_FALSE((*byName)[0]);
+    EXPECT_FALSE(cardRef);
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+    EXPECT_NE(GameObject::Find("Holder/Card(Clone)"), nullptr) << "copies are the scene's";
 }
 
 }  // namespace

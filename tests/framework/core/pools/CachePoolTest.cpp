@@ -179,7 +179,7 @@ TEST_F(CachePoolTest, ItemsDestroyedBeforeTheyWokeAreDroppedSafely) {
 TEST_F(CachePoolTest, PlainEntitiesWrapTheirSceneObject) {
     GameObject* plain = GameObject::Create("Plain");
     auto pool = CachePool<PoolEntity>::Create(plain, parentA);
-    PoolEntity* entity = pool->GetOrCreateOne(true);
+    std::shared_ptr<PoolEntity> entity = pool->GetOrCreateOne(true);
     ASSERT_NE(entity->sceneObject(), nullptr);
     EXPECT_EQ(entity->sceneObject()->transform()->parent(), parentA);
     EXPECT_EQ(entity->GetComponent<Transform>(), entity->sceneObject()->transform());
@@ -202,13 +202,66 @@ TEST_F(CachePoolTest, InterfacePoolUsesThePooledComponentOrWrapsThePlainObject) 
     auto* part = pools.GetOne<PooledPart>(templateObject, parentA);
     EXPECT_NE(part, nullptr);
     GameObject* plain = GameObject::Create("Plain");
-    auto* entity = pools.GetOne<PoolEntity>(plain, parentA);
+    std::shared_ptr<PoolEntity> entity = pools.GetOne<PoolEntity>(plain, parentA);
     ASSERT_NE(entity, nullptr);
     EXPECT_TRUE(entity->sceneObject()->activeSelf());
-    pools.RecycleOne(entity);
+    pools.RecycleOne(entity.get());
     EXPECT_FALSE(entity->sceneObject()->activeSelf());
     pools.DestroyPool(plain);
     EXPECT_EQ(pools.PoolCount(), 1u);
+}
+
+TEST_F(CachePoolTest, QueriesNeverSeeItemsDestroyedFromOutside) {
+    GameObject* plain = GameObject::Create("Plain");
+    auto parts = CachePool<PooledPart>::Create(templateObject, parentA);
+    auto entities = CachePool<PoolEntity>::Create(plain, parentA);
+    PooledPart* keptPart = parts->GetOrCreateOne(true);
+    PooledPart* gonePart = parts->GetOrCreateOne(true);
+    auto keptEntity = entities->GetOrCreateOne(true);
+    auto goneEntity = entities->GetOrCreateOne(true);
+    Step();
+    Destroy(gonePart->gameObject());  // as a scene change would
+    Destroy(goneEntity->sceneObject());
+    Step();
+
+    std::vector<GameObject*> seen;
+    auto note = [&](IPoolObject* item) {
+        seen.push_back(item->ItemObject());  // a dead item here reads freed memory
+        return false;
+    };
+    EXPECT_EQ(parts->FindIndex(note), -1);
+    EXPECT_EQ(parts->FindItem(note), nullptr);
+    EXPECT_TRUE(parts->FindItemAll(note).empty());
+    EXPECT_EQ(entities->FindItem(note), nullptr);
+    EXPECT_EQ(seen, (std::vector<GameObject*>{keptPart->gameObject(), keptPart->gameObject(), keptPart->gameObject(),
+                                              keptEntity->sceneObject()}));
+    EXPECT_EQ(parts->TotalCount(), 1u);
+    EXPECT_EQ(entities->TotalCount(), 1u);
+}
+
+TEST_F(CachePoolTest, HeldEntityStaysSafeAfterItsPoolIsGone) {
+    GameObject* plain = GameObject::Create("Plain");
+    GameObject* other = GameObject::Create("Other");
+    struct Case {
+        const char* what;
+        void (*drop)(CachePools&, const GameObject*);
+    };
+    for (Case c : {Case{"DestroyPool", [](CachePools&p, const GameObject*t) { p.DestroyPool(t); }},
+                   Case{"DestroyAll", [](CachePools&p, const GameObject*) { p.DestroyAll(); }}}) {
+        std::shared_ptr<PoolEntity> held;
+        {
+            CachePools pools;
+            held = pools.GetOne<PoolEntity>(plain, parentA);
+            pools.GetOne<PoolEntity>(other, parentA);
+            ASSERT_TRUE(held->IsTurnOn()) << c.what;
+            c.drop(pools, plain);
+        }
+        EXPECT_FALSE(held->IsTurnOn()) << c.what;
+        EXPECT_TRUE(held->IsDestroyed()) << c.what;
+        held->Recycle();  // no pool holds it any more: logged, nothing else
+        Step();
+        EXPECT_EQ(held->sceneObject(), nullptr) << c.what;
+    }
 }
 
 class SceneObjectPoolTest : public test::EngineTest {

@@ -25,8 +25,8 @@ TEST(KeshToolAngles, WrappingAndDirectionAngles) {
         Vector2 to;
         float anger;
     };
-    for (Direction d : {Direction{{0, 1}, 270}, Direction{{0, -1}, 90}, Direction{{1, 0}, 180}, Direction{{-1, 0}, 0},
-                        Direction{{0, 0}, 0}})
+    for (Direction d :
+         {Direction{{0, 1}, 270}, Direction{{0, -1}, 90}, Direction{{1, 0}, 180}, Direction{{-1, 0}, 0}, Direction{{0, 0}, 0}})
         EXPECT_NEAR(KeshTool::PointToAnger({0, 0}, d.to), d.anger, 1e-4) << d.to.x << "," << d.to.y;
 
     EXPECT_FLOAT_EQ(KeshTool::GetZAngleByDirection({1, 0}), -90);
@@ -217,8 +217,8 @@ TEST(KeshToolTime, SecondsToHoursAndMinutes) {
         bool ceil;
         int hours, minutes;
     };
-    for (Case c : {Case{3599, false, 0, 59}, Case{3599, true, 1, 0}, Case{-5, false, 0, 0}, Case{7260, false, 2, 1},
-                   Case{61, true, 0, 2}}) {
+    for (Case c :
+         {Case{3599, false, 0, 59}, Case{3599, true, 1, 0}, Case{-5, false, 0, 0}, Case{7260, false, 2, 1}, Case{61, true, 0, 2}}) {
         int h = -1, m = -1;
         KeshTool::SecondsToTime(c.seconds, c.ceil, h, m);
         EXPECT_EQ(h, c.hours) << c.seconds;
@@ -274,7 +274,7 @@ TEST(KeshToolText, RemoveRichTags) {
         {"<b>bold</b>", "bold"},
         {"a<color=#ff0000>red</color>b", "aredb"},
         {"<b>two words</b>", "<b>two words</b>"},  // enclosed white space keeps the pair
-        {"<i>x</i>,<i>y</i>", "x,y"},  // each pair alone: the text between pairs stays
+        {"<i>x</i>,<i>y</i>", "x,y"},              // each pair alone: the text between pairs stays
         {"plain", "plain"},
         {"</b>", "</b>"},
     };
@@ -289,6 +289,10 @@ TEST(KeshToolSystem, ProcessCommandRunsWithoutAShell) {
     ASSERT_TRUE(KeshTool::ProcessCommand("touch", "a;touch b", dir.str(), true));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "a;touch"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "a"));
+    // Quoted words keep their blanks.
+    ASSERT_TRUE(KeshTool::ProcessCommand("touch", R"("my notes.txt" 'it''s here' plain)", dir.str(), true));
+    for (const char* made : {"my notes.txt", "its here", "plain"}) EXPECT_TRUE(std::filesystem::exists(dir.path() / made)) << made;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "\"my"));
     LogCapture log;
     EXPECT_FALSE(KeshTool::ProcessCommand("no-such-program-here", "", dir.str(), true));
     EXPECT_EQ(log.Count(LogType::Error, "no-such-program-here"), 1);

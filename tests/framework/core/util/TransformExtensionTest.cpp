@@ -14,9 +14,34 @@
 #include "framework/core/util/TransformExtension.h"
 #include "tests/support/EngineFixture.h"
 
+namespace fixture {
+
+// A renderer group that records what reaches it.
+class RecordingGroup : public kesh::Component, public kesh::IRendererGroup {
+    KESH_OBJECT(RecordingGroup, kesh::Component)
+public:
+    int order = 0;
+    std::string layer;
+    kesh::Color colour;
+    float alpha = 0.5f;
+    bool visible = false;
+    void SetSortingOrder(int o) override { order = o; }
+    void SetSortingLayer(const std::string& name) override { layer = name; }
+    void SetColour(kesh::Color c) override { colour = c; }
+    void SetAlpha(float a) override { alpha = a; }
+    float Alpha() const override { return alpha; }
+    bool IsVisible() const override { return visible; }
+    kesh::Bounds RenderBound() const override { return {{1, 2, 0}, {3, 4, 0}}; }
+};
+
+}  // namespace fixture
+
+KESH_TYPE(fixture::RecordingGroup) {}
+
 namespace {
 
 using namespace kesh;
+using fixture::RecordingGroup;
 
 class TransformExtensionTest : public test::EngineTest {};
 
@@ -84,6 +109,44 @@ TEST(ListExtension, SwapExchangesTwoElements) {
 }
 
 class KeshSortingIntegrationTest : public test::EngineTest {};
+
+TEST_F(KeshSortingIntegrationTest, RendererGroupAloneTakesOrderLayerColourAlphaAndVisibility) {
+    GameObject* go = GameObject::Create("Group");
+    auto* group = go->AddComponent<RecordingGroup>();
+    KeshSortingIntegration sorting(go);
+    EXPECT_EQ(log.Count(LogType::Error, "未找到对应的Render对象！Group"), 1);
+    sorting.SetSortingOrder(9);
+    sorting.SetSortingLayerName("Front");
+    sorting.SetRenderColor({0, 1, 0, 1});
+    EXPECT_FLOAT_EQ(sorting.Alpha(), 0.5f);
+    sorting.SetAlpha(0.25f);
+    EXPECT_EQ(group->order, 9);
+    EXPECT_EQ(group->layer, "Front");
+    EXPECT_EQ(group->colour, (Color{0, 1, 0, 1}));
+    EXPECT_FLOAT_EQ(group->alpha, 0.25f);
+    EXPECT_FLOAT_EQ(sorting.Alpha(), 0.25f);
+    EXPECT_FALSE(sorting.IsVisible());
+    group->visible = true;
+    EXPECT_TRUE(sorting.IsVisible());
+    EXPECT_EQ(sorting.RenderBound(), (Bounds{{1, 2, 0}, {3, 4, 0}}));
+
+    // Beside a sprite the group still takes the alpha; the colour reaches both.
+    GameObject* both = GameObject::Create("Both");
+    auto* sprite = both->AddComponent<SpriteRenderer>();
+    auto* second = both->AddComponent<RecordingGroup>();
+    KeshSortingIntegration mixed(both);
+    mixed.SetAlpha(0.75f);
+    mixed.SetRenderColor({1, 0, 0, 1});
+    mixed.SetSortingOrder(3);
+    EXPECT_FLOAT_EQ(second->alpha, 0.75f);
+    EXPECT_EQ(sprite->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(second->colour, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(second->order, 3) << "the group comes before the renderer";
+    EXPECT_EQ(sprite->sortingOrder, 0);
+    Destroy(both);
+    Step();
+    EXPECT_TRUE(mixed.IsVisible()) << "a destroyed group is no longer asked";
+}
 
 TEST_F(KeshSortingIntegrationTest, SortingGroupWinsAndTheRendererIsNotLookedUp) {
     GameObject* go = GameObject::Create("Grouped");
