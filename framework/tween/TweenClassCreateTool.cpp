@@ -134,8 +134,8 @@ TweenClassCreateTool::TweenClassCreateTool() {
         "    return tweener;\n"
         "}";
     listingTemp = std::string("#pragma once\n") + generatedNote +
-                  "// To and From forms: ROW(form, class, target type, value type, (current value of t)).\n"
-                  "// Param forms: ROW(form, member, class, target type, parameter class, shape).\n"
+                  "// To and From forms: ROW(form, class, target type, value type, shape, (current value of t)).\n"
+                  "// Param forms: ROW(form, member, class, target type, parameter class, shape, value type, (value of t)).\n"
                   "{0}\n";
 }
 
@@ -204,7 +204,8 @@ TweenClassCreateTool::Family ValueFormFamily(const std::string& className, const
     f.declarationTemp = "    static KeshTweener* {Method}" + suffix + "({Type0}* target, float duration, {Type2} " +
                         (suffix == "To" ? "toValue" : "fromValue") + ");";
     f.definitionTemp = "KeshTweener* " + className + "::{Method}" + suffix + "({Type0}* target, float duration, {Type2} " +
-                       (suffix == "To" ? "toValue" : "fromValue") + ") {\n    return {Class}::{Member}(target, duration, " + call + ");\n}";
+                       (suffix == "To" ? "toValue" : "fromValue") +
+                       ") {\n    if (!target) return nullptr;\n    return {Class}::{Member}(target, duration, " + call + ");\n}";
     f.headerTemp = std::string("#pragma once\n") + generatedNote + "// " + className + ": " + purpose +
                    "\n"
                    "\n"
@@ -311,15 +312,15 @@ bool TweenClassCreateTool::CreateListing() {
     for (const TweenClassMember& m : Members()) {
         if (!KnownShape(m)) return false;
         if (HasValueForms(m))
-            valueForms +=
-                " \\\n    ROW(" + m.name + ", " + m.owner + ", " + m.target + ", " + GetRealTypeStr(m.valueType) + ", " + m.getter + ")";
+            valueForms += " \\\n    ROW(" + m.name + ", " + m.owner + ", " + m.target + ", " + GetRealTypeStr(m.valueType) + ", " +
+                          m.shape + ", " + m.getter + ")";
         if (!HasParamForm(m)) continue;
         std::vector<std::string> names{m.name};
         for (const auto& [member, alias] : paramAliases)
             if (member == m.name) names.push_back(alias);
         for (const std::string& name : names)
             paramForms += " \\\n    ROW(" + name + ", " + m.name + ", " + m.owner + ", " + m.target + ", " +
-                          GetParamTypeStr(ParamValueType(m)) + ", " + m.shape + ")";
+                          GetParamTypeStr(ParamValueType(m)) + ", " + m.shape + ", " + m.valueType + ", " + m.getter + ")";
     }
     return WriteFile({valueForms, paramForms}, listingTemp, "TweenShortCutForms.h");
 }

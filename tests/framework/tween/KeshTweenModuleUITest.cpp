@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/media/KeshUIProgressBar.h"
 #include "framework/tween/KeshTweenModuleSprite.h"
+#include "tests/framework/tween/ShortcutTargets.h"
 #include "tests/framework/tween/TweenFixture.h"
 #include "tests/framework/tween/TweenValues.h"
 
@@ -16,36 +16,6 @@ using namespace kesh::test;
 namespace {
 
 using KeshTweenModuleUITest = test::TweenTest;
-
-RectTransform* RectOf(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
-
-// Each target in a state from which the values of Away stay inside its ranges.
-template <class T>
-T* Make(GameObject* go) {
-    if constexpr (std::is_same_v<T, RectTransform>) {
-        return RectOf(go);
-    } else if constexpr (std::is_same_v<T, Graphic> || std::is_same_v<T, Image>) {
-        auto* image = go->AddComponent<Image>();
-        image->color = {0.2f, 0.4f, 0.6f, 0.25f};
-        image->fillAmount = 0.25f;
-        return image;
-    } else if constexpr (std::is_same_v<T, ScrollRect>) {
-        // A 100 x 100 view over 300 x 300 content, a third of the way along both axes.
-        RectOf(go)->sizeDelta = {100, 100};
-        auto* scroll = go->AddComponent<ScrollRect>();
-        GameObject* content = GameObject::Create("Content", go->transform(), true);
-        RectOf(content)->sizeDelta = {300, 300};
-        scroll->content = Ptr<RectTransform>(RectOf(content));
-        scroll->SetNormalizedPosition({0.25f, 0.25f});
-        return scroll;
-    } else if constexpr (std::is_same_v<T, IProgressBar>) {
-        auto* bar = go->AddComponent<KeshUIProgressBar>();
-        bar->Set(0.25f, false);
-        return bar;
-    } else {
-        return go->AddComponent<T>();
-    }
-}
 
 struct Row {
     const char* member;
@@ -58,8 +28,7 @@ struct Row {
 template <class T, class V, class Get, class Start, class End>
 void Check(const Row& row, Get get, Start start, End expectedEnd) {
     SCOPED_TRACE(std::string(row.member) + " (" + row.shape + ")");
-    GameObject* go = GameObject::Create(row.member, nullptr, true);
-    T* target = Make<T>(go);
+    T* target = MakeTarget<T>(row.member);
     V from = get(target);
     V to = expectedEnd(from, Away(from));
     KeshTweener* tween = start(target, 1, from, Away(from));
