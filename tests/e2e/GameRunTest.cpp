@@ -74,13 +74,29 @@ TEST(GameRun, DemoTourCapturesEverySampleScene) {
     EXPECT_TRUE(fs::exists(shots.path() / "final.png"));
 }
 
-TEST(GameRun, UiDemoScriptPasses) {
-    kesh::test::TempDir data;
-    kesh::test::TempDir shots;
-    std::string script = (kesh::test::SourceDir() / "content/Scripts/ui-demo.txt").string();
-    RunResult r = RunGame(data.str(), "--scene UiDemo --frames 3000 --script " + script + " --screenshot " + shots.str());
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("ui demo script passed"), std::string::npos) << r.output;
+// Each demo scene's own script drives it headless to its closing line.
+TEST(GameRun, DemoScriptsPass) {
+    struct Case {
+        const char* scene;
+        const char* script;
+        const char* passedLine;
+    };
+    const Case cases[] = {
+        {"UiDemo", "ui-demo.txt", "ui demo script passed"},
+        {"TypedTweenDemo", "typed-tween-demo.txt", "typed tween demo script passed"},
+        {"ScreensDemo", "screens-demo.txt", "screens demo script passed"},
+        {"AntiAddictionDemo", "anti-addiction-demo.txt", "anti-addiction demo script passed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        kesh::test::TempDir data;
+        kesh::test::TempDir shots;
+        std::string script = (kesh::test::SourceDir() / "content/Scripts" / c.script).string();
+        RunResult r = RunGame(data.str(), std::string("--scene ") + c.scene + " --frames 3000 --script " + script +
+                                              " --screenshot " + shots.str());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find(c.passedLine), std::string::npos) << r.output;
+    }
 }
 
 TEST(GameRun, BadOptionsAreRefused) {

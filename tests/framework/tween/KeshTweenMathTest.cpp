@@ -1,62 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "framework/tween/KeshTweenMath.h"
+#include "tests/support/EaseReference.h"
 
 using namespace kesh;
 
 namespace {
 
-// Every ease from 2 to 6, at t = 0, 0.5 and 1; the half-way values were worked out by hand
-// from the formulas (c = 4, start = 2).
-struct EaseCase {
-    EaseMethod ease;
-    float at0, atHalf, at1;
-};
-const EaseCase easeCases[] = {
-    {EaseMethod::easeInQuad, 2, 3, 6},
-    {EaseMethod::easeOutQuad, 2, 5, 6},
-    {EaseMethod::easeInOutQuad, 2, 4, 6},
-    {EaseMethod::easeInCubic, 2, 2.5f, 6},
-    {EaseMethod::easeOutCubic, 2, 5.5f, 6},
-    {EaseMethod::easeInOutCubic, 2, 4, 6},
-    {EaseMethod::easeInQuart, 2, 2.25f, 6},
-    {EaseMethod::easeOutQuart, 2, 5.75f, 6},
-    {EaseMethod::easeInOutQuart, 2, 4, 6},
-    {EaseMethod::easeInQuint, 2, 2.125f, 6},
-    {EaseMethod::easeOutQuint, 2, 5.875f, 6},
-    {EaseMethod::easeInOutQuint, 2, 4, 6},
-    {EaseMethod::easeInSine, 2, 3.171573f, 6},
-    {EaseMethod::easeOutSine, 2, 4.828427f, 6},
-    {EaseMethod::easeInOutSine, 2, 4, 6},
-    {EaseMethod::easeInExpo, 2.00390625f, 2.125f, 6},
-    {EaseMethod::easeOutExpo, 2, 5.875f, 5.99609375f},
-    {EaseMethod::easeInOutExpo, 2.001953125f, 4, 5.998046875f},
-    {EaseMethod::easeInCirc, 2, 2.535898f, 6},
-    {EaseMethod::easeOutCirc, 2, 5.464102f, 6},
-    {EaseMethod::easeInOutCirc, 2, 4, 6},
-    {EaseMethod::linear, 2, 4, 6},
-    {EaseMethod::spring, 2, 6.204063f, 6},
-    {EaseMethod::easeInBounce, 2, 2.9375f, 6},
-    {EaseMethod::easeOutBounce, 2, 5.0625f, 6},
-    {EaseMethod::easeInOutBounce, 2, 4, 6},
-    {EaseMethod::easeInBack, 2, 1.64921f, 6},
-    {EaseMethod::easeOutBack, 2, 6.35079f, 6},
-    {EaseMethod::easeInOutBack, 2, 4, 6},
-    {EaseMethod::easeInElastic, 2, 1.9375f, 6},
-    {EaseMethod::easeOutElastic, 2, 6.0625f, 6},
-    {EaseMethod::easeInOutElastic, 2, 4, 6},
-};
-
 TEST(KeshTweenMath, EveryEaseAtStartMiddleAndEnd) {
-    ASSERT_EQ(std::size(easeCases), static_cast<size_t>(EaseMethodCount));
-    for (size_t i = 0; i < std::size(easeCases); ++i) {
-        const EaseCase& c = easeCases[i];
-        ASSERT_EQ(static_cast<int>(c.ease), static_cast<int>(i)) << "table out of index order";
-        KeshTweenMath::EasingFunction ease = KeshTweenMath::GetEasingFunction(c.ease);
-        ASSERT_NE(ease, nullptr) << EnumToString(c.ease);
-        EXPECT_NEAR(ease(2, 6, 0), c.at0, 2e-6f) << EnumToString(c.ease);
-        EXPECT_NEAR(ease(2, 6, 0.5f), c.atHalf, 1e-5f) << EnumToString(c.ease);
-        EXPECT_NEAR(ease(2, 6, 1), c.at1, 2e-6f) << EnumToString(c.ease);
+    ASSERT_EQ(test::easeReferenceCount, static_cast<size_t>(EaseMethodCount));
+    for (size_t i = 0; i < test::easeReferenceCount; ++i) {
+        const test::EaseReference& c = test::easeReference[i];
+        auto ease = static_cast<EaseMethod>(i);
+        ASSERT_EQ(EnumToString(ease), c.name) << "table out of index order";
+        KeshTweenMath::EasingFunction fn = KeshTweenMath::GetEasingFunction(ease);
+        ASSERT_NE(fn, nullptr) << c.name;
+        EXPECT_NEAR(fn(2, 6, 0), c.at0, 2e-6f) << c.name;
+        EXPECT_NEAR(fn(2, 6, 0.5f), c.atHalf, 1e-5f) << c.name;
+        EXPECT_NEAR(fn(2, 6, 1), c.at1, 2e-6f) << c.name;
     }
 }
 

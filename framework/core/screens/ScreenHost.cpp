@@ -1,0 +1,81 @@
+#include "framework/core/screens/ScreenHost.h"
+
+#include "engine/core/Transform.h"
+#include "framework/core/FrameworkRun.h"
+#include "framework/core/KeshSetting.h"
+#include "framework/core/KeshTool.h"
+
+namespace kesh {
+
+namespace {
+[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { ScreenHost::Internal_Reset(); }), true);
+}
+
+void ScreenHost::Internal_Reset() {
+    On_ShowSceneBlurHandle.Clear();
+    On_CloseSceneBlurHandle.Clear();
+}
+
+void ScreenHost::OnReadyAwake() {
+    BaseObject::OnReadyAwake();
+    if (darkPrefab) {
+        if (GameObject* made = KeshTool::Instance(darkPrefab.get(), windowLayer.get())) {
+            made->name = "DarkModal";
+            KeshTool::ResetRectTransformOffset(made->transform());
+            _darkModal = Ptr<DarkModal>(made->GetComponent<DarkModal>());
+        }
+    }
+
+    ScreenProperty property;
+    property.viewLayerParent = sceneLayer;
+    property.windowLayerParent = windowLayer;
+    property.viewFolder = "Views";
+    property.windowFolder = "Windows";
+    if (KeshUISetting* ui = KeshUISetting::Instance()) {
+        property.viewCfgs = ui->viewCfgs;
+        property.windowCfgs = ui->windowCfgs;
+        if (!ui->viewFolder.empty()) property.viewFolder = ui->viewFolder;
+        if (!ui->windowFolder.empty()) property.windowFolder = ui->windowFolder;
+    }
+    GUIControl::Internal_Init(property, ScreenReferenceProperty{sceneReferenceCfgs, windowReferenceCfgs});
+    GUIControl::On_WindowChangeHandle().Add(Delegate<void()>(this, &ScreenHost::UpdateDarkModal));
+    UpdateDarkModal();
+}
+
+void ScreenHost::OnDestroyed() {
+    BaseObject::OnDestroyed();
+    GUIControl::On_WindowChangeHandle().Remove(Delegate<void()>(this, &ScreenHost::UpdateDarkModal));
+}
+
+void ScreenHost::UpdateDarkModal() {
+    KeshWindow* found = nullptr;
+    // A copy: a lookup may drop a window that is gone.
+    std::vector<std::string> shown = GUIControl::CurrentWindowList();
+    for (auto it = shown.rbegin(); it != shown.rend() && !found; ++it) {
+        KeshWindow* window = GUIControl::GetWindow(*it);
+        if (window && window->modal) found = window;
+    }
+    if (DarkModal* dark = _darkModal.get()) {
+        if (found) {
+            dark->Show(found);
+            dark->SetAlpha(found->modalAlpha);
+        } else {
+            dark->Close();
+        }
+    }
+    if (found && found->sceneBlurEffect.useBlurEffect)
+        On_ShowSceneBlurHandle.Invoke(found->sceneBlurEffect);
+    else
+        On_CloseSceneBlurHandle.Invoke();
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::ScreenHost) {
+    using kesh::ScreenHost;
+    t.Field("sceneLayer", &ScreenHost::sceneLayer);
+    t.Field("windowLayer", &ScreenHost::windowLayer);
+    t.Field("darkPrefab", &ScreenHost::darkPrefab);
+    t.Field("sceneReferenceCfgs", &ScreenHost::sceneReferenceCfgs);
+    t.Field("windowReferenceCfgs", &ScreenHost::windowReferenceCfgs);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// ScreenHost: the screen side of the root object for a scene. When created it sets up the screen
+// manager with its view and window layers, the folders and lists of KeshUISetting and the screens
+// placed in the scene, makes the dark modal from its template under the window layer, and from
+// then on places the dark modal under the newest modal window on every window change.
+
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "framework/core/BaseObject.h"
+#include "framework/core/screens/DarkModal.h"
+#include "framework/core/screens/GUIControl.h"
+
+namespace kesh {
+
+class ScreenHost : public BaseObject {
+    KESH_OBJECT(ScreenHost, BaseObject)
+public:
+    Ptr<Transform> sceneLayer;
+    Ptr<Transform> windowLayer;
+    Ptr<GameObject> darkPrefab;
+    std::vector<ScreenReferenceCfg> sceneReferenceCfgs;
+    std::vector<ScreenReferenceCfg> windowReferenceCfgs;
+
+    // The newest modal window asks for scene blur, or no modal window (or one without) is shown.
+    static inline Event<void(SceneBlurData)> On_ShowSceneBlurHandle;
+    static inline Event<void()> On_CloseSceneBlurHandle;
+
+    void OnReadyAwake() override;
+    void OnDestroyed() override;
+
+    // Under the newest shown modal window, else closed; then the blur events.
+    void UpdateDarkModal();
+    DarkModal* darkModal() const { return _darkModal.get(); }
+
+    static void Internal_Reset();
+
+private:
+    Ptr<DarkModal> _darkModal;
+};
+
+}  // namespace kesh

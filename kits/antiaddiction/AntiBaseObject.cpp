@@ -1,0 +1,3 @@
+#include "kits/antiaddiction/AntiBaseObject.h"
+
+KESH_TYPE(kesh::AntiBaseObject) {}

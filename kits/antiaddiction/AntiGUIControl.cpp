@@ -1,0 +1,5 @@
+#include "kits/antiaddiction/AntiGUIControl.h"
+
+namespace kesh {
+template class KitGUIControl<AntiKit>;
+}  // namespace kesh
