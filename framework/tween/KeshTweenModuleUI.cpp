@@ -1,5 +1,6 @@
 #include "framework/tween/KeshTweenModuleUI.h"
 
+#include "framework/core/screens/DarkModal.h"
 #include "framework/tween/ShortcutBinding.h"
 
 namespace kesh::KeshGame::Tween {
@@ -48,6 +49,23 @@ void SetAnchorPos3D(RectTransform* rect, Vector3 position) {
     Vector3 local = rect->localPosition();
     if (local.z != position.z) rect->SetLocalPosition({local.x, local.y, position.z});
 }
+
+// The screens' dark background fades through the graphic fade; stopping it stops only that fade.
+const bool darkModalFader = [] {
+    DarkModal::Fader fader;
+    fader.fade = [](Graphic* graphic, float seconds, float from, float to) {
+        // The start shows at once rather than at the tween's first update.
+        SetColour(graphic, WithAlpha(graphic->color, from));
+        KeshTweenModuleUI::TweenFade(graphic, seconds, from, to);
+    };
+    fader.stop = [](Graphic* graphic) {
+        for (ColorTweener* tweener : graphic->gameObject()->GetComponents<ColorTweener>())
+            if (tweener->tweenClassType == TweenClassType::alpha && tweener->tweenGroup == KeshTweenPro::Default_Tween_Group)
+                tweener->Stop();
+    };
+    DarkModal::SetFader(std::move(fader));
+    return true;
+}();
 
 }  // namespace
 
