@@ -59,15 +59,22 @@ void BaseUIMotion::PlayComplete() {
     _completeAction.Invoke();
 }
 
-TweenCallback BaseUIMotion::Completion(const char* key) {
-    return TweenCallback(this, key, [this, alive = std::weak_ptr<int>(lifetime)] {
-        if (!alive.expired()) PlayComplete();
+TweenCallback BaseUIMotion::Completion(const char* key, TweenSequence* sequence) {
+    return TweenCallback(this, key, [this, sequence, alive = std::weak_ptr<int>(lifetime)] {
+        if (alive.expired()) return;
+        // Else every later motion on the target would add tweeners beside these.
+        if (sequence) ReleaseTweeners(*sequence);
+        PlayComplete();
     });
 }
 
-void BaseUIMotion::Release(TweenSequence& sequence) {
+void BaseUIMotion::ReleaseTweeners(const TweenSequence& sequence) {
     for (const Ptr<KeshTweener>& tweener : sequence.GetTweeners())
         if (tweener) tweener->isSequenced = false;
+}
+
+void BaseUIMotion::Release(TweenSequence& sequence) {
+    ReleaseTweeners(sequence);
     sequence.Clear();
 }
 
@@ -78,7 +85,7 @@ void FadeUIMotion::OnPlayHandle() {
         float from = isForward ? 0.f : 1.f;
         sequence->Insert(0, FadeCanvasGroup(_tweenTarget.get(), true, duration, from, 1 - from));
     }
-    sequence->OnComplete(Completion("FadeUIMotion.TweenComplete"));
+    sequence->OnComplete(Completion("FadeUIMotion.TweenComplete", sequence.get()));
     sequence->Play();
 }
 
@@ -97,7 +104,7 @@ void FallUIMotion::OnPlayHandle() {
         if (KeshTweener* fade = FadeCanvasGroup(t->gameObject(), false, duration, from, 1 - from))
             _tweenSequence.Insert(0, fade->SetEasyType(ease));
     }
-    _tweenSequence.OnComplete(Completion("FallUIMotion.TweenComplete"));
+    _tweenSequence.OnComplete(Completion("FallUIMotion.TweenComplete", &_tweenSequence));
     _tweenSequence.Play();
 }
 
@@ -142,7 +149,7 @@ void PullUIMotion::OnPlayHandle() {
         KeshTweener* move = ShortcutExtensions::TweenLocalMove(t, duration, isForward ? side : place, isForward ? place : side, false);
         if (move) _tweenSequence.Insert(0, move->SetEasyType(MotionEase(isForward, EaseMethod::easeOutBack)));
     }
-    _tweenSequence.OnComplete(Completion("PullUIMotion.TweenComplete"));
+    _tweenSequence.OnComplete(Completion("PullUIMotion.TweenComplete", &_tweenSequence));
     _tweenSequence.Play();
 }
 

@@ -39,10 +39,12 @@ protected:
     void OnSetFactorHandle(float factor);
     // Not playing any more; the listeners run.
     void PlayComplete();
-    // A callback for tweens and sequences, which may outlive the motion.
-    TweenCallback Completion(const char* key);
+    // A callback for tweens and sequences, which may outlive the motion. With a sequence, its
+    // tweeners may be taken over by later starts once it has finished.
+    TweenCallback Completion(const char* key, TweenSequence* sequence = nullptr);
     // Clears the sequence and lets its tweeners be taken over by later starts again.
     static void Release(TweenSequence& sequence);
+    static void ReleaseTweeners(const TweenSequence& sequence);
 
     Ptr<GameObject> _tweenTarget;
     Event<void()> _completeAction;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/screens/DarkModal.h"
 #include "framework/tween/KeshTweenModuleSprite.h"
 #include "tests/framework/tween/ShortcutTargets.h"
 #include "tests/framework/tween/TweenFixture.h"
@@ -249,6 +250,33 @@ TEST_F(KeshTweenModuleUITest, AMemberOnAMissingOrDestroyedTargetWritesNothing) {
     Step(5);  // runs to the end through setters whose targets are gone
     EXPECT_FALSE(fill->enabled());
     EXPECT_FALSE(value->enabled());
+}
+
+TEST_F(KeshTweenModuleUITest, TheScreensDarkBackgroundFadesThroughTheGraphicFade) {
+    GameObject* go = GameObject::Create("DarkModal", nullptr, true);
+    auto* image = go->AddComponent<Image>();
+    image->color = {0, 0, 0, 0};
+    auto* dark = go->AddComponent<DarkModal>();
+    dark->darkBackgroundImage = Ptr<Graphic>(image);
+    dark->SetAlpha(0.6f);  // first shown: fades in
+    auto* fade = dynamic_cast<ColorTweener*>(KeshTweenPro::GetValidTweeners(go).at(0));
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->tweenClassType, TweenClassType::alpha);
+    EXPECT_TRUE(fade->plugOptions.alphaOnly);
+    StepSeconds(0.15f);
+    EXPECT_GT(image->color.a, 0);
+    EXPECT_LT(image->color.a, 0.6f);
+    // Moving to another window sets the dim at once and stops the fade there.
+    dark->SetAlpha(0.3f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.3f);
+    EXPECT_FALSE(fade->enabled());
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.3f);
+    // The fade-out of a solved game starts at once from half.
+    dark->TweenClose();
+    EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+    StepSeconds(0.75f);
+    EXPECT_FLOAT_EQ(image->color.a, 0);
 }
 
 }  // namespace
