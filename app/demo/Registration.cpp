@@ -5,6 +5,7 @@
 #include "app/demo/DemoStart.h"
 #include "app/demo/DemoTour.h"
 #include "app/demo/GroupsDemo.h"
+#include "app/demo/MotionsDemo.h"
 #include "app/demo/SaveStoreDemo.h"
 #include "app/demo/ScreensDemo.h"
 #include "app/demo/TypedTweenDemo.h"
@@ -23,6 +24,7 @@ void RegisterAppTypes() {
     RegisterType<kesh::demo::TypedTweenDemo>();
     RegisterType<kesh::demo::WorldDemo>();
     RegisterType<kesh::demo::ScreensDemo>();
+    RegisterType<kesh::demo::MotionsDemo>();
 }
 
 }  // namespace kesh

@@ -2,9 +2,12 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/tween/BaseMotion.h"
+#include "framework/tween/BaseTweenMotion.h"
 #include "framework/tween/KeshPlayTween.h"
 #include "framework/tween/KeshTweenSetting.h"
 #include "framework/tween/KeshTweener.h"
+#include "framework/tween/SimpleMotion.h"
 #include "framework/tween/SpringPosition.h"
 #include "framework/tween/TweenAlpha.h"
 #include "framework/tween/TweenBezier.h"
@@ -25,8 +28,14 @@
 
 namespace kesh {
 
+// Defined beside the code they start.
+void RegisterDarkModalFader();
+void RegisterTweenMotionGroups();
+
 void RegisterFrameworkTweenTypes() {
     if (!TypeRegistry::Get().BeginLibrary("framework_tween")) return;
+    RegisterDarkModalFader();
+    RegisterTweenMotionGroups();
     RegisterType<kesh::KeshPlayTween>();
     RegisterType<kesh::KeshTweenSetting>();
     RegisterType<kesh::KeshTweener>();
@@ -65,6 +74,19 @@ void RegisterFrameworkTweenTypes() {
     RegisterType<kesh::KeshGame::Tween::Vector3ArrayTweener>();
     RegisterType<kesh::KeshGame::Tween::BezierTweener>();
     RegisterType<kesh::TextCurveEffect>();
+    RegisterType<kesh::BaseMotion>();
+    RegisterType<kesh::SimpleMotion>();
+    RegisterType<kesh::AlphaMoveMotion>();
+    RegisterType<kesh::FadeMotion>();
+    RegisterType<kesh::FallMotion>();
+    RegisterType<kesh::JumpMotion>();
+    RegisterType<kesh::PopupMotion>();
+    RegisterType<kesh::PositionMotion>();
+    RegisterType<kesh::PullMotion>();
+    RegisterType<kesh::ScaleMotion>();
+    RegisterType<kesh::BaseTweenMotion>();
+    RegisterType<kesh::TweensMotion>();
+    RegisterType<kesh::PlayTweensMotion>();
 }
 
 }  // namespace kesh

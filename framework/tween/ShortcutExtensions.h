@@ -17,52 +17,11 @@
 #include "engine/render/TrailRenderer.h"
 #include "framework/tween/KeshTweenPro.h"
 #include "framework/tween/ShortcutMembers.h"
+#include "framework/tween/ShortcutShapes.h"
 #include "framework/tween/TweenAlpha.h"
 
 namespace kesh::KeshGame::Tween {
 
-// One row of the member table, as data.
-struct ShortcutMember {
-    const char* name;
-    const char* shape;
-    const char* target;
-    const char* property;
-    const char* valueType;
-    TweenClassType slot;
-    AxisConstraint axis;
-};
-
-#define KESH_SHORTCUT_DECLARE_Value(member, Target, Value) \
-    static KeshTweener* member(Target* target, float duration, Value startValue, Value endValue);
-#define KESH_SHORTCUT_DECLARE_ValueOrCurrent(member, Target, Value) \
-    KESH_SHORTCUT_DECLARE_Value(member, Target, Value) static KeshTweener* member(Target* target, float duration, Value endValue);
-#define KESH_SHORTCUT_DECLARE_Snap(member, Target, Value) \
-    static KeshTweener* member(Target* target, float duration, Value startValue, Value endValue, bool snapping = false);
-#define KESH_SHORTCUT_DECLARE_AxisSnap(member, Target, Value) KESH_SHORTCUT_DECLARE_Snap(member, Target, Value)
-#define KESH_SHORTCUT_DECLARE_Axis(member, Target, Value) KESH_SHORTCUT_DECLARE_Value(member, Target, Value)
-#define KESH_SHORTCUT_DECLARE_Uniform(member, Target, Value) KESH_SHORTCUT_DECLARE_Value(member, Target, Value)
-#define KESH_SHORTCUT_DECLARE_Euler(member, Target, Value) KESH_SHORTCUT_DECLARE_Value(member, Target, Value)
-#define KESH_SHORTCUT_DECLARE_LookAt(member, Target, Value) static KeshTweener* member(Target* target, float duration, Value towards);
-#define KESH_SHORTCUT_DECLARE_Resize(member, Target, Value) \
-    static KeshTweener* member(Target* target, float duration, float toStartWidth, float toEndWidth);
-#define KESH_SHORTCUT_DECLARE_Material(member, Target, Value) \
-    static KeshTweener* member(Target* target, const std::string& name, float duration, Value startValue, Value endValue);
-#define KESH_SHORTCUT_DECLARE_Shake(member, Target, Value)                                                           \
-    static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 strength, int vibrato = 10, \
-                               float randomness = 90, bool fadeOut = true);
-#define KESH_SHORTCUT_DECLARE_ShakeSnap(member, Target, Value)                                                       \
-    static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 strength, int vibrato = 10, \
-                               float randomness = 90, bool snapping = false, bool fadeOut = true);
-#define KESH_SHORTCUT_DECLARE_Punch(member, Target, Value) \
-    static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 punch, int vibrato = 10, float elasticity = 1);
-#define KESH_SHORTCUT_DECLARE_PunchSnap(member, Target, Value)                                                                          \
-    static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 punch, int vibrato = 10, float elasticity = 1, \
-                               bool snapping = false);
-#define KESH_SHORTCUT_DECLARE_Bezier(member, Target, Value) \
-    static KeshTweener* member(Target* target, float duration, Value startValue, Vector3 middle1, Vector3 middle2, Vector3 endValue);
-
-#define KESH_SHORTCUT_DECLARE(shape, member, Target, property, Value, slot, axis, get, set) \
-    KESH_SHORTCUT_DECLARE_##shape(member, Target, Value)
 #define KESH_SHORTCUT_DECLARE_VALUE(Value, slot) \
     static KeshTweener* TweenTo(Value startValue, GameObject* go, float duration, Value toValue, DOSetter<Value> setter);
 #define KESH_SHORTCUT_DECLARE_VERB(member, operation) static void member(Transform* target);

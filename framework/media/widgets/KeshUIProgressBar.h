@@ -9,12 +9,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "framework/media/widgets/KeshUIInput.h"
+#include "framework/tween/IProgressBar.h"
 
 namespace kesh {
 
 enum class FillDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
-class KeshUIProgressBar : public KeshUIInput {
+class KeshUIProgressBar : public KeshUIInput, public IProgressBar {
     KESH_OBJECT(KeshUIProgressBar, KeshUIInput)
 public:
     // The bar whose onChange list is running.
@@ -34,9 +35,9 @@ public:
     float nextPanTime = 0;
 
     // The shown value: with two or more steps, snapped to the nearest step (halves to even).
-    float value() const;
+    float value() const override;
     void value(float v) { Set(v, true); }
-    void Set(float val, bool notify = true);
+    void Set(float val, bool notify = true) override;
 
     int CurrentStep() const { return GetStepByValue(numberOfSteps, value()); }
     void CurrentStep(int step);
