@@ -25,8 +25,9 @@ TEST(NetFrameCorpus, EveryFrameGoesThroughSoundly) {
         bytes << in.rdbuf();
         LogCapture log;
         EXPECT_EQ(fuzz::NetFrameFault(bytes.str()), "") << entry.path().filename();
-        if (refused.count(entry.path().filename().string()))
+        if (refused.count(entry.path().filename().string())) {
             EXPECT_EQ(log.Count(LogType::Error, "反序列化失败"), 1) << entry.path().filename();
+        }
         ++files;
     }
     EXPECT_GE(files, 10);
