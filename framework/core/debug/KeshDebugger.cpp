@@ -307,6 +307,7 @@ void KeshDebugger::Refresh() {
     Vector2 area(Expansion_Size.x - 2 * Pad, std::max(bottom - top - Pad, 0.0f));
     Place(content->rectTransform(), Pad, top, area);
     Place(static_cast<RectTransform*>(console->transform()), Pad, top, area);
+    if (_debugType == DebugType::Console) console->Refresh();
     std::string text;
     for (const std::string& line : TabLines()) text += (text.empty() ? "" : "\n") + line;
     content->SetText(text);
