@@ -86,6 +86,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"TypedTweenDemo", "typed-tween-demo.txt", "typed tween demo script passed"},
         {"ScreensDemo", "screens-demo.txt", "screens demo script passed"},
         {"AntiAddictionDemo", "anti-addiction-demo.txt", "anti-addiction demo script passed"},
+        {"NetDemo", "net-demo.txt", "net demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -12,6 +12,7 @@
 #include "engine/text/Font.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -81,6 +82,7 @@ void KeshDebugger::BuildView() {
     auto* canvas = canvasObject->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 32000;  // over every game canvas
+    canvasObject->AddComponent<GraphicRaycaster>();
     window = Ptr<RectTransform>(MakeRect(canvasObject->transform(), "Window"));
     windowImage = Ptr<Image>(window->gameObject()->AddComponent<Image>());
     window->gameObject()->AddComponent<DebuggerWindowDrag>()->debugger = Ptr<KeshDebugger>(this);
@@ -267,6 +269,7 @@ void KeshDebugger::OnGUIPass() {
     _windowRect.width = size.x;
     _windowRect.height = size.y;
     Place(window.get(), _windowRect.x, _windowRect.y, size);
+    Place(title->rectTransform(), 0, 0, Vector2(size.x, TitleHeight));
     Refresh();
 }
 

@@ -81,6 +81,9 @@ public:
 
     // Notices and packets waiting for the next read.
     size_t PendingCount() const { return pending.size(); }
+    // Forgets what waits unread: for a stand-in peer in the same process, whose notices would
+    // otherwise reach the process's one event centre.
+    void DropPending() { pending.clear(); }
     // Puts raw bytes in this end's queue as if a peer had sent them.
     void Internal_Receive(std::string bytes);
 
