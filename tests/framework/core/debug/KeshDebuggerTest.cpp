@@ -74,6 +74,8 @@ TEST_F(KeshDebuggerTest, AMissingSkinIsTriedOnceAndAPresentOneIsUsed) {
 
 TEST_F(KeshDebuggerTest, TheFrameRateButtonSwitchesBetweenShrunkAndExpandedWindows) {
     KeshDebugger* d = Make();
+    EXPECT_EQ(d->gameObject()->name, "Debugger");
+    EXPECT_EQ(d->gameObject()->scene()->name, "DontDestroyOnLoad");
     EXPECT_EQ(d->Expansion_Size, Vector2(static_cast<float>(kesh::Screen::width()), 0.6f * static_cast<float>(kesh::Screen::height())));
     EXPECT_FLOAT_EQ(d->_windowRect.width, 200);
     EXPECT_FLOAT_EQ(d->_windowRect.height, 100);
