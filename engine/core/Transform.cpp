@@ -57,8 +57,10 @@ static void MoveInList(std::vector<T>& list, T item, int index) {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (auto* list = SiblingList(this)) MoveInList(*list, this, index);
-    else if (Scene* s = gameObject()->rootScene) MoveInList(s->roots, gameObject(), index);
+    if (auto* list = SiblingList(this))
+        MoveInList(*list, this, index);
+    else if (Scene* s = gameObject()->rootScene)
+        MoveInList(s->roots, gameObject(), index);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -94,6 +96,7 @@ void Transform::Internal_Unlink() {
         std::erase(s->roots, gameObject());
         gameObject()->rootScene = nullptr;
     }
+    Internal_MarkWorldDirty(true);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -123,12 +126,57 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
     }
     hasChanged = true;
+    Internal_MarkWorldDirty(true);
     gameObject()->Internal_RefreshActive();
 }
 
+namespace {
+std::uint64_t worldRecomputes = 0;
+}
+
+std::uint64_t Transform::Internal_WorldRecomputes() { return worldRecomputes; }
+
+// Invariant: a stale transform has only stale descendants, so marking stops at a stale one.
+void Transform::Internal_MarkWorldDirty(bool relinked) {
+    if (worldDirty && !relinked) return;
+    worldDirty = true;
+    if (relinked) {
+        underRect = -1;
+        if (isRect) {
+            auto* rt = static_cast<RectTransform*>(this);
+            rt->rectDirty = true;
+            rt->seenValid = false;
+        }
+    }
+    for (Transform* c : children) c->Internal_MarkWorldDirty(relinked);
+}
+
+bool Transform::UnderRect() const {
+    if (underRect < 0) underRect = (isRect || (parentTransform && parentTransform->UnderRect())) ? 1 : 0;
+    return underRect == 1;
+}
+
+void Transform::CheckRectFields() const {
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        if (!t->isRect) continue;
+        auto* rt = static_cast<const RectTransform*>(t);
+        RectTransform::Fields now = rt->Current();
+        if (rt->seenValid && rt->seen == now) continue;
+        rt->seen = now;
+        rt->seenValid = true;
+        const_cast<Transform*>(t)->Internal_MarkWorldDirty();
+        rt->Internal_MarkRectDirty();
+    }
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (UnderRect()) CheckRectFields();
+    if (!worldDirty) return worldCache;
     Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRot, localScl);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    worldCache = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    worldDirty = false;
+    ++worldRecomputes;
+    return worldCache;
 }
 
 Vector3 Transform::position() const {
@@ -141,36 +189,47 @@ void Transform::SetPosition(Vector3 world) {
 
 Quaternion Transform::rotation() const { return parentTransform ? parentTransform->rotation() * localRot : localRot; }
 
-void Transform::SetRotation(Quaternion world) {
-    SetLocalRotation(parentTransform ? parentTransform->rotation().Inverse() * world : world);
-}
+void Transform::SetRotation(Quaternion world) { SetLocalRotation(parentTransform ? parentTransform->rotation().Inverse() * world : world); }
 
-Vector3 Transform::lossyScale() const {
-    return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
-}
+Vector3 Transform::lossyScale() const { return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl; }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
-    if (worldSpace) SetPosition(position() + delta);
-    else SetPosition(position() + TransformDirection(delta));
+    if (worldSpace)
+        SetPosition(position() + delta);
+    else
+        SetPosition(position() + TransformDirection(delta));
 }
 
 void Transform::Rotate(Vector3 euler, bool worldSpace) {
     Quaternion q = Quaternion::Euler(euler);
-    if (worldSpace) SetRotation(q * rotation());
-    else SetLocalRotation(localRot * q);
+    if (worldSpace)
+        SetRotation(q * rotation());
+    else
+        SetLocalRotation(localRot * q);
 }
 
 // ---- RectTransform ----------------------------------------------------------------------------
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parentTransform)) return p->rect();
+    if (parentTransform && parentTransform->isRect) return static_cast<const RectTransform*>(parentTransform)->rect();
     return {};
 }
 
+void RectTransform::Internal_MarkRectDirty() const {
+    if (rectDirty) return;
+    rectDirty = true;
+    for (Transform* c : children)
+        if (c->isRect) static_cast<RectTransform*>(c)->Internal_MarkRectDirty();
+}
+
 Rect RectTransform::rect() const {
+    CheckRectFields();
+    if (!rectDirty) return rectCache;
     Rect parent = ParentRect();
     Vector2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    rectCache = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    rectDirty = false;
+    return rectCache;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -188,7 +247,7 @@ Vector3 RectTransform::localPosition() const {
 void RectTransform::SetLocalPosition(Vector3 value) {
     anchoredPosition = Vector2{value.x, value.y} - AnchorReference();
     localPos.z = value.z;
-    hasChanged = true;
+    Changed();
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
@@ -208,8 +267,10 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect parent = ParentRect();
-    if (axis == 0) sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
+    if (axis == 0)
+        sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
 }
 
 void RectTransform::GetLocalCorners(Vector3 out[4]) const {
@@ -234,11 +295,20 @@ struct TransformFields {
         t.Field("localPosition", &Transform::localPos);
         t.Field("localRotation", &Transform::localRot);
         t.Field("localScale", &Transform::localScl);
+        // Fields read in place (content, copies) leave the cached world matrices stale.
+        for (FieldInfo& f : t.Info().fields) {
+            auto read = f.read;
+            f.read = [read](Reflectable& r, const Json& j, ReadContext& ctx) {
+                read(r, j, ctx);
+                static_cast<Transform&>(r).Internal_MarkWorldDirty();
+            };
+        }
     }
 };
 }  // namespace kesh
 
 KESH_TYPE(kesh::Transform) { kesh::TransformFields::Describe(t); }
+
 KESH_TYPE(kesh::RectTransform) {
     t.Field("anchorMin", &kesh::RectTransform::anchorMin);
     t.Field("anchorMax", &kesh::RectTransform::anchorMax);

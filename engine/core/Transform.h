@@ -2,6 +2,7 @@
 // Transform: place in the hierarchy (parent, ordered children) and local position, rotation and
 // scale. RectTransform: the UI layout rectangle (anchors, pivot, anchored position, size delta).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,13 +34,22 @@ public:
     void DetachChildren();
 
     virtual Vector3 localPosition() const { return localPos; }
-    virtual void SetLocalPosition(Vector3 value) { localPos = value; hasChanged = true; }
+    virtual void SetLocalPosition(Vector3 value) {
+        localPos = value;
+        Changed();
+    }
     Quaternion localRotation() const { return localRot; }
-    void SetLocalRotation(Quaternion value) { localRot = value; hasChanged = true; }
+    void SetLocalRotation(Quaternion value) {
+        localRot = value;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 value) { localScl = value; hasChanged = true; }
+    void SetLocalScale(Vector3 value) {
+        localScl = value;
+        Changed();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -49,6 +59,7 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 lossyScale() const;
 
+    // Cached: recomputed only after this transform or one above it changed.
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
@@ -70,24 +81,46 @@ public:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     void Internal_Unlink();
+    // Drops the cached world matrices of this subtree (and rectangles, hierarchy facts with `relinked`).
+    void Internal_MarkWorldDirty(bool relinked = false);
+    // Times a world matrix was computed rather than read from the cache (all transforms).
+    static std::uint64_t Internal_WorldRecomputes();
 
 protected:
+    void Changed() {
+        hasChanged = true;
+        Internal_MarkWorldDirty();
+    }
+    // True when this transform or one above it is a RectTransform (whose fields can change in place).
+    bool UnderRect() const;
+    // Marks stale every RectTransform above or at this one whose fields moved since last seen.
+    void CheckRectFields() const;
+    bool isRect = false;
+
     Vector3 localPos{0, 0, 0};
     Quaternion localRot{};
     Vector3 localScl{1, 1, 1};
     friend struct TransformFields;
+    friend class RectTransform;
+
+private:
+    mutable Matrix4x4 worldCache;
+    mutable bool worldDirty = true;
+    mutable signed char underRect = -1;  // -1: not known yet
 };
 
 class RectTransform : public Transform {
     KESH_OBJECT(RectTransform, Transform)
 public:
+    RectTransform() { isRect = true; }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
     Vector2 pivot{0.5f, 0.5f};
 
-    // The rectangle in this transform's local space.
+    // The rectangle in this transform's local space (cached like the world matrix).
     Rect rect() const;
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
@@ -104,8 +137,21 @@ public:
     // The parent's rectangle when the parent is a RectTransform, else a zero rectangle.
     Rect ParentRect() const;
 
+    // Engine-internal: the subtree's rectangles are stale.
+    void Internal_MarkRectDirty() const;
+
 private:
+    friend class Transform;
     Vector2 AnchorReference() const;
+    struct Fields {
+        Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+        bool operator==(const Fields&) const = default;
+    };
+    Fields Current() const { return {anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot}; }
+    mutable Fields seen{};
+    mutable bool seenValid = false;
+    mutable Rect rectCache;
+    mutable bool rectDirty = true;
 };
 
 }  // namespace kesh

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kesh {
 
@@ -21,10 +22,94 @@ void DrawMesh::Append(const DrawMesh& other) {
     for (int i : other.indices) indices.push_back(base + i);
 }
 
+namespace {
+// Float bits mapped so that unsigned order is numeric order.
+std::uint32_t OrderedBits(float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+// 8 bits of layer, 16 of order, 32 of depth (larger depth first). A value out of its range takes
+// the lowest or highest key of the range it is clamped to, so that a smaller key always means
+// drawn first, and equal keys fall back to the full comparison.
+std::uint64_t PackKey(const WorldDrawItem& w) {
+    constexpr std::uint64_t Rest = 0xffffffffffffull;  // the order and depth bits
+    int layer = w.inGroup ? w.groupLayer : w.sortingLayer;
+    int ord = w.inGroup ? w.groupOrder : w.sortingOrder;
+    if (layer < 0) return 0;
+    if (layer > 255) return 255ull << 48 | Rest;
+    std::uint64_t high = static_cast<std::uint64_t>(layer) << 48;
+    if (ord < -32768) return high;
+    if (ord > 32767) return high | Rest;
+    float depth = w.depth == 0 ? 0.f : w.depth;  // -0 and 0 alike
+    return high | static_cast<std::uint64_t>(ord + 32768) << 32 | (~OrderedBits(depth) & 0xffffffffu);
+}
+
+bool WorldBefore(const WorldDrawItem& a, const WorldDrawItem& b) {
+    if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
+    int la = a.inGroup ? a.groupLayer : a.sortingLayer, lb = b.inGroup ? b.groupLayer : b.sortingLayer;
+    if (la != lb) return la < lb;
+    int oa = a.inGroup ? a.groupOrder : a.sortingOrder, ob = b.inGroup ? b.groupOrder : b.sortingOrder;
+    if (oa != ob) return oa < ob;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    std::uintptr_t ga = a.inGroup ? a.groupKey : 0, gb = b.inGroup ? b.groupKey : 0;
+    if (ga != gb) return ga < gb;
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.sequence < b.sequence;
+}
+}  // namespace
+
 void DrawList::AddWorld(WorldDrawItem item) {
-    if (item.mesh.indices.empty()) return;
+    if (item.mesh.indices.empty()) {
+        Keep(item.mesh);
+        return;
+    }
     item.sequence = nextSequence++;
+    item.sortKey = PackKey(item);
+    order.push_back(static_cast<std::uint32_t>(world.size()));
+    sorted = false;
     world.push_back(std::move(item));
+}
+
+void DrawList::Keep(DrawMesh& m) {
+    if (spare.size() >= spareCap || m.vertices.capacity() == 0) return;
+    m.Clear();
+    m.texture.reset();
+    spare.push_back(std::move(m));
+}
+
+DrawMesh DrawList::TakeMesh() {
+    if (spare.empty()) return {};
+    DrawMesh m = std::move(spare.back());
+    spare.pop_back();
+    return m;
+}
+
+void DrawList::SortWorld() {
+    // Entries carry their key; items whose key says everything but submission order (no group,
+    // nothing clamped) break ties by index, which is submission order among world items.
+    struct Entry {
+        std::uint64_t key;
+        std::uint32_t index;
+        bool exact;
+    };
+    static std::vector<Entry> entries;
+    entries.clear();
+    for (std::uint32_t i : order) {
+        const WorldDrawItem& w = world[i];
+        bool exact = !w.inGroup && w.sortingLayer >= 0 && w.sortingLayer <= 255 && w.sortingOrder >= -32768 && w.sortingOrder <= 32767;
+        entries.push_back({w.sortKey, i, exact});
+    }
+    const auto& items = world;
+    std::sort(entries.begin(), entries.end(), [&items](const Entry& a, const Entry& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.exact && b.exact) return a.index < b.index;
+        return WorldBefore(items[a.index], items[b.index]);
+    });
+    for (size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].index;
+    sorted = true;
 }
 
 void DrawList::AddScreen(ScreenDrawItem item) {
@@ -34,8 +119,13 @@ void DrawList::AddScreen(ScreenDrawItem item) {
 }
 
 void DrawList::Clear() {
+    spareCap = std::max<size_t>(64, world.size() + screen.size());
+    for (auto& w : world) Keep(w.mesh);
+    for (auto& s : screen) Keep(s.mesh);
     world.clear();
     screen.clear();
+    order.clear();
+    sorted = false;
     nextSequence = 0;
 }
 
@@ -70,9 +160,21 @@ void DrawList::RemoveSource(int id) {
 }
 
 void DrawList::Internal_RunSources(DrawList& list) {
-    std::vector<Source> run;
+    // A source may add or remove sources: run a copy, kept across frames to spare the allocation.
+    static std::vector<Source> run;
+    static bool running = false;
+    if (running) {
+        std::vector<Source> nested;
+        for (auto& e : Sources()) nested.push_back(e.fn);
+        for (auto& f : nested) f(list);
+        return;
+    }
+    running = true;
+    run.clear();
     for (auto& e : Sources()) run.push_back(e.fn);
     for (auto& f : run) f(list);
+    run.clear();
+    running = false;
 }
 
 }  // namespace kesh

@@ -57,6 +57,8 @@ struct WorldDrawItem {
     std::uintptr_t groupKey = 0;
     // Set by the draw list: submission order, the last tie-break.
     std::uint64_t sequence = 0;
+    // Set by the draw list: layer, order and depth packed so that a smaller key draws first.
+    std::uint64_t sortKey = 0;
 };
 
 struct ScreenDrawItem {
@@ -80,11 +82,22 @@ class DrawList {
 public:
     void AddWorld(WorldDrawItem item);
     void AddScreen(ScreenDrawItem item);
+    // Empties the list; item meshes keep their buffers for TakeMesh.
     void Clear();
+    // An empty mesh, reusing the buffers of a mesh of an earlier frame when there is one.
+    DrawMesh TakeMesh();
+    // Orders the world items by sorting layer, order, depth (far first), group and submission.
+    void SortWorld();
+    // The world items in drawing order after SortWorld (submission order before).
+    const std::vector<std::uint32_t>& WorldOrder() const { return order; }
+    bool WorldSorted() const { return sorted; }
 
     const std::vector<WorldDrawItem>& World() const { return world; }
     const std::vector<ScreenDrawItem>& Screen() const { return screen; }
-    std::vector<WorldDrawItem>& WorldMutable() { return world; }
+    std::vector<WorldDrawItem>& WorldMutable() {
+        sorted = false;
+        return world;
+    }
 
     // The list of the frame being drawn.
     static DrawList& Current();
@@ -98,9 +111,14 @@ public:
     static void Internal_RunSources(DrawList& list);
 
 private:
+    void Keep(DrawMesh& mesh);
     std::vector<WorldDrawItem> world;
     std::vector<ScreenDrawItem> screen;
+    std::vector<DrawMesh> spare;
+    size_t spareCap = 64;
+    std::vector<std::uint32_t> order;
     std::uint64_t nextSequence = 0;
+    bool sorted = false;
 };
 
 }  // namespace kesh

@@ -213,8 +213,11 @@ void DrawCamera(const Camera& cam, const DrawList& list) {
     Rect px = cam.pixelRect();
     if (px.width <= 0 || px.height <= 0) return;
     if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) FillRect(px, cam.backgroundColor);
-    std::vector<PassEntry> pass;
-    for (const auto& w : list.World()) {
+    static std::vector<PassEntry> pass;
+    pass.clear();
+    const bool sorted = list.WorldSorted();
+    for (size_t n = 0; n < list.World().size(); ++n) {
+        const WorldDrawItem& w = list.World()[sorted ? list.WorldOrder()[n] : n];
         if (!cam.SeesLayer(w.objectLayer)) continue;
         PassEntry e;
         e.world = &w;
@@ -227,6 +230,8 @@ void DrawCamera(const Camera& cam, const DrawList& list) {
         e.sequence = w.sequence;
         pass.push_back(e);
     }
+    // Sorted world items need sorting again only when camera-space canvas items join them.
+    size_t sortedCount = list.WorldSorted() ? pass.size() : 0;
     float camZ = cam.transform()->position().z;
     for (const auto& s : list.Screen()) {
         if (s.camera.get() != &cam) continue;
@@ -239,7 +244,7 @@ void DrawCamera(const Camera& cam, const DrawList& list) {
         e.sequence = s.sequence;
         pass.push_back(e);
     }
-    std::stable_sort(pass.begin(), pass.end(), PassBefore);
+    if (pass.size() > sortedCount) std::stable_sort(pass.begin(), pass.end(), PassBefore);
     Vector3 c = cam.transform()->position();
     float ppu = cam.PixelsPerUnit();
     float cx = px.x + px.width / 2, cy = px.y + px.height / 2;
@@ -492,8 +497,9 @@ void RenderDevice::BuildFrame(DrawList& list) {
     lights.Gather();
     RenderContext ctx(list, lights);
     std::vector<Camera*> cams = Camera::allCameras();
-    std::vector<Ptr<Renderer>> renderers;
-    for (Renderer* r : Renderer::All()) renderers.emplace_back(r);
+    // Handles, since a visibility message may destroy renderers; the buffer is kept across frames.
+    static std::vector<Ptr<Renderer>> renderers;
+    renderers.assign(Renderer::All().begin(), Renderer::All().end());
     for (auto& ptr : renderers) {
         Renderer* r = ptr.get();
         if (!r) continue;
@@ -502,7 +508,9 @@ void RenderDevice::BuildFrame(DrawList& list) {
         if (!ptr) continue;
         r->Internal_SetVisible(drawn && SeenBy(r->bounds(), cams, r->gameObject()->layer));
     }
+    renderers.clear();
     DrawList::Internal_RunSources(list);
+    list.SortWorld();
     d.stats.worldItems = static_cast<int>(list.World().size());
     d.stats.screenItems = static_cast<int>(list.Screen().size());
     ++d.stats.framesBuilt;

@@ -29,7 +29,14 @@ Renderer::~Renderer() { std::erase(Registry(), this); }
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
-int Renderer::sortingLayerValue() const { return SortingLayers::Value(sortingLayerName); }
+int Renderer::sortingLayerValue() const {
+    if (layerVersionSeen != SortingLayers::Version() || layerNameSeen != sortingLayerName) {
+        layerValueSeen = SortingLayers::Value(sortingLayerName);
+        layerNameSeen = sortingLayerName;
+        layerVersionSeen = SortingLayers::Version();
+    }
+    return layerValueSeen;
+}
 
 Material* Renderer::material() {
     if (!instanceMaterial) {
@@ -50,6 +57,7 @@ Bounds Renderer::bounds() const {
 }
 
 SortingGroup* Renderer::FindSortingGroup() const {
+    if (SortingGroup::Internal_Count() == 0) return nullptr;
     for (Transform* t = transform(); t; t = t->parent())
         if (auto* g = t->gameObject()->GetComponent<SortingGroup>(); g && g->enabled()) return g;
     return nullptr;

@@ -91,6 +91,10 @@ private:
     MaterialPropertyBlock block;
     std::unique_ptr<Material> instanceMaterial;
     bool visible = false;
+    // The last looked-up layer value, for the name and layer list it was found with.
+    mutable std::string layerNameSeen;
+    mutable int layerValueSeen = 0;
+    mutable unsigned layerVersionSeen = 0;
 };
 
 }  // namespace kesh

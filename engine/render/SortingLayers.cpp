@@ -11,13 +11,17 @@ std::vector<std::string>& List() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
+unsigned version = 1;
 }  // namespace
+
+unsigned SortingLayers::Version() { return version; }
 
 const std::vector<std::string>& SortingLayers::Names() { return List(); }
 
 void SortingLayers::Set(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     List() = std::move(names);
+    ++version;
 }
 
 int SortingLayers::Value(std::string_view name) {
@@ -34,6 +38,7 @@ bool SortingLayers::Exists(std::string_view name) {
 
 void SortingLayers::Internal_Reload() {
     List() = {"Default"};
+    ++version;
     if (Resources::FindFile("SortingLayers", SortingLayerSettings::StaticType()).empty()) return;
     if (auto* s = Resources::Load<SortingLayerSettings>("SortingLayers")) Set(s->layers);
 }

@@ -25,6 +25,8 @@ public:
     // The layer's place in the list (lower draws first); "Default"'s place for unknown names.
     static int Value(std::string_view name);
     static bool Exists(std::string_view name);
+    // Goes up whenever the list changes (for callers that keep a looked-up value).
+    static unsigned Version();
     // Reads the content setting again (at every engine start).
     static void Internal_Reload();
 };

@@ -24,6 +24,13 @@ KESH_TYPE(kesh::SortingGroup) {
 
 namespace kesh {
 
+namespace {
+int sortingGroups = 0;
+}
+SortingGroup::SortingGroup() { ++sortingGroups; }
+SortingGroup::~SortingGroup() { --sortingGroups; }
+int SortingGroup::Internal_Count() { return sortingGroups; }
+
 int SortingGroup::sortingLayerValue() const { return SortingLayers::Value(sortingLayerName); }
 
 namespace {
@@ -78,6 +85,16 @@ Texture2D* OutlineTexture(const Sprite& s, int size) {
     return raw;
 }
 
+// Matrix4x4::MultiplyPoint, term for term, inlined for the per-sprite corners.
+inline Vector3 Point(const Matrix4x4& m, Vector3 p) {
+    float x = m.m[0][0] * p.x + m.m[1][0] * p.y + m.m[2][0] * p.z + m.m[3][0] * 1;
+    float y = m.m[0][1] * p.x + m.m[1][1] * p.y + m.m[2][1] * p.z + m.m[3][1] * 1;
+    float z = m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * 1;
+    float w = m.m[0][3] * p.x + m.m[1][3] * p.y + m.m[2][3] * p.z + m.m[3][3] * 1;
+    if (w != 0 && w != 1) return {x / w, y / w, z / w};
+    return {x, y, z};
+}
+
 // Subdivisions per side when point lights are about, so their falloff shows across the sprite.
 constexpr int LitGrid = 8;
 
@@ -88,7 +105,7 @@ void AddGrid(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const V
             float fx0 = static_cast<float>(i) / n, fx1 = static_cast<float>(i + 1) / n;
             float fy0 = static_cast<float>(j) / n, fy1 = static_cast<float>(j + 1) / n;
             auto P = [&](float fx, float fy) -> Vector2 {
-                return m.MultiplyPoint(Vector3{lo.x + (hi.x - lo.x) * fx, lo.y + (hi.y - lo.y) * fy, 0});
+                return Point(m, Vector3{lo.x + (hi.x - lo.x) * fx, lo.y + (hi.y - lo.y) * fy, 0});
             };
             auto U = [&](float fx, float fy) -> Vector2 {
                 return {uv[0].x + (uv[2].x - uv[0].x) * fx, uv[0].y + (uv[2].y - uv[0].y) * fy};
@@ -145,10 +162,10 @@ void SpriteRenderer::WorldCorners(Vector3 out[4]) const {
     }
     LocalQuad(*this, lo, hi);
     Matrix4x4 m = transform()->localToWorldMatrix();
-    out[0] = m.MultiplyPoint({lo[0].x, lo[0].y, 0});
-    out[1] = m.MultiplyPoint({lo[0].x, hi[0].y, 0});
-    out[2] = m.MultiplyPoint({hi[0].x, hi[0].y, 0});
-    out[3] = m.MultiplyPoint({hi[0].x, lo[0].y, 0});
+    out[0] = Point(m, {lo[0].x, lo[0].y, 0});
+    out[1] = Point(m, {lo[0].x, hi[0].y, 0});
+    out[2] = Point(m, {hi[0].x, hi[0].y, 0});
+    out[3] = Point(m, {hi[0].x, lo[0].y, 0});
 }
 
 Bounds SpriteRenderer::bounds() const {
@@ -194,7 +211,7 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
         AddGrid(outline, m, lo[0] - grow, hi[0] + grow, ouv, inv, 1);
         ctx.Submit(*this, std::move(outline), false);
     }
-    DrawMesh mesh;
+    DrawMesh mesh = ctx.list.TakeMesh();
     mesh.texture = sprite->texture;
     int grid = ctx.lights.Empty() ? 1 : LitGrid;
     if (drawMode == SpriteDrawMode::Simple || (flipX || flipY))

@@ -34,6 +34,10 @@ private:
 class SortingGroup : public Behaviour {
     KESH_OBJECT(SortingGroup, Behaviour)
 public:
+    SortingGroup();
+    ~SortingGroup() override;
+    // Live sorting groups (renderers skip looking for one while there are none).
+    static int Internal_Count();
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     int sortingLayerValue() const;

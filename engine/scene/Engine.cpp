@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
@@ -65,6 +67,8 @@ void Engine::Init(const EngineConfig& config) {
     Application::Internal_SetPaths(S().config.contentDir, S().config.dataDir);
     Application::Internal_Reset();
     Time::Internal_Reset();
+    ContentReader::ResetErrorCount();
+    SceneManager::ResetFailedLoadCount();
     S().start = std::chrono::steady_clock::now();
     S().initialised = true;
     for (auto& m : S().modules)
@@ -85,6 +89,7 @@ void Engine::Shutdown() {
     for (auto it = S().modules.rbegin(); it != S().modules.rend(); ++it)
         if (it->shutdown) it->shutdown();
     S().initialised = false;
+    Debug::Flush();
 }
 
 void Engine::RegisterModule(EngineModule module) {

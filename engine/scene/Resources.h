@@ -53,7 +53,11 @@ public:
     static void SetRoot(const std::string& resourcesFolder);
     static const std::string& Root();
 
+    // Null when there is no such file or it does not load. A file that failed is read again (and
+    // its error logged again) only once it has been written since.
     static Object* Load(std::string_view path, const TypeInfo& type);
+    // Whether the file at `path` exists but failed to load (its error is already logged).
+    static bool LoadFailed(std::string_view path, const TypeInfo& type);
     template <class T>
     static T* Load(std::string_view path) {
         return dynamic_cast<T*>(Load(path, T::StaticType()));

@@ -136,10 +136,8 @@ struct Walker {
             out.push_back(std::move(item));
         }
         graphics.resize(graphicMark);
-        for (Transform* child : t->Children()) {
-            Matrix4x4 local = Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
-            Walk(child, toWorld * local, childState, owner);
-        }
+        // Below the walked canvas each matrix is the child's cached world matrix.
+        for (Transform* child : t->Children()) Walk(child, child->localToWorldMatrix(), childState, owner);
         filters.resize(filterMark);
     }
 };

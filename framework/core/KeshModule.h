@@ -1,7 +1,7 @@
 #pragma once
 // KeshModule: a framework module, a component of the first scene that the root object
 // initialises last, in its list order. LevelControlModule follows the current level;
-// LogicModule owns the back key.
+// LogicModule owns the back key and the two scene-switch effects.
 
 #include <functional>
 #include <string>
@@ -16,16 +16,6 @@ class KeshModule : public BaseObject {
 public:
     virtual void OnInitHandle() {}
     void Init() { OnInitHandle(); }
-};
-
-// The level events of the root object and the view change of the screen manager, which raise
-// them here once they exist.
-struct KeshLevelEvents {
-    static inline Event<void(std::string)> On_LevelLoadingHandle;
-    static inline Event<void(std::string)> On_LevelLoadedHandle;
-    static inline Event<void(std::string)> On_LevelExitHandle;
-    static inline Event<void()> On_ViewChangedHandle;
-    static void Internal_Reset();
 };
 
 class LevelControlModule : public KeshModule {
@@ -50,7 +40,7 @@ public:
     void OnLevelLoading(std::string level);
     void OnLevelLoaded(std::string level);
     void OnLevelExit(std::string level);
-    void OnViewChanged();
+    void OnViewChanged(std::string oldView, std::string newView);
 };
 
 class LogicModule : public KeshModule {
@@ -61,13 +51,36 @@ public:
     // Backs the current view out; false when there is none.
     static inline std::function<bool()> backCurrentView;
 
+    // The scene-switch effects: play (effect settings, strong, finish) and the running checks.
+    // Installed by the layer that owns the effects; without them a play finishes at once.
+    struct Effects {
+        std::function<bool()> isRunning;
+        std::function<void(bool isForward, bool strong, std::function<void()> finish)> playHole;
+        std::function<void(float duration, bool toDark, bool strong, std::function<void()> finish)> playDark;
+        std::function<void()> stopDark;
+    };
+    static inline Effects effects;
+
     static LogicModule* Instance() { return instance.get(); }
+
+    void ShowHoleEffect(bool isForward, bool strong, std::function<void()> finishHandle);
+    void ShowSceneSwitchEffect(float duration, bool lightToDark, std::function<void()> finishHandle) {
+        ShowSceneSwitchEffect(duration, lightToDark, false, std::move(finishHandle));
+    }
+    void ShowSceneSwitchEffect(float duration, bool lightToDark, bool strong, std::function<void()> finishHandle);
+    void StopSceneSwitchEffect();
+    // The last switch asked for dark (true before any).
+    bool IsDarkForwardRunning() const { return darkToDark; }
+    // Hole effect backward; then, when the camera fade is dark, fades in over 0.5 s.
+    void LevelEntered();
 
     void OnInitHandle() override;
     // The back key, while the game is controllable: the current window, else the current view.
     void Update() override;
 
 private:
+    bool EffectFree(bool strong) const { return strong || !effects.isRunning || !effects.isRunning(); }
+    bool darkToDark = true;
     static inline Ptr<LogicModule> instance;
 };
 

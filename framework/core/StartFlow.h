@@ -1,8 +1,9 @@
 #pragma once
-// StartFlow: the root object's hand-over to the game's flow manager before the first frame.
-// The flow manager belongs to the service facade; the layer that owns it installs the switch
-// (for this game: change the facade's flow manager to the login flow). With nothing installed,
-// entering does nothing.
+// StartFlow: the one seam where the root object hands over to the game, before its first frame
+// (KeshManager::OnStart). The game installs its start here (its achievement listeners and the
+// switch of the service facade's flow manager to the login flow, which installs the game's level
+// manager and logs in); the framework samples install their own. With nothing installed the
+// framework runs on its own and entering does nothing.
 
 #include <functional>
 

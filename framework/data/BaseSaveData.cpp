@@ -220,8 +220,9 @@ void BaseSaveData::LogInfo(const std::string& text) const {
     if (_saveSetting->debugMode) kesh::Debug::Log("[Debug Slot_" + _userId + "]:" + text);
 }
 
+// Failures are errors in every build; the debug switch only adds the slot to the line.
 void BaseSaveData::LogError(const std::string& text) const {
-    if (_saveSetting->debugMode) kesh::Debug::LogError("[Debug Slot_" + _userId + "]:" + text);
+    kesh::Debug::LogError((_saveSetting->debugMode ? "[Debug Slot_" + _userId + "]:" : std::string("save data: ")) + text);
 }
 
 // ---- BaseAutoSaveData ---------------------------------------------------------------------------

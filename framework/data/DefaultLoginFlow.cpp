@@ -1,14 +1,17 @@
 #include "framework/data/DefaultLoginFlow.h"
 
+#include "framework/core/KeshSetting.h"
 #include "framework/data/LoadSaveDataAction.h"
-#include "framework/data/LoginSetting.h"
 #include "framework/data/SaveDataForFile.h"
 #include "framework/data/SaveDataManager.h"
 #include "framework/data/SaveSlotManager.h"
 
 namespace Keshgame {
 
-void DefaultLoginFlow::OnLoginHandle() { StartLoadSaveData(LoginSetting::Current().defaultUserId); }
+void DefaultLoginFlow::OnLoginHandle() {
+    kesh::KeshSetting* setting = kesh::KeshSetting::Instance();
+    StartLoadSaveData(setting ? setting->gameSetting.DefaultUserId() : std::string());
+}
 
 std::string DefaultLoginFlow::SaveFolderPath() const { return SaveDataManager::DefaultSaveFolderPath(); }
 

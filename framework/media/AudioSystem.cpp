@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/FrameworkRun.h"
+#include "framework/core/app/KeshManager.h"
 #include "framework/data/SerializeManager.h"
 #include "framework/media/AudioFadeTween.h"
 #include "framework/media/AudioSourceControll.h"
@@ -65,13 +66,12 @@ void AudioSystem::Awake() {
     audioParamsDic.clear();
     audioMaterialParams.clear();
     Internal_Reload();
-    // Stands in for the root object's low-memory event until the root object exists.
-    Application::lowMemory += Delegate<void()>(this, &AudioSystem::OnLowMemory);
+    KeshManager::OnLowMemoryHandle += Delegate<void()>(this, &AudioSystem::OnLowMemory);
 }
 
 void AudioSystem::OnDestroy() {
     isDestroy = true;
-    Application::lowMemory -= Delegate<void()>(this, &AudioSystem::OnLowMemory);
+    KeshManager::OnLowMemoryHandle -= Delegate<void()>(this, &AudioSystem::OnLowMemory);
 }
 
 void AudioSystem::Internal_Reload() {

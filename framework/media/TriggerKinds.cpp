@@ -3,6 +3,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/KeshModule.h"
+#include "framework/core/app/KeshManager.h"
 
 namespace kesh {
 
@@ -96,11 +97,17 @@ void GotoLevelTrigger::TurnOnHandle() {
     };
     if (lightToDark)
         lightToDark(effectDuration, faded);
+    else if (KeshManager* root = KeshManager::Current())
+        root->LightToDark(effectDuration, faded);
     else
         faded();
 }
 void GotoLevelTrigger::OnChangeHandle() {
-    if (!level.empty() && gotoLevel) gotoLevel(level);
+    if (level.empty()) return;
+    if (gotoLevel)
+        gotoLevel(level);
+    else if (KeshManager* root = KeshManager::Current())
+        root->GotoLevel(level);
 }
 
 void PlayTriggers::OnAwake() { MakeMulti(*this); }
@@ -154,7 +161,7 @@ void WaitTrigger::OnDisabled() { CancelInvoke("DoTrigger"); }
 void WaitTrigger::DoTrigger() { TurnTriggerList(triggers, true); }
 
 void TriggerOnAwake::OnAwake() {
-    if (isFrameworkReady && !isFrameworkReady()) return;
+    if (isFrameworkReady ? !isFrameworkReady() : !KeshManager::IsReady()) return;
     TurnTriggerList(triggers, true);
 }
 

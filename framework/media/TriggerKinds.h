@@ -97,8 +97,8 @@ public:
     bool useEffect = true;
     float effectDuration = 0.5f;  // seconds
 
-    // Seams to the root object, installed by it: fade to dark over the seconds, then call back;
-    // go to a level. Without a fade the callback runs at once; without a level change nothing moves.
+    // Stand-ins for the root object's fade to dark and level change (tests); unset, the root
+    // object's own are used. Without a root object the change runs at once and goes nowhere.
     static inline std::function<void(float, std::function<void()>)> lightToDark;
     static inline std::function<void(const std::string&)> gotoLevel;
 
@@ -186,7 +186,8 @@ class TriggerOnAwake : public BaseObject {
     KESH_OBJECT(TriggerOnAwake, BaseObject)
 public:
     std::vector<Ptr<TriggerObject>> triggers;
-    // Seam to the root object's ready flag; counts as ready until the root object installs it.
+    // Stand-in for the root object's ready flag (tests); unset, the triggers fire only while a
+    // root object is ready.
     static inline std::function<bool()> isFrameworkReady;
 
     void OnAwake() override;

@@ -8,6 +8,7 @@
 #include "framework/core/FrameworkRun.h"
 #include "framework/core/KeshModule.h"
 #include "framework/core/KeshTool.h"
+#include "framework/core/app/KeshManager.h"
 
 namespace kesh {
 
@@ -182,12 +183,14 @@ void GUIControl::Internal_Init(const ScreenProperty& property, const ScreenRefer
     Resubscribe(KeshScreen::On_ClosingHandle, &GUIControl::OnScreenClosing);
     Resubscribe(KeshScreen::On_ClosedHandle, &GUIControl::OnScreenClosed);
     Delegate<void()> lowMemory(&GUIControl::OnLowMemoryCallback);
-    Application::lowMemory.Remove(lowMemory);
-    Application::lowMemory.Add(lowMemory);
+    KeshManager::OnLowMemoryHandle.Remove(lowMemory);
+    KeshManager::OnLowMemoryHandle.Add(lowMemory);
     // The logic module's back key acts on the current window, else the current view.
     LogicModule::backCurrentWindow = &BackCurrentWindow;
     LogicModule::backCurrentView = &BackCurrentView;
 }
+
+const ScreenProperty* GUIControl::Property() { return S().screenProperty ? &*S().screenProperty : nullptr; }
 
 void GUIControl::RegisterView(const ScreenCacheCfg& cfg) {
     CheckRegistration(cfg.screenName, S().cacheViewCfgs.Find(cfg.screenName) != nullptr);
@@ -239,7 +242,6 @@ void GUIControl::ChangeView(std::string_view name, const ScreenArgs& args) {
     ScreenName newValue = GUIControlQuickCode::ToScreenName(newName);
     if (oldValue != ScreenName::None && newValue != ScreenName::None) S().onSceneChange.Invoke(oldValue, newValue);
     S().onViewChange.Invoke(oldName, newName);
-    KeshLevelEvents::On_ViewChangedHandle.Invoke();
 }
 
 KeshView* GUIControl::CurrentView() { return S().currentViewName.empty() ? nullptr : GetView(S().currentViewName); }

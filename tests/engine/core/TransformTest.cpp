@@ -97,4 +97,168 @@ TEST_F(TransformTest, RectTransformLayoutMath) {
     ExpectNear(corners[0], {-55, 505, 0});
 }
 
+// The world matrix composed afresh from local placements, for comparing against the cached one.
+Matrix4x4 Composed(const Transform* t) {
+    Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() ? Composed(t->parent()) * local : local;
+}
+
+void ExpectSameWorld(const Transform* t) {
+    Matrix4x4 cached = t->localToWorldMatrix(), fresh = Composed(t);
+    ExpectNear(cached.MultiplyPoint({0, 0, 0}), fresh.MultiplyPoint({0, 0, 0}));
+    ExpectNear(cached.MultiplyPoint({1, 2, 3}), fresh.MultiplyPoint({1, 2, 3}));
+    ExpectNear(t->position(), fresh.MultiplyPoint({0, 0, 0}));
+}
+
+// Grandparent G > parent P > leaf L, plus a spare root S, every world matrix read once (cached).
+struct Chain {
+    GameObject* g = GameObject::Create("G");
+    GameObject* p = GameObject::Create("P", g->transform());
+    GameObject* leaf = GameObject::Create("L", p->transform());
+    GameObject* spare = GameObject::Create("S");
+    Chain() {
+        g->transform()->SetPosition({1, 2, 0});
+        p->transform()->SetLocalPosition({3, 0, 0});
+        leaf->transform()->SetLocalPosition({0, 4, 0});
+        spare->transform()->SetPosition({-7, 5, 0});
+        for (GameObject* o : {g, p, leaf, spare}) (void)o->transform()->localToWorldMatrix();
+    }
+};
+
+TEST_F(TransformTest, EveryChangeAboveALeafReachesItsCachedWorldMatrix) {
+    struct Case {
+        const char* what;
+        void (*change)(Chain&);
+        Vector3 leafWorld;
+    };
+    const Case cases[] = {
+        {"grandparent moved",
+         [](Chain& c) {
+             c.g->transform()->SetLocalPosition({10, 0, 0});
+         },
+         {13, 4, 0}},
+        {"grandparent turned",
+         [](Chain& c) {
+             c.g->transform()->SetLocalEulerAngles({0, 0, 90});
+         },
+         {-3, 5, 0}},
+        {"grandparent scaled",
+         [](Chain& c) {
+             c.g->transform()->SetLocalScale({2, 2, 1});
+         },
+         {7, 10, 0}},
+        {"parent moved in world space",
+         [](Chain& c) {
+             c.p->transform()->SetPosition({0, 0, 0});
+         },
+         {0, 4, 0}},
+        {"parent moved under the spare, keeping its local place",
+         [](Chain& c) { c.p->transform()->SetParent(c.spare->transform(), false); },
+         {-4, 9, 0}},
+        {"parent moved to the root, keeping its world place",
+         [](Chain& c) {
+             c.p->transform()->SetParent(nullptr, true);
+             c.g->transform()->SetLocalPosition({50, 50, 0});
+         },
+         {4, 6, 0}},
+        {"leaf moved under the spare", [](Chain& c) { c.leaf->transform()->SetParent(c.spare->transform(), false); }, {-7, 9, 0}},
+        {"grandparent's fields read in place",
+         [](Chain& c) { ContentReader::ReadObjectFields(*c.g->transform(), Json::parse(R"({"localPosition": [10, 0, 0]})"), "test"); },
+         {13, 4, 0}},
+        {"grandparent translated",
+         [](Chain& c) {
+             c.g->transform()->Translate({0, -2, 0}, true);
+         },
+         {4, 4, 0}},
+        {"children of the parent detached, then the grandparent moved",
+         [](Chain& c) {
+             c.p->transform()->DetachChildren();
+             c.g->transform()->SetLocalPosition({0, 0, 0});
+         },
+         {4, 6, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Chain c;
+        k.change(c);
+        ExpectNear(c.leaf->transform()->position(), k.leafWorld);
+        ExpectSameWorld(c.leaf->transform());
+        ExpectSameWorld(c.p->transform());
+    }
+}
+
+TEST_F(TransformTest, CleanReadsComputeNoMatrix) {
+    Chain c;
+    std::uint64_t before = Transform::Internal_WorldRecomputes();
+    for (int i = 0; i < 3; ++i) (void)c.leaf->transform()->localToWorldMatrix();
+    EXPECT_EQ(Transform::Internal_WorldRecomputes(), before);
+    // A change at the top recomputes the chain once, then reads are clean again.
+    c.g->transform()->SetLocalPosition({0, 0, 0});
+    (void)c.leaf->transform()->localToWorldMatrix();
+    (void)c.leaf->transform()->localToWorldMatrix();
+    EXPECT_EQ(Transform::Internal_WorldRecomputes(), before + 3);
+    // The spare root is not under the change.
+    (void)c.spare->transform()->localToWorldMatrix();
+    EXPECT_EQ(Transform::Internal_WorldRecomputes(), before + 3);
+}
+
+TEST_F(TransformTest, LeafKeepsFollowingAfterItsOldParentIsDestroyed) {
+    Chain c;
+    c.leaf->transform()->SetParent(c.g->transform(), true);
+    DestroyImmediate(c.p);
+    c.g->transform()->SetLocalPosition({0, 0, 0});
+    ExpectNear(c.leaf->transform()->position(), {3, 4, 0});
+    // Destroying the parent of a cached child takes the child with it; the survivor reads fresh.
+    GameObject* kid = GameObject::Create("K", c.spare->transform());
+    (void)kid->transform()->localToWorldMatrix();
+    Ptr<GameObject> watched(kid);
+    DestroyImmediate(c.spare);
+    EXPECT_FALSE(watched);
+    ExpectSameWorld(c.leaf->transform());
+}
+
+TEST_F(TransformTest, RectFieldsWrittenInPlaceReachCachedRectsAndCorners) {
+    GameObject* root = GameObject::Create("Canvas", nullptr, true);
+    auto* rootRect = static_cast<RectTransform*>(root->transform());
+    rootRect->sizeDelta = {200, 100};
+    GameObject* panel = GameObject::Create("Panel", root->transform(), true);
+    auto* panelRect = static_cast<RectTransform*>(panel->transform());
+    panelRect->anchorMin = {0, 0};
+    panelRect->anchorMax = {1, 1};
+    panelRect->sizeDelta = {0, 0};
+    GameObject* dot = GameObject::Create("Dot", panel->transform(), true);
+    auto* dotRect = static_cast<RectTransform*>(dot->transform());
+    dotRect->anchorMin = dotRect->anchorMax = {1, 1};
+    dotRect->sizeDelta = {10, 10};
+    GameObject* plain = GameObject::Create("Plain", dot->transform());
+    plain->transform()->SetLocalPosition({1, 0, 0});
+    Vector3 corners[4];
+    dotRect->GetWorldCorners(corners);
+    ExpectNear(corners[2], {105, 55, 0});
+    ExpectNear(plain->transform()->position(), {101, 50, 0});
+
+    rootRect->sizeDelta = {400, 100};  // the top rectangle grows: the stretched panel and its corner dot follow
+    EXPECT_FLOAT_EQ(panelRect->rect().width, 400);
+    dotRect->GetWorldCorners(corners);
+    ExpectNear(corners[2], {205, 55, 0});
+    ExpectNear(plain->transform()->position(), {201, 50, 0});
+
+    panelRect->anchorMax = {0.5f, 1};  // anchors
+    ExpectNear(plain->transform()->position(), {1, 50, 0});
+    dotRect->pivot = {0, 0};  // pivot: the rectangle moves, the origin stays
+    dotRect->GetWorldCorners(corners);
+    ExpectNear(corners[2], {10, 60, 0});
+    ExpectNear(plain->transform()->position(), {1, 50, 0});
+    rootRect->SetLocalScale({0.5f, 0.5f, 1});  // a canvas scale
+    ExpectNear(plain->transform()->position(), {0.5f, 25, 0});
+    dotRect->anchoredPosition = {-2, 0};
+    ExpectNear(plain->transform()->position(), {-0.5f, 25, 0});
+    ExpectSameWorld(plain->transform());
+
+    // Moved out from under the rectangles, the plain child no longer depends on them.
+    plain->transform()->SetParent(nullptr, false);
+    rootRect->sizeDelta = {0, 0};
+    ExpectNear(plain->transform()->position(), {1, 0, 0});
+}
+
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(LoginFlowTest, EmptySettingsFileFailsTheLoginAfterTheWorkingStore) {
 }
 
 TEST_F(LoginFlowTest, FlowIsMadeOnceAndInitialisedOnceWithTheSlotSwitch) {
-    LoginSetting::Current().isEnableSlot = true;
+    UseLoginSettings(true);
     BaseLoginFlow* first = LoginFlow::CreateLoginFlow();
     EXPECT_EQ(LoginFlow::CreateLoginFlow(), first);
     EXPECT_EQ(LoginFlow::CurrentLoginFlow(), first);
@@ -241,6 +241,22 @@ TEST_F(LoginFlowTest, LoginThenSlotsAndSettingsRoundTrip) {
     EXPECT_EQ(SerializeManager::HintTipType(), 2);
     EXPECT_TRUE(SaveSlotManager::HasSlot("C1S1"));
     EXPECT_FALSE(SaveSlotManager::HasSlot("C2S1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, TheShippedSettingsOpenTheSlotFilesBesideTheWorkingSave) {
+    UseContent(kesh::test::SourceDir() / "content");
+    kesh::KeshSetting::Internal_Reset();
+    kesh::KeshSetting* shipped = kesh::KeshSetting::Instance();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_TRUE(shipped->isEnableSlot);
+    std::string reason = "<no report>";
+    LoginFlow::CreateLoginFlow()->StartLogin([&] { reason.clear(); }, [&](const std::string& r) { reason = r; });
+    EXPECT_EQ(reason, "");
+    for (const char* file : {"savedata.sav", "settings.sav", "slotDescription.sav"}) EXPECT_TRUE(fs::exists(SaveFolder() / file)) << file;
 }
 
 }  // namespace

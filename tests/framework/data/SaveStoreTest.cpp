@@ -297,6 +297,9 @@ TEST_F(SaveStoreTest, FailedWriteKeepsEverythingDirtyAndTheNextIntervalSucceeds)
     writes = 0;
     StepSeconds(5.2f);
     EXPECT_EQ(failures, 1);
+    // Reported at error level without the debug switch too.
+    EXPECT_FALSE(s.Setting().debugMode);
+    EXPECT_EQ(log.Count(kesh::LogType::Error, "save data: 存档保存失败：cannot write "), 1) << log.Joined();
     EXPECT_TRUE(s.IsDirty());
     EXPECT_TRUE(ManagerA::Instance().IsDirty());
     kesh::FileSystem::Internal_BeforeRename = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/KeshModule.h"
+#include "framework/core/app/KeshManager.h"
 #include "framework/media/BaseColliderArea.h"
 #include "tests/support/EngineFixture.h"
 
@@ -152,6 +153,15 @@ TEST_F(TriggerKindsTest, TriggerFromLevelPicksItsListByTheLevelCameFrom) {
 }
 
 TEST_F(TriggerKindsTest, StartersTurnTheirTriggersOn) {
+    // Without a ready root object the on-awake starter holds back.
+    auto* early = GameObject::Create("Early");
+    early->SetActive(false);
+    auto* beforeRoot = early->AddComponent<TriggerOnAwake>();
+    auto earlyLamps = Lamps(1, beforeRoot->triggers);
+    early->SetActive(true);
+    EXPECT_EQ(earlyLamps[0]->ons, 0);
+
+    GameObject::Create("Root")->AddComponent<KeshManager>();
     auto* holder = GameObject::Create("Holder");
     holder->SetActive(false);
     auto* onAwake = holder->AddComponent<TriggerOnAwake>();

@@ -1,0 +1,45 @@
+#include "app/demo/WorldDemo.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/world/ChapterCfg.h"
+#include "game/world/DiaryCfg.h"
+#include "game/world/GameStatusCfg.h"
+#include "game/world/GameStatusExtension.h"
+#include "game/world/ItemCfg.h"
+#include "game/world/MiniGameCfg.h"
+#include "game/world/SetStatusForm.h"
+#include "game/world/SurveyCfg.h"
+
+namespace kesh::demo {
+
+namespace {
+template <class Table>
+std::string Count(const char* name) {
+    return std::string(name) + " " + std::to_string(Table::Instance().ConfigList()->size());
+}
+}  // namespace
+
+void WorldDemo::Start() {
+    Debug::Log("world tables: " + Count<DiaryCfg>("diary") + ", " + Count<ChapterBoyCfg>("ChapterB") + ", " +
+               Count<ChapterGirlCfg>("ChapterG") + ", " + Count<GameStatusCfg>("gameStatus") + ", " + Count<ItemCfg>("item") + ", " +
+               Count<MiniGameCfg>("minigame") + ", " + Count<SurveyCfg>("survey"));
+    if (auto chapter = ChapterBoyCfg::Instance().GetData("C1-S1-B")) {
+        std::string years;
+        for (const LevelVO& year : chapter->levelVO) years += " " + year.levelName + (year.IsUnlock ? "(open)" : "(locked)");
+        Debug::Log("world chapter C1-S1-B:" + years);
+    }
+
+    auto* form = gameObject()->GetComponent<SetStatusForm>();
+    if (!form) return;
+    form->CallToAdd();
+    for (const StatusParam& status : form->statusParam)
+        Debug::Log("world status: " + SaveTypeName(status.type) + " " + status.id + " " + status.ValueStr() + " " +
+                   (GameStatusExtension::TypeToBool(status) ? "holds" : "does not hold"));
+}
+
+}  // namespace kesh::demo
+
+KESH_TYPE(kesh::demo::WorldDemo) {}

@@ -1,0 +1,21 @@
+#pragma once
+// PlayerData: what the running game knows of the player beyond the save file; never saved.
+
+#include "framework/core/Singleton.h"
+#include "game/world/ChapterCfg.h"
+
+namespace kesh {
+
+class PlayerData : public Singleton<PlayerData> {
+public:
+    // The current year level.
+    const LevelVO& CurLevel() const { return levelVo; }
+    void CurLevel(LevelVO level) { levelVo = std::move(level); }
+
+    LevelVO levelVo{1908, "", "Level1908B", true};
+    bool isAddictionWarning = false;
+    bool useDarkFade = true;
+    bool newGaming = false;
+};
+
+}  // namespace kesh

@@ -1,0 +1,34 @@
+#pragma once
+// The survey table ("Config/survey"): one row per survey point, with the text ids and picture
+// its window shows.
+
+#include <string>
+#include <vector>
+
+#include "framework/data/CSVConfig.h"
+
+namespace kesh {
+
+class SurveyVO {
+public:
+    std::string id;
+    std::string note;
+    // Column "prefab".
+    bool hasTemplate = false;
+    // Text ids, one per page.
+    std::vector<std::string> textID;
+    std::string picID;
+};
+
+class SurveyCfg : public CSVConfig<SurveyVO, SurveyCfg> {
+public:
+    SurveyCfg() : CSVConfig("Config/survey") {}
+
+protected:
+    SurveyVO OnDecodeCSVHandle(CSVLine& line, std::string& key) override;
+    void OnProviderEditorItemHandle(ConfigEditorItem& item, const SurveyVO& record) const override {
+        item.displayName = record.id + "(" + record.note + ")";
+    }
+};
+
+}  // namespace kesh

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+using namespace kesh;
+
+namespace {
+
+WorldDrawItem Item(int layer, int order, float depth, int tag) {
+    WorldDrawItem w;
+    Vector2 pos[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    Vector2 uv[4] = {};
+    w.mesh.AddQuad(pos, uv, Color::white());
+    w.sortingLayer = layer;
+    w.sortingOrder = order;
+    w.depth = depth;
+    w.objectLayer = tag;  // identifies the item in the expected order
+    return w;
+}
+
+// The drawing order by the full rule: layer, order, depth (far first), group, inner layer and
+// order, then submission.
+std::vector<int> Expected(const std::vector<WorldDrawItem>& items) {
+    std::vector<size_t> idx(items.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    auto key = [&](size_t i) {
+        const WorldDrawItem& w = items[i];
+        return std::make_tuple(w.inGroup ? w.groupLayer : w.sortingLayer, w.inGroup ? w.groupOrder : w.sortingOrder, -w.depth,
+                               w.inGroup ? w.groupKey : 0, w.sortingLayer, w.sortingOrder);
+    };
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
+    std::vector<int> out;
+    for (size_t i : idx) out.push_back(items[i].objectLayer);
+    return out;
+}
+
+std::vector<int> Sorted(DrawList& list) {
+    list.SortWorld();
+    std::vector<int> out;
+    for (std::uint32_t i : list.WorldOrder()) out.push_back(list.World()[i].objectLayer);
+    return out;
+}
+
+TEST(DrawListTest, SortMatchesTheFullRuleAtTheEdgesOfThePackedKey) {
+    // Layers and orders beyond the packed ranges, negative, zero and signed-zero depths, ties.
+    const std::vector<std::tuple<int, int, float>> cases = {
+        {0, 0, 0.f},      {0, 0, -0.f},   {0, 0, 0.f},     {0, -1, 5.f},    {0, 1, -5.f},       {300, 0, 0.f},
+        {256, 0, 0.f},    {255, 0, 0.f},  {-3, 0, 0.f},    {0, 40000, 0.f}, {0, 32767, 0.f},    {0, -40000, 0.f},
+        {0, -32768, 1.f}, {1, 2, 1e-30f}, {1, 2, -1e-30f}, {1, 2, 1e30f},   {1, 2, -1e30f},     {1, 2, 3.5f},
+        {1, 2, 3.25f},    {1, 2, 3.5f},   {7, -7, -2.f},   {7, -7, -2.5f},  {-400, 70000, 9.f}, {-400, 70000, 8.f},
+    };
+    std::vector<WorldDrawItem> items;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto [layer, order, depth] = cases[i];
+        items.push_back(Item(layer, order, depth, static_cast<int>(i)));
+    }
+    // Grouped items sort as their group, then by their own layer and order inside it.
+    for (int i = 0; i < 4; ++i) {
+        WorldDrawItem w = Item(5 - i, i, 0, 100 + i);
+        w.inGroup = true;
+        w.groupLayer = 1;
+        w.groupOrder = 2;
+        w.groupKey = i < 2 ? 0x20 : 0x10;
+        w.depth = 3.5f;
+        items.push_back(w);
+    }
+    std::mt19937 rng(3);
+    for (int round = 0; round < 3; ++round) {
+        std::shuffle(items.begin(), items.end(), rng);
+        DrawList list;
+        for (const auto& w : items) list.AddWorld(w);
+        EXPECT_EQ(Sorted(list), Expected(items)) << "round " << round;
+    }
+}
+
+TEST(DrawListTest, ClearedMeshBuffersComeBackEmptyWithoutGrowingThePool) {
+    DrawList list;
+    for (int frame = 0; frame < 5; ++frame) {
+        list.Clear();
+        for (int i = 0; i < 10; ++i) {
+            WorldDrawItem w;
+            w.mesh = list.TakeMesh();
+            EXPECT_TRUE(w.mesh.vertices.empty());
+            EXPECT_TRUE(w.mesh.indices.empty());
+            EXPECT_FALSE(w.mesh.texture);
+            if (frame > 0) EXPECT_GE(w.mesh.vertices.capacity(), 4u) << "frame " << frame;
+            Vector2 pos[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            Vector2 uv[4] = {};
+            w.mesh.AddQuad(pos, uv, Color::white());
+            list.AddWorld(std::move(w));
+        }
+        // Meshes made elsewhere (screen items) join the pool only up to what a frame uses.
+        for (int i = 0; i < 200; ++i) {
+            ScreenDrawItem s;
+            Vector2 pos[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            Vector2 uv[4] = {};
+            s.mesh.AddQuad(pos, uv, Color::white());
+            list.AddScreen(std::move(s));
+        }
+        EXPECT_EQ(list.World().size(), 10u);
+        EXPECT_FALSE(list.WorldSorted());
+    }
+    list.Clear();
+    int pooled = 0;
+    while (list.TakeMesh().vertices.capacity() > 0) ++pooled;
+    EXPECT_LE(pooled, 210);
+}
+
+}  // namespace

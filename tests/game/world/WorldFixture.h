@@ -1,0 +1,80 @@
+#pragma once
+// A headless engine on small game tables, with the world's singletons and both event buses
+// cleared after each test.
+
+#include "framework/core/GameEventCenter.h"
+#include "framework/core/KeshEventCenter.h"
+#include "game/world/ChapterCfg.h"
+#include "game/world/DiaryCfg.h"
+#include "game/world/GameStatusCfg.h"
+#include "game/world/ItemCfg.h"
+#include "game/world/MiniGameCfg.h"
+#include "game/world/PlayerData.h"
+#include "game/world/PropItemSaveManager.h"
+#include "game/world/StatusSaveManagers.h"
+#include "game/world/SurveyCfg.h"
+#include "game/world/WorldServices.h"
+#include "tests/support/EngineFixture.h"
+
+namespace kesh::test {
+
+class WorldTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WriteContent("Resources/Config/gameStatus.csv",
+                     "id,text,statusArr\n"
+                     "door,the door,Open#Broken\n"
+                     "lamp,the lamp,\n");
+        WriteContent("Resources/Config/diary.csv",
+                     "id,statusArr\n"
+                     "1908B-1,Torn##Mended\n"
+                     "1908B-2,\n"
+                     "1909G-1,\n");
+        WriteContent("Resources/Config/minigame.csv",
+                     "id,prefab,note,statusArr\n"
+                     "7,1,clock puzzle,Half#Whole\n"
+                     "8,FALSE,tiles,\n");
+        WriteContent("Resources/Config/survey.csv",
+                     "id,textID,picID,prefab,note\n"
+                     "well,w1;;w2;,well.png,true,the well\n"
+                     "tree,,,0,\n");
+        WriteContent("Resources/Config/item.csv",
+                     "id,textID,note,combineIds,combinedItemId\n"
+                     "key,t_key,iron key,rope#hook,grapple\n"
+                     "rope,t_rope,,,\n");
+    }
+
+    void TearDown() override {
+        ResetWorld();
+        EngineTest::TearDown();
+    }
+
+    // Forgets every table, manager and binding and empties both buses.
+    void ResetWorld() {
+        Singleton<GameStatusCfg>::Internal_Reset();
+        Singleton<DiaryCfg>::Internal_Reset();
+        Singleton<MiniGameCfg>::Internal_Reset();
+        Singleton<SurveyCfg>::Internal_Reset();
+        Singleton<ItemCfg>::Internal_Reset();
+        Singleton<PropItemCfg>::Internal_Reset();
+        Singleton<ChapterBoyCfg>::Internal_Reset();
+        Singleton<ChapterGirlCfg>::Internal_Reset();
+        Singleton<GameStatusSaveManager>::Internal_Reset();
+        Singleton<DiaryStatusSaveManager>::Internal_Reset();
+        Singleton<SurveySaveManager>::Internal_Reset();
+        Singleton<MiniGameStatusSaveManager>::Internal_Reset();
+        Singleton<PropItemSaveManager>::Internal_Reset();
+        Singleton<PlayerData>::Internal_Reset();
+        WorldServices::Internal_Reset();
+        GameEventCenter::Event().RemoveAllEvent();
+        KeshEventCenter::RemoveAllEvent();
+    }
+
+    // A parameterless handler owned by the test, counting its calls into `count`.
+    EventHandle<> Counter(int& count, std::string_view key = "count") {
+        return EventHandle<>(this, key, [&count] { ++count; });
+    }
+};
+
+}  // namespace kesh::test
