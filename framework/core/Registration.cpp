@@ -12,6 +12,9 @@
 #include "framework/core/assets/AssetReader.h"
 #include "framework/core/assets/ImageReaderController.h"
 #include "framework/core/assets/PrefabReaderController.h"
+#include "framework/core/debug/KeshDebugger.h"
+#include "framework/core/debug/LogConsoleView.h"
+#include "framework/core/debug/PrefabMark.h"
 #include "framework/core/display/CameraFade.h"
 #include "framework/core/display/CameraFollow.h"
 #include "framework/core/display/ScreenAdaption.h"
@@ -24,6 +27,8 @@
 #include "framework/core/levels/LevelObject.h"
 #include "framework/core/localisation/LocalizeTarget.h"
 #include "framework/core/localisation/RichTagSettings.h"
+#include "framework/core/net/NetFrameDriver.h"
+#include "framework/core/net/NetSamples.h"
 #include "framework/core/pools/PoolObject.h"
 #include "framework/core/pools/SceneObjectPool.h"
 #include "framework/core/screens/DarkModal.h"
@@ -115,6 +120,16 @@ void RegisterFrameworkCoreTypes() {
     RegisterType<kesh::KeshWindow>();
     RegisterType<kesh::ScreenHost>();
     RegisterType<kesh::ImmediateMotion>();
+    RegisterType<kesh::DebuggerSkin>();
+    RegisterType<kesh::KeshDebugger>();
+    RegisterType<kesh::DebuggerWindowDrag>();
+    RegisterType<kesh::PrefabMark>();
+    RegisterType<kesh::LogConsoleView>();
+    RegisterType<kesh::NetDemo>();
+    RegisterType<kesh::Example_RoomListItem>();
+    RegisterType<kesh::Examle_LobbyView>();
+    RegisterType<kesh::Example_RoomView>();
+    RegisterType<kesh::NetFrameDriver>();
 }
 
 }  // namespace kesh

@@ -106,6 +106,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"ScreensDemo", "screens-demo.txt", "screens demo script passed"},
         {"AntiAddictionDemo", "anti-addiction-demo.txt", "anti-addiction demo script passed"},
         {"MotionsDemo", "motions-demo.txt", "motions demo script passed"},
+        {"NetDemo", "net-demo.txt", "net demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -12,6 +12,7 @@
 #include "framework/core/app/FrameworkRun.h"
 #include "framework/core/app/KeshModule.h"
 #include "framework/core/app/StartFlow.h"
+#include "framework/core/debug/KeshDebugger.h"
 #include "framework/core/display/CameraFade.h"
 #include "framework/core/display/ScreenAdaption.h"
 #include "framework/core/input/KeshInputManager.h"
@@ -175,9 +176,7 @@ void KeshManager::ShowDebugger() {
         debugObject->SetActive(true);
         return;
     }
-    GameObject* debugger = GameObject::Create("Debugger");
-    DontDestroyOnLoad(debugger);
-    debugObject = Ptr<GameObject>(debugger);
+    debugObject = Ptr<GameObject>(KeshDebugger::Create());
 }
 
 void KeshManager::CloseDebugger() {

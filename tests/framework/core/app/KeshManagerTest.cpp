@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/StartFlow.h"
+#include "framework/core/debug/KeshDebugger.h"
 #include "framework/core/display/CameraFade.h"
 #include "framework/core/input/KeshInputManager.h"
 #include "framework/core/levels/ILevelManager.h"
@@ -204,6 +205,30 @@ TEST_F(KeshManagerTest, FingerInputStartsWithTheRootObjectOnlyWhenTheSettingsAsk
         DestroyImmediate(root);
     }
     KeshInputManager::Internal_Reset();
+}
+
+TEST_F(KeshManagerTest, TheSettingsSwitchStartsTheDebuggerWhichShowsAndClosesByItsObject) {
+    WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {"showDebugger": true}})");
+    KeshSetting::Internal_Reset();
+    Resources::UnloadUnusedAssets();
+    GameObject* root = GameObject::Create("Root");
+    auto* manager = root->AddComponent<KeshManager>();
+    GameObject* debugger = GameObject::Find("Debugger");
+    ASSERT_TRUE(debugger);
+    EXPECT_TRUE(debugger->GetComponent<KeshDebugger>());
+    EXPECT_EQ(debugger->scene()->name, "DontDestroyOnLoad");
+    manager->CloseDebugger();
+    EXPECT_FALSE(debugger->activeSelf());
+    manager->ShowDebugger();
+    EXPECT_TRUE(debugger->activeSelf());
+    EXPECT_EQ(GameObject::Find("Debugger"), debugger);
+    // A debugger destroyed behind the root object's back is made again, not reached through.
+    DestroyImmediate(debugger);
+    manager->ShowDebugger();
+    GameObject* again = GameObject::Find("Debugger");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->GetComponent<KeshDebugger>());
+    DestroyImmediate(root);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// NetFrameDriver: the scene object "_NetFrameDriver_" that runs the networking layer's per-frame
+// and per-physics-step handlers; kept across scene loads, made again after it was destroyed.
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+
+namespace kesh {
+
+class NetFrameDriver : public MonoBehaviour {
+    KESH_OBJECT(NetFrameDriver, MonoBehaviour)
+public:
+    static NetFrameDriver* Instance();
+    static NetFrameDriver* Existing() { return m_instance.get(); }
+
+    void AddFrameUpdate(Delegate<void()> handler) { updateHandle.Add(std::move(handler)); }
+    void RemoveFrameUpdate(const Delegate<void()>& handler) { updateHandle.Remove(handler); }
+    void AddFixedUpdate(Delegate<void()> handler) { fixedUpdateHandle.Add(std::move(handler)); }
+    void RemoveFixedUpdate(const Delegate<void()>& handler) { fixedUpdateHandle.Remove(handler); }
+    size_t FrameUpdateCount() const { return updateHandle.Count(); }
+    void DestroySelf();
+
+    void Update() override { updateHandle.Invoke(); }
+    void FixedUpdate() override { fixedUpdateHandle.Invoke(); }
+    void OnDestroy() override;
+
+private:
+    Event<void()> updateHandle;
+    Event<void()> fixedUpdateHandle;
+    static inline Ptr<NetFrameDriver> m_instance;
+};
+
+}  // namespace kesh
