@@ -29,12 +29,14 @@
 namespace kesh {
 
 // Defined beside the code they start.
+namespace KeshGame::Tween {
 void RegisterDarkModalFader();
+}
 void RegisterTweenMotionGroups();
 
 void RegisterFrameworkTweenTypes() {
     if (!TypeRegistry::Get().BeginLibrary("framework_tween")) return;
-    RegisterDarkModalFader();
+    KeshGame::Tween::RegisterDarkModalFader();
     RegisterTweenMotionGroups();
     RegisterType<kesh::KeshPlayTween>();
     RegisterType<kesh::KeshTweenSetting>();
