@@ -1,6 +1,7 @@
 // UI ray casts and layout: one pointer ray cast through a canvas of 1000 images under a mask,
 // against testing the same 1000 screen rectangles in a plain loop in the same run; and a rebuild
-// of a 200-item vertical list with a size fitter. Prints each figure's ratio to the plain loop.
+// of a 200-item vertical list with a size fitter, against a plain loop stacking the same 200
+// rectangles from the same sizes. Prints each figure's ratio to its plain loop.
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +110,27 @@ void BM_LayoutRebuild200(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutRebuild200);
 
+// The list's work by hand: 200 preferred heights stacked top-down with the group's spacing into
+// rectangles, and the list's fitted height.
+void BM_PlainLayoutLoop(benchmark::State& state) {
+    std::vector<float> heights(200, 20.f);
+    std::vector<Rect> rects(heights.size());
+    const float width = 300, spacing = 4;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(heights.data());
+        float total = 0;
+        for (size_t i = 0; i < heights.size(); ++i) total += heights[i] + (i ? spacing : 0);
+        float y = total / 2;
+        for (size_t i = 0; i < heights.size(); ++i) {
+            rects[i] = Rect{-width / 2, y - heights[i], width, heights[i]};
+            y -= heights[i] + spacing;
+        }
+        benchmark::DoNotOptimize(rects.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainLayoutLoop);
+
 using kesh::bench::RatioReporter;
 
 }  // namespace
@@ -117,10 +139,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto base = reporter.seconds.find("BM_PlainRectLoop");
-    if (base != reporter.seconds.end() && base->second > 0)
-        for (const auto& [name, time] : reporter.seconds)
-            std::printf("%-22s %10.1f ns  %8.1fx the plain rectangle loop\n", name.c_str(), time, time / base->second);
+    auto figure = [&](const char* name, const char* baseName, const char* what) {
+        auto it = reporter.seconds.find(name), base = reporter.seconds.find(baseName);
+        if (it == reporter.seconds.end() || base == reporter.seconds.end() || base->second <= 0) return;
+        std::printf("%-22s %10.1f ns  %8.1fx %s\n", name, it->second, it->second / base->second, what);
+    };
+    figure("BM_PlainRectLoop", "BM_PlainRectLoop", "the plain rectangle loop");
+    figure("BM_GraphicRaycast", "BM_PlainRectLoop", "the plain rectangle loop");
+    figure("BM_PlainLayoutLoop", "BM_PlainLayoutLoop", "the plain layout loop");
+    figure("BM_LayoutRebuild200", "BM_PlainLayoutLoop", "the plain layout loop");
     Engine::Shutdown();
     benchmark::Shutdown();
     return 0;

@@ -4,7 +4,7 @@
 # run.
 #   scripts/bench.sh [--reps N] [--doc] [Name ...]
 # --reps N: repetitions (default 5). --doc: also rewrites docs/performance.md from this run.
-# With no names, runs every benchmark program.
+# With no names, runs every benchmark program and the render demo's window measure (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 reps=5
@@ -22,7 +22,9 @@ build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESH_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+whole=0
 if [ ${#names[@]} -eq 0 ]; then
+  whole=1
   for b in "$build"/bin/bench_*; do names+=("$(basename "$b" | sed 's/^bench_//')"); done
 fi
 out=$(mktemp -d)
@@ -32,6 +34,40 @@ for n in "${names[@]}"; do
   "$build/bin/bench_$n" --benchmark_min_time=0.2 --benchmark_repetitions="$reps" \
     --benchmark_report_aggregates_only=true 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | tee "$out/$n.txt"
 done
+# The render demo in a window under Xvfb, with its bloom and with the bloom turned off in a copy of
+# the content: wall-clock seconds for the same number of frames, best of three runs each.
+window_measure() {
+  command -v xvfb-run >/dev/null || { echo "no xvfb-run: window measure skipped"; return; }
+  local frames=600 plain="$out/content-nobloom"
+  cp -r content "$plain"
+  sed -i 's/"bloomIntensity": *[0-9.]*/"bloomIntensity": 0/' "$plain/Scenes/RenderDemo.json"
+  run() {
+    local best="" t0 t1 t
+    for _ in 1 2 3; do
+      t0=$(date +%s.%N)
+      xvfb-run -a -s "-screen 0 1920x1080x24" env SDL_VIDEODRIVER=x11 "$build/bin/kesh" --content "$1" --scene RenderDemo \
+        --frames "$frames" --data-dir "$(mktemp -d -p "$out")" >/dev/null 2>&1 || true
+      t1=$(date +%s.%N)
+      t=$(echo "$t1 - $t0" | bc -l)
+      if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" -eq 1 ]; then best=$t; fi
+    done
+    echo "$best"
+  }
+  local with without
+  with=$(run content)
+  without=$(run "$plain")
+  printf "RenderDemo window, %d frames: with bloom %.2f s (%.1f frames/s), without %.2f s (%.1f frames/s), ratio %.2f\n" \
+    "$frames" "$with" "$(echo "$frames / $with" | bc -l)" "$without" "$(echo "$frames / $without" | bc -l)" \
+    "$(echo "$with / $without" | bc -l)"
+}
+# Part of a whole-suite run only.
+if [ "$whole" -eq 1 ]; then
+  echo "== window"
+  window_measure | tee "$out/window.txt"
+else
+  echo "window measure: run with no names" >"$out/window.txt"
+fi
+
 [ "$doc" -eq 1 ] || exit 0
 
 # The medians and the ratio lines of each program, as one document.
@@ -58,5 +94,14 @@ done
          seen && NF > 0 && !/^-+$/ {print}' "$out/$n.txt"
     echo '```'
   done
+  echo
+  echo "## Render demo in a window"
+  echo
+  echo "The render demo under Xvfb (OpenGL through Mesa on the CPU), with its bloom against a copy of the"
+  echo "content with the bloom off, best of three runs each; start-up is in both figures."
+  echo
+  echo '```'
+  cat "$out/window.txt"
+  echo '```'
 } > docs/performance.md
 echo "wrote docs/performance.md"

@@ -26,4 +26,32 @@ struct Matrix4x4 {
     Vector3 GetPosition() const { return {m[3][0], m[3][1], m[3][2]}; }
 };
 
+// The products are in the header so that callers in every library inline them.
+inline Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    Matrix4x4 r;
+    for (int c = 0; c < 4; ++c)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += m[k][row] * o.m[c][k];
+            r.m[c][row] = sum;
+        }
+    return r;
+}
+
+inline Vector4 Matrix4x4::operator*(Vector4 v) const {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z + m[3][0] * v.w, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z + m[3][1] * v.w,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z + m[3][2] * v.w, m[0][3] * v.x + m[1][3] * v.y + m[2][3] * v.z + m[3][3] * v.w};
+}
+
+inline Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+    Vector4 v = *this * Vector4{p.x, p.y, p.z, 1};
+    if (v.w != 0 && v.w != 1) return {v.x / v.w, v.y / v.w, v.z / v.w};
+    return {v.x, v.y, v.z};
+}
+
+inline Vector3 Matrix4x4::MultiplyVector(Vector3 p) const {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z, m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z,
+            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z};
+}
+
 }  // namespace kesh

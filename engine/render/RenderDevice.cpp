@@ -42,6 +42,11 @@ struct DeviceState {
     bool gpu = false;
     SDL_Texture* gpuTarget = nullptr;
     SDL_Texture* gpuUpload = nullptr;
+    // Quarter-size targets of the bloom on the window's renderer; `bloomOnTargets` goes off for
+    // good when the renderer cannot blend what it needs, and the bloom reads the frame back.
+    SDL_Texture* bloomA = nullptr;
+    SDL_Texture* bloomB = nullptr;
+    bool bloomOnTargets = true;
     RenderStats stats;
     std::vector<int> hooks;
     int shotCounter = 0, captures = 0;
@@ -331,6 +336,71 @@ void ApplyImageEffects(const Camera& cam) {
     WriteFrame(frame);
 }
 
+// The bloom on the window renderer's textures: a quarter-size copy of the frame, the threshold
+// taken off by a subtracting blend, a box blur of offset copies added together, and the result
+// added back over the frame. False when the renderer cannot do one of the steps.
+bool BloomOnTargets(float intensity, float threshold, Color tint) {
+    auto& d = D();
+    SDL_Renderer* r = d.windowRenderer;
+    const int q = 4, W = Display::DesignWidth / q, H = Display::DesignHeight / q;
+    for (SDL_Texture** t : {&d.bloomA, &d.bloomB}) {
+        if (*t) continue;
+        *t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, W, H);
+        if (!*t) return false;
+        SDL_SetTextureScaleMode(*t, SDL_ScaleModeLinear);
+    }
+    // One operation for colour and alpha (some renderers take no other); alpha is kept.
+    static const SDL_BlendMode subtract =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_SUBTRACT, SDL_BLENDFACTOR_ZERO,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_SUBTRACT);
+    static const SDL_BlendMode add = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                                                SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    bool ok = true;
+    auto check = [&](int rc) { ok = ok && rc == 0; };
+    SetClip(false, {});
+    // Bright pass on the copy: max(colour - threshold, 0).
+    check(SDL_SetRenderTarget(r, d.bloomA));
+    SDL_ScaleMode frameScale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(d.gpuTarget, &frameScale);
+    check(SDL_SetTextureBlendMode(d.gpuTarget, SDL_BLENDMODE_NONE));
+    check(SDL_SetTextureScaleMode(d.gpuTarget, SDL_ScaleModeLinear));
+    check(SDL_RenderCopy(r, d.gpuTarget, nullptr, nullptr));
+    SDL_SetTextureScaleMode(d.gpuTarget, frameScale);
+    Uint8 t = Channel(threshold);
+    check(SDL_SetRenderDrawBlendMode(r, subtract));
+    check(SDL_SetRenderDrawColor(r, t, t, t, 0));
+    check(SDL_RenderFillRect(r, nullptr));
+    check(SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE));
+    // Box blur, seven taps a side, one pass per axis.
+    const int radius = 3;
+    const Uint8 share = static_cast<Uint8>(255 / (2 * radius + 1));
+    auto pass = [&](SDL_Texture* from, SDL_Texture* to, int dx, int dy) {
+        check(SDL_SetRenderTarget(r, to));
+        check(SDL_SetRenderDrawColor(r, 0, 0, 0, 255));
+        check(SDL_RenderClear(r));
+        check(SDL_SetTextureBlendMode(from, add));
+        check(SDL_SetTextureColorMod(from, share, share, share));
+        for (int k = -radius; k <= radius; ++k) {
+            SDL_Rect at{k * dx, k * dy, W, H};
+            check(SDL_RenderCopy(r, from, nullptr, &at));
+        }
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+    };
+    pass(d.bloomA, d.bloomB, 1, 0);
+    pass(d.bloomB, d.bloomA, 0, 1);
+    // Added back over the frame; an intensity above one adds the light again.
+    check(SDL_SetRenderTarget(r, d.gpuTarget));
+    check(SDL_SetTextureBlendMode(d.bloomA, add));
+    for (float left = intensity; ok && left > 0; left -= 1) {
+        float k = std::min(left, 1.f);
+        check(SDL_SetTextureColorMod(d.bloomA, Channel(k * tint.r), Channel(k * tint.g), Channel(k * tint.b)));
+        check(SDL_RenderCopy(r, d.bloomA, nullptr, nullptr));
+    }
+    SDL_SetTextureColorMod(d.bloomA, 255, 255, 255);
+    SDL_SetRenderTarget(r, d.gpuTarget);
+    return ok;
+}
+
 // Bloom: what is brighter than the threshold spreads a little light around it, on a quarter-size copy.
 void ApplyBloom() {
     float intensity = 0, threshold = 1;
@@ -344,6 +414,14 @@ void ApplyBloom() {
         tint = v->bloomTint;
     }
     if (intensity <= 0) return;
+    auto& d = D();
+    if (d.gpu && d.bloomOnTargets) {
+        if (BloomOnTargets(intensity, threshold, tint)) return;
+        // The frame may hold part of it: the readback bloom takes over from the next frame.
+        Debug::LogWarning(std::string("render: bloom reads the frame back: ") + SDL_GetError());
+        d.bloomOnTargets = false;
+        return;
+    }
     ImageData frame = ReadFrame();
     const int q = 4, W = frame.width / q, H = frame.height / q;
     std::vector<float> bright(static_cast<size_t>(W) * H * 3, 0.f), blur(bright.size(), 0.f);
@@ -590,7 +668,10 @@ void RenderDevice::Internal_Close() {
     DropTextures();
     if (d.gpuTarget) SDL_DestroyTexture(d.gpuTarget);
     if (d.gpuUpload) SDL_DestroyTexture(d.gpuUpload);
-    d.gpuTarget = d.gpuUpload = nullptr;
+    if (d.bloomA) SDL_DestroyTexture(d.bloomA);
+    if (d.bloomB) SDL_DestroyTexture(d.bloomB);
+    d.gpuTarget = d.gpuUpload = d.bloomA = d.bloomB = nullptr;
+    d.bloomOnTargets = true;
     d.gpu = false;
     if (d.windowTexture) SDL_DestroyTexture(d.windowTexture);
     if (d.windowRenderer) SDL_DestroyRenderer(d.windowRenderer);

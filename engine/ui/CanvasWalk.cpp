@@ -84,6 +84,18 @@ struct Walker {
     std::vector<CanvasItem>& out;
     std::vector<const ICanvasRaycastFilter*> filters;
     std::vector<Graphic*> graphics;  // a stack: each node's graphics sit above its parent's
+    const Vector2* point = nullptr;  // raycasts at one point only
+    int depth = 0;                   // draw order of the graphics walked, kept items or not
+
+    // Whether a graphic at this place could be hit at `point` (the full test is the raycaster's).
+    bool MayHit(Graphic* g, const WalkState& state, bool clipped, const Rect& clipRect, const Matrix4x4& toWorld) const {
+        if (!point) return true;
+        if (!g->raycastTarget || !state.blocksRaycasts) return false;
+        if (clipped && !ContainsClosed(clipRect, *point)) return false;
+        Transform* t = g->transform();
+        if (!t->GetType().IsA(RectTransform::StaticType())) return false;
+        return ContainsClosed(TransformedBounds(toWorld, static_cast<RectTransform*>(t)->rect()), *point);
+    }
 
     void Walk(Transform* t, const Matrix4x4& toWorld, WalkState state, Canvas* owner) {
         GameObject* go = t->gameObject();
@@ -129,13 +141,19 @@ struct Walker {
             auto* maskable = g->GetType().IsA(MaskableGraphic::StaticType()) ? static_cast<MaskableGraphic*>(g) : nullptr;
             bool clipped = parts.rectMask ? childState.clip : state.clip && (!maskable || maskable->maskable);
             Rect clipRect = parts.rectMask ? childState.clipRect : state.clipRect;
-            CanvasItem item{g,           static_cast<int>(out.size()), clipped, clipped ? clipRect : Rect{},
-                            state.alpha, state.blocksRaycasts,         toWorld, {}};
+            int itemDepth = depth++;
+            if (!MayHit(g, state, clipped, clipRect, toWorld)) continue;
+            CanvasItem item{g, itemDepth, clipped, clipped ? clipRect : Rect{}, state.alpha, state.blocksRaycasts, toWorld, {}};
             item.owner = owner;
             if (purpose == WalkPurpose::Raycast) item.filters = filters;
             out.push_back(std::move(item));
         }
         graphics.resize(graphicMark);
+        // Nothing below a clip rectangle that leaves the point out can be hit.
+        if (point && childState.clip && !ContainsClosed(childState.clipRect, *point)) {
+            filters.resize(filterMark);
+            return;
+        }
         // Below the walked canvas each matrix is the child's cached world matrix.
         for (Transform* child : t->Children()) Walk(child, child->localToWorldMatrix(), childState, owner);
         filters.resize(filterMark);
@@ -144,11 +162,12 @@ struct Walker {
 
 }  // namespace
 
-std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose) {
+namespace {
+std::vector<CanvasItem> Walk(Canvas* canvas, WalkPurpose purpose, const Vector2* point) {
     std::vector<CanvasItem> out;
     if (!canvas || !canvas->isActiveAndEnabled()) return out;
     // Filters above the canvas (up to the root canvas) apply to all of it.
-    Walker walker{canvas, purpose, out, {}, {}};
+    Walker walker{canvas, purpose, out, {}, {}, point};
     for (Transform* t = canvas->transform()->parent(); t; t = t->parent()) {
         NodeParts parts;
         Collect(t->gameObject(), parts, nullptr, walker.filters);
@@ -157,6 +176,11 @@ std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose) {
     walker.Walk(canvas->transform(), canvas->transform()->localToWorldMatrix(), WalkState{}, canvas);
     return out;
 }
+}  // namespace
+
+std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose) { return Walk(canvas, purpose, nullptr); }
+
+std::vector<CanvasItem> WalkCanvasAt(Canvas* canvas, Vector2 point) { return Walk(canvas, WalkPurpose::Raycast, &point); }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
     Canvas* canvas = GetComponent<Canvas>();
@@ -166,10 +190,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     bool worldCanvas = canvas->rootCanvas()->renderMode == RenderMode::WorldSpace;
     Vector2 p = worldCanvas ? Physics2DRaycaster::ScreenToWorldPoint(sp) : sp;
     std::vector<RaycastResult> hits;
-    for (const CanvasItem& item : WalkCanvas(canvas, WalkPurpose::Raycast)) {
+    for (const CanvasItem& item : WalkCanvasAt(canvas, p)) {
         Graphic* g = item.graphic;
-        RectTransform* rt = g->rectTransform();
-        if (!g->raycastTarget || !item.blocksRaycasts || !rt) continue;
+        Transform* t = g->transform();
+        if (!g->raycastTarget || !item.blocksRaycasts || !t->GetType().IsA(RectTransform::StaticType())) continue;
+        auto* rt = static_cast<RectTransform*>(t);
         if (item.clip && !ContainsClosed(item.clipRect, p)) continue;
         Rect local = rt->rect();
         if (!ContainsClosed(TransformedBounds(item.toWorld, local), p)) continue;

@@ -35,6 +35,10 @@ enum class WalkPurpose { Draw, Raycast };
 // Nested canvases that sort on their own (drawing) or have their own raycaster (raycasts) are
 // left to themselves.
 std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose);
+// The raycast walk for one point (in the canvas's world space): subtrees clipped away from it and
+// graphics that cannot be hit there (not raycast targets, blocked by a group, bounds elsewhere)
+// are left out.
+std::vector<CanvasItem> WalkCanvasAt(Canvas* canvas, Vector2 point);
 
 Rect IntersectRects(const Rect& a, const Rect& b);
 // The axis-aligned bounds of `local` carried through `m`.

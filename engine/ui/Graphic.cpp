@@ -38,6 +38,80 @@ void Graphic::BuildMesh(VertexHelper& vh) {
 }
 
 namespace {
+std::uint64_t meshRebuilds = 0;
+
+void AddSprite(MeshKey& key, const Sprite* sprite) {
+    key.Add(sprite);
+    if (!sprite) return;
+    const Texture2D* tex = sprite->texture.get();
+    key.Add(tex);
+    key.Add(tex ? tex->width() : 0);
+    key.Add(tex ? tex->height() : 0);
+    key.Add(sprite->rect);
+    key.Add(sprite->pivot);
+    key.Add(sprite->pixelsPerUnit);
+    key.Add(sprite->border);
+}
+}  // namespace
+
+std::uint64_t Graphic::MeshRebuildCount() { return meshRebuilds; }
+
+void Graphic::CollectModifiers(std::vector<IMeshModifier*>& out) const {
+    static const TypeInfo& transformType = Transform::StaticType();
+    static const TypeInfo& effectType = BaseMeshEffect::StaticType();
+    for (const auto& c : gameObject()->Components()) {
+        Component* comp = c.get();
+        const TypeInfo& type = comp->GetType();
+        if (type.IsA(transformType) || type.IsA(Graphic::StaticType())) continue;
+        IMeshModifier* modifier = type.IsA(effectType) ? static_cast<BaseMeshEffect*>(comp) : dynamic_cast<IMeshModifier*>(comp);
+        if (!modifier) continue;
+        auto* b = type.IsA(Behaviour::StaticType()) ? static_cast<Behaviour*>(comp) : nullptr;
+        if (!b || b->enabled()) out.push_back(modifier);
+    }
+}
+
+bool Graphic::AppendMeshInputs(MeshKey&) const {
+    const TypeInfo& type = GetType();
+    return &type == &Graphic::StaticType() || &type == &MaskableGraphic::StaticType();
+}
+
+void Graphic::BuildMeshes(std::vector<GraphicMesh>& out) {
+    out.resize(1);
+    BuildMesh(out[0].vh);
+    out[0].texture = Ptr<Texture2D>(mainTexture());
+}
+
+const std::vector<GraphicMesh>& Graphic::Meshes() {
+    nextKey.Clear();
+    nextKey.Add(meshVersion);
+    nextKey.Add(DrawColor());
+    RectTransform* rt = rectTransform();
+    nextKey.Add(rt != nullptr);
+    if (rt) {
+        nextKey.Add(rt->rect());
+        nextKey.Add(rt->pivot);
+    }
+    nextKey.Add(mainTexture());
+    bool known = AppendMeshInputs(nextKey);
+    static thread_local std::vector<IMeshModifier*> modifiers;
+    modifiers.clear();
+    CollectModifiers(modifiers);
+    for (IMeshModifier* m : modifiers) {
+        nextKey.Add(m);
+        known = m->AppendMeshInputs(nextKey) && known;
+    }
+    // A texture destroyed since the build leaves a mesh to build again.
+    bool texturesAlive = true;
+    for (const GraphicMesh& m : meshes) texturesAlive = texturesAlive && (m.texture || !m.texture.Internal_Raw());
+    if (known && meshesBuilt && texturesAlive && nextKey == meshKey) return meshes;
+    meshKey.swap(nextKey);
+    meshesBuilt = true;
+    ++meshRebuilds;
+    BuildMeshes(meshes);
+    return meshes;
+}
+
+namespace {
 void AddQuad(VertexHelper& vh, Vector2 p0, Vector2 p1, Color c, Vector2 uv0, Vector2 uv1) {
     // uv0 belongs to the bottom-left corner p0, uv1 to the top-right corner p1.
     UIVertex q[4] = {{{p0.x, p0.y, 0}, c, {uv0.x, uv0.y}},
@@ -100,6 +174,19 @@ void Image::SetNativeSize() {
     rt->anchorMax = rt->anchorMin;
     rt->sizeDelta = {preferredWidth(), preferredHeight()};
     SetAllDirty();
+}
+
+bool Image::AppendMeshInputs(MeshKey& key) const {
+    AddSprite(key, sprite.get());
+    key.Add(type);
+    key.Add(preserveAspect);
+    key.Add(fillCenter);
+    key.Add(fillMethod);
+    key.Add(fillAmount);
+    key.Add(fillClockwise);
+    key.Add(fillOrigin);
+    key.Add(pixelsPerUnit());
+    return &GetType() == &Image::StaticType();
 }
 
 Rect Image::DrawingRect() const {
@@ -313,6 +400,14 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
     AddQuad(vh, r.min(), r.max(), DrawColor(), {uvRect.xMin(), 1 - uvRect.yMin()}, {uvRect.xMax(), 1 - uvRect.yMax()});
 }
 
+bool RawImage::AppendMeshInputs(MeshKey& key) const {
+    const Texture2D* tex = texture.get();
+    key.Add(tex ? tex->width() : 0);
+    key.Add(tex ? tex->height() : 0);
+    key.Add(uvRect);
+    return &GetType() == &RawImage::StaticType();
+}
+
 // ---- masks ----------------------------------------------------------------------------------
 
 Rect Mask::WorldRect() const {
@@ -372,6 +467,15 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
     if (!isActiveAndEnabled()) return;
     VertexHelper original = vh;
     ApplyShadow(vh, original, effectDistance);
+}
+
+bool Shadow::AppendMeshInputs(MeshKey& key) const {
+    key.Add(effectColor);
+    key.Add(effectDistance);
+    key.Add(useGraphicAlpha);
+    key.Add(isActiveAndEnabled());
+    const TypeInfo& type = GetType();
+    return &type == &Shadow::StaticType() || &type == &Outline::StaticType();
 }
 
 void Outline::ModifyMesh(VertexHelper& vh) {

@@ -4,6 +4,10 @@
 // them (Shadow, Outline, any custom IMeshModifier). Raycasts test its rectangle, then every
 // ICanvasRaycastFilter on it and its parents (masks, custom hit filters).
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,11 +44,46 @@ public:
     void AddUIVertexQuad(const UIVertex quad[4]);
 };
 
+// The values a mesh is built from, compared with the last build's so that only a change rebuilds
+// it. Values go in as their bytes: add fields one by one, never a struct with padding.
+class MeshKey {
+public:
+    void Clear() { bytes.clear(); }
+    template <class T>
+    requires std::is_trivially_copyable_v<T>
+    void Add(const T& value) {
+        size_t at = bytes.size();
+        bytes.resize(at + sizeof(T));
+        std::memcpy(bytes.data() + at, &value, sizeof(T));
+    }
+    void Add(const std::string& s) {
+        Add(s.size());
+        bytes.insert(bytes.end(), s.begin(), s.end());
+    }
+    bool operator==(const MeshKey& other) const { return bytes == other.bytes; }
+    void swap(MeshKey& other) noexcept { bytes.swap(other.bytes); }
+
+private:
+    std::vector<char> bytes;
+};
+
 // Changes a graphic's mesh after it is built (effects, custom geometry).
 class IMeshModifier {
 public:
     virtual ~IMeshModifier() = default;
     virtual void ModifyMesh(VertexHelper& vh) = 0;
+    // Adds what ModifyMesh reads besides the mesh; false when that is not known, and the mesh is
+    // then rebuilt at every draw.
+    virtual bool AppendMeshInputs(MeshKey& key) const {
+        (void)key;
+        return false;
+    }
+};
+
+// One texture's triangles of a graphic, in its rectangle's local space.
+struct GraphicMesh {
+    VertexHelper vh;
+    Ptr<Texture2D> texture;
 };
 
 // A custom hit filter: components on a graphic or its parents that reject some screen points.
@@ -84,6 +123,12 @@ public:
     }
     int MeshVersion() const { return meshVersion; }
 
+    // The meshes it draws (one per texture), built again only when what they are built from
+    // changed: its colour, rectangle, texture, own fields, mesh modifiers or SetVerticesDirty.
+    const std::vector<GraphicMesh>& Meshes();
+    // How many times any graphic's meshes were built for drawing.
+    static std::uint64_t MeshRebuildCount();
+
     // Size inputs for layout (preferred sizes of images and labels); negative: none.
     virtual float preferredWidth() const { return -1; }
     virtual float preferredHeight() const { return -1; }
@@ -94,9 +139,19 @@ public:
 protected:
     virtual void OnPopulateMesh(VertexHelper& vh);
     Color DrawColor() const { return color * stateColor; }
+    // Adds the fields its own type builds the mesh from; false for a type that does not say
+    // (a subclass that adds fields of its own), whose mesh is then rebuilt at every draw.
+    virtual bool AppendMeshInputs(MeshKey& key) const;
+    // Builds the meshes Meshes() keeps: one from BuildMesh by default.
+    virtual void BuildMeshes(std::vector<GraphicMesh>& out);
+    // The enabled mesh modifiers on its object, in component order.
+    void CollectModifiers(std::vector<IMeshModifier*>& out) const;
 
 private:
     int meshVersion = 0;
+    bool meshesBuilt = false;
+    std::vector<GraphicMesh> meshes;
+    MeshKey meshKey, nextKey;
 };
 
 // Masks and rect masks clip graphics below them; a maskable graphic can opt out.
@@ -135,6 +190,7 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool AppendMeshInputs(MeshKey& key) const override;
 
 private:
     void GenerateSimple(VertexHelper& vh, Rect r) const;
@@ -156,6 +212,7 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool AppendMeshInputs(MeshKey& key) const override;
 };
 
 // Clips the graphics below it to its rectangle and keeps pointers outside it from reaching them.
@@ -192,6 +249,7 @@ public:
     Vector2 effectDistance{1, -1};
     bool useGraphicAlpha = true;
     void ModifyMesh(VertexHelper& vh) override;
+    bool AppendMeshInputs(MeshKey& key) const override;
 
 protected:
     // Adds a copy of the vertices [start, end) before the originals.

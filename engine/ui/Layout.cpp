@@ -108,13 +108,35 @@ void LayoutGroup::OnDisable() {
     if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
+void LayoutGroup::PushFloat(std::vector<std::uintptr_t>& out, float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    out.push_back(bits);
+}
+
+void LayoutGroup::AppendSettings(std::vector<std::uintptr_t>& out) const {
+    for (int v : {padding.left, padding.right, padding.top, padding.bottom}) out.push_back(static_cast<std::uintptr_t>(v));
+    out.push_back(static_cast<std::uintptr_t>(childAlignment));
+}
+
+void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<std::uintptr_t>& out) const {
+    LayoutGroup::AppendSettings(out);
+    PushFloat(out, spacing);
+    for (bool b : {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight, reverseArrangement})
+        out.push_back(b);
+}
+
+void GridLayoutGroup::AppendSettings(std::vector<std::uintptr_t>& out) const {
+    LayoutGroup::AppendSettings(out);
+    for (int v : {static_cast<int>(startCorner), static_cast<int>(startAxis), static_cast<int>(constraint), constraintCount})
+        out.push_back(static_cast<std::uintptr_t>(v));
+    for (float f : {cellSize.x, cellSize.y, spacing.x, spacing.y}) PushFloat(out, f);
+}
+
 bool LayoutGroup::Internal_ChangedSinceRebuild() {
     std::vector<std::uintptr_t> now;
-    auto pushFloat = [&](float f) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        now.push_back(bits);
-    };
+    auto pushFloat = [&](float f) { PushFloat(now, f); };
+    AppendSettings(now);
     if (auto* rt = rectTransform()) {
         Rect r = rt->rect();
         pushFloat(r.width);

@@ -72,6 +72,10 @@ public:
     bool Internal_ChangedSinceRebuild();
 
 protected:
+    // Its own settings for the change signature (padding, alignment, spacing...): a change
+    // rebuilds its layout.
+    virtual void AppendSettings(std::vector<std::uintptr_t>& out) const;
+    static void PushFloat(std::vector<std::uintptr_t>& out, float f);
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     // Offset of content `requiredSpaceWithoutPadding` long on `axis`, from the padding and alignment.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
@@ -93,6 +97,7 @@ public:
     bool reverseArrangement = false;
 
 protected:
+    void AppendSettings(std::vector<std::uintptr_t>& out) const override;
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
@@ -137,6 +142,9 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+
+protected:
+    void AppendSettings(std::vector<std::uintptr_t>& out) const override;
 
 private:
     void SetCellsAlongAxis(int axis);

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/text/TextLayout.h"
 
 namespace kesh {
@@ -44,6 +45,18 @@ std::vector<LabelGraphic::Mesh> LabelGraphic::BuildTextMeshes() {
     return out;
 }
 
+bool LabelGraphic::AppendMeshInputs(MeshKey& key) const {
+    key.Add(text);
+    key.Add(font.get());
+    key.Add(alignment);
+    return false;
+}
+
+void LabelGraphic::BuildMeshes(std::vector<GraphicMesh>& out) {
+    out.clear();
+    for (Mesh& m : BuildTextMeshes()) out.push_back({std::move(m.vh), Ptr<Texture2D>(m.texture)});
+}
+
 void LabelGraphic::OnPopulateMesh(VertexHelper& vh) {
     // Labels draw through BuildTextMeshes; the single mesh holds the first texture's glyphs.
     auto meshes = BuildTextMeshes();
@@ -69,6 +82,37 @@ TextSettings Text::Settings() const {
     }
     ApplyAnchor(s, alignment);
     return s;
+}
+
+bool Text::AppendMeshInputs(MeshKey& key) const {
+    LabelGraphic::AppendMeshInputs(key);
+    key.Add(fontSize);
+    key.Add(fontStyle);
+    key.Add(lineSpacing);
+    key.Add(supportRichText);
+    key.Add(horizontalOverflow);
+    key.Add(verticalOverflow);
+    key.Add(resizeTextForBestFit);
+    key.Add(resizeTextMinSize);
+    key.Add(resizeTextMaxSize);
+    return &GetType() == &Text::StaticType();
+}
+
+bool TextMeshLabelUI::AppendMeshInputs(MeshKey& key) const {
+    LabelGraphic::AppendMeshInputs(key);
+    key.Add(fontSize);
+    key.Add(fontStyle);
+    key.Add(lineSpacing);
+    key.Add(characterSpacing);
+    key.Add(enableWordWrapping);
+    key.Add(margin);
+    key.Add(enableAutoSizing);
+    key.Add(fontSizeMin);
+    key.Add(fontSizeMax);
+    key.Add(richText);
+    key.Add(maxVisibleCharacters);
+    key.Add(spriteAsset.get());
+    return &GetType() == &TextMeshLabelUI::StaticType();
 }
 
 TextSettings TextMeshLabelUI::Settings() const {

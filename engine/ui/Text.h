@@ -38,6 +38,8 @@ public:
 protected:
     virtual TextSettings Settings() const = 0;
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool AppendMeshInputs(MeshKey& key) const override;
+    void BuildMeshes(std::vector<GraphicMesh>& out) override;
 };
 
 class Text : public LabelGraphic {
@@ -57,6 +59,7 @@ public:
 
 protected:
     TextSettings Settings() const override;
+    bool AppendMeshInputs(MeshKey& key) const override;
 };
 
 class TextMeshLabelUI : public LabelGraphic {
@@ -76,6 +79,7 @@ public:
 
 protected:
     TextSettings Settings() const override;
+    bool AppendMeshInputs(MeshKey& key) const override;
 };
 
 }  // namespace kesh

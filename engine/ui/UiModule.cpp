@@ -13,7 +13,6 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Text.h"
 
 namespace kesh {
 namespace {
@@ -31,39 +30,23 @@ Vector2 DesignScale() {
             static_cast<float>(Display::DesignHeight) / static_cast<float>(std::max(1, Screen::height()))};
 }
 
-struct GraphicMesh {
-    VertexHelper vh;
-    Texture2D* texture = nullptr;
-    Color tint = Color::white();
-};
-
-std::vector<GraphicMesh> MeshesOf(Graphic* g) {
-    std::vector<GraphicMesh> out;
-    Color tint = g->materialForRendering() ? ResolveEffects(g->materialForRendering(), nullptr).tint : Color::white();
-    if (auto* label = dynamic_cast<LabelGraphic*>(g)) {
-        for (auto& m : label->BuildTextMeshes()) out.push_back({std::move(m.vh), m.texture, tint});
-        return out;
-    }
-    GraphicMesh m;
-    g->BuildMesh(m.vh);
-    m.texture = g->mainTexture();
-    m.tint = tint;
-    out.push_back(std::move(m));
-    return out;
+// The graphic's material tints every vertex (its "_Color" and "_Alpha").
+Color MaterialTint(Graphic* g) {
+    const Material* material = g->materialForRendering();
+    return material ? ResolveEffects(material, nullptr).tint : Color::white();
 }
 
-DrawMesh ToDrawMesh(const GraphicMesh& m, const Matrix4x4& toWorld, Vector2 scale, float alpha) {
-    DrawMesh d;
-    d.texture = Ptr<Texture2D>(m.texture);
-    d.vertices.reserve(m.vh.vertices.size());
-    for (const UIVertex& v : m.vh.vertices) {
+void ToDrawMesh(const GraphicMesh& m, const Matrix4x4& toWorld, Vector2 scale, float alpha, Color tint, DrawMesh& d) {
+    d.texture = m.texture;
+    d.vertices.resize(m.vh.vertices.size());
+    for (size_t i = 0; i < m.vh.vertices.size(); ++i) {
+        const UIVertex& v = m.vh.vertices[i];
         Vector3 w = toWorld.MultiplyPoint(v.position);
-        Color c = v.color * m.tint;
+        Color c = v.color * tint;
         c.a *= alpha;
-        d.vertices.push_back({{w.x * scale.x, w.y * scale.y}, c, v.uv0});
+        d.vertices[i] = {{w.x * scale.x, w.y * scale.y}, c, v.uv0};
     }
-    d.indices = m.vh.indices;
-    return d;
+    d.indices.assign(m.vh.indices.begin(), m.vh.indices.end());
 }
 
 void DrawCanvas(Canvas* canvas, DrawList& list) {
@@ -74,9 +57,11 @@ void DrawCanvas(Canvas* canvas, DrawList& list) {
     for (const CanvasItem& item : WalkCanvas(canvas, WalkPurpose::Draw)) {
         if (item.alpha <= 0) continue;
         const Matrix4x4& toWorld = item.toWorld;
-        for (const GraphicMesh& m : MeshesOf(item.graphic)) {
+        Color tint = MaterialTint(item.graphic);
+        for (const GraphicMesh& m : item.graphic->Meshes()) {
             if (m.vh.indices.empty()) continue;
-            DrawMesh mesh = ToDrawMesh(m, toWorld, scale, item.alpha);
+            DrawMesh mesh = list.TakeMesh();
+            ToDrawMesh(m, toWorld, scale, item.alpha, tint, mesh);
             if (world) {
                 WorldDrawItem w;
                 w.mesh = std::move(mesh);

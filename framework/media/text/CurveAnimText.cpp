@@ -40,6 +40,16 @@ void CurveAnimText::ModifyMesh(VertexHelper& vh) {
     for (int i = 0; i + 2 < static_cast<int>(stream.size()); i += 3) vh.AddTriangle(i, i + 1, i + 2);
 }
 
+bool CurveAnimText::AppendMeshInputs(MeshKey& key) const {
+    key.Add(strength);
+    key.Add(isActiveAndEnabled());
+    key.Add(markerTemplate.get());
+    key.Add(parent.get());
+    // Markers removed since the last build are placed again.
+    key.Add(parent ? parent->childCount() : 0);
+    return &GetType() == &CurveAnimText::StaticType();
+}
+
 void CurveAnimText::CleanIt() {
     if (parent) KeshTool::CleanChildren(parent.get());
 }

@@ -15,6 +15,7 @@ public:
 
     // Rewrites the mesh as a triangle list (six vertices per quad).
     void ModifyMesh(VertexHelper& vh) override;
+    bool AppendMeshInputs(MeshKey& key) const override;
     // Destroys every marker under `parent`.
     void CleanIt();
 };

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace kesh {
@@ -207,6 +211,142 @@ TEST_F(GraphicTest, RawImageUvRectFlipsToTopDownTextureRows) {
     raw->BuildMesh(vh);
     EXPECT_EQ(vh.vertices[0].uv0, (Vector2{0.25f, 0.5f}));
     EXPECT_EQ(vh.vertices[2].uv0, (Vector2{0.75f, 0.0f}));
+}
+
+// A canvas of a few graphics drawn every frame: meshes are built again only for what changed.
+class MeshRebuildTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        texture = std::make_unique<Texture2D>(64, 64);
+        sprite = Sprite::Create(texture.get(), {0, 0, 40, 20}, {0.5f, 0.5f}, 100);
+        other = Sprite::Create(texture.get(), {0, 20, 40, 20}, {0.5f, 0.5f}, 100);
+        image = Box("Image", {-200, 0}, {200, 100})->gameObject()->GetComponent<Image>();
+        image->sprite = Ptr<Sprite>(sprite.get());
+        shadow = image->gameObject()->AddComponent<Shadow>();
+        label = Box("Label", {200, 0}, {300, 80}, nullptr, false)->gameObject()->AddComponent<Text>();
+        label->text = "hello";
+        RectTransform* row = Box("Row", {0, -200}, {400, 100}, nullptr, false);
+        group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        Box("Cell A", {}, {50, 50}, row);
+        Box("Cell B", {}, {50, 50}, row);
+        RectTransform* backdrop = Box("Backdrop", {}, {}, nullptr);
+        backdrop->anchorMin = {0, 0};
+        backdrop->anchorMax = {1, 1};
+        LayoutRebuilder::onLayoutRebuilt.Add(Delegate<void(RectTransform*)>(this, "count", [this](RectTransform*) { ++layouts; }));
+        Step(2);
+    }
+    void TearDown() override {
+        LayoutRebuilder::onLayoutRebuilt.Clear();
+        UiTest::TearDown();
+    }
+    // Screen items drawn with `colour` (the image's tint shows in its vertices).
+    int DrawnWithColour(Color colour) const {
+        int n = 0;
+        for (const ScreenDrawItem& item : DrawList::Current().Screen())
+            if (!item.mesh.vertices.empty() && item.mesh.vertices[0].color == colour) ++n;
+        return n;
+    }
+
+public:
+    // Public for the change table's functions.
+    using UiTest::Step;
+    std::unique_ptr<Texture2D> texture;
+    std::unique_ptr<Sprite> sprite, other;
+    Image* image = nullptr;
+    Shadow* shadow = nullptr;
+    Text* label = nullptr;
+    HorizontalLayoutGroup* group = nullptr;
+    Canvas* canvasOf() const { return canvas; }
+    int layouts = 0;
+};
+
+TEST_F(MeshRebuildTest, EachKindOfChangeRebuildsOnlyTheMeshesItTouches) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshRebuildTest&)> change;
+        int meshes, layoutRebuilds;
+    };
+    const Case cases[] = {
+        {"nothing", [](MeshRebuildTest&) {}, 0, 0},
+        {"text", [](MeshRebuildTest& t) { t.label->text = "goodbye"; }, 1, 0},
+        {"text through the setter", [](MeshRebuildTest& t) { t.label->SetText("again"); }, 1, 1},
+        {"label font size", [](MeshRebuildTest& t) { t.label->fontSize = 30; }, 1, 0},
+        {"colour",
+         [](MeshRebuildTest& t) {
+             t.image->color = {1, 0, 0, 1};
+         },
+         1, 0},
+        {"selectable tint",
+         [](MeshRebuildTest& t) {
+             t.image->stateColor = {0.5f, 0.5f, 0.5f, 1};
+         },
+         1, 0},
+        {"sprite", [](MeshRebuildTest& t) { t.image->sprite = Ptr<Sprite>(t.other.get()); }, 1, 0},
+        {"image type", [](MeshRebuildTest& t) { t.image->type = ImageType::Filled; }, 1, 0},
+        {"rect size",
+         [](MeshRebuildTest& t) {
+             t.image->rectTransform()->sizeDelta = {120, 60};
+         },
+         1, 0},
+        {"position only",
+         [](MeshRebuildTest& t) {
+             t.image->rectTransform()->anchoredPosition = {-300, 10};
+         },
+         0, 0},
+        {"layout padding", [](MeshRebuildTest& t) { t.group->padding.left = 40; }, 2, 1},
+        {"mesh effect field",
+         [](MeshRebuildTest& t) {
+             t.shadow->effectDistance = {3, -3};
+         },
+         1, 0},
+        {"mesh effect disabled", [](MeshRebuildTest& t) { t.shadow->SetEnabled(false); }, 1, 0},
+        {"graphic disabled", [](MeshRebuildTest& t) { t.image->SetEnabled(false); }, 0, 1},
+        {"graphic enabled again",
+         [](MeshRebuildTest& t) {
+             t.image->SetEnabled(false);
+             t.Step();
+             t.image->SetEnabled(true);
+         },
+         1, 2},
+        {"canvas scale", [](MeshRebuildTest& t) { t.canvasOf()->SetScaleFactor(2); }, 1, 0},
+        {"sprite texture destroyed", [](MeshRebuildTest& t) { t.texture.reset(); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        std::uint64_t before = Graphic::MeshRebuildCount();
+        layouts = 0;
+        c.change(*this);
+        Step();
+        EXPECT_EQ(Graphic::MeshRebuildCount() - before, static_cast<std::uint64_t>(c.meshes)) << c.name;
+        EXPECT_EQ(layouts, c.layoutRebuilds) << c.name;
+        // The next frame without a change builds nothing.
+        before = Graphic::MeshRebuildCount();
+        Step();
+        EXPECT_EQ(Graphic::MeshRebuildCount() - before, 0u) << c.name << ", frame after";
+    }
+}
+
+TEST_F(MeshRebuildTest, KeptMeshesStillDrawWhatChangedAroundThem) {
+    // A canvas group fade and a move change the drawn vertices without building the mesh again.
+    shadow->SetEnabled(false);
+    auto* fade = image->gameObject()->AddComponent<CanvasGroup>();
+    fade->alpha = 0.5f;
+    Step();
+    std::uint64_t before = Graphic::MeshRebuildCount();
+    image->rectTransform()->anchoredPosition = {-100, 0};
+    Step();
+    EXPECT_EQ(Graphic::MeshRebuildCount(), before);
+    EXPECT_EQ(DrawnWithColour({1, 1, 1, 0.5f}), 1);
+    bool moved = false;
+    for (const ScreenDrawItem& item : DrawList::Current().Screen())
+        if (item.mesh.vertices.size() == 4 && item.mesh.vertices[0].color.a == 0.5f) {
+            // The image's left edge at -200 from the centre of a 1280-wide screen, in design pixels.
+            float left = item.mesh.vertices[0].position.x;
+            moved = std::fabs(left - (640 - 200) * 1920.0f / 1280.0f) < 0.5f;
+        }
+    EXPECT_TRUE(moved);
 }
 
 }  // namespace

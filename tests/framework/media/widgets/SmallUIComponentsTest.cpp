@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "framework/media/text/CurveAnimText.h"
 #include "framework/media/widgets/Collider2DImage.h"
@@ -89,6 +90,20 @@ TEST_F(SmallUITest, CurveLeavesEmptyAndFlatMeshesUnbent) {
     graphic->width = 20;
     graphic->BuildMesh(vh);
     EXPECT_EQ(vh.currentVertCount(), 4);  // the graphic's own quad
+}
+
+TEST_F(SmallUITest, CurveLogsItsVertexCountOnlyWhenTheMeshIsBuilt) {
+    GameObject* root = GameObject::Create("Canvas", nullptr, true);
+    root->AddComponent<Canvas>();
+    GameObject* go = GameObject::Create("Label", root->transform(), true);
+    static_cast<RectTransform*>(go->transform())->sizeDelta = {100, 40};
+    go->AddComponent<Image>();
+    auto* curve = go->AddComponent<CurveAnimText>();
+    Step(3);
+    EXPECT_EQ(log.Count("verts.Count"), 1);
+    curve->strength = 5;
+    Step(2);
+    EXPECT_EQ(log.Count("verts.Count"), 2);
 }
 
 TEST_F(SmallUITest, ColliderImageHitsOnlyInsideItsCircle) {
