@@ -21,7 +21,7 @@
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScriptRunner.h"
-#include "engine/platform/JsonIO.h"
+#include "engine/core/JsonIO.h"
 
 namespace kesh {
 

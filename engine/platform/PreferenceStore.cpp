@@ -8,7 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/JsonIO.h"
+#include "engine/core/JsonIO.h"
 #include "engine/scene/Engine.h"
 
 namespace kesh {

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/JsonIO.h"
+#include "engine/core/JsonIO.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
 

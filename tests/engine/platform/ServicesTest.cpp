@@ -7,7 +7,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/JsonIO.h"
+#include "engine/core/JsonIO.h"
 #include "engine/platform/LogConsole.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Regex.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/JsonIO.h"
+#include "engine/core/JsonIO.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
