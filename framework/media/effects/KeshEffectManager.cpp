@@ -8,18 +8,26 @@ namespace kesh {
 
 namespace {
 
-// The logic module's effects, when they are of the right kind; a missing one finishes at once.
+// Whether a missing effect of each kind was reported in this run (once: every level entered
+// plays the hole effect).
+bool holeReported = false;
+bool darkReported = false;
+
+// The logic module's effect, when it is of the right kind; a missing one finishes at once.
 template <class T>
-T* ModuleEffect(BaseObject* effect, const char* which) {
+T* ModuleEffect(BaseObject* effect, const char* which, bool& reported) {
     T* typed = dynamic_cast<T*>(effect);
-    if (!typed) Debug::LogError(std::string("LogicModule: 没有设置") + which);
+    if (!typed && !reported) {
+        reported = true;
+        Debug::LogWarning(std::string("LogicModule: 没有设置") + which);
+    }
     return typed;
 }
 
 void InstallLogicModuleEffects() {
     LogicModule::effects.isRunning = &KeshEffectManager::IsRunning;
     LogicModule::effects.playHole = [](BaseObject* effect, bool isForward, bool strong, std::function<void()> finish) {
-        HoleEffect* hole = ModuleEffect<HoleEffect>(effect, "holeEffect");
+        HoleEffect* hole = ModuleEffect<HoleEffect>(effect, "holeEffect", holeReported);
         if (!hole) {
             if (finish) finish();
             return;
@@ -28,7 +36,7 @@ void InstallLogicModuleEffects() {
         KeshEffectManager::Play(hole, strong, std::move(finish));
     };
     LogicModule::effects.playDark = [](BaseObject* effect, float duration, bool toDark, bool strong, std::function<void()> finish) {
-        DarkSwithEffect* dark = ModuleEffect<DarkSwithEffect>(effect, "darkEffect");
+        DarkSwithEffect* dark = ModuleEffect<DarkSwithEffect>(effect, "darkEffect", darkReported);
         if (!dark) {
             if (finish) finish();
             return;
@@ -44,6 +52,7 @@ void InstallLogicModuleEffects() {
 
 [[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] {
                                               KeshEffectManager::Internal_Reset();
+                                              holeReported = darkReported = false;
                                               InstallLogicModuleEffects();
                                           }),
                                           true);

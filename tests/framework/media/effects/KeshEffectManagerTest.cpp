@@ -215,11 +215,15 @@ TEST_F(KeshEffectManagerTest, LogicModulePlaysItsOwnEffectsAndAStopLetsTheNextPl
     Step(4);
     EXPECT_EQ(journal, (std::vector<std::string>{"hole", "light"}));
 
-    // Effects that are not set: logged, and the play does not hang.
+    // Effects that are not set: logged once, and the play does not hang.
     logic->holeEffect = nullptr;
+    DestroyImmediate(dark->gameObject());
     logic->ShowHoleEffect(true, false, Note("no hole"));
-    EXPECT_EQ(journal.back(), "no hole");
-    EXPECT_TRUE(log.Contains("LogicModule: 没有设置holeEffect"));
+    logic->ShowHoleEffect(true, false, Note("still no hole"));
+    logic->ShowSceneSwitchEffect(1, true, Note("no dark"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"hole", "light", "no hole", "still no hole", "no dark"}));
+    EXPECT_EQ(log.Count("LogicModule: 没有设置holeEffect"), 1);
+    EXPECT_EQ(log.Count("LogicModule: 没有设置darkEffect"), 1);
 }
 
 }  // namespace
