@@ -4,8 +4,10 @@
 #include "app/demo/AntiAddictionDemo.h"
 #include "app/demo/DemoStart.h"
 #include "app/demo/DemoTour.h"
+#include "app/demo/EffectsDemo.h"
 #include "app/demo/GroupsDemo.h"
 #include "app/demo/MotionsDemo.h"
+#include "app/demo/NavigationDemo.h"
 #include "app/demo/SaveStoreDemo.h"
 #include "app/demo/ScreensDemo.h"
 #include "app/demo/TypedTweenDemo.h"
@@ -25,6 +27,9 @@ void RegisterAppTypes() {
     RegisterType<kesh::demo::WorldDemo>();
     RegisterType<kesh::demo::ScreensDemo>();
     RegisterType<kesh::demo::MotionsDemo>();
+    RegisterType<kesh::demo::NavigationDemoItem>();
+    RegisterType<kesh::demo::NavigationDemo>();
+    RegisterType<kesh::demo::EffectsDemo>();
 }
 
 }  // namespace kesh

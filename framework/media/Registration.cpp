@@ -26,6 +26,8 @@
 #include "framework/media/drawing/DrawAreaMask.h"
 #include "framework/media/drawing/DrawLine.h"
 #include "framework/media/drawing/KeshCircle.h"
+#include "framework/media/effects/BaseKeshEffect.h"
+#include "framework/media/effects/KeshSpriteOutline.h"
 #include "framework/media/groups/KeshCanvasGroup.h"
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "framework/media/groups/Light2DGroup.h"
@@ -34,6 +36,7 @@
 #include "framework/media/lists/KeshWrapContent.h"
 #include "framework/media/lists/KeshWrapDragArea.h"
 #include "framework/media/lists/KeshWrapView.h"
+#include "framework/media/navigation/KeshNavigationItem.h"
 #include "framework/media/skeleton/SpineAnimControl.h"
 #include "framework/media/skeleton/SpineTweenAlpha.h"
 #include "framework/media/text/CurveAnimText.h"
@@ -60,8 +63,16 @@
 
 namespace kesh {
 
+// Defined beside the code it starts.
+void RegisterEffectManagerRun();
+
 void RegisterFrameworkMediaTypes() {
     if (!TypeRegistry::Get().BeginLibrary("framework_media")) return;
+    RegisterEffectManagerRun();
+    FrameworkRun::OnEngineStart([] {
+        KeshNavigationItem::Internal_Reset();
+        KeshNavigationControl::Internal_Reset();
+    });
     RegisterType<kesh::AudioFadeTween>();
     RegisterType<kesh::AudioSystem>();
     RegisterType<kesh::AudioParam>();
@@ -167,6 +178,12 @@ void RegisterFrameworkMediaTypes() {
     RegisterType<kesh::SoundVolumeAdaption>();
     FrameworkRun::OnEngineStart([] { AudioSystem::Internal_ResetRun(); });
     FrameworkRun::OnEngineStart([] { AudioSourceControll::Internal_Reset(); });
+    RegisterType<kesh::BaseKeshEffect>();
+    RegisterType<kesh::DarkSwithEffect>();
+    RegisterType<kesh::HoleEffect>();
+    RegisterType<kesh::KeshSpriteOutline>();
+    RegisterType<kesh::KeshNavigationItem>();
+    RegisterType<kesh::BaseNavItem>();
 }
 
 }  // namespace kesh

@@ -75,8 +75,7 @@ TEST(GameRun, DemoTourCapturesEverySampleScene) {
     int frames = 600;
     for (const auto& c : main["objects"][0]["components"])
         if (c["type"] == "demo.DemoTour")
-            frames = std::max(frames, static_cast<int>((c["fields"]["scenes"].size() + 1) *
-                                                       c["fields"].value("secondsEach", 1.5) * 60));
+            frames = std::max(frames, static_cast<int>((c["fields"]["scenes"].size() + 1) * c["fields"].value("secondsEach", 1.5) * 60));
     RunResult r = RunGame(data.str(), "--frames " + std::to_string(frames) + " --screenshot " + shots.str());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int demos = 0;
@@ -107,14 +106,16 @@ TEST(GameRun, DemoScriptsPass) {
         {"AntiAddictionDemo", "anti-addiction-demo.txt", "anti-addiction demo script passed"},
         {"MotionsDemo", "motions-demo.txt", "motions demo script passed"},
         {"NetDemo", "net-demo.txt", "net demo script passed"},
+        {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
+        {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         kesh::test::TempDir data;
         kesh::test::TempDir shots;
         std::string script = (kesh::test::SourceDir() / "content/Scripts" / c.script).string();
-        RunResult r = RunGame(data.str(), std::string("--scene ") + c.scene + " --frames 3000 --script " + script +
-                                              " --screenshot " + shots.str());
+        RunResult r =
+            RunGame(data.str(), std::string("--scene ") + c.scene + " --frames 3000 --script " + script + " --screenshot " + shots.str());
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find(c.passedLine), std::string::npos) << r.output;
     }

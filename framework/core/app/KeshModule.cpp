@@ -63,7 +63,7 @@ void LogicModule::Update() {
 void LogicModule::ShowHoleEffect(bool isForward, bool strong, std::function<void()> finishHandle) {
     if (!EffectFree(strong)) return;
     if (effects.playHole)
-        effects.playHole(isForward, strong, std::move(finishHandle));
+        effects.playHole(holeEffect.get(), isForward, strong, std::move(finishHandle));
     else if (finishHandle)
         finishHandle();
 }
@@ -72,13 +72,13 @@ void LogicModule::ShowSceneSwitchEffect(float duration, bool lightToDark, bool s
     if (!EffectFree(strong)) return;
     darkToDark = lightToDark;
     if (effects.playDark)
-        effects.playDark(duration, lightToDark, strong, std::move(finishHandle));
+        effects.playDark(darkEffect.get(), duration, lightToDark, strong, std::move(finishHandle));
     else if (finishHandle)
         finishHandle();
 }
 
 void LogicModule::StopSceneSwitchEffect() {
-    if (effects.stopDark) effects.stopDark();
+    if (effects.stopDark) effects.stopDark(darkEffect.get());
 }
 
 void LogicModule::LevelEntered() {
@@ -91,4 +91,7 @@ void LogicModule::LevelEntered() {
 
 KESH_TYPE(kesh::KeshModule) { t.Method("Init", &kesh::KeshModule::Init); }
 KESH_TYPE(kesh::LevelControlModule) { t.Field("lastLevel", &kesh::LevelControlModule::lastLevel); }
-KESH_TYPE(kesh::LogicModule) { t.Method("LevelEntered", &kesh::LogicModule::LevelEntered); }
+KESH_TYPE(kesh::LogicModule) {
+    t.Field("darkEffect", &kesh::LogicModule::darkEffect).Field("holeEffect", &kesh::LogicModule::holeEffect);
+    t.Method("LevelEntered", &kesh::LogicModule::LevelEntered);
+}

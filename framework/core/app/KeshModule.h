@@ -51,15 +51,20 @@ public:
     // Backs the current view out; false when there is none.
     static inline std::function<bool()> backCurrentView;
 
-    // The scene-switch effects: play (effect settings, strong, finish) and the running checks.
-    // Installed by the layer that owns the effects; without them a play finishes at once.
+    // The scene-switch effects: play (the module's effect, its settings, strong, finish), stop and
+    // the running check. Installed by the layer that owns the effects; without them a play
+    // finishes at once.
     struct Effects {
         std::function<bool()> isRunning;
-        std::function<void(bool isForward, bool strong, std::function<void()> finish)> playHole;
-        std::function<void(float duration, bool toDark, bool strong, std::function<void()> finish)> playDark;
-        std::function<void()> stopDark;
+        std::function<void(BaseObject* hole, bool isForward, bool strong, std::function<void()> finish)> playHole;
+        std::function<void(BaseObject* dark, float duration, bool toDark, bool strong, std::function<void()> finish)> playDark;
+        std::function<void(BaseObject* dark)> stopDark;
     };
     static inline Effects effects;
+
+    // The two effects this module plays (a dark switch and a hole effect of the media layer).
+    Ptr<BaseObject> darkEffect;
+    Ptr<BaseObject> holeEffect;
 
     static LogicModule* Instance() { return instance.get(); }
 

@@ -1,5 +1,6 @@
 #include "framework/media/triggers/TriggerKinds.h"
 
+#include "engine/core/Debug.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/app/KeshManager.h"
@@ -85,6 +86,11 @@ void EnableTrigger::Apply(bool value) {
 
 void GotoLevelTrigger::TurnOnHandle() {
     TriggerObject::TurnOnHandle();
+    // Without a level the fade would leave the screen dark for good.
+    if (level.empty()) {
+        Debug::LogError("GotoLevelTrigger: 关卡名为空 " + ObjectText(this));
+        return;
+    }
     if (!useEffect) {
         OnChangeHandle();
         return;

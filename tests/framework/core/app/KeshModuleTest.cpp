@@ -105,11 +105,11 @@ TEST_F(KeshModuleTest, SceneSwitchEffectsPlayOnlyWhenFreeOrStrong) {
         std::vector<std::string> played;
         int finished = 0;
         LogicModule::effects.isRunning = [&] { return c.running; };
-        LogicModule::effects.playHole = [&](bool forward, bool, std::function<void()> finish) {
+        LogicModule::effects.playHole = [&](BaseObject*, bool forward, bool, std::function<void()> finish) {
             played.push_back(forward ? "hole forward" : "hole back");
             if (finish) finish();
         };
-        LogicModule::effects.playDark = [&](float duration, bool toDark, bool, std::function<void()> finish) {
+        LogicModule::effects.playDark = [&](BaseObject*, float duration, bool toDark, bool, std::function<void()> finish) {
             played.push_back(std::string(toDark ? "to dark " : "to light ") + std::to_string(static_cast<int>(duration * 10)));
             if (finish) finish();
         };

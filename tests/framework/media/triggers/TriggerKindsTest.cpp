@@ -322,13 +322,26 @@ TEST_F(TriggerKindsTest, GotoLevelFadesTurnsItselfOffThenChangesLevel) {
     EXPECT_EQ(journal, (std::vector<std::string>{"fade 0.50", "goto Level1910"}));
 
     journal.clear();
-    trigger->level.clear();  // the fade still runs, nothing else
-    trigger->TurnOn();
-    pendingFade();
     trigger->useEffect = false;
     trigger->level = "Level1912";
     trigger->TurnOn();
-    EXPECT_EQ(journal, (std::vector<std::string>{"fade 0.50", "goto Level1912"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"goto Level1912"}));
+}
+
+TEST_F(TriggerKindsTest, GotoLevelWithoutALevelLogsAndLeavesTheScreenAlone) {
+    std::vector<std::string> journal;
+    GotoLevelTrigger::lightToDark = [&](float, std::function<void()> done) {
+        journal.push_back("fade");
+        done();
+    };
+    GotoLevelTrigger::gotoLevel = [&](const std::string& level) { journal.push_back("goto " + level); };
+    for (bool useEffect : {true, false}) {
+        auto* trigger = Make<GotoLevelTrigger>();
+        trigger->useEffect = useEffect;
+        trigger->TurnOn();
+        EXPECT_TRUE(journal.empty()) << useEffect;
+        EXPECT_TRUE(log.Contains("GotoLevelTrigger: 关卡名为空")) << useEffect;
+    }
 }
 
 }  // namespace

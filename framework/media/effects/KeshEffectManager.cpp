@@ -1,0 +1,89 @@
+#include "framework/media/effects/KeshEffectManager.h"
+
+#include "engine/core/Debug.h"
+#include "framework/core/app/FrameworkRun.h"
+#include "framework/core/app/KeshModule.h"
+
+namespace kesh {
+
+namespace {
+
+// Whether a missing effect of each kind was reported in this run (once: every level entered
+// plays the hole effect).
+bool holeReported = false;
+bool darkReported = false;
+
+// The logic module's effect, when it is of the right kind; a missing one finishes at once.
+template <class T>
+T* ModuleEffect(BaseObject* effect, const char* which, bool& reported) {
+    T* typed = dynamic_cast<T*>(effect);
+    if (!typed && !reported) {
+        reported = true;
+        Debug::LogWarning(std::string("LogicModule: 没有设置") + which);
+    }
+    return typed;
+}
+
+void InstallLogicModuleEffects() {
+    LogicModule::effects.isRunning = &KeshEffectManager::IsRunning;
+    LogicModule::effects.playHole = [](BaseObject* effect, bool isForward, bool strong, std::function<void()> finish) {
+        HoleEffect* hole = ModuleEffect<HoleEffect>(effect, "holeEffect", holeReported);
+        if (!hole) {
+            if (finish) finish();
+            return;
+        }
+        hole->isForward = isForward;
+        KeshEffectManager::Play(hole, strong, std::move(finish));
+    };
+    LogicModule::effects.playDark = [](BaseObject* effect, float duration, bool toDark, bool strong, std::function<void()> finish) {
+        DarkSwithEffect* dark = ModuleEffect<DarkSwithEffect>(effect, "darkEffect", darkReported);
+        if (!dark) {
+            if (finish) finish();
+            return;
+        }
+        dark->effectDuration = duration;
+        dark->toDark = toDark;
+        KeshEffectManager::Play(dark, strong, std::move(finish));
+    };
+    LogicModule::effects.stopDark = [](BaseObject* effect) {
+        if (auto* dark = dynamic_cast<DarkSwithEffect*>(effect)) dark->StopEffect();
+    };
+}
+
+}  // namespace
+
+// Part of the library's registration.
+void RegisterEffectManagerRun() {
+    FrameworkRun::OnEngineStart([] {
+        KeshEffectManager::Internal_Reset();
+        holeReported = darkReported = false;
+        InstallLogicModuleEffects();
+    });
+}
+
+void KeshEffectManager::Play(BaseKeshEffect* effect, bool strong, std::function<void()> finishHandle) {
+    if (!effect) return;
+    if (IsRunning()) {
+        if (!strong) return;
+        Clean();
+    }
+    currentEffect = Ptr<BaseKeshEffect>(effect);
+    Ptr<BaseKeshEffect> played(effect);
+    effect->PlayEffect([played, finish = std::move(finishHandle)] {
+        if (currentEffect == played) currentEffect = nullptr;
+        if (finish) finish();
+    });
+}
+
+void KeshEffectManager::Clean() {
+    if (!currentEffect) return;
+    Ptr<BaseKeshEffect> effect = currentEffect;
+    currentEffect = nullptr;
+    effect->CleanEffect();
+}
+
+void KeshEffectManager::Internal_Stopped(BaseKeshEffect* effect) {
+    if (currentEffect && currentEffect.get() == effect) currentEffect = nullptr;
+}
+
+}  // namespace kesh
