@@ -93,6 +93,18 @@ protected:
         KeshEventCenter::RemoveAllEvent();
     }
 
+    // The working save file as written.
+    std::string ReadWorkingFile() const {
+        std::ifstream in(data.path() / "savedatas" / "savedata.sav", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // One entry of the working save file, parsed; null when absent.
+    nlohmann::json WorkingEntry(const std::string& key) const {
+        nlohmann::json file = nlohmann::json::parse(ReadWorkingFile(), nullptr, false);
+        if (!file.is_object() || !file.contains(key)) return nullptr;
+        return nlohmann::json::parse(file[key].get<std::string>());
+    }
+
     // A parameterless handler owned by the test, counting its calls into `count`.
     EventHandle<> Counter(int& count, std::string_view key = "count") {
         return EventHandle<>(this, key, [&count] { ++count; });
