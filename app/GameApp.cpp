@@ -1,7 +1,11 @@
 #include "app/GameApp.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <chrono>
@@ -14,7 +18,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/ScriptRunner.h"
+#include "engine/platform/JsonIO.h"
 
 namespace kesh {
 
@@ -31,7 +38,9 @@ std::string UsageText() {
            "  --screenshot DIR  folder for PNG captures\n"
            "  --log FILE        also write the log to FILE\n"
            "  --low-memory      raise the low-memory notice after start-up\n"
-           "  --dump            print the scene tree after the run\n";
+           "  --dump            print the scene tree after the run\n"
+           "  --help            print this text\n"
+           "exit codes: 0 success, 1 the run failed, 2 bad options, 3 a headless run logged content errors\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -49,7 +58,7 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--dump") o.dump = true;
         else if (a == "--low-memory") o.lowMemory = true;
-        else if (a == "--help" || a == "-h") o.error = "kesh: a narrative puzzle-adventure game";
+        else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--content") { if ((v = need(i))) o.contentDir = *v; }
         else if (a == "--scene") { if ((v = need(i))) o.scene = *v; }
         else if (a == "--data-dir") { if ((v = need(i))) o.dataDir = *v; }
@@ -58,16 +67,18 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--screenshot") { if ((v = need(i))) o.screenshotDir = *v; }
         else if (a == "--frames") {
             if ((v = need(i))) {
-                char* end = nullptr;
-                long n = std::strtol(v->c_str(), &end, 10);
-                if (*end || n < 0) o.error = "bad frame count: " + *v;
-                else o.frames = static_cast<int>(n);
+                int n = 0;
+                auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+                if (v->empty() || ec != std::errc() || end != v->data() + v->size() || n < 0)
+                    o.error = "bad frame count: '" + *v + "' (a whole number from 0 to " + std::to_string(INT_MAX) + ")";
+                else o.frames = n;
             }
         } else if (a == "--fixed-dt") {
             if ((v = need(i))) {
                 char* end = nullptr;
                 float f = std::strtof(v->c_str(), &end);
-                if (*end || f <= 0) o.error = "bad frame length: " + *v;
+                if (v->empty() || *end || !std::isfinite(f) || f <= 0)
+                    o.error = "bad frame length: '" + *v + "' (seconds, a finite number above 0)";
                 else o.fixedDt = f;
             }
         } else if (a == "--window") {
@@ -107,13 +118,33 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(target);
 }
 
-Json ReadProject(const std::string& contentDir) {
-    std::ifstream in(contentDir + "/project.json");
-    if (!in) return Json::object();
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json j = Json::parse(ss.str(), nullptr, false);
-    return j.is_object() ? j : Json::object();
+// The project file; logs why and returns null when it is missing or unreadable.
+std::optional<Json> ReadProject(const std::string& contentDir) {
+    std::string file = contentDir + "/project.json";
+    JsonReadResult read = JsonIO::ParseFile(file);
+    if (read.missing) {
+        Debug::LogError("no project.json in " + contentDir);
+        return std::nullopt;
+    }
+    if (!read) {
+        Debug::LogError("project file is unreadable: " + read.error);
+        return std::nullopt;
+    }
+    if (!read.json->is_object()) {
+        Debug::LogError("project file is unreadable: " + file + " must hold a JSON object");
+        return std::nullopt;
+    }
+    auto first = read.json->find("firstScene");
+    if (first != read.json->end() && !first->is_string()) {
+        Debug::LogError("project file is unreadable: " + file + " /firstScene must be a string");
+        return std::nullopt;
+    }
+    auto product = read.json->find("productName");
+    if (product != read.json->end() && !product->is_string()) {
+        Debug::LogError("project file is unreadable: " + file + " /productName must be a string");
+        return std::nullopt;
+    }
+    return read.json;
 }
 }  // namespace
 
@@ -129,11 +160,12 @@ std::string DumpScenes() {
 int RunGame(const AppOptions& options) {
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile))
         std::fprintf(stderr, "cannot open log file %s\n", options.logFile.c_str());
-    Json project = ReadProject(options.contentDir);
-    if (project.empty()) {
-        Debug::LogError("no project.json in " + options.contentDir);
+    std::optional<Json> projectFile = ReadProject(options.contentDir);
+    if (!projectFile) {
+        Debug::Flush();
         return 1;
     }
+    const Json& project = *projectFile;
     EngineConfig config;
     config.contentDir = options.contentDir;
     config.dataDir = options.dataDir;
@@ -153,12 +185,14 @@ int RunGame(const AppOptions& options) {
         Engine::Shutdown();
         return 1;
     }
+    ScriptRunner* script = ScriptRunner::Playing();
     SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnDebugKey));
     // A headless run needs an end: it stops after its frames (600 by default). A window run
     // goes on until the player quits or --frames runs out, on the real clock.
     int frames = options.frames >= 0 ? options.frames : (options.headless ? 600 : -1);
     auto last = std::chrono::steady_clock::now();
-    for (int i = 0; (frames < 0 || i < frames) && !Application::QuitRequested(); ++i) {
+    int played = 0;
+    for (int i = 0; (frames < 0 || i < frames) && !Application::QuitRequested(); ++i, ++played) {
         if (options.headless) {
             Engine::Step(1);
         } else {
@@ -171,7 +205,14 @@ int RunGame(const AppOptions& options) {
         if (i == 0 && options.lowMemory) Application::Internal_RaiseLowMemory();
     }
     if (options.dump) std::fputs(DumpScenes().c_str(), stdout);
+    if (script) script->FinishRun(played);
     int code = Application::ExitCode();
+    int contentErrors = ContentReader::ErrorCount(), failedLoads = SceneManager::FailedLoadCount();
+    if (options.headless && code == 0 && (contentErrors > 0 || failedLoads > 0)) {
+        Debug::LogError("the run failed: " + std::to_string(contentErrors) + " content error(s), " + std::to_string(failedLoads) +
+                        " scene load(s) failed");
+        code = ExitContentErrors;
+    }
     SdlEvents::OnEvent.Remove(Delegate<void(const SDL_Event&)>(&OnDebugKey));
     Engine::Shutdown();
     return code;

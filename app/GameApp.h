@@ -19,11 +19,15 @@ struct AppOptions {
     float fixedDt = 1.0f / 60.0f;
     bool dump = false;
     bool lowMemory = false;  // raise the low-memory notice once after start-up
+    bool help = false;       // --help: print the usage and stop
     std::string error;       // set when the arguments were not understood
 };
 
 AppOptions ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+// Exit codes: 0 a clean run; 1 the run failed (a script step, a scene that did not load at
+// start); 2 the arguments were not understood; 3 a headless run in which content failed to load.
+constexpr int ExitContentErrors = 3;
 // Runs the game; returns the process exit code.
 int RunGame(const AppOptions& options);
 // The scene tree with components, one object a line.

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "framework/data/CSV.h"
-#include "framework/data/CsvParser.h"
+#include "framework/tables/CSV.h"
+#include "framework/tables/CsvParser.h"
 
 using namespace kesh;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/KeshEventCenter.h"
+#include "framework/core/events/KeshEventCenter.h"
 
 namespace {
 std::atomic<long> allocations{0};

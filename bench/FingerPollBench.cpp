@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "framework/core/KeshInputManager.h"
+#include "framework/core/input/KeshInputManager.h"
 
 namespace {
 long allocations = 0;

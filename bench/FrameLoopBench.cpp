@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Registration.h"
 #include "engine/scene/Engine.h"
 
 using namespace kesh;
@@ -34,6 +35,7 @@ void BootWithComponents() {
     EngineConfig config;
     config.contentDir = "/nonexistent";
     config.dataDir = "/tmp/kesh-bench-data";
+    RegisterLinkedTypes();
     Engine::Init(config);
     for (int i = 0; i < Count; ++i) GameObject::Create("E")->AddComponent<Empty>();
     Engine::Step(1);  // runs every Start

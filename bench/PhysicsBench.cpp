@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Registration.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -28,6 +29,7 @@ void BootScene() {
     EngineConfig config;
     config.contentDir = "/nonexistent";
     config.dataDir = "/tmp/kesh-bench-data";
+    RegisterLinkedTypes();
     Engine::Init(config);
     Physics2D::SetGravity({0, 0});
     auto* bouncy = Lifecycle::Adopt(std::make_unique<PhysicsMaterial2D>());

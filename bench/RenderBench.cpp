@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +24,7 @@ public:
         EngineConfig config;
         config.contentDir = "/nonexistent-kesh-bench-content";
         config.dataDir = "/tmp/kesh-bench-render";
+        RegisterLinkedTypes();
         Engine::Init(config);
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";

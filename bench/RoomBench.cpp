@@ -21,7 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/tweenlib/Shortcuts.h"
-#include "framework/core/KeshEventCenter.h"
+#include "framework/core/events/KeshEventCenter.h"
 
 using namespace kesh;
 

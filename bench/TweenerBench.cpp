@@ -14,6 +14,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/scene/Engine.h"
 #include "framework/tween/KeshTweener.h"
 
@@ -42,6 +43,7 @@ std::vector<FloatTween*> BootWithTweens() {
     EngineConfig config;
     config.contentDir = content.string();
     config.dataDir = (fs::temp_directory_path() / "kesh-bench-tween-data").string();
+    RegisterLinkedTypes();
     Engine::Init(config);
     std::vector<FloatTween*> tweens;
     for (int i = 0; i < Count; ++i) {

@@ -16,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Registration.h"
 #include "engine/scene/Engine.h"
 #include "framework/tween/TweenerCore.h"
 
@@ -35,6 +36,7 @@ void Boot() {
     EngineConfig config;
     config.contentDir = content.string();
     config.dataDir = (fs::temp_directory_path() / "kesh-bench-typed-tween-data").string();
+    RegisterLinkedTypes();
     Engine::Init(config);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -47,6 +48,7 @@ Scene& Built() {
         config.headless = true;
         config.contentDir = "/nonexistent";
         config.dataDir = "/tmp/kesh-ui-bench";
+        RegisterLinkedTypes();
         Engine::Init(config);
         Scene scene;
         GameObject* root = GameObject::Create("Canvas", nullptr, true);

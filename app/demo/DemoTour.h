@@ -1,7 +1,9 @@
 #pragma once
-// DemoTour: the sample content's hub. It shows the demo scenes one after another (each loaded
-// additively, shown for a while, captured as "<scene>.png" when the run has a screenshot folder,
-// then unloaded), and starts over when it reaches the end if `loop` is set.
+// DemoTour: the sample content's hub. It goes through the demo levels one after another through
+// the root object (fade to dark, GotoLevel, fade in when the level has loaded), shows each for
+// `secondsEach` in all, captures it as "<scene>.png" when the run has a screenshot folder, and
+// starts over when it reaches the end if `loop` is set. A level that another level moves to
+// (a level-change trigger) is faded in the same way.
 
 #include <string>
 #include <vector>
@@ -19,9 +21,11 @@ public:
     bool loop = true;
 
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Routine Tour();
+    void OnLevelLoaded(std::string level);
 };
 
 }  // namespace kesh::demo

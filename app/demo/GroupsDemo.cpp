@@ -1,8 +1,8 @@
 #include "app/demo/GroupsDemo.h"
 
 #include "engine/time/Time.h"
-#include "framework/core/LocalizationManager.h"
-#include "framework/media/FontModule.h"
+#include "framework/core/localisation/LocalizationManager.h"
+#include "framework/media/text/FontModule.h"
 
 namespace kesh::demo {
 

@@ -1,6 +1,6 @@
 #pragma once
-// SaveStoreDemo: the sample content's save demo. It opens the working save store, counts the
-// launches under "DemoLaunches" and lets the autosave write the file.
+// SaveStoreDemo: the sample content's save demo. It counts the launches under "DemoLaunches" in
+// the working save store (the login's, else one it opens itself) and lets the autosave write it.
 
 #include <memory>
 

@@ -95,10 +95,10 @@ std::unique_ptr<Object> LoadClip(const std::string& file, const std::string& pat
     return clip;
 }
 
-struct ClipLoader {
-    ClipLoader() { Resources::RegisterLoader(AudioClip::StaticType(), {".wav", ".ogg"}, LoadClip); }
-} clipLoader;
 }  // namespace
+
+// Part of the library's registration.
+void RegisterClipLoader() { Resources::RegisterLoader(AudioClip::StaticType(), {".wav", ".ogg"}, LoadClip); }
 
 std::shared_ptr<AudioClipData> AudioClip::Decode(const std::string& file, std::string& error) {
     if (EndsWith(file, ".ogg")) return DecodeOgg(file, error);

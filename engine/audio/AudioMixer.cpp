@@ -227,34 +227,31 @@ void MixNull() {
 
 void Internal_AudioFrame();  // AudioSource.cpp: parameters in, finished voices out
 
-namespace {
-struct AudioModule {
-    AudioModule() {
-        Engine::RegisterModule({"audio", 30,
-                                [] {
-                                    AudioMixer::Get().Internal_Reset(48000);
-                                    D().clock = 0;
-                                    D().produced = 0;
-                                    D().block.clear();
-                                    if (!Engine::Config().headless) OpenDevice();
-                                    D().hook = Engine::AddHook(
-                                        EnginePhase::LateUpdate,
-                                        [] {
-                                            Internal_AudioFrame();
-                                            MixNull();
-                                            Internal_AudioFrame();
-                                        },
-                                        100);
-                                },
-                                nullptr,
-                                [] {
-                                    Engine::RemoveHook(D().hook);
-                                    CloseDevice();
-                                    AudioMixer::Get().Internal_Reset(48000);
-                                }});
-    }
-} audioModule;
-}  // namespace
+// Part of the library's registration.
+void RegisterAudioModule() {
+    Engine::RegisterModule({"audio", 30,
+                            [] {
+                                AudioMixer::Get().Internal_Reset(48000);
+                                D().clock = 0;
+                                D().produced = 0;
+                                D().block.clear();
+                                if (!Engine::Config().headless) OpenDevice();
+                                D().hook = Engine::AddHook(
+                                    EnginePhase::LateUpdate,
+                                    [] {
+                                        Internal_AudioFrame();
+                                        MixNull();
+                                        Internal_AudioFrame();
+                                    },
+                                    100);
+                            },
+                            nullptr,
+                            [] {
+                                Engine::RemoveHook(D().hook);
+                                CloseDevice();
+                                AudioMixer::Get().Internal_Reset(48000);
+                            }});
+}
 
 bool AudioDevice::IsNull() { return D().device == 0; }
 const std::vector<float>& AudioDevice::LastBlock() { return D().block; }

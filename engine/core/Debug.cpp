@@ -16,6 +16,10 @@ struct LogState {
     int quietCaptures = 0;
     bool stderrEnabled = true;
     FILE* file = nullptr;
+    // The last line written out and how many identical lines followed it unwritten.
+    LogType lastType = LogType::Log;
+    std::string lastText;
+    int repeats = 0;
 };
 
 LogState& State() {
@@ -29,6 +33,19 @@ const char* Prefix(LogType type) {
         case LogType::Error: return "[error] ";
         default: return "";
     }
+}
+// To stderr and the log file (the caller holds the lock).
+void Emit(LogState& s, LogType type, const std::string& text) {
+    if (s.stderrEnabled && s.quietCaptures == 0) std::fprintf(stderr, "%s%s\n", Prefix(type), text.c_str());
+    if (s.file) {
+        std::fprintf(s.file, "%s%s\n", Prefix(type), text.c_str());
+        std::fflush(s.file);
+    }
+}
+
+void EmitRepeats(LogState& s) {
+    if (s.repeats > 0) Emit(s, s.lastType, "\u2026 repeated " + std::to_string(s.repeats) + (s.repeats == 1 ? " time" : " times"));
+    s.repeats = 0;
 }
 }  // namespace
 
@@ -45,10 +62,13 @@ void Debug::Write(LogType type, std::string_view text, const Object* context) {
         std::lock_guard lock(s.mutex);
         s.ring.push_back(line);
         if (s.ring.size() > RingCapacity) s.ring.pop_front();
-        if (s.stderrEnabled && s.quietCaptures == 0) std::fprintf(stderr, "%s%s\n", Prefix(type), line.text.c_str());
-        if (s.file) {
-            std::fprintf(s.file, "%s%s\n", Prefix(type), line.text.c_str());
-            std::fflush(s.file);
+        if (type == s.lastType && line.text == s.lastText && !s.lastText.empty()) {
+            ++s.repeats;
+        } else {
+            EmitRepeats(s);
+            Emit(s, type, line.text);
+            s.lastType = type;
+            s.lastText = line.text;
         }
         sinks = s.sinks;
     }
@@ -81,9 +101,18 @@ void Debug::SetStderrEnabled(bool enabled) {
     s.stderrEnabled = enabled;
 }
 
+void Debug::Flush() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    EmitRepeats(s);
+    s.lastText.clear();
+}
+
 bool Debug::SetLogFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
+    EmitRepeats(s);
+    s.lastText.clear();
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
     if (path.empty()) return true;

@@ -18,6 +18,7 @@ enum class LogType { Log, Warning, Error };
 struct LogLine {
     LogType type = LogType::Log;
     std::string text;
+    int repeats = 0;  // identical lines that followed it (the console folds them into one)
 };
 
 class Debug {
@@ -35,6 +36,11 @@ public:
     using Sink = std::function<void(const LogLine&)>;
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
+
+    // Identical lines in a row reach stderr and the log file once, followed by "… repeated N
+    // times" (N: the copies not written) when a different line comes or the log is flushed.
+    // The ring buffer and sinks get every line.
+    static void Flush();
 
     static void SetStderrEnabled(bool enabled);
     // Appends every line to `path` (empty closes it). False when the file cannot be opened.

@@ -1,6 +1,8 @@
 #pragma once
 // Delegate: a callable with identity (target object and method), so handlers can be removed by
 // equality; Event: an ordered multicast list that delivers to the list as it stood when the call began.
+// A delegate whose target is an engine object follows it through the object's handle: once the
+// object is destroyed the delegate is never called, and event lists drop it.
 
 #include <array>
 #include <cstring>
@@ -11,6 +13,8 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace kesh {
 
@@ -23,15 +27,16 @@ std::string_view TypeNameOf() {
     return f.substr(start, end - start);
 }
 
-class Object;
 // Text form of an engine object, "name (Type)" (a component shows its object's name); for messages.
 std::string ObjectText(const Object* object);
 
 // Text form of a delegate's target of type T: the object's text, or the type's name.
 template <class T>
 std::string TargetTextOf(const void* target) {
-    if constexpr (std::is_base_of_v<Object, T>) return ObjectText(static_cast<const Object*>(static_cast<const T*>(target)));
-    else return std::string(TypeNameOf<T>());
+    if constexpr (std::is_base_of_v<Object, T>)
+        return ObjectText(static_cast<const Object*>(static_cast<const T*>(target)));
+    else
+        return std::string(TypeNameOf<T>());
 }
 
 template <class Sig>
@@ -45,15 +50,15 @@ public:
     Delegate() = default;
     // A member function of an object: equal to another delegate of the same object and method.
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    Delegate(T* object, R (C::*method)(Args...)) : target(object), targetText(&TargetTextOf<T>) {
+    requires std::is_base_of_v<C, T> Delegate(T* object, R (C::*method)(Args...))
+        : target(object), life(LifeOf(object)), targetText(&TargetTextOf<T>) {
         static_assert(sizeof(method) <= sizeof(Key));
         std::memcpy(key.data(), &method, sizeof(method));
         fn = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
     }
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    Delegate(const T* object, R (C::*method)(Args...) const) : target(object), targetText(&TargetTextOf<T>) {
+    requires std::is_base_of_v<C, T> Delegate(const T* object, R (C::*method)(Args...) const)
+        : target(object), life(LifeOf(object)), targetText(&TargetTextOf<T>) {
         std::memcpy(key.data(), &method, sizeof(method));
         fn = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
     }
@@ -63,26 +68,50 @@ public:
         fn = function;
     }
     // Any callable, identified by an explicit owner and key.
-    template <class F>
-    Delegate(const void* owner, std::string_view handlerKey, F&& callable) : target(owner), fn(std::forward<F>(callable)) {
+    // An owner that is an engine object also bounds the callable's life.
+    template <class O, class F>
+    Delegate(const O* owner, std::string_view handlerKey, F&& callable)
+        : target(owner), life(LifeOf(owner)), fn(std::forward<F>(callable)) {
         size_t h = std::hash<std::string_view>{}(handlerKey);
         std::memcpy(key.data() + 8, &h, sizeof(h));
         key[0] = 0xA5;  // keeps keyed lambdas apart from function pointers
     }
 
-    R operator()(Args... args) const { return fn(std::forward<Args>(args)...); }
+    // A delegate whose target was destroyed does nothing (and gives a default result).
+    R operator()(Args... args) const {
+        if (!IsAlive()) {
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
+        }
+        return fn(std::forward<Args>(args)...);
+    }
     explicit operator bool() const { return static_cast<bool>(fn); }
     bool operator==(const Delegate& o) const { return target == o.target && key == o.key; }
 
     const void* Target() const { return target; }
+    // False once the target object has been destroyed; always true for a target that is no engine object.
+    bool IsAlive() const { return !life || life->object != nullptr; }
     // Text form of the target object of a member delegate; empty for other delegates.
-    std::string TargetText() const { return target && targetText ? targetText(target) : std::string(); }
+    std::string TargetText() const { return target && targetText && IsAlive() ? targetText(target) : std::string(); }
     static std::string_view SignatureName() { return TypeNameOf<R(Args...)>(); }
     static const std::type_info& SignatureType() { return typeid(R(Args...)); }
 
 private:
+    template <class>
+    friend class Event;
     using Key = std::array<unsigned char, 24>;
+    template <class T>
+    static std::shared_ptr<ObjectHandle> LifeOf(const T* object) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            if (object) return static_cast<const Object*>(object)->Handle();
+        }
+        return nullptr;
+    }
+
     const void* target = nullptr;
+    std::shared_ptr<ObjectHandle> life;
     std::string (*targetText)(const void*) = nullptr;
     Key key{};
     std::function<R(Args...)> fn;
@@ -92,19 +121,21 @@ template <class Sig>
 class Event;
 
 // Multicast list of delegates, called in registration order. Adding or removing during a call
-// changes the list for later calls only.
+// changes the list for later calls only. Handlers whose target was destroyed are skipped and dropped.
 template <class... Args>
 class Event<void(Args...)> {
 public:
     using Handler = Delegate<void(Args...)>;
 
     void Add(Handler h) {
+        DropDead();
         auto next = std::make_shared<List>(*list);
         next->push_back(std::move(h));
         list = std::move(next);
     }
     // Removes the last handler equal to `h`; false when none is.
     bool Remove(const Handler& h) {
+        DropDead();
         for (size_t i = list->size(); i-- > 0;) {
             if ((*list)[i] == h) {
                 auto next = std::make_shared<List>(*list);
@@ -117,30 +148,66 @@ public:
     }
     bool Contains(const Handler& h) const {
         for (const auto& e : *list)
-            if (e == h) return true;
+            if (e.IsAlive() && e == h) return true;
         return false;
     }
     void Clear() { list = Empty(); }
-    size_t Count() const { return list->size(); }
-    bool IsEmpty() const { return list->empty(); }
+    size_t Count() const {
+        DropDead();
+        return list->size();
+    }
+    bool IsEmpty() const { return Count() == 0; }
+    // Whether anything is listed, handlers of destroyed targets included; cheaper than Count.
+    bool HasEntries() const { return !list->empty(); }
     // The newest handler, or null.
-    const Handler* Back() const { return list->empty() ? nullptr : &list->back(); }
+    const Handler* Back() const {
+        DropDead();
+        return list->empty() ? nullptr : &list->back();
+    }
 
     void Invoke(Args... args) const {
         std::shared_ptr<const List> snapshot = list;
-        for (const auto& h : *snapshot) h(args...);
+        bool sawDead = false;
+        for (const auto& h : *snapshot) {
+            if (!h.IsAlive()) {
+                sawDead = true;
+                continue;
+            }
+            h.fn(args...);
+        }
+        if (sawDead) DropDead();
     }
     void operator()(Args... args) const { Invoke(args...); }
-    Event& operator+=(Handler h) { Add(std::move(h)); return *this; }
-    Event& operator-=(const Handler& h) { Remove(h); return *this; }
+    Event& operator+=(Handler h) {
+        Add(std::move(h));
+        return *this;
+    }
+    Event& operator-=(const Handler& h) {
+        Remove(h);
+        return *this;
+    }
 
 private:
     using List = std::vector<Handler>;
+    // Drops the handlers of destroyed targets; a delivery under way keeps its own snapshot.
+    void DropDead() const {
+        bool anyDead = false;
+        for (const auto& h : *list)
+            if (!h.IsAlive()) {
+                anyDead = true;
+                break;
+            }
+        if (!anyDead) return;
+        auto next = std::make_shared<List>();
+        for (const auto& h : *list)
+            if (h.IsAlive()) next->push_back(h);
+        list = std::move(next);
+    }
     static std::shared_ptr<const List> Empty() {
         static const std::shared_ptr<const List> empty = std::make_shared<List>();
         return empty;
     }
-    std::shared_ptr<const List> list = Empty();
+    mutable std::shared_ptr<const List> list = Empty();
 };
 
 }  // namespace kesh

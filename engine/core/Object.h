@@ -75,7 +75,13 @@ public:
     template <class U>
     bool operator==(const Ptr<U>& o) const { return static_cast<const void*>(Base()) == static_cast<const void*>(o.Base()); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    bool operator==(const T* o) const { return get() == o; }
+    // A template, so that a raw pointer matches exactly: a plain `const T*` overload ties with the
+    // built-in comparison through `operator T*` and clang refuses `ptr == raw` as ambiguous.
+    template <class U>
+        requires std::is_convertible_v<U*, const T*>
+    bool operator==(U* o) const {
+        return get() == o;
+    }
 
     void reset() { h.reset(); p = nullptr; }
 

@@ -1,5 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Debug.h"
@@ -28,6 +29,12 @@ TypeRegistry& TypeRegistry::Get() {
 void TypeRegistry::Register(const TypeInfo& info) {
     auto [it, added] = types.emplace(info.name, &info);
     if (!added && it->second != &info) Debug::LogError("type registered twice: " + info.name);
+}
+
+bool TypeRegistry::BeginLibrary(std::string_view library) {
+    if (std::find(libraries.begin(), libraries.end(), library) != libraries.end()) return false;
+    libraries.emplace_back(library);
+    return true;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

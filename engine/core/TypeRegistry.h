@@ -90,9 +90,22 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     std::vector<const TypeInfo*> All() const;
 
+    // A library's registration function starts with this: true the first time for `library`,
+    // false when it has already registered (the function then returns at once).
+    bool BeginLibrary(std::string_view library);
+    // The libraries registered so far, in the order they registered.
+    const std::vector<std::string>& Libraries() const { return libraries; }
+
 private:
     std::map<std::string, const TypeInfo*, std::less<>> types;
+    std::vector<std::string> libraries;
 };
+
+// Registers `T` (its registered bases come first on their own).
+template <class T>
+void RegisterType() {
+    static_cast<void>(T::StaticType());
+}
 
 // Calls a method by name with a constant argument; false (and an error log) when it is unknown
 // or the argument does not fit.
@@ -358,19 +371,26 @@ private:
 #define KESH_CAT_(a, b) a##b
 #define KESH_CAT(a, b) KESH_CAT_(a, b)
 
-// At namespace scope in one source file: registers `Type` under `Name` and opens the body that
-// describes its fields and methods through `t`.
+// At namespace scope in one source file: defines the registry entry of `Type` under `Name` and
+// opens the body that describes its fields and methods through `t`. A library's registration
+// function lists the type (RegisterType<Type>()); only a program's own types (a test's) may
+// register when the program loads, by building with KESH_TYPES_REGISTER_ON_LOAD.
 #define KESH_TYPE_NAMED(Type, Name) KESH_TYPE_IMPL(Type, Name, __COUNTER__)
 #define KESH_TYPE(Type) KESH_TYPE_IMPL(Type, #Type, __COUNTER__)
-#define KESH_TYPE_IMPL(Type, Name, N)                                                                   \
-    static void KESH_CAT(kesh_describe_, N)(::kesh::TypeBuilder<Type> & t);                           \
-    const ::kesh::TypeInfo& Type::StaticType() {                                                      \
-        static ::kesh::TypeInfo info;                                                                 \
+#define KESH_TYPE_IMPL(Type, Name, N)                                                                                      \
+    static void KESH_CAT(kesh_describe_, N)(::kesh::TypeBuilder<Type> & t);                                                \
+    const ::kesh::TypeInfo& Type::StaticType() {                                                                           \
+        static ::kesh::TypeInfo info;                                                                                      \
         static const ::kesh::TypeInfo& built = ::kesh::TypeBuilder<Type>::Build(info, Name, &KESH_CAT(kesh_describe_, N)); \
-        return built;                                                                                 \
-    }                                                                                                 \
-    [[maybe_unused]] static const ::kesh::TypeInfo& KESH_CAT(kesh_registered_, N) = Type::StaticType(); \
+        return built;                                                                                                      \
+    }                                                                                                                      \
+    KESH_TYPE_ON_LOAD(Type, N)                                                                                             \
     static void KESH_CAT(kesh_describe_, N)([[maybe_unused]] ::kesh::TypeBuilder<Type> & t)
+#ifdef KESH_TYPES_REGISTER_ON_LOAD
+#define KESH_TYPE_ON_LOAD(Type, N) [[maybe_unused]] static const ::kesh::TypeInfo& KESH_CAT(kesh_registered_, N) = Type::StaticType();
+#else
+#define KESH_TYPE_ON_LOAD(Type, N)
+#endif
 
 // Names for an enum's values (used for content, text keys and logs), in declaration order from 0.
 // Use at global scope.

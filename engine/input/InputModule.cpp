@@ -130,10 +130,9 @@ void Shutdown() {
     Input::Internal_Reset();
 }
 
-const bool registered = [] {
-    Engine::RegisterModule({"input", 20, Init, nullptr, Shutdown});
-    return true;
-}();
-
 }  // namespace
+
+// Part of the library's registration.
+void RegisterInputModule() { Engine::RegisterModule({"input", 20, Init, nullptr, Shutdown}); }
+
 }  // namespace kesh

@@ -50,26 +50,26 @@ int ParseLayer(const std::string& text, const World& w) {
 
 enum Phase { Enter, Stay, Exit };
 
-struct PhysicsModule {
-    PhysicsModule() {
-        static int hook = 0;
-        Engine::RegisterModule({"physics2d", 20,
-                                [] {
-                                    World::Destroy();
-                                    Quiet() = false;
-                                    hook = Engine::AddHook(EnginePhase::FixedStep, [] {
-                                        if (World::Exists()) World::Get().Step(Time::fixedDeltaTime());
-                                    });
-                                },
-                                [] { Quiet() = true; },
-                                [] {
-                                    Engine::RemoveHook(hook);
-                                    World::Destroy();
-                                    Quiet() = false;
-                                }});
-    }
-} physicsModule;
 }  // namespace
+
+// Part of the library's registration.
+void RegisterPhysicsModule() {
+    static int hook = 0;
+    Engine::RegisterModule({"physics2d", 20,
+                            [] {
+                                World::Destroy();
+                                Quiet() = false;
+                                hook = Engine::AddHook(EnginePhase::FixedStep, [] {
+                                    if (World::Exists()) World::Get().Step(Time::fixedDeltaTime());
+                                });
+                            },
+                            [] { Quiet() = true; },
+                            [] {
+                                Engine::RemoveHook(hook);
+                                World::Destroy();
+                                Quiet() = false;
+                            }});
+}
 
 Pose2D PoseOf(const Transform* t) {
     Vector3 p = t->position();

@@ -285,7 +285,10 @@ Client& C() {
 }
 
 int deliverHook = 0;
-const bool registered = [] {
+}  // namespace
+
+// Part of the library's registration.
+void RegisterHttpModule() {
     Engine::RegisterModule({"http", -90,
                             [] { deliverHook = Engine::AddHook(EnginePhase::Input, [] { C().Deliver(); }, -1000); },
                             {},
@@ -293,9 +296,7 @@ const bool registered = [] {
                                 Engine::RemoveHook(deliverHook);
                                 C().CancelAll();
                             }});
-    return true;
-}();
-}  // namespace
+}
 
 int HttpClient::Send(HttpRequest request, Callback done) { return C().Start(std::move(request), std::move(done)); }
 

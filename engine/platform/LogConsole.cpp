@@ -4,13 +4,18 @@
 
 namespace kesh {
 
-LogConsole::LogConsole() : lines(Debug::Recent()) {
+LogConsole::LogConsole() {
+    for (const LogLine& line : Debug::Recent()) Append(line);
     sinkId = Debug::AddSink([this](const LogLine& line) { Append(line); });
 }
 
 LogConsole::~LogConsole() { Debug::RemoveSink(sinkId); }
 
 void LogConsole::Append(const LogLine& line) {
+    if (!lines.empty() && lines.back().type == line.type && lines.back().text == line.text) {
+        ++lines.back().repeats;
+        return;
+    }
     if (lines.size() >= Capacity) lines.erase(lines.begin());
     lines.push_back(line);
 }
@@ -26,19 +31,27 @@ void LogConsole::SetShown(LogType type, bool value) { shown[static_cast<int>(typ
 
 int LogConsole::Count(LogType type) const {
     int n = 0;
-    for (auto& l : lines) n += l.type == type;
+    for (auto& l : lines)
+        if (l.type == type) n += 1 + l.repeats;
     return n;
 }
 
 std::string LogConsole::Text() const {
     std::string out;
-    for (auto& l : lines) out += l.text + "\n";
+    for (auto& l : lines) {
+        out += l.text + "\n";
+        if (l.repeats > 0) out += RepeatNote(l.repeats) + "\n";
+    }
     return out;
 }
 
 void LogConsole::RegisterCommand(const std::string& name, const std::string& description,
                                  std::function<void(const std::vector<std::string>&)> run) {
     commands[name] = {description, std::move(run)};
+}
+
+std::string LogConsole::RepeatNote(int repeats) {
+    return "\u2026 repeated " + std::to_string(repeats) + (repeats == 1 ? " time" : " times");
 }
 
 bool LogConsole::Execute(std::string_view line) {

@@ -25,14 +25,16 @@ public:
     LogConsole(const LogConsole&) = delete;
     LogConsole& operator=(const LogConsole&) = delete;
 
+    // Identical lines in a row are kept once, with how many followed (LogLine::repeats).
     const std::vector<LogLine>& Lines() const { return lines; }
     // The lines of the types shown (all by default).
     std::vector<LogLine> Visible() const;
     void SetShown(LogType type, bool shown);
     int Count(LogType type) const;
     void Clear() { lines.clear(); }
-    // Every line as text, one a line, for copying out.
+    // Every line as text, one a line, for copying out; a folded run adds "… repeated N times".
     std::string Text() const;
+    static std::string RepeatNote(int repeats);
     static constexpr size_t Capacity = Debug::RingCapacity;
 
     void RegisterCommand(const std::string& name, const std::string& description,

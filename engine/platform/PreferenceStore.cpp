@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <filesystem>
 #include <map>
 #include <variant>
 
@@ -7,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/JsonIO.h"
 #include "engine/scene/Engine.h"
 
 namespace kesh {
@@ -17,6 +19,8 @@ using Value = std::variant<std::string, float, int>;
 struct Store {
     std::map<std::string, Value, std::less<>> values;
     bool dirty = false;
+    // An unreadable file that could not be moved aside: never written over.
+    bool keepFile = false;
 };
 
 Store& S() {
@@ -40,15 +44,16 @@ T Read(std::string_view key, T fallback) {
     return fallback;
 }
 
-const bool registered = [] {
+}  // namespace
+
+// Part of the library's registration.
+void RegisterPreferencesModule() {
     Engine::RegisterModule({"preferences", -100, [] { PreferenceStore::Load(); },
                             [] {
                                 if (PreferenceStore::IsDirty()) PreferenceStore::Save();
                             },
                             {}});
-    return true;
-}();
-}  // namespace
+}
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
@@ -79,27 +84,51 @@ bool PreferenceStore::IsDirty() { return S().dirty; }
 
 // Each value is written with its kind, so an integer and a float of the same number stay apart.
 bool PreferenceStore::Save() {
+    if (S().keepFile) {
+        Debug::LogError("preferences not saved: the unreadable file " + FilePath() + " is kept as it is");
+        return false;
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : S().values) {
         if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"s", *s}};
         else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"f", *f}};
         else doc[key] = {{"i", std::get<int>(value)}};
     }
-    if (!FileSystem::ReplaceAtomically(FilePath(), doc.dump(1))) return false;
+    if (!FileSystem::ReplaceAtomically(FilePath(), doc.dump(1))) {
+        Debug::LogError("preferences not saved: cannot write " + FilePath());
+        return false;
+    }
     S().dirty = false;
     return true;
+}
+
+// Moves an unreadable preferences file aside as "<file>.corrupt" (or .corrupt1, ...) so a
+// later save starts fresh without destroying it.
+void PreferenceStore::KeepCorruptFile(const std::string& why) {
+    std::string path = FilePath();
+    std::string kept = path + ".corrupt";
+    for (int n = 1; FileSystem::Exists(kept); ++n) kept = path + ".corrupt" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(path, kept, ec);
+    if (ec) {
+        S().keepFile = true;
+        Debug::LogError("preferences file unreadable (" + why + ") and could not be kept as " + kept + ": " + ec.message());
+        return;
+    }
+    Debug::LogError("preferences file unreadable (" + why + "); kept as " + kept + ", starting fresh");
 }
 
 void PreferenceStore::Load() {
     S().values.clear();
     S().dirty = false;
-    auto text = FileSystem::ReadText(FilePath());
-    if (!text) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
-        Debug::LogError("preferences file unreadable: " + FilePath());
+    S().keepFile = false;
+    if (!FileSystem::Exists(FilePath())) return;
+    JsonReadResult read = JsonIO::ParseFile(FilePath());
+    if (!read || !read.json->is_object()) {
+        KeepCorruptFile(read ? FilePath() + ": not a JSON object" : read.error);
         return;
     }
+    const nlohmann::json& doc = *read.json;
     for (auto& [key, entry] : doc.items()) {
         if (!entry.is_object() || entry.size() != 1) continue;
         for (auto& [kind, v] : entry.items()) {

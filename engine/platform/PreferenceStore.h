@@ -26,10 +26,14 @@ public:
     static bool Save();
 
     // Reads the file of the persistent data folder, replacing what is held (a missing or
-    // unreadable file gives an empty store).
+    // unreadable file gives an empty store). An unreadable file is moved aside as
+    // "<file>.corrupt" first; when it cannot be moved, Save refuses to write over it.
     static void Load();
     static std::string FilePath();
     static bool IsDirty();
+
+private:
+    static void KeepCorruptFile(const std::string& why);
 };
 
 }  // namespace kesh

@@ -13,29 +13,51 @@ extern char** environ;
 
 namespace kesh {
 
+// As a shell splits words, without expanding anything: blanks separate words; single quotes keep
+// everything up to the next one; double quotes group a word, where a backslash escapes only
+// '"', '\\', '$' and '`'; outside quotes a backslash keeps the next character as it is.
 std::vector<std::string> Process::SplitArguments(std::string_view line) {
     std::vector<std::string> words;
     std::string word;
-    bool inQuotes = false, inWord = false;
-    for (char c : line) {
-        if (c == '"') {
-            inQuotes = !inQuotes;
-            inWord = true;
-        } else if ((c == ' ' || c == '\t') && !inQuotes) {
+    bool inWord = false;
+    enum class Quote { None, Single, Double } quote = Quote::None;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        bool hasNext = i + 1 < line.size();
+        if (quote == Quote::Single) {
+            if (c == '\'')
+                quote = Quote::None;
+            else
+                word += c;
+        } else if (quote == Quote::Double) {
+            if (c == '"')
+                quote = Quote::None;
+            else if (c == '\\' && hasNext && std::string_view("\"\\$`").find(line[i + 1]) != std::string_view::npos)
+                word += line[++i];
+            else
+                word += c;
+        } else if (c == ' ' || c == '\t' || c == '\n') {
             if (inWord) words.push_back(word);
             word.clear();
             inWord = false;
         } else {
-            word += c;
             inWord = true;
+            if (c == '\'')
+                quote = Quote::Single;
+            else if (c == '"')
+                quote = Quote::Double;
+            else if (c == '\\' && hasNext)
+                word += line[++i];
+            else
+                word += c;
         }
     }
     if (inWord) words.push_back(word);
     return words;
 }
 
-int Process::Run(const std::string& program, const std::vector<std::string>& arguments,
-                 const std::string& workingDirectory, bool waitForExit) {
+int Process::Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                 bool waitForExit) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));

@@ -1,6 +1,7 @@
 #pragma once
 // Process: starts another program directly, without a shell, so no argument is ever read as a
-// command. A command line is split into words at blanks, with double quotes grouping a word.
+// command. A command line is split into words as a shell would (quotes and backslashes), with
+// nothing expanded.
 
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@ public:
     // Starts `program` (looked up on PATH when it has no '/') with `arguments`, in
     // `workingDirectory` when not empty. When `waitForExit`: the exit code (128 + signal when
     // killed); otherwise 0 once started. -1 when it could not be started (logged).
-    static int Run(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::string& workingDirectory = "", bool waitForExit = true);
+    static int Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory = "",
+                   bool waitForExit = true);
     static std::vector<std::string> SplitArguments(std::string_view commandLine);
 };
 

@@ -114,11 +114,10 @@ std::unique_ptr<Object> LoadMaterial(const std::string& file, const std::string&
     return m;
 }
 
-[[maybe_unused]] const bool registered = [] {
-    Resources::RegisterLoader(Material::StaticType(), {".mat.json", ".mat"}, LoadMaterial);
-    return true;
-}();
 }  // namespace
+
+// Part of the library's registration.
+void RegisterMaterialLoader() { Resources::RegisterLoader(Material::StaticType(), {".mat.json", ".mat"}, LoadMaterial); }
 
 MaterialEffects ResolveEffects(const Material* material, const MaterialProperties* block) {
     MaterialEffects fx;

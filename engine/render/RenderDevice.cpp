@@ -484,11 +484,10 @@ void ModuleShutdown() {
     RenderDevice::Internal_Close();
 }
 
-[[maybe_unused]] const bool registered = [] {
-    Engine::RegisterModule({"render", -50, ModuleInit, ModuleBeforeShutdown, ModuleShutdown});
-    return true;
-}();
 }  // namespace
+
+// Part of the library's registration.
+void RegisterRenderModule() { Engine::RegisterModule({"render", -50, ModuleInit, ModuleBeforeShutdown, ModuleShutdown}); }
 
 void RenderDevice::BuildFrame(DrawList& list) {
     auto& d = D();

@@ -140,12 +140,13 @@ std::unique_ptr<Object> LoadSheet(const std::string& file, const std::string& pa
 
 std::unique_ptr<Object> LoadTexture(const std::string& file, const std::string&, const TypeInfo&) { return LoadTextureFile(file); }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+// Part of the library's registration.
+void RegisterSpriteLoaders() {
     Resources::RegisterLoader(Texture2D::StaticType(), {".png"}, LoadTexture);
     Resources::RegisterLoader(Sprite::StaticType(), {".png"}, LoadSprite);
     Resources::RegisterLoader(SpriteSheet::StaticType(), {".sheet.json"}, LoadSheet);
-    return true;
-}();
-}  // namespace
+}
 
 }  // namespace kesh

@@ -1,5 +1,6 @@
 #include "engine/scene/ContentReader.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -19,14 +20,117 @@ std::string IdKey(const Json& id) {
     return {};
 }
 
+int& ErrorCounter() {
+    static int count = 0;
+    return count;
+}
+
+// One step of a JSON pointer ("~" and "/" escaped).
+std::string Token(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return "/" + out;
+}
+
+// A value as it appears in the file, shortened for a log line.
+std::string Shown(const Json& v) {
+    std::string d = v.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return d.size() > 48 ? d.substr(0, 45) + "..." : d;
+}
+
+// The kinds of value the object format itself holds.
+enum class Want { String, Bool, Layer, Id, Object, Array, Vector, Rotation };
+
+bool AllNumbers(const Json& v) {
+    for (const Json& e : v)
+        if (!e.is_number()) return false;
+    return true;
+}
+
+bool Fits(Want want, const Json& v) {
+    switch (want) {
+        case Want::String: return v.is_string();
+        case Want::Bool: return v.is_boolean();
+        case Want::Layer: return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= 31;
+        case Want::Id: return v.is_number_integer() || v.is_string();
+        case Want::Object: return v.is_object();
+        case Want::Array: return v.is_array();
+        case Want::Vector: return v.is_number() || ((v.is_array() || v.is_object()) && v.size() <= 4 && AllNumbers(v));
+        case Want::Rotation: return v.is_number() || ((v.is_array() || v.is_object()) && (v.size() == 3 || v.size() == 4) && AllNumbers(v));
+    }
+    return false;
+}
+
+const char* Describe(Want want) {
+    switch (want) {
+        case Want::String: return "a string";
+        case Want::Bool: return "true or false";
+        case Want::Layer: return "a layer number from 0 to 31";
+        case Want::Id: return "a number or a string";
+        case Want::Object: return "an object";
+        case Want::Array: return "an array";
+        case Want::Vector: return "an array of numbers";
+        case Want::Rotation: return "a number or an array of 3 numbers";
+    }
+    return "?";
+}
+
+struct KeyRule {
+    const char* key;
+    Want want;
+};
+constexpr KeyRule ObjectKeys[] = {{"id", Want::Id},           {"name", Want::String},          {"active", Want::Bool},
+                                  {"layer", Want::Layer},     {"tag", Want::String},           {"transform", Want::Object},
+                                  {"rectTransform", Want::Object}, {"components", Want::Array}, {"children", Want::Array},
+                                  {"template", Want::String}};
+constexpr KeyRule ComponentKeys[] = {{"type", Want::String}, {"id", Want::Id}, {"enabled", Want::Bool}, {"fields", Want::Object}};
+constexpr KeyRule PlacementKeys[] = {{"position", Want::Vector}, {"scale", Want::Vector}, {"rotation", Want::Rotation}, {"id", Want::Id}};
+
+// Whether `given` can be read into a field whose default value writes as `current`. Only what
+// the field's reader would drop or misread is refused; references (null by default) are checked
+// when they resolve.
+bool FieldFits(const Json& current, const Json& given) {
+    if (current.is_null()) return true;
+    if (current.is_boolean()) {
+        if (given.is_boolean() || given.is_number()) return true;
+        if (!given.is_string()) return false;
+        const auto& s = given.get_ref<const std::string&>();
+        return s == "true" || s == "false" || s == "1" || s == "0";
+    }
+    if (current.is_number()) return given.is_number() || given.is_boolean();
+    // Strings also hold named enum values, which may be given as numbers.
+    if (current.is_string()) return given.is_string() || given.is_number() || given.is_null();
+    if (current.is_object()) return given.is_object();
+    if (current.is_array()) {
+        if (current.empty()) return given.is_array();
+        bool numeric = AllNumbers(current);
+        if (given.is_array()) return !numeric || AllNumbers(given);
+        if (!numeric) return false;
+        if (given.is_object()) return AllNumbers(given);
+        if (given.is_number()) return true;
+        return given.is_string() && current.size() == 4;  // a colour as "#RRGGBB"
+    }
+    return true;
+}
+
+// Writes nothing back: used only to see how a field's default value looks.
+struct ProbeWriteContext : WriteContext {
+    Json WriteRef(const Object*) override { return Json(); }
+};
+
 // Resolves references once every object of the document exists.
 class DocReadContext : public ReadContext {
 public:
-    explicit DocReadContext(std::string source) : source(std::move(source)) {}
+    explicit DocReadContext(std::string source, bool checked = true) : source(std::move(source)), checked(checked) {}
 
     std::map<std::string, Object*> ids;
     std::vector<Ptr<Object>> externals;
     std::string source;
+    bool checked;  // documents written by the copier are well formed: no checks
 
     void RequestRef(const Json& spec, const TypeInfo& want, std::function<void(Object*)> assign) override {
         pending.push_back({spec, &want, std::move(assign)});
@@ -35,6 +139,40 @@ public:
     void ResolveAll() {
         for (auto& p : pending) p.assign(Resolve(p.spec, *p.want));
         pending.clear();
+    }
+
+    void Error(const std::string& pointer, const std::string& text) { ContentReader::ReportError(source + " " + pointer + ": " + text); }
+    void Warning(const std::string& pointer, const std::string& text) { Debug::LogWarning(source + " " + pointer + ": " + text); }
+
+    // Reads the fields of `target` from `values` (at `pointer`), warning about each field the
+    // type does not have or whose value does not fit; those keep their defaults.
+    void ReadFields(Reflectable& target, const Json& values, const std::string& pointer, const std::string& where,
+                    std::initializer_list<const char*> skip = {}) {
+        const TypeInfo& type = target.GetType();
+        if (!checked) {
+            type.ReadFields(target, values, *this);
+            return;
+        }
+        Json accepted = Json::object();
+        ProbeWriteContext probe;
+        for (auto item : values.items()) {
+            const std::string& key = item.key();
+            const Json& value = item.value();
+            if (std::find_if(skip.begin(), skip.end(), [&](const char* k) { return key == k; }) != skip.end()) continue;
+            const FieldInfo* field = type.FindField(key);
+            if (!field) {
+                Warning(pointer + Token(key), where + ": " + type.name + " has no field \"" + key + "\"; ignored");
+                continue;
+            }
+            Json current = field->write(target, probe);
+            if (!FieldFits(current, value)) {
+                Warning(pointer + Token(key), where + ": field \"" + key + "\" of " + type.name + " cannot be " + Shown(value) +
+                                                  " (its default is " + Shown(current) + "); the default is kept");
+                continue;
+            }
+            accepted[key] = value;
+        }
+        type.ReadFields(target, accepted, *this);
     }
 
 private:
@@ -74,7 +212,7 @@ private:
     Object* ById(const Json& id, const TypeInfo& want) {
         auto it = ids.find(IdKey(id));
         if (it == ids.end()) {
-            Debug::LogError("unresolved reference " + IdKey(id) + " in " + source);
+            ContentReader::ReportError("unresolved reference " + Shown(id) + " in " + source);
             return nullptr;
         }
         return Adapt(it->second, want);
@@ -83,7 +221,7 @@ private:
     Object* LoadAsset(const std::string& path, const TypeInfo& want) {
         if (path.empty()) return nullptr;
         Object* o = Resources::Load(path, want);
-        if (!o) Debug::LogError("missing asset " + path + " (" + want.name + ") in " + source);
+        if (!o) ContentReader::ReportError("missing asset " + path + " (" + want.name + ") in " + source);
         return o;
     }
 };
@@ -94,13 +232,54 @@ struct Builder {
     DocReadContext& ctx;
     bool asTemplate;
 
-    void ReadTransform(Transform& t, const Json& j) {
+    // Checks the keys of an object (or component) that the format itself reads; false (after one
+    // error) when one does not fit, so the caller skips the whole thing.
+    template <size_t N>
+    bool CheckKeys(const Json& j, const KeyRule (&rules)[N], const std::string& pointer, const std::string& what) {
+        if (!ctx.checked) return true;
+        for (const KeyRule& rule : rules) {
+            auto it = j.find(rule.key);
+            if (it == j.end() || Fits(rule.want, *it)) continue;
+            ctx.Error(pointer + Token(rule.key),
+                      "\"" + std::string(rule.key) + "\" of " + what + " must be " + Describe(rule.want) + ", not " + Shown(*it) + "; skipped");
+            return false;
+        }
+        return true;
+    }
+
+    template <size_t N>
+    void WarnUnknownKeys(const Json& j, const KeyRule (&rules)[N], const std::string& pointer, const std::string& what) {
+        if (!ctx.checked) return;
+        for (auto item : j.items()) {
+            const std::string& key = item.key();
+            bool known = std::any_of(std::begin(rules), std::end(rules), [&](const KeyRule& r) { return key == r.key; });
+            if (!known) ctx.Warning(pointer + Token(key), what + " has no key \"" + key + "\"; ignored");
+        }
+    }
+
+    bool CheckObject(const Json& j, const std::string& pointer, const std::string& path) {
+        if (!ctx.checked) return true;
+        if (!j.is_object()) {
+            ctx.Error(pointer, "an object must be a JSON object, not " + Shown(j) + "; skipped");
+            return false;
+        }
+        std::string what = "object '" + path + "'";
+        if (!CheckKeys(j, ObjectKeys, pointer, what)) return false;
+        for (const char* key : {"transform", "rectTransform"})
+            if (auto t = j.find(key); t != j.end() && !CheckKeys(*t, PlacementKeys, pointer + Token(key), what)) return false;
+        WarnUnknownKeys(j, ObjectKeys, pointer, what);
+        return true;
+    }
+
+    void ReadTransform(Transform& t, const Json& j, const std::string& pointer, const std::string& path) {
         if (!j.is_object()) return;
-        Json fields = j;
+        Json fields = Json::object();
+        for (auto& [key, value] : j.items())
+            if (key != "position" && key != "scale" && key != "rotation" && key != "id") fields[key] = value;
         if (auto p = j.find("position"); p != j.end()) fields["localPosition"] = *p;
         if (auto s = j.find("scale"); s != j.end()) fields["localScale"] = *s;
         if (auto r = j.find("rotation"); r != j.end()) {
-            if (r->is_array() && r->size() == 3) {
+            if (r->is_array() && r->size() == 3 && AllNumbers(*r)) {
                 Vector3 e{(*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>()};
                 Quaternion q = Quaternion::Euler(e);
                 fields["localRotation"] = Json::array({q.x, q.y, q.z, q.w});
@@ -111,7 +290,7 @@ struct Builder {
                 fields["localRotation"] = *r;
             }
         }
-        t.GetType().ReadFields(t, fields, ctx);
+        ctx.ReadFields(t, fields, pointer, "object '" + path + "'");
     }
 
     void Register(const Json& j, Object* o) {
@@ -121,9 +300,23 @@ struct Builder {
         }
     }
 
-    GameObject* Build(const Json& j, Transform* parent, Scene* scene) {
-        if (!j.is_object()) return nullptr;
-        if (auto t = j.find("template"); t != j.end() && t->is_string()) return BuildFromTemplate(j, t->get<std::string>(), parent, scene);
+    static std::string ChildPath(const std::string& parentPath, const Json& j, const char* fallback) {
+        std::string name = fallback;
+        if (j.is_object())
+            if (auto n = j.find("name"); n != j.end() && n->is_string()) name = n->get<std::string>();
+        return parentPath.empty() ? name : parentPath + "/" + name;
+    }
+
+    GameObject* Build(const Json& j, Transform* parent, Scene* scene, const std::string& pointer, const std::string& parentPath) {
+        if (!ctx.checked && !j.is_object()) return nullptr;
+        bool placement = j.is_object() && j.contains("template");
+        std::string path = ChildPath(parentPath, j, placement ? "(template)" : "GameObject");
+        if (!CheckObject(j, pointer, path)) return nullptr;
+        if (placement) {
+            const Json& t = j["template"];
+            if (!t.is_string()) return nullptr;
+            return BuildFromTemplate(j, t.get<std::string>(), parent, scene, pointer, path);
+        }
         bool rect = j.contains("rectTransform");
         auto owned = std::make_unique<GameObject>();
         GameObject* go = owned.get();
@@ -138,27 +331,36 @@ struct Builder {
         Link(go, parent, scene);
         Register(j, go);
         if (auto tj = j.find("transform"); tj != j.end()) {
-            ReadTransform(*go->transform(), *tj);
+            ReadTransform(*go->transform(), *tj, pointer + "/transform", path);
             Register(*tj, go->transform());
         }
         if (auto rj = j.find("rectTransform"); rj != j.end()) {
-            ReadTransform(*go->transform(), *rj);
+            ReadTransform(*go->transform(), *rj, pointer + "/rectTransform", path);
             Register(*rj, go->transform());
         }
         if (auto comps = j.find("components"); comps != j.end() && comps->is_array())
-            for (const Json& cj : *comps) BuildComponent(go, cj);
+            for (size_t i = 0; i < comps->size(); ++i)
+                BuildComponent(go, (*comps)[i], pointer + "/components/" + std::to_string(i), path);
         if (auto kids = j.find("children"); kids != j.end() && kids->is_array())
-            for (const Json& kj : *kids) Build(kj, go->transform(), nullptr);
+            for (size_t i = 0; i < kids->size(); ++i)
+                Build((*kids)[i], go->transform(), nullptr, pointer + "/children/" + std::to_string(i), path);
         return go;
     }
 
-    void BuildComponent(GameObject* go, const Json& cj) {
+    void BuildComponent(GameObject* go, const Json& cj, const std::string& pointer, const std::string& path) {
+        std::string what = "a component of object '" + path + "'";
+        if (!cj.is_object()) {
+            if (ctx.checked) ctx.Error(pointer, what + " must be a JSON object, not " + Shown(cj) + "; skipped");
+            return;
+        }
+        if (!CheckKeys(cj, ComponentKeys, pointer, what)) return;
         std::string typeName = cj.value("type", std::string());
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
         if (!type || !type->isComponent || !type->factory) {
-            Debug::LogError("unknown component type '" + typeName + "' on " + go->HierarchyPath() + " in " + ctx.source);
+            ctx.Error(pointer + "/type", "unknown component type '" + typeName + "' on " + path + "; skipped");
             return;
         }
+        WarnUnknownKeys(cj, ComponentKeys, pointer, type->name + " of object '" + path + "'");
         std::unique_ptr<Reflectable> made = type->factory();
         std::unique_ptr<Component> c(static_cast<Component*>(made.release()));
         Component* raw = go->Internal_Attach(std::move(c), HookFlags{type->hasUpdate, type->hasLateUpdate, type->hasFixedUpdate}, true);
@@ -166,21 +368,25 @@ struct Builder {
         if (auto* b = dynamic_cast<Behaviour*>(raw); b && cj.contains("enabled") && cj["enabled"].is_boolean())
             b->SetEnabled(cj["enabled"].get<bool>());
         Register(cj, raw);
-        if (auto f = cj.find("fields"); f != cj.end()) type->ReadFields(*raw, *f, ctx);
+        if (auto f = cj.find("fields"); f != cj.end() && f->is_object())
+            ctx.ReadFields(*raw, *f, pointer + "/fields", "object '" + path + "'");
     }
 
-    GameObject* BuildFromTemplate(const Json& j, const std::string& path, Transform* parent, Scene* scene) {
-        auto* tpl = Resources::Load<GameObject>(path);
+    GameObject* BuildFromTemplate(const Json& j, const std::string& templatePath, Transform* parent, Scene* scene,
+                                  const std::string& pointer, const std::string& path) {
+        auto* tpl = Resources::Load<GameObject>(templatePath);
         if (!tpl) {
-            Debug::LogError("missing template " + path + " in " + ctx.source);
+            bool broken = Resources::LoadFailed(templatePath, GameObject::StaticType());
+            ctx.Error(pointer + "/template", (broken ? "template " + templatePath + " did not load" : "missing template " + templatePath) +
+                                                 " for object '" + path + "'; skipped");
             return nullptr;
         }
         GameObject* go = CopyUnactivated(*tpl, parent, scene, asTemplate);
         if (!go) return nullptr;
-        if (j.contains("name")) go->name = j["name"].get<std::string>();
-        if (j.contains("active")) go->Internal_SetActiveSelf(j["active"].get<bool>());
-        if (auto tj = j.find("transform"); tj != j.end()) ReadTransform(*go->transform(), *tj);
-        if (auto rj = j.find("rectTransform"); rj != j.end()) ReadTransform(*go->transform(), *rj);
+        if (auto n = j.find("name"); n != j.end() && n->is_string()) go->name = n->get<std::string>();
+        if (auto a = j.find("active"); a != j.end() && a->is_boolean()) go->Internal_SetActiveSelf(a->get<bool>());
+        if (auto tj = j.find("transform"); tj != j.end()) ReadTransform(*go->transform(), *tj, pointer + "/transform", path);
+        if (auto rj = j.find("rectTransform"); rj != j.end()) ReadTransform(*go->transform(), *rj, pointer + "/rectTransform", path);
         Register(j, go);
         return go;
     }
@@ -259,11 +465,15 @@ std::vector<GameObject*> ContentReader::BuildScene(const Json& doc, Scene* scene
     std::vector<GameObject*> roots;
     DocReadContext ctx(source);
     Builder b{ctx, false};
-    const Json* list = nullptr;
-    if (auto it = doc.find("objects"); it != doc.end() && it->is_array()) list = &*it;
-    if (list)
-        for (const Json& j : *list)
-            if (GameObject* go = b.Build(j, nullptr, scene)) roots.push_back(go);
+    if (!doc.is_object()) {
+        ctx.Error("", "a scene must be a JSON object with \"objects\", not " + Shown(doc));
+        return roots;
+    }
+    auto list = doc.find("objects");
+    if (list != doc.end() && !list->is_array()) ctx.Error("/objects", "\"objects\" must be an array, not " + Shown(*list));
+    if (list != doc.end() && list->is_array())
+        for (size_t i = 0; i < list->size(); ++i)
+            if (GameObject* go = b.Build((*list)[i], nullptr, scene, "/objects/" + std::to_string(i), "")) roots.push_back(go);
     ctx.ResolveAll();
     for (GameObject* r : roots) ActivateTree(r);
     return roots;
@@ -273,28 +483,46 @@ GameObject* ContentReader::BuildTemplate(const Json& doc, const std::string& sou
     DocReadContext ctx(source);
     Builder b{ctx, true};
     const Json* rootJson = &doc;
-    if (auto it = doc.find("root"); it != doc.end()) rootJson = &*it;
-    else if (auto o = doc.find("objects"); o != doc.end() && o->is_array() && o->size() == 1) rootJson = &(*o)[0];
-    GameObject* root = b.Build(*rootJson, nullptr, SceneList::Templates());
+    std::string pointer;
+    if (!doc.is_object()) {
+        ctx.Error("", "a template must be a JSON object, not " + Shown(doc));
+        return nullptr;
+    }
+    if (auto it = doc.find("root"); it != doc.end()) rootJson = &*it, pointer = "/root";
+    else if (auto o = doc.find("objects"); o != doc.end() && o->is_array() && o->size() == 1) rootJson = &(*o)[0], pointer = "/objects/0";
+    GameObject* root = b.Build(*rootJson, nullptr, SceneList::Templates(), pointer, "");
     ctx.ResolveAll();
     return root;
 }
 
-void ContentReader::ReadObjectFields(Reflectable& target, const Json& fields, const std::string& source) {
+void ContentReader::ReadObjectFields(Reflectable& target, const Json& fields, const std::string& source, const std::string& pointer) {
     DocReadContext ctx(source);
-    target.GetType().ReadFields(target, fields, ctx);
+    if (!fields.is_object()) {
+        ctx.Error(pointer, "the fields of " + target.GetType().name + " must be an object, not " + Shown(fields));
+        return;
+    }
+    // Settings files may hold their fields beside "type" instead of under "fields".
+    ctx.ReadFields(target, fields, pointer, "settings", {"type"});
     ctx.ResolveAll();
 }
+
+void ContentReader::ReportError(const std::string& text) {
+    ++ErrorCounter();
+    Debug::LogError(text);
+}
+
+int ContentReader::ErrorCount() { return ErrorCounter(); }
+void ContentReader::ResetErrorCount() { ErrorCounter() = 0; }
 
 namespace {
 GameObject* CopyUnactivated(const GameObject& original, Transform* parent, Scene* scene, bool asTemplate) {
     CopyWriteContext w;
     w.AssignIds(original);
     Json doc = w.Write(original);
-    DocReadContext ctx("copy of " + original.name);
+    DocReadContext ctx("copy of " + original.name, false);
     ctx.externals = w.externals;
     Builder b{ctx, asTemplate};
-    GameObject* go = b.Build(doc, parent, parent ? nullptr : scene);
+    GameObject* go = b.Build(doc, parent, parent ? nullptr : scene, "", "");
     ctx.ResolveAll();
     return go;
 }

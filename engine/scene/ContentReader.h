@@ -11,6 +11,12 @@
 // or {"template": "Prefabs/Door", ...overrides of name, active, transform}.
 // A reference field holds {"ref": id} (an object or component of the document), or an asset
 // path ("Images/door" or {"asset": "Images/door"}).
+//
+// Every read is checked. A value of the wrong kind in an object or component (a name that is no
+// string, a component that is no object ...) logs one error naming the file, the JSON pointer of
+// the value and the object, and skips that object (with its children) or component; the rest
+// loads. A component or settings field of the wrong kind, or one its type does not have, logs a
+// warning and keeps its default.
 
 #include <string>
 #include <vector>
@@ -28,7 +34,14 @@ public:
     // Builds a template (inactive for the lifecycle, held in the template scene).
     static GameObject* BuildTemplate(const Json& doc, const std::string& source);
     // Reads fields of an asset or other object outside any document (asset paths only).
-    static void ReadObjectFields(Reflectable& target, const Json& fields, const std::string& source);
+    // `pointer` is where `fields` sits in its file, for messages.
+    static void ReadObjectFields(Reflectable& target, const Json& fields, const std::string& source, const std::string& pointer = "");
+
+    // Logs a content error and counts it. Loaders of content files report through it too.
+    static void ReportError(const std::string& text);
+    // Content errors since start-up or the last reset (a run that had any has failed).
+    static int ErrorCount();
+    static void ResetErrorCount();
 
     // Deep copy of `original` under `parent` (the active scene's root when null), keeping its
     // local placement; references inside the copied hierarchy point into the copy.

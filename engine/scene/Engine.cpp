@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
@@ -56,6 +59,8 @@ std::string DefaultDataDir() {
 }  // namespace
 
 void Engine::Init(const EngineConfig& config) {
+    if (TypeRegistry::Get().Libraries().empty())
+        Debug::LogError("engine start: no library has registered its types and modules (RegisterLinkedTypes was not called)");
     S().config = config;
     if (S().config.dataDir.empty()) S().config.dataDir = DefaultDataDir();
     std::error_code ec;
@@ -65,6 +70,8 @@ void Engine::Init(const EngineConfig& config) {
     Application::Internal_SetPaths(S().config.contentDir, S().config.dataDir);
     Application::Internal_Reset();
     Time::Internal_Reset();
+    ContentReader::ResetErrorCount();
+    SceneManager::ResetFailedLoadCount();
     S().start = std::chrono::steady_clock::now();
     S().initialised = true;
     for (auto& m : S().modules)
@@ -85,12 +92,19 @@ void Engine::Shutdown() {
     for (auto it = S().modules.rbegin(); it != S().modules.rend(); ++it)
         if (it->shutdown) it->shutdown();
     S().initialised = false;
+    Debug::Flush();
 }
 
 void Engine::RegisterModule(EngineModule module) {
     auto& m = S().modules;
     m.push_back(std::move(module));
     std::stable_sort(m.begin(), m.end(), [](const EngineModule& a, const EngineModule& b) { return a.order < b.order; });
+}
+
+std::vector<std::string> Engine::ModuleNames() {
+    std::vector<std::string> names;
+    for (const auto& m : S().modules) names.push_back(m.name);
+    return names;
 }
 
 bool Engine::IsInitialised() { return S().initialised; }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kesh {
 
@@ -53,8 +54,11 @@ public:
     // Work for the start of the next frame (async loads, main-thread hand-offs).
     static void Defer(std::function<void()> work);
 
-    // Modules register once (at static initialisation or before Init) and run at every Init.
+    // Modules register once (from their library's registration function, before Init) and run at
+    // every Init.
     static void RegisterModule(EngineModule module);
+    // Names of the registered modules in start order.
+    static std::vector<std::string> ModuleNames();
 };
 
 }  // namespace kesh

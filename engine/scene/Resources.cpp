@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/platform/JsonIO.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
 
@@ -32,6 +33,9 @@ struct ResourceState {
     std::vector<LoaderEntry> loaders;
     std::map<std::string, CacheEntry> cache;  // key: loader type + "|" + path
     std::map<std::string, int, std::less<>> loadsByPath;
+    // Files that failed to load, with the time they were written: each is read again (and its
+    // error logged again) only once it changes, not on every call that asks for it.
+    std::map<std::string, fs::file_time_type> failed;
     int loads = 0;
 };
 
@@ -74,6 +78,12 @@ void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> ex
     S().loaders.push_back({&type, std::move(extensions), std::move(loader)});
 }
 
+std::vector<const TypeInfo*> Resources::LoaderTypes() {
+    std::vector<const TypeInfo*> types;
+    for (const auto& l : S().loaders) types.push_back(l.type);
+    return types;
+}
+
 void Resources::SetRoot(const std::string& folder) { S().root = folder; }
 const std::string& Resources::Root() { return S().root; }
 
@@ -87,6 +97,28 @@ std::string Resources::FindFile(std::string_view path, const TypeInfo& type) {
         if (fs::is_regular_file(file, ec)) return file;
     }
     return {};
+}
+
+Object* Resources::LoadFrom(const std::string& folder, std::string_view rawPath, const TypeInfo& type, std::unique_ptr<Object>& owned) {
+    owned.reset();
+    const LoaderEntry* l = FindLoader(type);
+    if (!l) return nullptr;
+    std::string path = Normalise(rawPath);
+    for (const auto& ext : l->extensions) {
+        std::string file = folder + "/" + path + ext;
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) continue;
+        std::unique_ptr<Object> made = l->loader(file, path, type);
+        if (!made) return nullptr;
+        Object* raw = made.get();
+        if (raw->name.empty()) raw->name = fs::path(path).filename().string();
+        if (!dynamic_cast<GameObject*>(raw))
+            owned = std::move(made);
+        else
+            made.release();  // templates are owned by the lifecycle store
+        return raw->GetType().IsA(type) ? raw : nullptr;
+    }
+    return nullptr;
 }
 
 Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
@@ -104,19 +136,35 @@ Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
     }
     std::string file = FindFile(path, *l->type);
     if (file.empty()) return nullptr;
+    std::error_code ec;
+    fs::file_time_type written = fs::last_write_time(file, ec);
+    if (auto f = S().failed.find(key); f != S().failed.end()) {
+        if (!ec && f->second == written) return nullptr;
+        S().failed.erase(f);
+    }
     ++S().loads;
     ++S().loadsByPath[path];
     std::unique_ptr<Object> made = l->loader(file, path, type);
-    if (!made) return nullptr;
+    if (!made) {
+        if (!ec) S().failed[key] = written;
+        return nullptr;
+    }
     Object* raw = made.get();
     if (auto* asset = dynamic_cast<Asset*>(raw)) asset->resourcePath = path;
     if (raw->name.empty()) raw->name = fs::path(path).filename().string();
     CacheEntry entry;
     entry.asset = Ptr<Object>(raw);
-    if (!dynamic_cast<GameObject*>(raw)) entry.owned = std::move(made);
-    else made.release();  // templates are owned by the lifecycle store
+    if (!dynamic_cast<GameObject*>(raw))
+        entry.owned = std::move(made);
+    else
+        made.release();  // templates are owned by the lifecycle store
     S().cache[key] = std::move(entry);
     return raw->GetType().IsA(type) ? raw : nullptr;
+}
+
+bool Resources::LoadFailed(std::string_view rawPath, const TypeInfo& type) {
+    const LoaderEntry* l = FindLoader(type);
+    return l && S().failed.contains(l->type->name + "|" + Normalise(rawPath));
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, const TypeInfo& type) {
@@ -189,6 +237,7 @@ void Resources::ResetCounters() {
 }
 void Resources::Internal_Clear() {
     S().cache.clear();
+    S().failed.clear();
     ResetCounters();
 }
 
@@ -202,21 +251,30 @@ std::unique_ptr<Object> LoadText(const std::string& file, const std::string&, co
 }
 
 std::unique_ptr<Object> LoadSettings(const std::string& file, const std::string& path, const TypeInfo& want) {
-    Json doc = Json::parse(ReadFile(file), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Debug::LogError("settings asset is not a JSON object: " + path);
+    JsonReadResult read = JsonIO::ParseFile(file);
+    if (!read) {
+        ContentReader::ReportError("settings asset " + path + " is unreadable: " + read.error);
+        return nullptr;
+    }
+    const Json& doc = *read.json;
+    if (!doc.is_object()) {
+        ContentReader::ReportError("settings asset " + file + " must be a JSON object, not " + doc.dump().substr(0, 40));
         return nullptr;
     }
     const TypeInfo* type = &want;
-    if (auto t = doc.find("type"); t != doc.end() && t->is_string()) {
+    if (auto t = doc.find("type"); t != doc.end()) {
+        if (!t->is_string()) {
+            ContentReader::ReportError(file + " /type: the settings type must be a string, not " + t->dump().substr(0, 40));
+            return nullptr;
+        }
         type = TypeRegistry::Get().Find(t->get<std::string>());
         if (!type || !type->IsA(ScriptableObject::StaticType())) {
-            Debug::LogError("unknown settings type " + t->get<std::string>() + " in " + path);
+            ContentReader::ReportError(file + " /type: unknown settings type " + t->get<std::string>());
             return nullptr;
         }
     }
     if (!type->factory) {
-        Debug::LogError("settings type cannot be created: " + type->name);
+        ContentReader::ReportError("settings type cannot be created: " + type->name + " (" + file + ")");
         return nullptr;
     }
     std::unique_ptr<Reflectable> made = type->factory();
@@ -224,19 +282,19 @@ std::unique_ptr<Object> LoadSettings(const std::string& file, const std::string&
     if (!so) return nullptr;
     made.release();
     std::unique_ptr<Object> asset(so);
-    const Json& fields = doc.contains("fields") ? doc["fields"] : doc;
-    ContentReader::ReadObjectFields(*so, fields, path);
+    bool nested = doc.contains("fields");
+    ContentReader::ReadObjectFields(*so, nested ? doc["fields"] : doc, file, nested ? "/fields" : "");
     so->OnLoaded();
     return asset;
 }
 
 std::unique_ptr<Object> LoadTemplate(const std::string& file, const std::string& path, const TypeInfo&) {
-    Json doc = Json::parse(ReadFile(file), nullptr, false);
-    if (doc.is_discarded()) {
-        Debug::LogError("template is not valid JSON: " + path);
+    JsonReadResult read = JsonIO::ParseFile(file);
+    if (!read) {
+        ContentReader::ReportError("template " + path + " is unreadable: " + read.error);
         return nullptr;
     }
-    GameObject* root = ContentReader::BuildTemplate(doc, path);
+    GameObject* root = ContentReader::BuildTemplate(*read.json, file);
     return std::unique_ptr<Object>(root);
 }
 

@@ -49,11 +49,17 @@ public:
     using Loader = std::function<std::unique_ptr<Object>(const std::string& file, const std::string& path, const TypeInfo& want)>;
     // A loader for `type` (and types derived from it) reading files with these extensions, in order.
     static void RegisterLoader(const TypeInfo& type, std::vector<std::string> extensions, Loader loader);
+    // The types that have a loader.
+    static std::vector<const TypeInfo*> LoaderTypes();
 
     static void SetRoot(const std::string& resourcesFolder);
     static const std::string& Root();
 
+    // Null when there is no such file or it does not load. A file that failed is read again (and
+    // its error logged again) only once it has been written since.
     static Object* Load(std::string_view path, const TypeInfo& type);
+    // Whether the file at `path` exists but failed to load (its error is already logged).
+    static bool LoadFailed(std::string_view path, const TypeInfo& type);
     template <class T>
     static T* Load(std::string_view path) {
         return dynamic_cast<T*>(Load(path, T::StaticType()));
@@ -64,6 +70,11 @@ public:
     static std::vector<Object*> LoadAll(std::string_view folder, const TypeInfo& type);
     // The file a path resolves to for the type, or empty.
     static std::string FindFile(std::string_view path, const TypeInfo& type);
+
+    // One file of another folder laid out like the resource folder, read as `type` outside the
+    // cache. `owned` holds what the caller now owns (templates live in the template scene instead,
+    // until destroyed). Null when there is no such file or it does not read.
+    static Object* LoadFrom(const std::string& folder, std::string_view path, const TypeInfo& type, std::unique_ptr<Object>& owned);
 
     // Frees cached assets that nothing else refers to; returns how many went.
     static int UnloadUnusedAssets();

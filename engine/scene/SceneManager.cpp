@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/platform/JsonIO.h"
 #include "engine/scene/ContentReader.h"
 
 namespace kesh {
@@ -25,6 +26,7 @@ struct Request {
 struct SceneManagerState {
     std::string folder = "content/Scenes";
     std::deque<Request> queue;
+    int failedLoads = 0;
 };
 
 SceneManagerState& S() {
@@ -43,18 +45,18 @@ void UnloadNow(Scene* scene) {
 }
 
 bool ReadDoc(std::string_view name, Json& doc) {
-    std::ifstream in(SceneFile(name), std::ios::binary);
-    if (!in) {
+    JsonReadResult read = JsonIO::ParseFile(SceneFile(name));
+    if (read.missing) {
+        ++S().failedLoads;
         Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no such scene in " + S().folder);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    doc = Json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        Debug::LogError("Scene '" + std::string(name) + "' is not valid JSON");
+    if (!read) {
+        ++S().failedLoads;
+        ContentReader::ReportError("Scene '" + std::string(name) + "' is not valid JSON: " + read.error);
         return false;
     }
+    doc = std::move(*read.json);
     return true;
 }
 
@@ -88,6 +90,7 @@ bool SceneManager::SceneExists(std::string_view name) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     if (!SceneExists(name)) {
+        ++S().failedLoads;
         Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no such scene in " + S().folder);
         return nullptr;
     }
@@ -157,6 +160,9 @@ void SceneManager::Internal_Tick() {
     Build(done.name, done.mode, done.doc);
     done.op->Internal_Complete();
 }
+
+int SceneManager::FailedLoadCount() { return S().failedLoads; }
+void SceneManager::ResetFailedLoadCount() { S().failedLoads = 0; }
 
 bool SceneManager::Internal_Busy() { return !S().queue.empty(); }
 void SceneManager::Internal_Clear() { S().queue.clear(); }

@@ -32,6 +32,9 @@ public:
     static bool SetActiveScene(Scene* scene);
     static Scene* GetSceneByName(std::string_view name);
     static int sceneCount();
+    // Scene loads that failed (no such scene, unreadable file) since start-up or the last reset.
+    static int FailedLoadCount();
+    static void ResetFailedLoadCount();
 
     static inline Event<void(Scene*, LoadSceneMode)> sceneLoaded;
     static inline Event<void(Scene*)> sceneUnloaded;

@@ -45,21 +45,18 @@ std::unique_ptr<SkeletonDataAsset> SkeletonDataAsset::FromJson(std::string text,
     return asset;
 }
 
-namespace {
-struct SkeletonLoader {
-    SkeletonLoader() {
-        Resources::RegisterLoader(SkeletonDataAsset::StaticType(), {".skeleton.json"},
-                                  [](const std::string& file, const std::string&, const TypeInfo&) -> std::unique_ptr<Object> {
-                                      std::ifstream in(file, std::ios::binary);
-                                      std::ostringstream text;
-                                      text << in.rdbuf();
-                                      auto asset = std::make_unique<SkeletonDataAsset>();
-                                      asset->json = text.str();
-                                      return asset;
-                                  });
-    }
-} skeletonLoader;
-}  // namespace
+// Part of the library's registration.
+void RegisterSkeletonLoader() {
+    Resources::RegisterLoader(SkeletonDataAsset::StaticType(), {".skeleton.json"},
+                              [](const std::string& file, const std::string&, const TypeInfo&) -> std::unique_ptr<Object> {
+                                  std::ifstream in(file, std::ios::binary);
+                                  std::ostringstream text;
+                                  text << in.rdbuf();
+                                  auto asset = std::make_unique<SkeletonDataAsset>();
+                                  asset->json = text.str();
+                                  return asset;
+                              });
+}
 
 }  // namespace kesh
 

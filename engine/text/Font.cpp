@@ -279,10 +279,9 @@ std::unique_ptr<Object> LoadFont(const std::string& file, const std::string& pat
     return Font::FromFiles({file});
 }
 
-[[maybe_unused]] const bool registered = [] {
-    Resources::RegisterLoader(Font::StaticType(), {".font.json", ".ttf", ".otf", ".ttc"}, LoadFont);
-    return true;
-}();
 }  // namespace
+
+// Part of the library's registration.
+void RegisterFontLoader() { Resources::RegisterLoader(Font::StaticType(), {".font.json", ".ttf", ".otf", ".ttc"}, LoadFont); }
 
 }  // namespace kesh

@@ -3,12 +3,10 @@
 
 namespace kesh {
 
-namespace {
 // Fonts keep their faces open between runs; each engine stop closes them so no file stays open.
-[[maybe_unused]] const bool registered = [] {
+// Part of the library's registration.
+void RegisterTextModule() {
     Engine::RegisterModule({"text", -40, nullptr, nullptr, [] { Font::Internal_CloseAll(); }});
-    return true;
-}();
-}  // namespace
+}
 
 }  // namespace kesh

@@ -37,7 +37,10 @@ Manager& M() {
 }
 
 int updateHook = 0;
-const bool registered = [] {
+}  // namespace
+
+// Part of the library's registration.
+void RegisterTweenlibModule() {
     Engine::RegisterModule({"tweenlib", 50,
                             [] {
                                 updateHook = Engine::AddHook(
@@ -49,9 +52,7 @@ const bool registered = [] {
                                 Engine::RemoveHook(updateHook);
                                 Tweens::Clear();
                             }});
-    return true;
-}();
-}  // namespace
+}
 
 // ---- settings -------------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -386,6 +387,7 @@ void Outline::ModifyMesh(VertexHelper& vh) {
 KESH_TYPE(kesh::Graphic) {
     t.Field("color", &kesh::Graphic::color);
     t.Field("raycastTarget", &kesh::Graphic::raycastTarget);
+    t.Field("material", &kesh::Graphic::material);
     t.Method("SetNativeSize", &kesh::Graphic::SetNativeSize);
 }
 KESH_TYPE(kesh::MaskableGraphic) { t.Field("maskable", &kesh::MaskableGraphic::maskable); }

@@ -12,6 +12,7 @@
 namespace kesh {
 
 class Canvas;
+class Material;
 class Texture2D;
 
 struct UIVertex {
@@ -60,6 +61,9 @@ public:
     bool raycastTarget = true;
     // Multiplies `color`; selectables tint their target graphic through it.
     Color stateColor{1, 1, 1, 1};
+    // Its own material ("material" in content), or null to draw plainly; tints by "_Color" and "_Alpha".
+    Ptr<Material> material;
+    Material* materialForRendering() const { return material.get(); }
 
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
     // The nearest enabled canvas above (or on) this object.

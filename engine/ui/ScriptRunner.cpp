@@ -1,5 +1,6 @@
 #include "engine/ui/ScriptRunner.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <filesystem>
@@ -49,7 +50,33 @@ bool ParseFloat(const std::string& s, float& out) {
     std::istringstream in(s);
     in.imbue(std::locale::classic());
     in >> out;
-    return !in.fail() && in.eof();
+    return !in.fail() && in.eof() && std::isfinite(out);
+}
+
+// A whole number in [lo, hi], digits only (a leading '-' when lo < 0).
+bool ParseInt(const std::string& s, int& out, int lo, int hi) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ParseBool(const std::string& s, bool& out) {
+    if (s != "true" && s != "false") return false;
+    out = s == "true";
+    return true;
+}
+
+// Cuts a comment: '#' at the start of the line or after white space, outside double quotes.
+std::string StripComment(const std::string& line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"') quoted = !quoted;
+        else if (c == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    }
+    return line;
 }
 
 bool ParseKey(const std::string& name, KeyCode& out) {
@@ -112,6 +139,19 @@ std::string OutputPath(const std::string& file) {
     return p.string();
 }
 
+std::string Shown(float seconds) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << seconds;
+    return out.str();
+}
+
+// The runner of the executable's --script file.
+std::unique_ptr<ScriptRunner>& PlayingRunner() {
+    static std::unique_ptr<ScriptRunner> r;
+    return r;
+}
+
 }  // namespace
 
 Vector2 ScriptRunner::DesignToScreen(Vector2 d) {
@@ -155,11 +195,23 @@ ScriptRunner::ScriptRunner() {
 
 ScriptRunner::~ScriptRunner() { Engine::RemoveHook(hook); }
 
-void ScriptRunner::Fail(int line, const std::string& message) {
-    Debug::LogError(source + ":" + std::to_string(line) + ": " + message);
+void ScriptRunner::Fail(int line, const std::string& message, bool namingStep) {
+    std::string text = source + ":" + std::to_string(line) + ": " + message;
+    if (namingStep)
+        if (auto it = steps.find(line); it != steps.end()) text += " (step '" + it->second + "')";
+    Debug::LogError(text);
     failed = true;
     Application::Quit(1);
 }
+
+bool ScriptRunner::FinishRun(int frames) {
+    if (Done()) return !failed;
+    const Action& a = actions[next];
+    Fail(a.line, "the run ended after " + std::to_string(frames) + " frames before this step finished");
+    return false;
+}
+
+ScriptRunner* ScriptRunner::Playing() { return PlayingRunner().get(); }
 
 bool ScriptRunner::Load(const std::string& text, const std::string& name) {
     source = name;
@@ -168,7 +220,10 @@ bool ScriptRunner::Load(const std::string& text, const std::string& name) {
     bool ok = true;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos && line.rfind("type", 0) != 0) line.erase(hash);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A typed text is the whole rest of its line.
+        auto w = Words(line);
+        if (w.empty() || w[0] != "type") line = StripComment(line);
         if (Words(line).empty()) continue;
         if (!Parse(line, number)) ok = false;
     }
@@ -178,20 +233,20 @@ bool ScriptRunner::Load(const std::string& text, const std::string& name) {
 bool ScriptRunner::LoadFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        Debug::LogError("script: cannot read " + path);
+        Debug::LogError("script " + path + ": cannot read the file");
         failed = true;
         Application::Quit(1);
         return false;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return Load(ss.str(), std::filesystem::path(path).filename().string());
+    return Load(ss.str(), path);
 }
 
-bool ScriptRunner::Done() const { return failed || next >= actions.size(); }
+bool ScriptRunner::Done() const { return failed || quit || next >= actions.size(); }
 
 void ScriptRunner::Tick() {
-    while (!failed && next < actions.size()) {
+    while (!failed && !quit && next < actions.size()) {
         Action& a = actions[next];
         bool finished = a.run();
         if (!finished) return;
@@ -203,6 +258,7 @@ void ScriptRunner::Tick() {
 
 bool ScriptRunner::RunToEnd(int maxFrames) {
     for (int i = 0; i < maxFrames && !Done(); ++i) Engine::Step(1);
+    if (!FinishRun(maxFrames)) return false;
     // Let the last step's effects (a release, a key) reach the frame after it.
     if (!failed) Engine::Step(1);
     return !failed && Done();
@@ -217,6 +273,8 @@ bool ScriptRunner::Run(const std::string& text, int maxFrames) {
 bool ScriptRunner::Parse(const std::string& line, int n) {
     auto w = Words(line);
     const std::string& cmd = w[0];
+    steps[n] = line.substr(line.find_first_not_of(" \t"));
+    while (!steps[n].empty() && (steps[n].back() == ' ' || steps[n].back() == '\t')) steps[n].pop_back();
     auto add = [&](std::function<bool()> run, bool instant = false) { actions.push_back({n, std::move(run), instant}); };
     auto where = [this, n](const PointArg& p, Vector2& out) {
         if (!p.isPath) {
@@ -228,7 +286,7 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         return false;
     };
     auto bad = [&](const std::string& why) {
-        Fail(n, why + ": " + line);
+        Fail(n, why + ": " + line, false);
         return false;
     };
 
@@ -259,7 +317,7 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         if (!ReadPoint(w, i, to)) return bad("expected a target point");
         int frames = 10;
         if (i + 1 < w.size() && w[i] == "frames") {
-            frames = std::max(1, std::atoi(w[i + 1].c_str()));
+            if (!ParseInt(w[i + 1], frames, 1, 100000)) return bad("expected a frame count from 1 to 100000");
             i += 2;
         }
         if (i != w.size()) return bad("unexpected words");
@@ -303,9 +361,9 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
             {"down", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}, {"cancel", TouchPhase::Canceled}};
         size_t i = 3;
         PointArg p;
-        if (w.size() < 4 || !phases.count(w[2]) || !ReadPoint(w, i, p) || i != w.size())
+        int finger = 0;
+        if (w.size() < 4 || !ParseInt(w[1], finger, 0, 63) || !phases.count(w[2]) || !ReadPoint(w, i, p) || i != w.size())
             return bad("expected touch <finger> down|move|up|cancel <point>");
-        int finger = std::atoi(w[1].c_str());
         TouchPhase phase = phases.at(w[2]);
         add([=] {
             Vector2 s;
@@ -341,15 +399,16 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
     }
     if (cmd == "wait" && w.size() >= 3 && w[1] == "for") {
         std::string path = w[2];
-        float timeout = 10;
-        if (w.size() > 4 || (w.size() == 4 && !ParseFloat(w[3], timeout))) return bad("expected wait for <path> [seconds]");
+        float timeout = WaitForTimeout;
+        if (w.size() > 4 || (w.size() == 4 && (!ParseFloat(w[3], timeout) || timeout <= 0)))
+            return bad("expected wait for <path> [seconds]");
         auto until = std::make_shared<float>(-1.f);
         add(
             [this, path, timeout, until, n] {
                 if (*until < 0) *until = Time::unscaledTime() + timeout;
                 if (GameObject::Find(path)) return true;
                 if (Time::unscaledTime() >= *until) {
-                    Fail(n, "timed out waiting for " + path);
+                    Fail(n, "timed out after " + Shown(timeout) + " s waiting for " + path);
                     return true;
                 }
                 return false;
@@ -370,9 +429,9 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         return true;
     }
     if (cmd == "frames") {
-        float count;
-        if (w.size() != 2 || !ParseFloat(w[1], count) || count < 0) return bad("expected frames <count>");
-        auto left = std::make_shared<int>(static_cast<int>(count));
+        int count = 0;
+        if (w.size() != 2 || !ParseInt(w[1], count, 0, 10000000)) return bad("expected frames <count>");
+        auto left = std::make_shared<int>(count);
         add([=] { return (*left)-- <= 0; }, true);
         return true;
     }
@@ -404,10 +463,12 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         return true;
     }
     if (cmd == "quit") {
-        int code = w.size() > 1 ? std::atoi(w[1].c_str()) : 0;
+        int code = 0;
+        if (w.size() > 2 || (w.size() == 2 && !ParseInt(w[1], code, 0, 255))) return bad("expected quit [code from 0 to 255]");
         add(
-            [=] {
+            [this, code] {
                 Application::Quit(code);
+                quit = true;
                 return true;
             },
             true);
@@ -417,7 +478,8 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
         const std::string kind = w[1];
         const std::string path = w[2];
         if (kind == "active") {
-            bool want = w.size() < 4 || w[3] == "true";
+            bool want = true;
+            if (w.size() > 4 || (w.size() == 4 && !ParseBool(w[3], want))) return bad("expected assert active <path> [true|false]");
             add(
                 [this, path, want, n] {
                     GameObject* go = GameObject::Find(path);
@@ -475,7 +537,8 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
             return true;
         }
         if (kind == "on") {
-            bool want = w.size() < 4 || w[3] == "true";
+            bool want = true;
+            if (w.size() > 4 || (w.size() == 4 && !ParseBool(w[3], want))) return bad("expected assert on <path> [true|false]");
             add(
                 [this, path, want, n] {
                     GameObject* go = GameObject::Find(path);
@@ -490,6 +553,7 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
             return true;
         }
         if (kind == "file") {
+            if (w.size() != 3) return bad("expected assert file <file>");
             add(
                 [this, path, n] {
                     if (!std::filesystem::exists(OutputPath(path))) Fail(n, "no file " + OutputPath(path));
@@ -502,23 +566,16 @@ bool ScriptRunner::Parse(const std::string& line, int n) {
     return bad("unknown step");
 }
 
-namespace {
-std::unique_ptr<ScriptRunner>& ModuleRunner() {
-    static std::unique_ptr<ScriptRunner> r;
-    return r;
-}
-
-const bool registered = [] {
+// Part of the library's registration.
+void RegisterScriptModule() {
     Engine::RegisterModule({"script", 90,
                             [] {
                                 const std::string& file = Engine::Config().scriptFile;
                                 if (file.empty()) return;
-                                ModuleRunner() = std::make_unique<ScriptRunner>();
-                                if (ModuleRunner()->LoadFile(file)) Debug::Log("script: playing " + file);
+                                PlayingRunner() = std::make_unique<ScriptRunner>();
+                                if (PlayingRunner()->LoadFile(file)) Debug::Log("script: playing " + file);
                             },
-                            nullptr, [] { ModuleRunner().reset(); }});
-    return true;
-}();
-}  // namespace
+                            nullptr, [] { PlayingRunner().reset(); }});
+}
 
 }  // namespace kesh

@@ -13,7 +13,7 @@
 //                                      without down/up: pressed this frame, released the next
 //   type <text>                        typed text (the rest of the line)
 //   wait <seconds> / frames <count>    the next step runs that much later, in the same frame the wait ends
-//   wait for <path> [seconds]          until the object is active (fails after 10 s by default)
+//   wait for <path> [seconds]          until the object is active (fails after 5 s by default)
 //   screenshot <name>                  <screenshot folder or data folder>/<name>.png
 //   log <text>
 //   assert active <path> [true|false]
@@ -24,10 +24,13 @@
 //   assert file <file>                 a file exists (relative: to the screenshot folder, else the data folder)
 //   quit [code]
 //
-// A failed assertion or an unknown step logs an error ("script:<line>: ...") and ends the run
-// with Application::Quit(1).
+// '#' starts a comment at the start of a line or after white space, outside double quotes
+// (a `type` line is all text). A failed assertion or a malformed step logs an error
+// ("<file>:<line>: ...", naming the step) and ends the run with Application::Quit(1); so does a
+// step still running when the run ends (FinishRun). docs/scripts.md has the full syntax.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +55,11 @@ public:
     void Tick();
     bool Done() const;
     bool Failed() const { return failed; }
+    // At the end of a run: a step that has not finished fails the script. True when it passed.
+    bool FinishRun(int frames);
+    // The runner playing the executable's --script file, if any.
+    static ScriptRunner* Playing();
+    static constexpr float WaitForTimeout = 5;
 
     // Steps the engine until the script ends or `maxFrames` pass; true when every step passed.
     bool RunToEnd(int maxFrames = 100000);
@@ -70,12 +78,15 @@ private:
         bool instant = false;  // the next action may run in the same frame
     };
     bool Parse(const std::string& line, int number);
-    void Fail(int line, const std::string& message);
+    // Logs "<file>:<line>: message", with the step's text unless it is already part of it.
+    void Fail(int line, const std::string& message, bool namingStep = true);
     std::vector<Action> actions;
     size_t next = 0;
     int hook = 0;
     bool failed = false;
+    bool quit = false;  // a quit step ran: the rest is not played
     std::string source;
+    std::map<int, std::string> steps;  // line number to step text
 };
 
 }  // namespace kesh

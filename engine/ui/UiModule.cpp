@@ -6,6 +6,7 @@
 #include "engine/input/Raycasters.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -33,17 +34,20 @@ Vector2 DesignScale() {
 struct GraphicMesh {
     VertexHelper vh;
     Texture2D* texture = nullptr;
+    Color tint = Color::white();
 };
 
 std::vector<GraphicMesh> MeshesOf(Graphic* g) {
     std::vector<GraphicMesh> out;
+    Color tint = g->materialForRendering() ? ResolveEffects(g->materialForRendering(), nullptr).tint : Color::white();
     if (auto* label = dynamic_cast<LabelGraphic*>(g)) {
-        for (auto& m : label->BuildTextMeshes()) out.push_back({std::move(m.vh), m.texture});
+        for (auto& m : label->BuildTextMeshes()) out.push_back({std::move(m.vh), m.texture, tint});
         return out;
     }
     GraphicMesh m;
     g->BuildMesh(m.vh);
     m.texture = g->mainTexture();
+    m.tint = tint;
     out.push_back(std::move(m));
     return out;
 }
@@ -54,7 +58,7 @@ DrawMesh ToDrawMesh(const GraphicMesh& m, const Matrix4x4& toWorld, Vector2 scal
     d.vertices.reserve(m.vh.vertices.size());
     for (const UIVertex& v : m.vh.vertices) {
         Vector3 w = toWorld.MultiplyPoint(v.position);
-        Color c = v.color;
+        Color c = v.color * m.tint;
         c.a *= alpha;
         d.vertices.push_back({{w.x * scale.x, w.y * scale.y}, c, v.uv0});
     }
@@ -138,10 +142,9 @@ void Shutdown() {
     LayoutRebuilder::Internal_Clear();
 }
 
-const bool registered = [] {
-    Engine::RegisterModule({"ui", 30, Init, nullptr, Shutdown});
-    return true;
-}();
-
 }  // namespace
+
+// Part of the library's registration.
+void RegisterUiModule() { Engine::RegisterModule({"ui", 30, Init, nullptr, Shutdown}); }
+
 }  // namespace kesh

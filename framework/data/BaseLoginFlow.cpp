@@ -14,6 +14,7 @@ void BaseLoginFlow::StartLogin(SuccessHandle success, FailHandle fail) {
     successHnadle = std::move(success);
     failHandle = std::move(fail);
     isBusy = true;
+    setAsideReasons.clear();
     OnLoginHandle();
 }
 

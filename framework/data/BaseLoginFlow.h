@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Keshgame {
 
@@ -25,6 +26,9 @@ public:
     bool IsEnableSlot() const { return isEnableSlot; }
     bool IsSuccess() const { return isSuccess; }
     bool IsBusy() const { return isBusy; }
+    // Why the last login started a store empty: one line per unreadable file it set aside as
+    // "<file>.corrupt". The login still succeeds; the caller may log or show these.
+    const std::vector<std::string>& SetAsideReasons() const { return setAsideReasons; }
     bool IsInit() const { return isInit; }
 
 protected:
@@ -39,6 +43,7 @@ protected:
     bool isInit = false;
     bool isEnableSlot = false;
     bool isSuccess = false;
+    std::vector<std::string> setAsideReasons;
 };
 
 }  // namespace Keshgame

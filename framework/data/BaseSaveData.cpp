@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
-#include "framework/core/KeshFrameManager.h"
+#include "framework/core/app/KeshFrameManager.h"
 
 namespace Keshgame {
 
@@ -17,9 +17,15 @@ std::string FormatNumber(float v) {
 }  // namespace
 
 BaseSaveData::BaseSaveData(std::string userId, std::shared_ptr<BaseSaveSetting> setting)
-    : _saveSetting(setting ? std::move(setting) : std::make_shared<BaseSaveSetting>()), _userId(std::move(userId)) {}
+    : _saveSetting(setting ? std::move(setting) : std::make_shared<BaseSaveSetting>()),
+      _life(std::make_shared<BaseSaveData*>(this)),
+      _userId(std::move(userId)) {}
 
-BaseSaveData::~BaseSaveData() = default;
+BaseSaveData::~BaseSaveData() { *_life = nullptr; }
+
+StoreRef::StoreRef(BaseSaveData* store) {
+    if (store) life = store->Internal_Life();
+}
 
 void BaseSaveData::Internal_Construct() { OnInitHandle(); }
 
@@ -84,6 +90,7 @@ void BaseSaveData::LoadData(const std::string& slotName, SuccessHandle success, 
     _successHandle = std::move(success);
     _failHandle = std::move(fail);
     _isLoading = true;
+    _setAsideNotice.clear();
     OnLoadDataHandle(slotName);
 }
 
@@ -95,6 +102,7 @@ void BaseSaveData::SaveDataNow(const std::string& slotName, const SlotSaveParam*
     if (_isLoading || _isSaving) return;
     _isSaving = true;
     OnSavingHandle.Invoke(slotName);
+    OnSaveBeginHandle(slotName);
     auto subs = _subSaveDatas;
     for (auto* s : subs) s->Internal_SaveDataBefore(slotName);
     OnSaveDataNowHandle(slotName, param);
@@ -140,6 +148,7 @@ void BaseSaveData::DeleteSaveFile() {
 
 void BaseSaveData::Dispose() {
     _subSaveDatas.clear();
+    *_life = nullptr;
     OnDestroyHandle();
 }
 
@@ -220,8 +229,9 @@ void BaseSaveData::LogInfo(const std::string& text) const {
     if (_saveSetting->debugMode) kesh::Debug::Log("[Debug Slot_" + _userId + "]:" + text);
 }
 
+// Failures are errors in every build; the debug switch only adds the slot to the line.
 void BaseSaveData::LogError(const std::string& text) const {
-    if (_saveSetting->debugMode) kesh::Debug::LogError("[Debug Slot_" + _userId + "]:" + text);
+    kesh::Debug::LogError((_saveSetting->debugMode ? "[Debug Slot_" + _userId + "]:" : std::string("save data: ")) + text);
 }
 
 // ---- BaseAutoSaveData ---------------------------------------------------------------------------
@@ -257,8 +267,11 @@ void BaseAutoSaveData::OnSaveDataNowHandle(const std::string& slotName, const Sl
     SetNextTime();
     OnSaveDataHandle(slotName, param);
     // A failed write keeps the change pending, so the next interval tries again.
-    if (LastSaveFailed()) isDirty = true;
+    if (LastSaveFailed() || workingFileBehind) isDirty = true;
 }
+
+// A slot save writes the slot file only: unsaved changes stay pending for the working file.
+void BaseAutoSaveData::OnSaveBeginHandle(const std::string& slotName) { workingFileBehind = !slotName.empty() && IsDirty(); }
 
 void BaseAutoSaveData::Internal_AutoSaveCheck() {
     if (HasDataPrepared() && IsDirty() && !IsBusy() && kesh::Time::time() >= nextSaveTime) SaveDataNow();

@@ -37,6 +37,20 @@ public:
 
 class BaseSaveData;
 
+// A reference to a store that reads null once the store has been disposed or destroyed (the
+// facade disposes a store it replaces).
+class StoreRef {
+public:
+    StoreRef() = default;
+    StoreRef(BaseSaveData* store);
+    BaseSaveData* get() const { return life ? *life : nullptr; }
+    BaseSaveData* operator->() const { return get(); }
+    operator BaseSaveData*() const { return get(); }
+
+private:
+    std::shared_ptr<BaseSaveData*> life;
+};
+
 // What a store calls on each registered sub-save-data.
 class ISubSaveData {
 public:
@@ -119,6 +133,12 @@ public:
     bool IsBusy() const { return _isLoading || _isSaving; }
     BaseSaveSetting& Setting() const { return *_saveSetting; }
     bool IsSubDataDirty() const;
+    // Shared with every StoreRef to this store; cleared when it is disposed or destroyed.
+    const std::shared_ptr<BaseSaveData*>& Internal_Life() const { return _life; }
+    // When a load found the file unreadable and set it aside, what happened (else empty); the
+    // content then starts empty. Cleared by the next load.
+    const std::string& SetAsideNotice() const { return _setAsideNotice; }
+
     // Whether the last save that ended was reported as failed.
     bool LastSaveFailed() const { return _lastSaveFailed; }
     const std::vector<ISubSaveData*>& SubSaveDatas() const { return _subSaveDatas; }
@@ -141,6 +161,8 @@ protected:
     virtual void OnDeleteSaveFileHandle() = 0;
     virtual void OnLoadDataHandle(const std::string& slotName) = 0;
     virtual void OnSaveDataNowHandle(const std::string& slotName, const SlotSaveParam* param) = 0;
+    // A save cycle begins, before the sub-save-data write their data.
+    virtual void OnSaveBeginHandle(const std::string& /*slotName*/) {}
     virtual SlotSaveParam OnLoadSlotSaveParamHandle(const std::string&) { return {}; }
     virtual void OnDeleteSlotHandle(const std::string& slotName) = 0;
     virtual bool OnHasSlotHandle(const std::string& slotName) = 0;
@@ -166,8 +188,10 @@ protected:
     }
 
     std::shared_ptr<BaseSaveSetting> _saveSetting;
+    std::string _setAsideNotice;
 
 private:
+    std::shared_ptr<BaseSaveData*> _life;
     SuccessHandle _successHandle;
     ErrorHandle _failHandle;
     SuccessHandle _slotSaveSuccessHandle;
@@ -211,6 +235,7 @@ protected:
     void OnInitHandle() override;
     void OnLoadDataSuccessHandle() override;
     void OnSaveDataNowHandle(const std::string& slotName, const SlotSaveParam* param) override;
+    void OnSaveBeginHandle(const std::string& slotName) override;
     void OnDestroyHandle() override;
     virtual void OnSaveDataHandle(const std::string& slotName, const SlotSaveParam* param) = 0;
     virtual void OnUpdateHandle() {}
@@ -220,6 +245,8 @@ protected:
 
 private:
     bool registered = false;
+    // A slot save began with changes that the working file does not hold yet.
+    bool workingFileBehind = false;
     void Unregister();
 };
 

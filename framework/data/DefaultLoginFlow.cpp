@@ -1,14 +1,17 @@
 #include "framework/data/DefaultLoginFlow.h"
 
+#include "framework/core/settings/KeshSetting.h"
 #include "framework/data/LoadSaveDataAction.h"
-#include "framework/data/LoginSetting.h"
 #include "framework/data/SaveDataForFile.h"
 #include "framework/data/SaveDataManager.h"
 #include "framework/data/SaveSlotManager.h"
 
 namespace Keshgame {
 
-void DefaultLoginFlow::OnLoginHandle() { StartLoadSaveData(LoginSetting::Current().defaultUserId); }
+void DefaultLoginFlow::OnLoginHandle() {
+    kesh::KeshSetting* setting = kesh::KeshSetting::Instance();
+    StartLoadSaveData(setting ? setting->gameSetting.DefaultUserId() : std::string());
+}
 
 std::string DefaultLoginFlow::SaveFolderPath() const { return SaveDataManager::DefaultSaveFolderPath(); }
 
@@ -25,22 +28,39 @@ std::shared_ptr<BaseSaveData> DefaultLoginFlow::CreateSaveData(const std::string
 
 void DefaultLoginFlow::StartLoadSaveData(const std::string& userId) {
     auto sequence = std::make_shared<LoadSaveDataSequence>();
+    std::vector<std::shared_ptr<BaseSaveData>> stores;
 
     std::shared_ptr<BaseSaveData> working = CreateSaveData(ExchangeFileName(SaveFileName(), userId), true);
     SaveDataManager::SetDefault(working);
     sequence->Append(std::make_shared<LoadSaveDataAction>(working));
+    stores.push_back(working);
 
     if (isEnableSlot) {
         std::shared_ptr<BaseSaveData> settings = CreateSaveData(ExchangeFileName(SettingsFileName, userId), false);
         SaveDataManager::SetGlobal(settings);
         sequence->Append(std::make_shared<LoadSaveDataAction>(settings));
+        stores.push_back(settings);
 
         std::shared_ptr<BaseSaveData> slotDescription = CreateSaveData(ExchangeFileName(SlotDescriptionFileName, userId), false);
         SaveSlotManager::Init(slotDescription);
         sequence->Append(std::make_shared<LoadSaveDataAction>(slotDescription));
+        stores.push_back(slotDescription);
     }
 
-    sequence->Start([this] { LoadDataSuccessHandle(); }, [this](const std::string& reason) { LoadDataFailHandle(reason); });
+    // A store that set its file aside still loads (empty); the flow keeps why.
+    auto collect = [this, stores] {
+        for (const auto& store : stores)
+            if (!store->SetAsideNotice().empty()) setAsideReasons.push_back(store->SetAsideNotice());
+    };
+    sequence->Start(
+        [collect, this] {
+            collect();
+            LoadDataSuccessHandle();
+        },
+        [collect, this](const std::string& reason) {
+            collect();
+            LoadDataFailHandle(reason);
+        });
 }
 
 }  // namespace Keshgame

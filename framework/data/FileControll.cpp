@@ -49,11 +49,15 @@ size_t CharCount(const std::string& s) {
 
 kesh::TextEncodingKind KindOf(TextUtil::EncodingType t) {
     switch (t) {
-        case TextUtil::EncodingType::BigEndianUnicode: return kesh::TextEncodingKind::UTF16BE;
-        case TextUtil::EncodingType::Unicode: return kesh::TextEncodingKind::UTF16LE;
-        case TextUtil::EncodingType::GBK: return kesh::TextEncodingKind::GBK;
+        case TextUtil::EncodingType::BigEndianUnicode:
+            return kesh::TextEncodingKind::UTF16BE;
+        case TextUtil::EncodingType::Unicode:
+            return kesh::TextEncodingKind::UTF16LE;
+        case TextUtil::EncodingType::GBK:
+            return kesh::TextEncodingKind::GBK;
         // The platform's default encoding is UTF-8 here.
-        default: return kesh::TextEncodingKind::UTF8;
+        default:
+            return kesh::TextEncodingKind::UTF8;
     }
 }
 }  // namespace
@@ -80,13 +84,13 @@ void FileControll::DeleteFile(const std::string& path) {
 void FileControll::DeleteFolder(const std::string& path, bool recursive) {
     if (!FolderExist(path)) return;
     std::error_code ec;
-    if (recursive) fs::remove_all(path, ec);
-    else fs::remove(path, ec);
+    if (recursive)
+        fs::remove_all(path, ec);
+    else
+        fs::remove(path, ec);
 }
 
-std::string FileControll::GetFileFolder(const std::string& filePath) {
-    return Slashes(fs::absolute(filePath).parent_path().string());
-}
+std::string FileControll::GetFileFolder(const std::string& filePath) { return Slashes(fs::absolute(filePath).parent_path().string()); }
 
 std::vector<std::string> FileControll::GetSubFolders(const std::string& path) {
     std::vector<std::string> out{path};
@@ -133,6 +137,16 @@ void FileControll::WriteFile(const std::string& path, bool append, const std::ve
 
 void FileControll::WriteTxtFile(const std::string& path, const std::string& text) { WriteFile(path, Bytes(text.begin(), text.end())); }
 
+void FileControll::WriteTxtFile(const std::string& path, const std::string& text, kesh::TextEncodingKind encoding) {
+    bool mark = encoding == kesh::TextEncodingKind::UTF16LE || encoding == kesh::TextEncodingKind::UTF16BE;
+    auto bytes = kesh::TextEncoding::Encode(text, encoding, mark);
+    if (!bytes) {
+        Debug::LogError("文件写入失败" + path + ":the text cannot be written in this encoding");
+        return;
+    }
+    WriteFile(path, Bytes(bytes->begin(), bytes->end()));
+}
+
 void FileControll::CopyFile(const std::string& from, const std::string& to, bool overwrite) {
     std::error_code ec;
     fs::copy_file(from, to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
@@ -166,6 +180,10 @@ std::optional<std::string> FileControll::ReadTxtFile(const std::string& path) {
     return kesh::TextEncoding::DecodeDetect(*bytes).value_or(std::string(bytes->begin(), bytes->end()));
 }
 
+std::optional<std::string> FileControll::ReadTxtFile(const std::string& path, kesh::TextEncodingKind encoding) {
+    return TextUtil::ReadFile(path, encoding);
+}
+
 std::optional<std::vector<std::string>> FileControll::ReadTxtFileLine(const std::string& path) {
     auto text = ReadTxtFile(path);
     if (!text) return std::nullopt;
@@ -185,9 +203,16 @@ std::optional<std::vector<std::string>> FileControll::ReadTxtFileLine(const std:
     return lines;
 }
 
-bool FileControll::CheckAndCollectCSVFormat(const std::string& path) {
-    TextUtil::EncodingType type = TextUtil::GuessFileEncoding(path);
-    kesh::TextEncodingKind kind = type == TextUtil::EncodingType::Unknown ? kesh::TextEncodingKind::GB2312 : KindOf(type);
+bool FileControll::CheckAndCollectCSVFormat(const std::string& path) { return CheckAndCollectCSVFormat(path, std::nullopt); }
+
+bool FileControll::CheckAndCollectCSVFormat(const std::string& path, std::optional<kesh::TextEncodingKind> encoding) {
+    kesh::TextEncodingKind kind;
+    if (encoding) {
+        kind = *encoding;
+    } else {
+        TextUtil::EncodingType type = TextUtil::GuessFileEncoding(path);
+        kind = type == TextUtil::EncodingType::Unknown ? TextUtil::ANSI_CHINESE : KindOf(type);
+    }
     if (kind == kesh::TextEncodingKind::UTF8) return false;
     auto bytes = kesh::FileSystem::ReadBytes(path);
     if (!bytes) return false;
@@ -211,9 +236,18 @@ std::string FileControll::CombineFilePath(const std::string& folder, const std::
 TextUtil::EncodingType TextUtil::GuessFileEncoding(const std::string& path) {
     if (!kesh::FileSystem::FileExists(path)) throw std::runtime_error("文件 " + path + " 不存在!");
     std::ifstream in(path, std::ios::binary);
+    return GuessStreamEncoding(in);
+}
+
+kesh::TextEncodingKind TextUtil::GetEncoding(EncodingType type) {
+    // GBK has no code of its own in that list: the platform's default stands for it, as for the rest.
+    return type == EncodingType::GBK ? UTF8 : KindOf(type);
+}
+
+TextUtil::EncodingType TextUtil::GuessStreamEncoding(std::istream& stream) {
     std::vector<unsigned char> head(100);
-    in.read(reinterpret_cast<char*>(head.data()), 100);
-    head.resize(static_cast<size_t>(in.gcount()));
+    stream.read(reinterpret_cast<char*>(head.data()), 100);
+    head.resize(static_cast<size_t>(stream.gcount()));
     return GuessStreamEncoding(head);
 }
 
@@ -258,6 +292,19 @@ std::optional<std::string> TextUtil::ReadFile(const std::string& path, EncodingT
     auto bytes = kesh::FileSystem::ReadBytes(path);
     if (!bytes) return std::nullopt;
     return kesh::TextEncoding::DecodeDetect(*bytes, KindOf(encoding));
+}
+
+std::optional<std::string> TextUtil::ReadFile(const std::string& path, kesh::TextEncodingKind encoding) {
+    auto bytes = kesh::FileSystem::ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    return kesh::TextEncoding::DecodeDetect(*bytes, encoding);
+}
+
+std::optional<std::string> TextUtil::ReadStream(std::istream& stream, kesh::TextEncodingKind encoding) {
+    if (!stream) return std::nullopt;
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (stream.bad()) return std::nullopt;
+    return kesh::TextEncoding::DecodeDetect(bytes, encoding);
 }
 
 TextUtil::EncodingType TextUtil::IsGBKOrUTF8(const std::string& path) {

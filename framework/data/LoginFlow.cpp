@@ -1,5 +1,6 @@
 #include "framework/data/LoginFlow.h"
 
+#include "framework/core/settings/KeshSetting.h"
 #include "framework/data/DefaultLoginFlow.h"
 
 namespace Keshgame {
@@ -11,7 +12,10 @@ BaseLoginFlow* LoginFlow::CreateLoginFlow() {
 }
 
 void LoginFlow::InitLoginFlow(std::shared_ptr<BaseLoginFlow> flow) {
-    if (flow && !flow->IsInit()) flow->Init(LoginSetting::Current().isEnableSlot);
+    if (flow && !flow->IsInit()) {
+        kesh::KeshSetting* setting = kesh::KeshSetting::Instance();
+        flow->Init(setting && setting->isEnableSlot);
+    }
     _loginFlow = std::move(flow);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "framework/data/BaseLoginFlow.h"
-#include "framework/data/LoginSetting.h"
 
 namespace Keshgame {
 

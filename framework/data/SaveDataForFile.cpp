@@ -124,18 +124,18 @@ bool BaseFileSaveData::SetJsonData(const std::string& text) {
     return true;
 }
 
-bool BaseFileSaveData::ParseJsonData(const std::string& text, std::map<std::string, std::string>& next) {
+bool BaseFileSaveData::ParseJsonData(const std::string& text, std::map<std::string, std::string>& next, bool quiet) {
     next.clear();
     if (text.empty()) return true;
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_null()) return true;
     if (j.is_discarded() || !j.is_object()) {
-        kesh::Debug::LogError("[Error]save data is not a JSON object");
+        if (!quiet) kesh::Debug::LogError("[Error]save data is not a JSON object");
         return false;
     }
     for (auto& [k, v] : j.items()) {
         if (!v.is_string()) {
-            kesh::Debug::LogError("[Error]save data member " + k + " is not a string");
+            if (!quiet) kesh::Debug::LogError("[Error]save data member " + k + " is not a string");
             return false;
         }
         next[k] = v.get<std::string>();
@@ -157,11 +157,21 @@ char* WriteJsonString(char* w, const std::string& text) {
         }
         *w++ = '\\';
         switch (c) {
-            case '"': *w++ = '"'; break;
-            case '\\': *w++ = '\\'; break;
-            case '\n': *w++ = 'n'; break;
-            case '\r': *w++ = 'r'; break;
-            case '\t': *w++ = 't'; break;
+            case '"':
+                *w++ = '"';
+                break;
+            case '\\':
+                *w++ = '\\';
+                break;
+            case '\n':
+                *w++ = 'n';
+                break;
+            case '\r':
+                *w++ = 'r';
+                break;
+            case '\t':
+                *w++ = 't';
+                break;
             default:
                 *w++ = 'u', *w++ = '0', *w++ = '0';
                 *w++ = hex[c >> 4];
@@ -201,8 +211,9 @@ void BaseFileSaveData::ResolveEncrypt(std::string& text) const {
 void BaseFileSaveData::ResolveDecrypt(std::string& text) const {
     if (_saveSetting->encryptType != EncryptType::DES) return;
     bool ok = false;
-    std::string out = tavrin::Encryption::DesHelper::Decrypt(text, _saveSetting->encryptKey, _saveSetting->encryptIV,
-                                                             tavrin::Encryption::CipherMode::CBC, tavrin::Encryption::PaddingMode::PKCS7, &ok);
+    std::string out =
+        tavrin::Encryption::DesHelper::Decrypt(text, _saveSetting->encryptKey, _saveSetting->encryptIV, tavrin::Encryption::CipherMode::CBC,
+                                               tavrin::Encryption::PaddingMode::PKCS7, &ok);
     if (!ok) kesh::Debug::LogError("save data entry does not decipher with the configured key");
     text = std::move(out);
 }
@@ -243,9 +254,7 @@ SaveDataForFile::SaveDataForFile(std::string userId, std::string savePath, std::
 
 SaveDataForFile::~SaveDataForFile() = default;
 
-std::string SaveDataForFile::BackupFilePath() const {
-    return BackupFolderPath() + "/" + FileName() + "_" + Stamp(LocalNow()) + ".sav";
-}
+std::string SaveDataForFile::BackupFilePath() const { return BackupFolderPath() + "/" + FileName() + "_" + Stamp(LocalNow()) + ".sav"; }
 
 void SaveDataForFile::BackUpSaveFile(const std::string& filePath) {
     kesh::FileSystem::CreateDirectories(BackupFolderPath());
@@ -286,8 +295,42 @@ void SaveDataForFile::KeepCorruptFile(const std::string& path, const std::string
         LoadDataFail("存档读取失败:" + ec.message(), slotName);
         return;
     }
-    kesh::Debug::LogError("unreadable save file " + path + " was kept as " + kept + "; starting empty");
+    std::string notice = "unreadable save file " + path + " was kept as " + kept;
+    if (!slotName.empty()) {
+        // The working content and its file stay as they were: only the slot is lost.
+        kesh::Debug::LogError(notice);
+        LoadDataFail("存档读取失败:" + notice, slotName);
+        return;
+    }
+    kesh::Debug::LogError(notice + "; starting empty");
+    _setAsideNotice = notice;
     LoadDataSuccess("", slotName);
+}
+
+namespace {
+size_t CharacterCount(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
+// The file's content as save text: UTF-8 (or by its byte-order mark), else the length-prefixed
+// byte form. Null when it is neither, or its text is not a JSON object of strings.
+std::optional<std::string> SaveDataForFile::ReadSaveText(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::map<std::string, std::string> probe;
+    if (auto text = kesh::TextEncoding::DecodeDetect(bytes); text && !text->empty() && ParseJsonData(*text, probe, true)) {
+        LogInfo("读取txt存档成功：" + path + "===数据量:" + std::to_string(CharacterCount(*text)));
+        return text;
+    }
+    std::string data = BytesToString(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    if (!data.empty() && kesh::TextEncoding::Decode(std::vector<uint8_t>(data.begin(), data.end()), kesh::TextEncodingKind::UTF8) &&
+        ParseJsonData(data, probe, true)) {
+        LogInfo("读取byte存档成功：" + path + "===数据量:" + std::to_string(bytes.size()));
+        return data;
+    }
+    return std::nullopt;
 }
 
 void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
@@ -300,38 +343,30 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
     LogInfo("发现存档：" + path);
     if (auto* s = CurrentSetting(); s && s->autoBackup) BackUpSaveFile(path);
     auto bytes = kesh::FileSystem::ReadBytes(path);
-    std::string error = bytes ? "" : "cannot read the file";
-    std::string text;
-    if (bytes) {
-        if (auto decoded = kesh::TextEncoding::DecodeDetect(*bytes)) text = *decoded;
-    }
-    std::string data;
-    if (!text.empty()) {
-        LogInfo("读取txt存档成功：" + path + "===数据量:" + std::to_string(text.size()));
-        data = text;
-    } else if (bytes && !bytes->empty()) {
-        LogInfo("读取byte存档成功：" + path + "===数据量:" + std::to_string(bytes->size()));
-        data = BytesToString(std::vector<unsigned char>(bytes->begin(), bytes->end()));
-    } else {
+    if (!bytes || bytes->empty()) {
+        std::string error = bytes ? "" : "cannot read the file";
         LogInfo("存档读取失败:" + error);
         LoadDataFail("存档读取失败:" + error, slotName);
         return;
     }
-    // Check the content before it replaces anything: an unreadable file is kept aside.
-    std::map<std::string, std::string> probe;
-    if (!ParseJsonData(data, probe)) {
+    // Nothing replaces the content until the whole file has read as save text: a file that is
+    // not (bad bytes, cut short, another encoding, not a JSON object of strings) is kept aside.
+    auto data = ReadSaveText(path, *bytes);
+    if (!data) {
         KeepCorruptFile(path, slotName);
         return;
     }
-    LoadDataSuccess(data, slotName);
+    LoadDataSuccess(*data, slotName);
 }
 
 void SaveDataForFile::OnSaveDataHandle(const std::string& slotName, const SlotSaveParam* param) {
     std::string json = JsonData();
     std::string path = GetFilePath(slotName);
     std::string error;
-    if (!kesh::FileSystem::CreateDirectories(FolderPath())) error = "cannot create the folder " + FolderPath();
-    else if (!kesh::FileSystem::ReplaceAtomically(path, json)) error = "cannot write " + path;
+    if (!kesh::FileSystem::CreateDirectories(FolderPath()))
+        error = "cannot create the folder " + FolderPath();
+    else if (!kesh::FileSystem::ReplaceAtomically(path, json))
+        error = "cannot write " + path;
     if (error.empty() && param && !param->iconPng.empty()) SaveSlotCapture(slotName, param->iconPng);
     if (error.empty()) {
         SaveSuccess(slotName);

@@ -4,6 +4,7 @@
 // dictionary in a file under "<save path>/savedatas", one more file per slot, a PNG per slot and
 // time-stamped backups in "<save path>/savedatas_backup".
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -38,7 +39,8 @@ public:
     // False (and an error log) when the text is not a JSON object of strings; the content is then unchanged.
     bool SetJsonData(const std::string& text);
     // Reads a JSON object of strings; the empty text and null give no entries.
-    static bool ParseJsonData(const std::string& text, std::map<std::string, std::string>& out);
+    // Reads a JSON object of strings; false (with an error line unless quiet) when the text is not one.
+    static bool ParseJsonData(const std::string& text, std::map<std::string, std::string>& out, bool quiet = false);
     std::string JsonData() const;
     std::vector<unsigned char> JsonBytes() const { return StringToBytes(JsonData()); }
     void LoadSaveData(const std::string& json, const std::string& slotName) { LoadDataSuccess(json, slotName); }
@@ -104,6 +106,7 @@ protected:
 private:
     const std::string& _userId() const { return UserId(); }
     void KeepCorruptFile(const std::string& path, const std::string& slotName);
+    std::optional<std::string> ReadSaveText(const std::string& path, const std::vector<uint8_t>& bytes);
     std::string _savePath;
     std::string _fileName;
 };

@@ -1,6 +1,6 @@
 #include "framework/data/SerializeManager.h"
 
-#include "framework/core/LocalizationManager.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "framework/data/SaveDataManager.h"
 
 namespace Keshgame {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
-#include "framework/core/LanguageId.h"
+#include "framework/core/localisation/LanguageId.h"
 
 namespace Keshgame {
 

@@ -4,6 +4,6 @@
 
 namespace Keshgame {
 
-void LogJsonError(const std::string& message) { kesh::Debug::LogError("[Error]" + message); }
+void LogJsonError(const std::string& message) { JsonErrorLog().Trace(JsonErrorLog::TraceLevel::Error, message, nullptr); }
 
 }  // namespace Keshgame

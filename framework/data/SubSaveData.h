@@ -11,14 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/Singleton.h"
 #include "framework/data/BaseSaveData.h"
+#include "framework/tables/Singleton.h"
+#include "framework/data/JsonUtil.h"
 
 namespace Keshgame {
 
 template <class T>
 class SubSaveData : public kesh::Singleton<T>, public ISubSaveData {
 public:
+    // Null once the store it was registered on has been disposed or destroyed.
     BaseSaveData* Owner() const { return owner; }
 
     bool IsDirty() const override {
@@ -75,7 +77,7 @@ protected:
     // JSON text of a record (records define to_json / from_json for nlohmann json).
     template <class R>
     static std::string ToJson(const R& record) {
-        return nlohmann::json(record).dump();
+        return JsonUtil::ToJson(record);
     }
     // The record read from the text; none for the empty text or text that does not parse.
     template <class R>
@@ -83,24 +85,21 @@ protected:
 
     std::vector<ISubSaveData*> children;
     bool isDirty = false;
-    BaseSaveData* owner = nullptr;
+    StoreRef owner;
 };
 
 void LogJsonError(const std::string& message);
 
+// A manager's record is read leniently: text that does not read (logged by JsonUtil) gives none,
+// and the manager starts from an empty record instead of failing its store's load.
 template <class T>
 template <class R>
 std::optional<R> SubSaveData<T>::FromJson(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || j.is_null()) {
-        if (j.is_discarded()) LogJsonError("unreadable JSON text");
-        return std::nullopt;
-    }
     try {
-        return j.get<R>();
-    } catch (const std::exception& e) {
-        LogJsonError(e.what());
+        auto tree = JsonUtil::FromJson(text);
+        if (!tree || tree->is_null()) return std::nullopt;
+        return JsonUtil::FromTree<R>(*tree);
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

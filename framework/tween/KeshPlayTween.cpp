@@ -1,6 +1,6 @@
 #include "framework/tween/KeshPlayTween.h"
 
-#include "framework/core/KeshTool.h"
+#include "framework/core/util/KeshTool.h"
 
 namespace kesh {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 #include "framework/tween/KeshTweener.h"
 
 namespace kesh {

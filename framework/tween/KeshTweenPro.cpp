@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/Random.h"
-#include "framework/core/KeshTool.h"
+#include "framework/core/util/KeshTool.h"
 
 namespace kesh::KeshGame::Tween {
 

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 #include "framework/tween/FinishedCallbackList.h"
 #include "framework/tween/KeshTweenMath.h"
 #include "framework/tween/KeshTweenSetting.h"

@@ -1,6 +1,6 @@
 #include "framework/tween/ShortcutExtensions.h"
 
-#include "framework/core/TransformExtension.h"
+#include "framework/core/util/TransformExtension.h"
 
 namespace kesh::KeshGame::Tween {
 

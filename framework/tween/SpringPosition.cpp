@@ -1,7 +1,7 @@
 #include "framework/tween/SpringPosition.h"
 
 #include "engine/time/Time.h"
-#include "framework/core/KeshMath.h"
+#include "framework/core/util/KeshMath.h"
 
 namespace kesh {
 

@@ -3,7 +3,7 @@
 // exactly once close enough, runs its finished callback and disables itself.
 
 #include "engine/core/Delegate.h"
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 
 namespace kesh {
 

@@ -1,12 +1,17 @@
 #include "framework/tween/TweenMaterialFloat.h"
 
+#include "engine/ui/Graphic.h"
+
 namespace kesh {
 
-// UI graphics draw without materials here, so only a renderer's material is found.
+// The own renderer's material, else the own UI graphic's material for rendering; looked up once.
 Material* TweenMaterialFloat::material() {
     if (!mLookedUp) {
         mLookedUp = true;
-        if (Renderer* renderer = gameObject()->GetComponent<Renderer>()) mMaterial = Ptr<Material>(renderer->material());
+        if (Renderer* renderer = gameObject()->GetComponent<Renderer>())
+            mMaterial = Ptr<Material>(renderer->material());
+        else if (Graphic* graphic = gameObject()->GetComponent<Graphic>())
+            mMaterial = Ptr<Material>(graphic->materialForRendering());
     }
     return mMaterial.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// TweenMaterialFloat: tweens the float property `fieldName` of its own renderer's material (free
-// interpolation); a material without that property reads 0 and ignores writes.
+// TweenMaterialFloat: tweens the float property `fieldName` of its own renderer's material, else
+// of its own UI graphic's material (free interpolation); a material without that property reads 0
+// and ignores writes.
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/data/CSV.h"
-#include "framework/data/CSVWriteFile.h"
+#include "framework/tables/CSV.h"
+#include "framework/tables/CSVWriteFile.h"
 
 namespace kesh::fuzz {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/GameEventCenter.h"
-#include "framework/core/KeshEventCenter.h"
+#include "framework/core/events/GameEventCenter.h"
+#include "framework/core/events/KeshEventCenter.h"
 #include "game/world/BaseGameSaveManager.h"
 #include "game/world/SaveType.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/data/BaseKeyData.h"
-#include "framework/data/CSVConfig.h"
+#include "framework/tables/BaseKeyData.h"
+#include "framework/tables/CSVConfig.h"
 
 namespace kesh {
 

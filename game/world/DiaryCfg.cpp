@@ -1,6 +1,6 @@
 #include "game/world/DiaryCfg.h"
 
-#include "framework/core/LocalizationManager.h"
+#include "framework/core/localisation/LocalizationManager.h"
 
 namespace kesh {
 

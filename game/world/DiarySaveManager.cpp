@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "framework/core/GameEventCenter.h"
+#include "framework/core/events/GameEventCenter.h"
 #include "framework/core/screens/GUIControl.h"
 #include "game/world/DiaryCfg.h"
 #include "game/world/PlayerData.h"

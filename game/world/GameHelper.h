@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "framework/data/ConfigUtil.h"
+#include "framework/tables/ConfigUtil.h"
 #include "game/world/SaveType.h"
 
 namespace kesh {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/GameEventCenter.h"
+#include "framework/core/events/GameEventCenter.h"
 #include "game/world/StatusParam.h"
 
 namespace kesh {

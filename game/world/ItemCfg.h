@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/CSVConfig.h"
+#include "framework/tables/CSVConfig.h"
 
 namespace kesh {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "framework/core/Singleton.h"
+#include "framework/tables/Singleton.h"
 #include "game/world/ChapterCfg.h"
 #include "game/world/DiaryTipArgs.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/GameEventCenter.h"
-#include "framework/core/KeshEventCenter.h"
+#include "framework/core/events/GameEventCenter.h"
+#include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/screens/GUIControl.h"
 
 namespace kesh {

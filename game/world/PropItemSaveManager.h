@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/core/GameEventCenter.h"
+#include "framework/core/events/GameEventCenter.h"
 #include "game/world/BaseGameSaveManager.h"
 
 namespace kesh {

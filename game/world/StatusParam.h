@@ -8,7 +8,7 @@
 
 #include "engine/core/Record.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/data/ConfigUtil.h"
+#include "framework/tables/ConfigUtil.h"
 #include "game/world/SaveType.h"
 
 namespace kesh {

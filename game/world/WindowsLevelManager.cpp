@@ -1,7 +1,7 @@
 #include "game/world/WindowsLevelManager.h"
 
-#include "framework/core/GameEventCenter.h"
-#include "framework/core/KeshEventCenter.h"
+#include "framework/core/events/GameEventCenter.h"
+#include "framework/core/events/KeshEventCenter.h"
 
 namespace kesh {
 

@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +31,20 @@ RunResult RunGame(const std::string& dataDir, const std::string& extra) {
     int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// How many distinct colours a PNG holds (0 when it does not decode).
+size_t Colours(const fs::path& png) {
+    std::ifstream in(png, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    kesh::ImageData image;
+    if (!kesh::DecodePng(bytes, image)) return 0;
+    std::set<uint32_t> seen;
+    for (const auto& p : image.pixels) {
+        seen.insert(uint32_t(p.r) << 24 | uint32_t(p.g) << 16 | uint32_t(p.b) << 8 | p.a);
+        if (seen.size() > 1) break;
+    }
+    return seen.size();
 }
 
 std::string SavedLaunches(const fs::path& dataDir) {
@@ -67,7 +83,10 @@ TEST(GameRun, DemoTourCapturesEverySampleScene) {
     for (const auto& c : main["objects"][0]["components"])
         if (c["type"] == "demo.DemoTour")
             for (const auto& name : c["fields"]["scenes"]) {
-                EXPECT_TRUE(fs::exists(shots.path() / (name.get<std::string>() + ".png"))) << name;
+                fs::path shot = shots.path() / (name.get<std::string>() + ".png");
+                EXPECT_TRUE(fs::exists(shot)) << name;
+                // A scene that failed to build shows one flat colour.
+                EXPECT_GT(Colours(shot), 1u) << name;
                 ++demos;
             }
     EXPECT_GE(demos, 4);

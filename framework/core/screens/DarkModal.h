@@ -7,7 +7,7 @@
 
 #include "engine/input/EventHandlers.h"
 #include "engine/ui/Graphic.h"
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 #include "framework/core/screens/KeshWindow.h"
 
 namespace kesh {

@@ -5,9 +5,10 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
-#include "framework/core/FrameworkRun.h"
-#include "framework/core/KeshModule.h"
-#include "framework/core/KeshTool.h"
+#include "framework/core/app/FrameworkRun.h"
+#include "framework/core/app/KeshManager.h"
+#include "framework/core/app/KeshModule.h"
+#include "framework/core/util/KeshTool.h"
 
 namespace kesh {
 
@@ -66,8 +67,6 @@ State& S() {
     static State* state = new State();
     return *state;
 }
-
-[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { GUIControl::Internal_Reset(); }), true);
 
 bool IsNoScreen(std::string_view name) { return name.empty() || name == "None"; }
 
@@ -182,12 +181,14 @@ void GUIControl::Internal_Init(const ScreenProperty& property, const ScreenRefer
     Resubscribe(KeshScreen::On_ClosingHandle, &GUIControl::OnScreenClosing);
     Resubscribe(KeshScreen::On_ClosedHandle, &GUIControl::OnScreenClosed);
     Delegate<void()> lowMemory(&GUIControl::OnLowMemoryCallback);
-    Application::lowMemory.Remove(lowMemory);
-    Application::lowMemory.Add(lowMemory);
+    KeshManager::OnLowMemoryHandle.Remove(lowMemory);
+    KeshManager::OnLowMemoryHandle.Add(lowMemory);
     // The logic module's back key acts on the current window, else the current view.
     LogicModule::backCurrentWindow = &BackCurrentWindow;
     LogicModule::backCurrentView = &BackCurrentView;
 }
+
+const ScreenProperty* GUIControl::Property() { return S().screenProperty ? &*S().screenProperty : nullptr; }
 
 void GUIControl::RegisterView(const ScreenCacheCfg& cfg) {
     CheckRegistration(cfg.screenName, S().cacheViewCfgs.Find(cfg.screenName) != nullptr);
@@ -239,7 +240,6 @@ void GUIControl::ChangeView(std::string_view name, const ScreenArgs& args) {
     ScreenName newValue = GUIControlQuickCode::ToScreenName(newName);
     if (oldValue != ScreenName::None && newValue != ScreenName::None) S().onSceneChange.Invoke(oldValue, newValue);
     S().onViewChange.Invoke(oldName, newName);
-    KeshLevelEvents::On_ViewChangedHandle.Invoke();
 }
 
 KeshView* GUIControl::CurrentView() { return S().currentViewName.empty() ? nullptr : GetView(S().currentViewName); }

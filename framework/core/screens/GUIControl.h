@@ -14,12 +14,12 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Record.h"
-#include "framework/core/CachePool.h"
-#include "framework/core/KeshSetting.h"
+#include "framework/core/pools/CachePool.h"
 #include "framework/core/screens/KeshComponent.h"
 #include "framework/core/screens/KeshScreen.h"
 #include "framework/core/screens/KeshWindow.h"
 #include "framework/core/screens/ScreenName.h"
+#include "framework/core/settings/KeshSetting.h"
 
 namespace kesh {
 
@@ -90,6 +90,8 @@ public:
     // Called by the root object before the first screen request; a second call takes the new
     // property (layers, folders) and keeps the caches.
     static void Internal_Init(const ScreenProperty& property, const ScreenReferenceProperty& reference);
+    // The layers and folders of the last set-up; null before the first.
+    static const ScreenProperty* Property();
     static void RegisterView(const ScreenCacheCfg& cfg);
     static void RegisterWindow(const ScreenCacheCfg& cfg);
     static std::string GetScreenNameByResourceName(std::string_view resourceName);

@@ -10,7 +10,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 
 namespace kesh {
 

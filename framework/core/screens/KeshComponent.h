@@ -1,7 +1,7 @@
 #pragma once
 // KeshComponent: a pooled UI part that the screen manager hands out from templates.
 
-#include "framework/core/PoolObject.h"
+#include "framework/core/pools/PoolObject.h"
 
 namespace kesh {
 

@@ -1,13 +1,9 @@
 #include "framework/core/screens/KeshScreen.h"
 
-#include "framework/core/FrameworkRun.h"
+#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/screens/GUIControl.h"
 
 namespace kesh {
-
-namespace {
-[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { KeshScreen::Internal_Reset(); }), true);
-}
 
 void KeshScreen::Internal_Reset() {
     On_ShowingHandle.Clear();

@@ -1,15 +1,11 @@
 #include "framework/core/screens/ScreenHost.h"
 
 #include "engine/core/Transform.h"
-#include "framework/core/FrameworkRun.h"
-#include "framework/core/KeshSetting.h"
-#include "framework/core/KeshTool.h"
+#include "framework/core/app/FrameworkRun.h"
+#include "framework/core/settings/KeshSetting.h"
+#include "framework/core/util/KeshTool.h"
 
 namespace kesh {
-
-namespace {
-[[maybe_unused]] const bool registered = (FrameworkRun::OnEngineStart([] { ScreenHost::Internal_Reset(); }), true);
-}
 
 void ScreenHost::Internal_Reset() {
     On_ShowSceneBlurHandle.Clear();

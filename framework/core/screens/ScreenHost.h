@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
-#include "framework/core/BaseObject.h"
+#include "framework/core/app/BaseObject.h"
 #include "framework/core/screens/DarkModal.h"
 #include "framework/core/screens/GUIControl.h"
 

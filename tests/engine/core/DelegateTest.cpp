@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ struct Listener {
 };
 
 void FreeHandler(int) {}
+
+// An engine object that hears values; destroyed by the tests while still listed.
+class Hearer : public Object {
+public:
+    std::vector<int>* out = nullptr;
+    void OnValue(int v) { out->push_back(v); }
+    int Doubled(int v) { return 2 * v; }
+};
 
 TEST(Delegate, EqualityIsTargetAndMethod) {
     std::vector<std::string> out;
@@ -59,6 +68,66 @@ TEST(Event, DeliveryUsesTheListAsItStoodWhenTheCallBegan) {
     out.clear();
     e.Invoke();
     EXPECT_EQ(out, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Delegate, DestroyedTargetIsNeverCalled) {
+    std::vector<int> out;
+    auto hearer = std::make_unique<Hearer>();
+    hearer->out = &out;
+    Delegate<void(int)> member(hearer.get(), &Hearer::OnValue);
+    Delegate<int(int)> valued(hearer.get(), &Hearer::Doubled);
+    Delegate<void(int)> owned(hearer.get(), "keyed", [&out](int v) { out.push_back(-v); });
+    member(1);
+    owned(1);
+    EXPECT_EQ(valued(4), 8);
+    EXPECT_TRUE(member.IsAlive());
+    std::string shown = member.TargetText();
+    EXPECT_FALSE(shown.empty());
+
+    hearer.reset();  // freed, as a destroyed object is
+    for (const auto* d : {&member, &owned}) {
+        EXPECT_FALSE(d->IsAlive());
+        (*d)(2);
+    }
+    EXPECT_EQ(valued(4), 0) << "a dead target gives the default result";
+    EXPECT_EQ(member.TargetText(), "");
+    EXPECT_EQ(out, (std::vector<int>{1, -1}));
+    // Targets that are no engine object live as long as the caller says.
+    Listener plain{nullptr, "p"};
+    EXPECT_TRUE(Delegate<void(int)>(&plain, &Listener::Other).IsAlive());
+    EXPECT_TRUE(Delegate<void(int)>(&FreeHandler).IsAlive());
+}
+
+TEST(Event, DropsHandlersOfDestroyedTargets) {
+    std::vector<int> out;
+    auto gone = std::make_unique<Hearer>();
+    auto kept = std::make_unique<Hearer>();
+    gone->out = kept->out = &out;
+    Event<void(int)> e;
+    e += Delegate<void(int)>(gone.get(), &Hearer::OnValue);
+    e += Delegate<void(int)>(kept.get(), &Hearer::OnValue);
+    e += Delegate<void(int)>(gone.get(), "keyed", [&out](int v) { out.push_back(-v); });
+    EXPECT_EQ(e.Count(), 3u);
+
+    gone.reset();
+    EXPECT_EQ(e.Count(), 1u);
+    EXPECT_FALSE(e.Contains(Delegate<void(int)>(&FreeHandler)));
+    e.Invoke(5);
+    EXPECT_EQ(out, (std::vector<int>{5}));
+    ASSERT_NE(e.Back(), nullptr);
+    EXPECT_TRUE(e.Back()->IsAlive());
+}
+
+TEST(Event, TargetDestroyedDuringDeliveryIsSkippedInThatDelivery) {
+    std::vector<int> out;
+    auto victim = std::make_unique<Hearer>();
+    victim->out = &out;
+    Event<void(int)> e;
+    e += Delegate<void(int)>(&out, "killer", [&victim](int) { victim.reset(); });
+    e += Delegate<void(int)>(victim.get(), &Hearer::OnValue);
+    e.Invoke(1);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(e.Count(), 1u);
 }
 
 }  // namespace

@@ -81,20 +81,17 @@ TEST_F(FileSystemTest, CopyExistsDelete) {
 }
 
 TEST_F(FileSystemTest, ListsByWildcardWithAndWithoutRecursion) {
-    for (auto f : {"savedatas/savedata.sav", "savedatas/settings.sav", "savedatas/savedata.txt",
-                   "savedatas/slots/savedata_C1.sav"})
+    for (auto f : {"savedatas/savedata.sav", "savedatas/settings.sav", "savedatas/savedata.txt", "savedatas/slots/savedata_C1.sav"})
         ASSERT_TRUE(FileSystem::WriteText(P(f), "x"));
     auto names = [&](const std::vector<std::string>& paths) {
         std::vector<std::string> out;
         for (auto& p : paths) out.push_back(p.substr(P("savedatas/").size()));
         return out;
     };
-    EXPECT_EQ(names(FileSystem::List(P("savedatas"), "*.sav")),
-              (std::vector<std::string>{"savedata.sav", "settings.sav"}));
+    EXPECT_EQ(names(FileSystem::List(P("savedatas"), "*.sav")), (std::vector<std::string>{"savedata.sav", "settings.sav"}));
     EXPECT_EQ(names(FileSystem::List(P("savedatas"), "savedata*.sav", true)),
               (std::vector<std::string>{"savedata.sav", "slots/savedata_C1.sav"}));
-    EXPECT_EQ(names(FileSystem::List(P("savedatas"), "*", false, FileSystem::ListKind::Directories)),
-              (std::vector<std::string>{"slots"}));
+    EXPECT_EQ(names(FileSystem::List(P("savedatas"), "*", false, FileSystem::ListKind::Directories)), (std::vector<std::string>{"slots"}));
     EXPECT_TRUE(FileSystem::List(P("nowhere")).empty());
 }
 
@@ -105,9 +102,9 @@ TEST(WildcardMatch, Table) {
         bool match;
     };
     const Case cases[] = {
-        {"*", "", true},          {"*", "abc", true},        {"*.sav", "a.sav", true},  {"*.sav", "a.sav.bak", false},
-        {"a?c", "abc", true},     {"a?c", "ac", false},      {"a*b*c", "axxbyyc", true}, {"a*b*c", "axxbyy", false},
-        {"save*", "save", true},  {"", "", true},            {"", "a", false},          {"**x", "abx", true},
+        {"*", "", true},         {"*", "abc", true},   {"*.sav", "a.sav", true},   {"*.sav", "a.sav.bak", false},
+        {"a?c", "abc", true},    {"a?c", "ac", false}, {"a*b*c", "axxbyyc", true}, {"a*b*c", "axxbyy", false},
+        {"save*", "save", true}, {"", "", true},       {"", "a", false},           {"**x", "abx", true},
     };
     for (auto& c : cases) EXPECT_EQ(FileSystem::WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
@@ -116,7 +113,7 @@ TEST_F(FileSystemTest, SecretsLiveInAFileOnlyTheUserCanRead) {
     LogCapture quiet;
     ASSERT_TRUE(SecretStore::Set("token", "s3cr3t-value"));
     EXPECT_EQ(SecretStore::Get("token"), "s3cr3t-value");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(SecretStore::FilePath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_TRUE(SecretStore::Remove("token"));
@@ -143,6 +140,10 @@ TEST(Process, SplitsCommandLinesIntoWords) {
         {R"(copy "my file.txt" out)", {"copy", "my file.txt", "out"}},
         {R"(a "" b)", {"a", "", "b"}},
         {"x;rm -rf ~ $(id)", {"x;rm", "-rf", "~", "$(id)"}},
+        {R"(a 'two words' "it's" 'say "hi"')", {"a", "two words", "it's", R"(say "hi")"}},
+        {R"(my\ file "a\"b" "c\d" '\n')", {"my file", R"(a"b)", R"(c\d)", R"(\n)"}},
+        {R"(pre"mid dle"'post')", {"premid dlepost"}},
+        {"a ''", {"a", ""}},
     };
     for (auto& c : cases) EXPECT_EQ(Process::SplitArguments(c.line), c.words) << c.line;
 }

@@ -55,5 +55,27 @@ TEST_F(PreferenceStoreTest, ACorruptFileGivesAnEmptyStoreAndAnError) {
     EXPECT_EQ(log.Count(LogType::Error, "preferences file unreadable"), 1);
 }
 
+// An unreadable file is kept aside, never overwritten: each one under a name of its own.
+TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsCorruptAndTheStoreStartsFresh) {
+    std::string file = data.str() + "/" + PreferenceStore::FileName;
+    const char* broken[] = {"{\"volume\": {\"f\": 0.5},", "[1, 2]"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(broken[i]);
+        ASSERT_TRUE(FileSystem::WriteText(file, broken[i]));
+        log.Clear();
+        UseContent(content.path());
+        std::string kept = file + ".corrupt" + (i == 0 ? "" : "1");
+        EXPECT_EQ(FileSystem::ReadText(kept), std::optional<std::string>(broken[i]));
+        EXPECT_EQ(log.Count(LogType::Error, "preferences file unreadable"), 1) << log.Joined();
+        EXPECT_EQ(log.Count(LogType::Error, "kept as " + kept + ", starting fresh"), 1) << log.Joined();
+        EXPECT_FALSE(PreferenceStore::HasKey("volume"));
+        PreferenceStore::SetFloat("volume", 0.25f);
+        ASSERT_TRUE(PreferenceStore::Save());
+        UseContent(content.path());
+        EXPECT_EQ(PreferenceStore::GetFloat("volume"), 0.25f);
+    }
+    EXPECT_TRUE(FileSystem::FileExists(file + ".corrupt"));
+}
+
 }  // namespace
 }  // namespace kesh

@@ -1,4 +1,6 @@
 // Regex, random, JSON helpers, the clipboard, the log console and application services.
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -160,6 +162,36 @@ TEST(LogConsole, FollowsTheLogFiltersAndRunsCommands) {
     EXPECT_EQ(got, (std::vector<std::string>{"x", "y"}));
     EXPECT_FALSE(console.Execute("nothing"));
     EXPECT_EQ(quiet.Count(LogType::Warning, "unknown console command: nothing"), 1);
+}
+
+// A broken asset asked for every frame must not flood the log file or the console.
+TEST(LogConsole, IdenticalLinesInARowAreFoldedInTheFileAndTheConsole) {
+    LogCapture quiet;
+    test::TempDir dir;
+    std::string file = dir.str() + "/game.log";
+    ASSERT_TRUE(Debug::SetLogFile(file));
+    LogConsole console;
+    console.Clear();
+    for (int i = 0; i < 4; ++i) Debug::LogError("settings asset Foo is unreadable");
+    Debug::Log("next");
+    Debug::Log("next");
+    Debug::LogWarning("next");  // same text, another type: not folded
+    Debug::Log("last");
+    Debug::Log("last");
+    ASSERT_TRUE(Debug::SetLogFile(""));  // closing writes what is still held back
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "[error] settings asset Foo is unreadable\n[error] \u2026 repeated 3 times\nnext\n\u2026 repeated 1 time\n"
+              "[warning] next\nlast\n\u2026 repeated 1 time\n");
+    ASSERT_EQ(console.Lines().size(), 4u);
+    EXPECT_EQ(console.Lines()[0].repeats, 3);
+    EXPECT_EQ(console.Count(LogType::Error), 4);
+    EXPECT_EQ(console.Text(),
+              "settings asset Foo is unreadable\n\u2026 repeated 3 times\nnext\n\u2026 repeated 1 time\nnext\nlast\n\u2026 repeated 1 time\n");
+    // Every line still reaches captures, so tests can count them.
+    EXPECT_EQ(quiet.Count(LogType::Error, "settings asset Foo"), 4);
 }
 
 TEST(Application, LanguageFromLocaleNames) {

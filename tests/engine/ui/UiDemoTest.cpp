@@ -154,5 +154,99 @@ TEST_F(ScriptStepsTest, WaitCountsGameFramesOfTheFakeClock) {
     EXPECT_EQ(frames, 34);
 }
 
+// Malformed steps are refused when the script is read, each naming the file, line and step.
+TEST_F(ScriptStepsTest, MalformedStepsAreRefusedWithTheirLine) {
+    WriteContent("Scenes/Empty.json", R"({"objects": [{"name": "Thing"}]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Empty"));
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"log ok\nassert active Thing ture\n", "script:2: expected assert active <path> [true|false]: assert active Thing ture"},
+        {"assert on Thing yes\n", "script:1: expected assert on <path> [true|false]: assert on Thing yes"},
+        {"quit abc\n", "script:1: expected quit [code from 0 to 255]: quit abc"},
+        {"quit 300\n", "script:1: expected quit [code from 0 to 255]: quit 300"},
+        {"quit 1 2\n", "script:1: expected quit [code from 0 to 255]: quit 1 2"},
+        {"frames 2.5\n", "script:1: expected frames <count>: frames 2.5"},
+        {"frames 99999999999\n", "script:1: expected frames <count>"},
+        {"drag 1 2 to 3 4 frames many\n", "script:1: expected a frame count from 1 to 100000: drag 1 2 to 3 4 frames many"},
+        {"touch one down 1 2\n", "script:1: expected touch <finger> down|move|up|cancel <point>: touch one down 1 2"},
+        {"wait for Thing soon\n", "script:1: expected wait for <path> [seconds]: wait for Thing soon"},
+        {"wait nan\n", "script:1: expected wait <seconds>: wait nan"},
+        {"wait inf\n", "script:1: expected wait <seconds>: wait inf"},
+        {"assert file a b\n", "script:1: expected assert file <file>: assert file a b"},
+        {"# a comment\r\nclick\r\n", "script:2: expected a point: click"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        log.Clear();
+        Application::Internal_Reset();
+        ScriptRunner runner;
+        EXPECT_FALSE(runner.Load(c.script));
+        EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
+        EXPECT_EQ(Application::ExitCode(), 1);
+    }
+    // A file names itself.
+    auto file = content.Write("steps.txt", "log a\r\n\r\nquit x\r\n");
+    log.Clear();
+    ScriptRunner runner;
+    EXPECT_FALSE(runner.LoadFile(file.string()));
+    EXPECT_EQ(log.Count(LogType::Error, file.string() + ":3: expected quit"), 1) << log.Joined();
+}
+
+// '#' opens a comment only at the start of a line or after white space outside quotes, so
+// colour tags stay text; CRLF line ends are read as plain ones.
+TEST_F(ScriptStepsTest, CommentsLeaveColourTagsAndQuotedHashesAlone) {
+    Application::Internal_Reset();
+    ASSERT_TRUE(ScriptRunner::Run("log <color=#ff0000>red</color> # a note\r\n"
+                                  "log \"a # b\" #c\r\n"
+                                  "#log hidden\r\n"
+                                  "   # indented note\n"
+                                  "log tail#kept\n",
+                                  20))
+        << log.Joined();
+    EXPECT_EQ(log.Count(LogType::Log, "<color=#ff0000>red</color>"), 1) << log.Joined();
+    EXPECT_EQ(log.Count(LogType::Log, "\"a # b\""), 1);
+    EXPECT_EQ(log.Count(LogType::Log, "tail#kept"), 1);
+    EXPECT_FALSE(log.Contains("hidden"));
+    EXPECT_FALSE(log.Contains("note"));
+    EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
+}
+
+// A step still running when the run ends fails the script; `wait for` gives up on its own
+// time-out first, well before a default headless run (600 frames) ends.
+TEST_F(ScriptStepsTest, UnfinishedStepsAndWaitForTimeOutsNameTheirStep) {
+    struct Case {
+        const char* script;
+        int frames;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"log a\nwait 10\nlog b\n", 30, "script:2: the run ended after 30 frames before this step finished (step 'wait 10')"},
+        {"wait for Nobody 0.25\n", 600, "script:1: timed out after 0.25 s waiting for Nobody (step 'wait for Nobody 0.25')"},
+        {"wait for Nobody\n", 600, "script:1: timed out after 5 s waiting for Nobody (step 'wait for Nobody')"},
+        {"frames 1\nassert active Nobody\n", 10, "script:2: expected Nobody active (step 'assert active Nobody')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        log.Clear();
+        Application::Internal_Reset();
+        EXPECT_FALSE(ScriptRunner::Run(c.script, c.frames));
+        EXPECT_EQ(log.Count(LogType::Error, ""), 1) << log.Joined();
+        EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
+        EXPECT_EQ(Application::ExitCode(), 1);
+    }
+    // A quit step ends the script: what follows it is not waited for.
+    Application::Internal_Reset();
+    log.Clear();
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("quit 4\nwait 100\n"));
+    Step(2);
+    EXPECT_TRUE(runner.FinishRun(2));
+    EXPECT_EQ(Application::ExitCode(), 4);
+    EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
+}
+
 }  // namespace
 }  // namespace kesh

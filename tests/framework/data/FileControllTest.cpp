@@ -22,17 +22,15 @@ TEST(TextUtil, ClassifiesSamples) {
         {{0xFE, 0xFF, 0, 'a'}, Enc::BigEndianUnicode},
         {{0xEF, 0xBB, 0xBF, 'a'}, Enc::UTF8},
         {{'p', 'l', 'a', 'i', 'n'}, Enc::UTF8},
-        {{'a', 0xE9, 0x97}, Enc::UTF8},           // a three-byte character cut by the sample
-        {{0xC3, 0x28}, Enc::Unknown},             // a lead byte followed by a non-continuation
-        {{0xB2, 0xE2, 0xCA, 0xD4}, Enc::Unknown}, // GBK "测试"
+        {{'a', 0xE9, 0x97}, Enc::UTF8},            // a three-byte character cut by the sample
+        {{0xC3, 0x28}, Enc::Unknown},              // a lead byte followed by a non-continuation
+        {{0xB2, 0xE2, 0xCA, 0xD4}, Enc::Unknown},  // GBK "测试"
         {{0xFE}, Enc::Unknown},
     };
     for (const auto& c : cases) EXPECT_EQ(TextUtil::GuessStreamEncoding(c.bytes), c.expected);
 }
 
-TEST(TextUtil, MissingFileThrows) {
-    EXPECT_THROW(TextUtil::GuessFileEncoding("/nonexistent/x.csv"), std::runtime_error);
-}
+TEST(TextUtil, MissingFileThrows) { EXPECT_THROW(TextUtil::GuessFileEncoding("/nonexistent/x.csv"), std::runtime_error); }
 
 class FileControllTest : public kesh::test::EngineTest {};
 
@@ -47,6 +45,57 @@ TEST_F(FileControllTest, GbkTableIsRewrittenAsUtf8Once) {
     EXPECT_TRUE(FileControll::CheckAndCollectCSVFormat(p.string()));
     EXPECT_EQ(*FileControll::ReadTxtFile(p.string()), utf8);
     EXPECT_FALSE(FileControll::CheckAndCollectCSVFormat(p.string()));
+}
+
+TEST_F(FileControllTest, TextInAChosenEncodingRoundTrips) {
+    const std::string text = "门,钥匙\n";
+    struct Case {
+        kesh::TextEncodingKind written;
+        kesh::TextEncodingKind readAs;
+        Enc guessed;
+    };
+    const Case cases[] = {
+        {kesh::TextEncodingKind::UTF16LE, TextUtil::UTF8, Enc::Unicode},  // the mark wins over the chosen encoding
+        {kesh::TextEncodingKind::UTF16BE, TextUtil::GBK, Enc::BigEndianUnicode}, {TextUtil::GBK, TextUtil::GBK, Enc::Unknown},
+        {TextUtil::ANSI_CHINESE, TextUtil::ANSI_CHINESE, Enc::Unknown},          {TextUtil::UTF8, TextUtil::UTF8, Enc::UTF8},
+    };
+    std::string path = data.str() + "/t.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.written));
+        FileControll::WriteTxtFile(path, text, c.written);
+        EXPECT_EQ(FileControll::ReadTxtFile(path, c.readAs), text);
+        EXPECT_EQ(TextUtil::ReadFile(path, c.readAs), text);
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(TextUtil::GuessStreamEncoding(in), c.guessed);
+        std::ifstream again(path, std::ios::binary);
+        EXPECT_EQ(TextUtil::ReadStream(again, c.readAs), text);
+    }
+    // GBK bytes are not UTF-8 text.
+    FileControll::WriteTxtFile(path, text, TextUtil::GBK);
+    EXPECT_EQ(FileControll::ReadTxtFile(path, TextUtil::UTF8), std::nullopt);
+    EXPECT_EQ(FileControll::ReadTxtFile(data.str() + "/missing.txt", TextUtil::UTF8), std::nullopt);
+    std::ifstream unopened(data.str() + "/missing.txt");
+    EXPECT_EQ(TextUtil::ReadStream(unopened, TextUtil::UTF8), std::nullopt);
+
+    struct Kind {
+        Enc type;
+        kesh::TextEncodingKind encoding;
+    };
+    for (Kind k : {Kind{Enc::UTF8, TextUtil::UTF8}, Kind{Enc::BigEndianUnicode, kesh::TextEncodingKind::UTF16BE},
+                   Kind{Enc::Unicode, kesh::TextEncodingKind::UTF16LE}, Kind{Enc::ASCII, TextUtil::UTF8}, Kind{Enc::GBK, TextUtil::UTF8},
+                   Kind{Enc::Unknown, TextUtil::UTF8}})
+        EXPECT_EQ(TextUtil::GetEncoding(k.type), k.encoding) << static_cast<int>(k.type);
+}
+
+TEST_F(FileControllTest, CsvRewriteTakesAGivenEncoding) {
+    std::string utf8 = "id,名字\n1,门\n";
+    std::string path = data.str() + "/t.csv";
+    FileControll::WriteTxtFile(path, utf8, TextUtil::GBK);
+    EXPECT_FALSE(FileControll::CheckAndCollectCSVFormat(path, TextUtil::UTF8)) << "told it is UTF-8: left alone";
+    EXPECT_EQ(FileControll::ReadTxtFile(path, TextUtil::GBK), utf8);
+    EXPECT_TRUE(FileControll::CheckAndCollectCSVFormat(path, TextUtil::GBK));
+    EXPECT_EQ(FileControll::ReadTxtFile(path, TextUtil::UTF8), utf8);
+    EXPECT_EQ(TextUtil::GuessFileEncoding(path), Enc::UTF8);
 }
 
 TEST_F(FileControllTest, FoldersFilesAndPaths) {

@@ -9,6 +9,7 @@
 #include "framework/data/PS4LoginFlow.h"
 #include "framework/data/SaveDataForFile.h"
 #include "framework/data/SaveDataForPlayerPres.h"
+#include "framework/data/SubSaveData.h"
 #include "tests/framework/data/SaveFacadeFixture.h"
 
 namespace {
@@ -28,7 +29,44 @@ protected:
     void OnDestroyHandle() override { ++destroys; }
 };
 
+// A save manager as the game registers one on the working store after login.
+class ProgressManager : public SubSaveData<ProgressManager> {
+protected:
+    void OnSaveBeforeHandle(const std::string&) override {
+        if (owner) owner->SetString("progress", "7");
+    }
+};
+
 class LoginFlowTest : public SaveFacadeTest {};
+
+TEST_F(LoginFlowTest, UnreadableFilesAreSetAsideAndTheLoginLearnsWhy) {
+    WriteSave("savedata.sav", "{\"a\":\"\xC3\xFB\"}");
+    WriteSave("settings.sav", "{cut");
+    EXPECT_EQ(Login(true), "");
+    const auto& reasons = LoginFlow::CurrentLoginFlow()->SetAsideReasons();
+    ASSERT_EQ(reasons.size(), 2u);
+    EXPECT_NE(reasons[0].find("savedata.sav.corrupt"), std::string::npos) << reasons[0];
+    EXPECT_NE(reasons[1].find("settings.sav.corrupt"), std::string::npos) << reasons[1];
+    EXPECT_EQ(ReadSave("savedata.sav.corrupt"), "{\"a\":\"\xC3\xFB\"}");
+
+    Restart();
+    EXPECT_EQ(Login(true), "");
+    EXPECT_TRUE(LoginFlow::CurrentLoginFlow()->SetAsideReasons().empty());
+}
+
+TEST_F(LoginFlowTest, ManagerOfAReplacedStoreNeverWritesThroughIt) {
+    ProgressManager::Internal_Reset();
+    ASSERT_EQ(Login(false), "");
+    SaveDataManager::Default().RegisterSubData(&ProgressManager::Instance());
+    ProgressManager::Instance().SaveNow();
+    EXPECT_EQ(ReadSaveJson("savedata.sav"), nlohmann::json({{"progress", "7"}}));
+    ASSERT_EQ(Login(false), "");  // a second login replaces (and frees) the working store
+    ProgressManager::Instance().SaveNow();
+    EXPECT_EQ(ProgressManager::Instance().Owner(), nullptr);
+    SaveDataManager::Default().RegisterSubData(&ProgressManager::Instance());
+    EXPECT_EQ(ProgressManager::Instance().Owner(), &SaveDataManager::Default());
+    ProgressManager::Internal_Reset();
+}
 
 TEST_F(LoginFlowTest, FirstStartCreatesTheStoreFilesOfTheUser) {
     struct Case {
@@ -110,7 +148,7 @@ TEST_F(LoginFlowTest, EmptySettingsFileFailsTheLoginAfterTheWorkingStore) {
 }
 
 TEST_F(LoginFlowTest, FlowIsMadeOnceAndInitialisedOnceWithTheSlotSwitch) {
-    LoginSetting::Current().isEnableSlot = true;
+    UseLoginSettings(true);
     BaseLoginFlow* first = LoginFlow::CreateLoginFlow();
     EXPECT_EQ(LoginFlow::CreateLoginFlow(), first);
     EXPECT_EQ(LoginFlow::CurrentLoginFlow(), first);
@@ -241,6 +279,22 @@ TEST_F(LoginFlowTest, LoginThenSlotsAndSettingsRoundTrip) {
     EXPECT_EQ(SerializeManager::HintTipType(), 2);
     EXPECT_TRUE(SaveSlotManager::HasSlot("C1S1"));
     EXPECT_FALSE(SaveSlotManager::HasSlot("C2S1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, TheShippedSettingsOpenTheSlotFilesBesideTheWorkingSave) {
+    UseContent(kesh::test::SourceDir() / "content");
+    kesh::KeshSetting::Internal_Reset();
+    kesh::KeshSetting* shipped = kesh::KeshSetting::Instance();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_TRUE(shipped->isEnableSlot);
+    std::string reason = "<no report>";
+    LoginFlow::CreateLoginFlow()->StartLogin([&] { reason.clear(); }, [&](const std::string& r) { reason = r; });
+    EXPECT_EQ(reason, "");
+    for (const char* file : {"savedata.sav", "settings.sav", "slotDescription.sav"}) EXPECT_TRUE(fs::exists(SaveFolder() / file)) << file;
 }
 
 }  // namespace

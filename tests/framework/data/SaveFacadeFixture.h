@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/PreferenceStore.h"
+#include "framework/core/settings/KeshSetting.h"
 #include "framework/data/LoginFlow.h"
-#include "framework/data/LoginSetting.h"
 #include "framework/data/SaveDataManager.h"
 #include "framework/data/SaveSlotManager.h"
 #include "framework/data/SerializeManager.h"
@@ -38,7 +38,7 @@ inline void ResetFacades() {
     Keshgame::SerializeManager::CleanCache();
     Keshgame::SerializeManager::On_SoundVolumeChanged.Clear();
     Keshgame::SerializeManager::On_MusicVolumeChanged.Clear();
-    Keshgame::LoginSetting::Current() = Keshgame::LoginSetting();
+    kesh::KeshSetting::Internal_Reset();
 }
 
 class SaveFacadeTest : public kesh::test::EngineTest {
@@ -53,10 +53,17 @@ protected:
         EngineTest::TearDown();
     }
 
+    // The framework settings asset with these login switches.
+    void UseLoginSettings(bool slots, const std::string& userId = "") {
+        WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {}})");
+        kesh::KeshSetting* setting = kesh::KeshSetting::Instance();
+        ASSERT_NE(setting, nullptr);
+        setting->isEnableSlot = slots;
+        setting->gameSetting.defaultUserId = userId;
+    }
     // Logs in with the default flow; returns the failure reason, empty on success.
     std::string Login(bool slots, const std::string& userId = "") {
-        Keshgame::LoginSetting::Current().isEnableSlot = slots;
-        Keshgame::LoginSetting::Current().defaultUserId = userId;
+        UseLoginSettings(slots, userId);
         std::string reason = "<no report>";
         Keshgame::LoginFlow::CreateLoginFlow()->StartLogin([&] { reason.clear(); }, [&](const std::string& r) { reason = r; });
         return reason;

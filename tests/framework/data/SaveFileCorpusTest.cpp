@@ -24,4 +24,18 @@ TEST_F(SaveFileCorpusTest, CorpusLoadsWithoutCrashing) {
     EXPECT_GE(files, 10);
 }
 
+// No load of a corpus file, cut or spoiled, shrinks or rewrites a file it could not read.
+TEST_F(SaveFileCorpusTest, NoLoadWritesOverAFileItCouldNotRead) {
+    fs::path corpus = kesh::test::SourceDir() / "fuzz/save/corpus";
+    int checked = 0;
+    for (auto& entry : fs::directory_iterator(corpus)) {
+        std::string bytes = kesh::fuzz::ReadBytes(entry.path());
+        for (const std::string& variant : kesh::fuzz::Variants(bytes)) {
+            EXPECT_EQ(kesh::fuzz::CheckSaveFileLoad(data.str(), variant), "") << entry.path().filename() << " " << variant.size();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 45);
+}
+
 }  // namespace

@@ -57,9 +57,13 @@ TEST_F(SaveSlotManagerTest, SaveWithDescriptionAndPictureKeepsBothAndAnnouncesTh
     EXPECT_EQ(ReadSaveJson("savedata_C2S1.sav"), nlohmann::json({{"status_0001", "1"}}));
     EXPECT_EQ(ReadSave("capture/C2S1.png"), std::string(kPicture.begin(), kPicture.end()));
     EXPECT_EQ(Descriptions(), nlohmann::json({{"C2S1", "Chapter 2"}}));
-    // The working file is not written by a slot save, yet nothing is left pending.
+    // The slot save writes the slot file only; the change stays pending for the working file.
+    auto& working = dynamic_cast<BaseAutoSaveData&>(SaveDataManager::Default());
     EXPECT_EQ(ReadSave("savedata.sav"), "{}");
-    EXPECT_FALSE(dynamic_cast<BaseAutoSaveData&>(SaveDataManager::Default()).IsDirty());
+    EXPECT_TRUE(working.IsDirty());
+    StepSeconds(working.Setting().saveInterval + 0.1f);
+    EXPECT_EQ(ReadSaveJson("savedata.sav"), nlohmann::json({{"status_0001", "1"}}));
+    EXPECT_FALSE(working.IsDirty());
 
     auto* descriptions = SaveSlotManager::SlotDescriptionData();
     ASSERT_NE(descriptions, nullptr);
@@ -139,6 +143,28 @@ TEST_F(SaveSlotManagerTest, UnreadableSlotFailsAndKeepsTheWorkingContent) {
     SaveSlotManager::LoadSlot("C2S1", Ok(), Fail());
     EXPECT_EQ(events, (std::vector<std::string>{"loadFail C2S1 存档读取失败:", "caller fail C2S1 存档读取失败:"}));
     EXPECT_EQ(SaveDataManager::GetData("status_0001", 0), 1);
+}
+
+TEST_F(SaveSlotManagerTest, CorruptSlotIsKeptAsideAndTheWorkingFileStaysAsItWas) {
+    ASSERT_EQ(Login(true), "");
+    SaveDataManager::SetData("status_0001", 1);
+    SaveDataManager::SaveNow();
+    const std::string working = ReadSave("savedata.sav");
+    for (const std::string& broken : {std::string("{not json"), std::string("{\"A\":\"\xFF\"}")}) {
+        SCOPED_TRACE(broken);
+        fs::remove(SaveFolder() / "savedata_C2S1.sav.corrupt");
+        WriteSave("savedata_C2S1.sav", broken);
+        events.clear();
+        SaveSlotManager::LoadSlot("C2S1", Ok(), Fail());
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].rfind("loadFail C2S1 存档读取失败:", 0), 0u) << events[0];
+        EXPECT_NE(events[0].find("savedata_C2S1.sav.corrupt"), std::string::npos) << events[0];
+        EXPECT_EQ(events[1].rfind("caller fail C2S1", 0), 0u);
+        EXPECT_EQ(SaveDataManager::GetData("status_0001", 0), 1);
+        EXPECT_EQ(ReadSave("savedata.sav"), working);
+        EXPECT_EQ(ReadSave("savedata_C2S1.sav.corrupt"), broken);
+        EXPECT_FALSE(fs::exists(SaveFolder() / "savedata_C2S1.sav"));
+    }
 }
 
 TEST_F(SaveSlotManagerTest, StoreWithoutSlotsRefusesWithoutEventsOrCallbacks) {

@@ -83,7 +83,8 @@ protected:
     }
     bool Load(const std::string& slot = "") {
         bool ok = false;
-        store->LoadData(slot, [&](const std::string&) { ok = true; }, [&](const std::string&, const std::string& reason) { failReason = reason; });
+        store->LoadData(
+            slot, [&](const std::string&) { ok = true; }, [&](const std::string&, const std::string& reason) { failReason = reason; });
         return ok;
     }
     fs::path SaveFolder() const { return data.path() / "savedatas"; }
@@ -221,10 +222,12 @@ TEST_F(SaveStoreTest, SaveCycleOrderAndNoSaveWhileBusy) {
         s.SaveDataNow();  // dropped: the store is saving
         nested += writes - before;
     }));
-    s.OnSaveSuccessHandle.Add(kesh::Delegate<void(const std::string&)>(this, "success", [&](const std::string&) { journal.push_back("success"); }));
+    s.OnSaveSuccessHandle.Add(
+        kesh::Delegate<void(const std::string&)>(this, "success", [&](const std::string&) { journal.push_back("success"); }));
     s.SaveDataNow();
     EXPECT_EQ(nested, 0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"saving", "A.before", "B.before", "C.before", "success", "A.after", "B.after", "C.after"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"saving", "A.before", "B.before", "C.before", "success", "A.after", "B.after", "C.after"}));
 }
 
 TEST_F(SaveStoreTest, LoadWritesBackBeforeItsSuccessReportsAndLateRegistrationReadsAtOnce) {
@@ -271,6 +274,83 @@ TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(SaveStoreTest, FileThatIsNotValidTextIsKeptAsideLikeUnreadableJson) {
+    fs::create_directories(SaveFolder());
+    using Bytes = std::string;
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"one invalid UTF-8 byte", Bytes("{\"A\":\"o\xFFk\"}")},    {"cut inside a character", Bytes("{\"A\":\"\xE5\x90")},
+        {"GBK text", Bytes("{\"\xC3\xFB\":\"\xD6\xB5\"}")},         {"odd-length UTF-16", Bytes("\xFF\xFE{\0}", 5)},
+        {"random bytes", Bytes("\x03\xC0\xAF\x80\x9C\x00\x11", 7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& e : fs::directory_iterator(SaveFolder())) fs::remove_all(e.path());
+        std::ofstream(SaveFolder() / "savedata.sav", std::ios::binary) << c.bytes;
+        auto& s = MakeStore();
+        log.Clear();
+        EXPECT_TRUE(Load());
+        EXPECT_TRUE(s.CacheData().empty());
+        EXPECT_EQ(ReadAll(SaveFolder() / "savedata.sav.corrupt"), c.bytes);
+        EXPECT_EQ(ReadAll(SaveFolder() / "savedata.sav"), "{}");
+        EXPECT_EQ(log.Count(kesh::LogType::Error, "savedata.sav.corrupt"), 1) << log.Joined();
+        EXPECT_NE(s.SetAsideNotice().find("savedata.sav.corrupt"), std::string::npos);
+    }
+    // The length-prefixed byte form still reads.
+    for (auto& e : fs::directory_iterator(SaveFolder())) fs::remove_all(e.path());
+    auto framed = BaseFileSaveData::StringToBytes(R"({"A":"ok"})");
+    std::ofstream(SaveFolder() / "savedata.sav", std::ios::binary) << std::string(framed.begin(), framed.end());
+    auto& s = MakeStore();
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(s.GetString("A"), "ok");
+    EXPECT_TRUE(s.SetAsideNotice().empty());
+    EXPECT_FALSE(fs::exists(SaveFolder() / "savedata.sav.corrupt"));
+}
+
+TEST_F(SaveStoreTest, ReadLengthLineCountsCharacters) {
+    auto setting = std::make_shared<BaseSaveSetting>();
+    setting->debugMode = true;
+    data.Write("savedatas/savedata.sav", R"({"名":"值"})");
+    MakeStore("savedata", "", setting);
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(log.Count("===数据量:9"), 1) << log.Joined();
+}
+
+TEST_F(SaveStoreTest, SlotSaveLeavesTheWorkingFileDirtyUntilItIsWritten) {
+    auto& s = MakeStore();
+    s.RegisterSubData(&ManagerA::Instance());
+    Load();
+    s.SetString("door", "open");
+    ManagerA::Instance().value = "changed";
+    ManagerA::Instance().SetDirty();
+    s.SaveSlot("C1S1", nullptr, nullptr, nullptr);
+    EXPECT_EQ(ReadAll(SaveFolder() / "savedata_C1S1.sav"), R"({"A":"changed","door":"open"})");
+    EXPECT_TRUE(s.IsDirty());
+    StepSeconds(5.2f);
+    EXPECT_EQ(ReadAll(SaveFolder() / "savedata.sav"), R"({"A":"changed","door":"open"})");
+    EXPECT_FALSE(s.IsDirty());
+    // A slot save with nothing pending leaves nothing pending.
+    s.SaveSlot("C1S2", nullptr, nullptr, nullptr);
+    EXPECT_FALSE(s.IsDirty());
+}
+
+TEST_F(SaveStoreTest, ManagerOfADisposedOrDestroyedStoreHasNoOwner) {
+    auto& s = MakeStore();
+    s.RegisterSubData(&ManagerA::Instance());
+    Load();
+    EXPECT_EQ(ManagerA::Instance().Owner(), &s);
+    s.Dispose();
+    EXPECT_EQ(ManagerA::Instance().Owner(), nullptr);
+    ManagerB::Instance().Internal_Init(&MakeStore());  // the first store is freed here
+    store.reset();
+    EXPECT_EQ(ManagerB::Instance().Owner(), nullptr);
+    ManagerA::Instance().SaveNow();  // nothing to write through
+    ManagerB::Instance().SaveNow();
+}
+
 TEST_F(SaveStoreTest, InterruptedWriteLeavesThePreviousFileLoadable) {
     auto& s = MakeStore();
     Load();
@@ -293,10 +373,14 @@ TEST_F(SaveStoreTest, FailedWriteKeepsEverythingDirtyAndTheNextIntervalSucceeds)
     ManagerA::Instance().SetDirty();
     kesh::FileSystem::Internal_BeforeRename = [](const std::string&) { return false; };
     int failures = 0;
-    s.OnSaveErrorHandle.Add(kesh::Delegate<void(const std::string&, const std::string&)>(this, "fail", [&](const std::string&, const std::string&) { ++failures; }));
+    s.OnSaveErrorHandle.Add(kesh::Delegate<void(const std::string&, const std::string&)>(
+        this, "fail", [&](const std::string&, const std::string&) { ++failures; }));
     writes = 0;
     StepSeconds(5.2f);
     EXPECT_EQ(failures, 1);
+    // Reported at error level without the debug switch too.
+    EXPECT_FALSE(s.Setting().debugMode);
+    EXPECT_EQ(log.Count(kesh::LogType::Error, "save data: 存档保存失败：cannot write "), 1) << log.Joined();
     EXPECT_TRUE(s.IsDirty());
     EXPECT_TRUE(ManagerA::Instance().IsDirty());
     kesh::FileSystem::Internal_BeforeRename = nullptr;
@@ -314,7 +398,8 @@ TEST_F(SaveStoreTest, SlotsPicturesAndDelete) {
     SlotSaveParam param;
     param.iconPng = {0x89, 'P', 'N', 'G'};
     std::string savedSlot;
-    s.SaveSlot("C1S1", &param, [&](const std::string& slot) { savedSlot = slot; }, nullptr);
+    s.SaveSlot(
+        "C1S1", &param, [&](const std::string& slot) { savedSlot = slot; }, nullptr);
     EXPECT_EQ(savedSlot, "C1S1");
     EXPECT_TRUE(s.HasSlot("C1S1"));
     EXPECT_EQ(s.Internal_LoadSlotSaveParam("C1S1").iconPng, param.iconPng);
@@ -342,9 +427,7 @@ TEST_F(SaveStoreTest, BackupsNeverReplaceOneOfAnotherMinute) {
         tm.tm_year = 124, tm.tm_mon = mon - 1, tm.tm_mday = day, tm.tm_hour = 1, tm.tm_min = 5, tm.tm_isdst = -1;
         return tm;
     };
-    auto fileTime = [](std::tm tm) {
-        return std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
-    };
+    auto fileTime = [](std::tm tm) { return std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&tm))); };
     fs::path backups = data.path() / "savedatas_backup";
     auto count = [&] { return std::distance(fs::directory_iterator(backups), fs::directory_iterator{}); };
     SaveDataForFile::Internal_Clock = [&] { return at(11, 1); };

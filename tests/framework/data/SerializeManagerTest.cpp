@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/core/LocalizationManager.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "framework/data/SaveDataForFile.h"
 #include "tests/framework/data/SaveFacadeFixture.h"
 

@@ -1,7 +1,7 @@
 #include "framework/tween/KeshPlayTween.h"
 
 #include "engine/core/Lifecycle.h"
-#include "framework/core/KeshTool.h"
+#include "framework/core/util/KeshTool.h"
 
 #include "framework/tween/TweenPosition.h"
 #include "framework/tween/TweenScale.h"

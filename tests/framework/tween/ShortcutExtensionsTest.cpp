@@ -6,7 +6,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
-#include "framework/core/TransformExtension.h"
+#include "framework/core/util/TransformExtension.h"
 #include "framework/tween/TweenPosition.h"
 #include "tests/framework/tween/TweenFixture.h"
 

@@ -3,8 +3,8 @@
 // data folder, with the stores, the world's singletons and both event buses cleared after each
 // test.
 
-#include "framework/core/GameEventCenter.h"
-#include "framework/core/KeshEventCenter.h"
+#include "framework/core/events/GameEventCenter.h"
+#include "framework/core/events/KeshEventCenter.h"
 #include "game/world/ChapterCfg.h"
 #include "game/world/DiaryCfg.h"
 #include "game/world/GameStatusCfg.h"

@@ -5,8 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
-#include "framework/core/GameInputGate.h"
-#include "framework/core/KeshModule.h"
+#include "framework/core/app/KeshModule.h"
+#include "framework/core/input/GameInputGate.h"
 #include "tests/framework/core/screens/ScreenFixture.h"
 
 namespace fixture {
@@ -203,7 +203,8 @@ TEST_F(GUIControlTest, ChangeViewClosesTheOldViewShowsTheNewAndReportsTheChange)
         events.push_back("scene " + GUIControlQuickCode::ToStringName(from) + ">" + GUIControlQuickCode::ToStringName(to));
     }));
     int levelViewChanges = 0;
-    KeshLevelEvents::On_ViewChangedHandle.Add(Delegate<void()>(this, "level", [&] { ++levelViewChanges; }));
+    GUIControl::On_ViewChangeHandle().Add(
+        Delegate<void(std::string, std::string)>(this, "level", [&](std::string, std::string) { ++levelViewChanges; }));
     struct Case {
         const char* to;
         std::vector<std::string> hooks;

@@ -1,7 +1,8 @@
 #include "tests/framework/core/screens/ScreenFixture.h"
 
-#include "framework/core/GameInputGate.h"
-#include "framework/core/KeshModule.h"
+#include "framework/core/app/KeshManager.h"
+#include "framework/core/app/KeshModule.h"
+#include "framework/core/input/GameInputGate.h"
 
 namespace fixture {
 
@@ -53,7 +54,7 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
     Journal().clear();
     // Static events that outlive an engine run.
-    KeshLevelEvents::Internal_Reset();
+    KeshManager::Internal_Reset();
     GameInputGate::Internal_Reset();
     EngineTest::TearDown();
 }

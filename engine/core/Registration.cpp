@@ -1,0 +1,34 @@
+// Registration of the engine_core library: its types.
+// A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Record.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneSequence.h"
+
+namespace kesh {
+
+void RegisterEngineCoreTypes() {
+    if (!TypeRegistry::Get().BeginLibrary("engine_core")) return;
+    RegisterType<kesh::Keyframe>();
+    RegisterType<kesh::AnimationCurve>();
+    RegisterType<kesh::Component>();
+    RegisterType<kesh::Behaviour>();
+    RegisterType<kesh::MonoBehaviour>();
+    RegisterType<kesh::GameObject>();
+    RegisterType<kesh::Object>();
+    RegisterType<kesh::Transform>();
+    RegisterType<kesh::RectTransform>();
+    RegisterType<kesh::Record>();
+    RegisterType<kesh::Asset>();
+    RegisterType<kesh::TextAsset>();
+    RegisterType<kesh::ScriptableObject>();
+    RegisterType<kesh::SceneSequence>();
+}
+
+}  // namespace kesh

@@ -1,0 +1,22 @@
+// Registration of the engine_input library: its types, engine modules.
+// A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/EventTrigger.h"
+#include "engine/input/Raycasters.h"
+
+namespace kesh {
+
+// Defined beside the code they start.
+void RegisterInputModule();
+
+void RegisterEngineInputTypes() {
+    if (!TypeRegistry::Get().BeginLibrary("engine_input")) return;
+    RegisterType<kesh::EventTriggerEntry>();
+    RegisterType<kesh::EventTrigger>();
+    RegisterType<kesh::BaseRaycaster>();
+    RegisterType<kesh::Physics2DRaycaster>();
+    RegisterInputModule();
+}
+
+}  // namespace kesh

@@ -1,0 +1,3 @@
+#include "framework/core/assets/AssetReader.h"
+
+KESH_TYPE(kesh::AssetReader) { kesh::PathFormer<kesh::AssetReader>::DescribeFields(t); }

@@ -1,0 +1,37 @@
+#include "framework/core/assets/PrefabReaderController.h"
+
+#include "engine/scene/ContentReader.h"
+
+namespace kesh {
+
+void PrefabReaderController::Start() {
+    auto [it, added] = readerDict.try_emplace(key, this);
+    if (!added) {
+        if (it->second) return;  // the key belongs to a live reader
+        it->second = this;
+    }
+    readerPool = std::make_unique<ResourceReaderPrefabPool>(this, max);
+}
+
+PrefabReaderController* PrefabReaderController::GetPrefabController(const std::string& key) {
+    auto it = readerDict.find(key);
+    return it == readerDict.end() ? nullptr : it->second.get();
+}
+
+void PrefabReaderController::SetPrefab(const std::string& fileName, Transform* parent) {
+    if (readerPool) StartCoroutine(readerPool->LoadPrefab(PrefabPath(fileName), parent));
+}
+
+GameObject* PrefabReaderController::GetPrefabInstance(const std::string& fileName, Transform* parent) {
+    if (!readerPool) return nullptr;
+    GameObject* prefab = readerPool->LoadPrefab(PrefabPath(fileName));
+    return prefab ? Instantiate(prefab, parent) : nullptr;
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::PrefabReaderController) {
+    t.Field("key", &kesh::PrefabReaderController::key);
+    t.Field("max", &kesh::PrefabReaderController::max);
+    t.Field("folderName", &kesh::PrefabReaderController::folderName);
+}

@@ -1,3 +1,0 @@
-#include "framework/media/KeshUIInput.h"
-
-KESH_TYPE(kesh::KeshUIInput) {}

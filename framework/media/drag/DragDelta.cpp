@@ -1,0 +1,136 @@
+#include "framework/media/drag/DragDelta.h"
+
+#include "engine/time/Time.h"
+#include "framework/core/util/KeshTool.h"
+
+namespace kesh {
+
+namespace {
+// The camera plane point of a screen position.
+Vector2 PlanePoint(Vector2 screen) {
+    Vector3 p = KeshTool::ScreenToWorldPos(screen);
+    return Vector2(p.x, p.y);
+}
+
+// Counts the window down; true when it ran out in this frame.
+bool WindowRanOut(bool isDetla, float& currentTime, bool& dragStart) {
+    if (!isDetla || currentTime <= 0 || !dragStart) return false;
+    currentTime -= Time::deltaTime();
+    if (currentTime > 0) return false;
+    dragStart = false;
+    return true;
+}
+}  // namespace
+
+void DragDelta::OnDragBeginHandle(Vector2 fingerPos, Vector2 startPos) {
+    KeshDragInput::OnDragBeginHandle(fingerPos, startPos);
+    dragStart = true;
+    currentTime = deltaTime;
+    onDragStart.Invoke(PlanePoint(fingerPos));
+}
+
+void DragDelta::OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) {
+    KeshDragInput::OnDragMoveHandle(fingerPos, delta);
+    CancelInvoke("DragPause");
+    Invoke("DragPause", pauseTime);
+    Vector2 worldDelta = PlanePoint(fingerPos) - PlanePoint(fingerPos - delta);
+    if (gameObject()->activeSelf() && ((currentTime > 0 && dragStart) || !isDetla)) onDragDelta.Invoke(worldDelta);
+}
+
+void DragDelta::OnDragEndHandle(Vector2 fingerPos) {
+    KeshDragInput::OnDragEndHandle(fingerPos);
+    onDragEnd.Invoke(fingerPos);
+}
+
+void DragDelta::Update() {
+    if (WindowRanOut(isDetla, currentTime, dragStart)) onDragTimeOver.Invoke(Vector2(0, 0));
+}
+
+void DragAroundRotate::OnDragAngleBeginHandle(float angle, int count) {
+    KeshDragAround::OnDragAngleBeginHandle(angle, count);
+    dragStart = true;
+    currentTime = deltaTime;
+    onDragStart.Invoke(angle);
+}
+
+void DragAroundRotate::OnDragAngleMoveHandle(float angle, int count) {
+    KeshDragAround::OnDragAngleMoveHandle(angle, count);
+    CancelInvoke("DragPause");
+    Invoke("DragPause", pauseTime);
+    // Not wrapped: a pass through 0/360 gives a difference near +-360.
+    if (gameObject()->activeSelf() && ((currentTime > 0 && dragStart) || !isDetla)) onDragDelta.Invoke(angle - oldAngle);
+}
+
+void DragAroundRotate::OnDragAngleEndHandle(float angle, int count) {
+    KeshDragAround::OnDragAngleEndHandle(angle, count);
+    onDragEnd.Invoke(angle);
+}
+
+void DragAroundRotate::Update() {
+    if (WindowRanOut(isDetla, currentTime, dragStart)) onDragTimeOver.Invoke(0.f);
+}
+
+void DragTetris::OnDragBeginHandle(Vector2 fingerPos, Vector2 startPos) {
+    KeshDragInput::OnDragBeginHandle(fingerPos, startPos);
+    dragStart = true;
+    currentTime = deltaTime;
+    onDragStart.Invoke(PlanePoint(fingerPos));
+}
+
+void DragTetris::OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) {
+    KeshDragInput::OnDragMoveHandle(fingerPos, delta);
+    if (gameObject()->activeSelf()) onDragMove.Invoke(PlanePoint(fingerPos));
+}
+
+void DragTetris::OnPointerDown(PointerEventData& data) {
+    KeshDragInput::OnPointerDown(data);
+    if (IsLeftMouse(data)) onPressDown.Invoke();
+}
+
+void DragTetris::OnPointerUp(PointerEventData& data) {
+    KeshDragInput::OnPointerUp(data);
+    if (IsLeftMouse(data)) onPressUp.Invoke();
+}
+
+void DragTetris::OnPointerClick(PointerEventData& data) {
+    KeshDragInput::OnPointerClick(data);
+    if (IsLeftMouse(data)) onClick.Invoke();
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::DragDelta) {
+    using T = kesh::DragDelta;
+    t.Field("isDetla", &T::isDetla);
+    t.Field("deltaTime", &T::deltaTime);
+    t.Field("onDragStart", &T::onDragStart);
+    t.Field("onDragDelta", &T::onDragDelta);
+    t.Field("pauseTime", &T::pauseTime);
+    t.Field("onDragNone", &T::onDragNone);
+    t.Field("onDragEnd", &T::onDragEnd);
+    t.Field("onDragTimeOver", &T::onDragTimeOver);
+    t.Method("DragPause", &T::DragPause);
+}
+
+KESH_TYPE(kesh::DragAroundRotate) {
+    using T = kesh::DragAroundRotate;
+    t.Field("isDetla", &T::isDetla);
+    t.Field("deltaTime", &T::deltaTime);
+    t.Field("onDragStart", &T::onDragStart);
+    t.Field("onDragDelta", &T::onDragDelta);
+    t.Field("pauseTime", &T::pauseTime);
+    t.Field("onDragNone", &T::onDragNone);
+    t.Field("onDragEnd", &T::onDragEnd);
+    t.Field("onDragTimeOver", &T::onDragTimeOver);
+    t.Method("DragPause", &T::DragPause);
+}
+
+KESH_TYPE(kesh::DragTetris) {
+    using T = kesh::DragTetris;
+    t.Field("deltaTime", &T::deltaTime);
+    t.Field("onDragStart", &T::onDragStart);
+    t.Field("onClick", &T::onClick);
+    t.Field("onPressDown", &T::onPressDown);
+    t.Field("onPressUp", &T::onPressUp);
+    t.Field("onDragMove", &T::onDragMove);
+}

@@ -1,0 +1,36 @@
+#include "framework/media/widgets/KeshUIAdvanceButton.h"
+
+namespace kesh {
+
+void KeshUIAdvanceButton::OnSetStateHandle(State state, bool) {
+    switch (state) {
+        case State::Normal:
+            Show(normalObject.get());
+            break;
+        case State::Hover:
+            Show(hoverObject ? hoverObject.get() : normalObject.get());
+            break;
+        case State::Pressed:
+            Show(pressObject.get());
+            break;
+        case State::Disabled:
+            Show(disableObject ? disableObject.get() : normalObject.get());
+            break;
+    }
+}
+
+void KeshUIAdvanceButton::Show(GameObject* shown) {
+    if (!shown) return;
+    shown->SetActive(true);
+    for (GameObject* other : {normalObject.get(), hoverObject.get(), pressObject.get(), disableObject.get()})
+        if (other && other != shown) other->SetActive(false);
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::KeshUIAdvanceButton) {
+    t.Field("normalObject", &kesh::KeshUIAdvanceButton::normalObject);
+    t.Field("hoverObject", &kesh::KeshUIAdvanceButton::hoverObject);
+    t.Field("pressObject", &kesh::KeshUIAdvanceButton::pressObject);
+    t.Field("disableObject", &kesh::KeshUIAdvanceButton::disableObject);
+}

@@ -1,0 +1,3 @@
+#include "framework/media/widgets/KeshUIInput.h"
+
+KESH_TYPE(kesh::KeshUIInput) {}

@@ -1,0 +1,41 @@
+// Registration of the kits_antiaddiction library: its types.
+// A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+
+#include "engine/core/TypeRegistry.h"
+#include "kits/antiaddiction/AntiBaseObject.h"
+#include "kits/antiaddiction/AntiButtonLabel.h"
+#include "kits/antiaddiction/AntiCanvas.h"
+#include "kits/antiaddiction/AntiDarkModal.h"
+#include "kits/antiaddiction/AntiDragContent.h"
+#include "kits/antiaddiction/AntiLoadingAnimation.h"
+#include "kits/antiaddiction/AntiScreen.h"
+#include "kits/antiaddiction/AntiSetting.h"
+#include "kits/antiaddiction/AntiText.h"
+#include "kits/antiaddiction/AntiTweenAlpha.h"
+#include "kits/antiaddiction/AntiTweenPosition.h"
+#include "kits/antiaddiction/AntiTweener.h"
+#include "kits/antiaddiction/AntiUIAutoFix.h"
+#include "kits/antiaddiction/AntiWindow.h"
+
+namespace kesh {
+
+void RegisterKitsAntiaddictionTypes() {
+    if (!TypeRegistry::Get().BeginLibrary("kits_antiaddiction")) return;
+    RegisterType<kesh::AntiScreen>();
+    RegisterType<kesh::AntiSetting>();
+    RegisterType<kesh::AntiDragContent>();
+    RegisterType<kesh::AntiTweenPosition>();
+    RegisterType<kesh::AnchorData>();
+    RegisterType<kesh::AntiUIAutoFix>();
+    RegisterType<kesh::AntiBaseObject>();
+    RegisterType<kesh::AntiButtonLabel>();
+    RegisterType<kesh::AntiTweener>();
+    RegisterType<kesh::AntiText>();
+    RegisterType<kesh::AntiTweenAlpha>();
+    RegisterType<kesh::AntiDarkModal>();
+    RegisterType<kesh::AntiCanvas>();
+    RegisterType<kesh::AntiWindow>();
+    RegisterType<kesh::AntiLoadingAnimation>();
+}
+
+}  // namespace kesh
