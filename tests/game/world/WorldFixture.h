@@ -46,6 +46,8 @@ protected:
                      "id,textID,note,combineIds,combinedItemId\n"
                      "key,t_key,iron key,rope#hook,grapple\n"
                      "rope,t_rope,,,\n");
+        // The framework settings the login reads, all at their defaults.
+        WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {}})");
         savefacade::ResetFacades();
         ASSERT_EQ(Login(), "");
     }
