@@ -6,7 +6,7 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/StartFlow.h"
 #include "framework/core/levels/KeshSceneManager.h"
-#include "framework/data/LoginFlow.h"
+#include "game/world/SaveDataStarter.h"
 
 namespace kesh::demo {
 
@@ -42,8 +42,9 @@ void DemoLevelManager::OnSceneLoaded(Scene* scene, LoadSceneMode mode) {
 void DemoStart::Awake() {
     StartFlow::Install([] {
         KeshManager::SetLevelManager(std::make_shared<DemoLevelManager>());
-        Keshgame::LoginFlow::CreateLoginFlow()->StartLogin([] { Debug::Log("登录成功"); },
-                                                           [](const std::string& reason) { Debug::LogError("登录失败：" + reason); });
+        // The game's login: the save files, then the game's save managers on the working store.
+        SaveDataStarter::CheckLoginFlow([] { Debug::Log("登录成功"); },
+                                        [](const std::string& reason) { Debug::LogError("登录失败：" + reason); });
     });
 }
 

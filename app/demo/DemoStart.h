@@ -1,7 +1,8 @@
 #pragma once
 // DemoStart: the sample content's stand-in for the game's start. When it wakes (before the root
-// object's first frame) it installs the hand-over: the demo level manager, then the login that
-// opens the save files. The game installs its own flows in the same place.
+// object's first frame) it installs the hand-over: the demo level manager, then the game's login,
+// which opens the save files and registers the game's save managers on the working store. The
+// game installs its own flows in the same place.
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "game/world/GameStatusExtension.h"
 #include "game/world/ItemCfg.h"
 #include "game/world/MiniGameCfg.h"
+#include "game/world/SaveDataStarter.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/SurveyCfg.h"
 
@@ -32,6 +33,21 @@ void WorldDemo::Start() {
         Debug::Log("world chapter C1-S1-B:" + years);
     }
 
+    // The game's login, unless the run has logged in already.
+    Ptr<WorldDemo> self(this);
+    Keshgame::BaseLoginFlow* flow = SaveDataStarter::CheckLoginFlow(
+        [self] {
+            if (self) self->ApplyForm();
+        },
+        [](const std::string& reason) { Debug::LogError("登录失败：" + reason); });
+    if (flow && flow->IsSuccess()) ApplyForm();
+}
+
+void WorldDemo::ApplyForm() {
+    if (applied) return;
+    applied = true;
+    Debug::Log("world save: logged in, " + std::to_string(SaveDataStarter::SaveDataListener::Instance().Children().size()) +
+               " save managers");
     auto* form = gameObject()->GetComponent<SetStatusForm>();
     if (!form) return;
     form->CallToAdd();

@@ -1,8 +1,12 @@
 #pragma once
 // PlayerData: what the running game knows of the player beyond the save file; never saved.
 
+#include <map>
+#include <string>
+
 #include "framework/tables/Singleton.h"
 #include "game/world/ChapterCfg.h"
+#include "game/world/DiaryTipArgs.h"
 
 namespace kesh {
 
@@ -16,6 +20,8 @@ public:
     bool isAddictionWarning = false;
     bool useDarkFade = true;
     bool newGaming = false;
+    // Diary tips waiting to be shown, by full diary id.
+    std::map<std::string, DiaryTipArgs> diaryDatas;
 };
 
 }  // namespace kesh

@@ -5,6 +5,8 @@
 
 namespace kesh {
 
+class GameObject;
+
 // Game statuses by row id of the game status table.
 class GameStatusSaveManager : public BaseStatusSaveManager<GameStatusSaveManager> {
 public:
@@ -19,6 +21,14 @@ public:
     std::string SaveKey() const override { return "SurveySaveManager"; }
     EventId ChangedEventId() const override { return EventId::SurveySaveChanged; }
     EventId IdChangedEventId() const override { return EventId::SurveyIdChanged; }
+};
+
+// Click states of the scene's animated areas.
+class SpineSaveManager : public BaseStatusSaveManager<SpineSaveManager> {
+public:
+    std::string SaveKey() const override { return "SpineStateManager"; }
+    EventId ChangedEventId() const override { return EventId::SpineChanged; }
+    EventId IdChangedEventId() const override { return EventId::SpineIdChanged; }
 };
 
 // Diary pages by full diary id, and the diary windows under "DiaryWindow" + diary id.
@@ -37,6 +47,32 @@ public:
     EventId IdChangedEventId() const override { return EventId::MiniGameIdChanged; }
 
     bool IsMiniGameUnlock(const std::string& id) const { return GetStatus(id) != 0; }
+};
+
+// Whether a scene object was ever seen shown or hidden, under parent name + name + "True" or
+// "False".
+class ObjectSaveManager : public BaseStatusSaveManager<ObjectSaveManager> {
+public:
+    std::string SaveKey() const override { return "ObjectSaveManager"; }
+    EventId ChangedEventId() const override { return EventId::ObjectActiveChanged; }
+    EventId IdChangedEventId() const override { return EventId::ObjectActiveChanged; }
+
+    static std::string ActiveKey(const GameObject& obj, bool isActive);
+    void SaveActiveStatus(const GameObject& obj, bool isActive) { SetStatus(ActiveKey(obj, isActive), 1, true); }
+    // True when the state was seen before; otherwise records it when `setStatus` is set.
+    bool HasActiveStatus(const GameObject& obj, bool isActive, bool setStatus);
+};
+
+// Hint effects closed once, under parent name + name.
+class HintEffectSaveManager : public BaseStatusSaveManager<HintEffectSaveManager> {
+public:
+    std::string SaveKey() const override { return "HintEffectSaveManager"; }
+    EventId ChangedEventId() const override { return EventId::HintEffectClosed; }
+    EventId IdChangedEventId() const override { return EventId::HintEffectClosed; }
+
+    static std::string CloseKey(const GameObject& obj);
+    void SaveCloseStatus(const GameObject& obj) { SetStatus(CloseKey(obj), 1, true); }
+    bool HasClosedStatus(const GameObject& obj) const { return GetStatus(CloseKey(obj)) == 1; }
 };
 
 }  // namespace kesh

@@ -1,5 +1,6 @@
 #include "game/world/StatusSaveManagers.h"
 
+#include "framework/data/SaveDataManager.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {
@@ -88,6 +89,62 @@ TEST_F(StatusSaveManagersTest, WindowEventNamesJoinTheManagersEventAndTheKind) {
               GameEventCenter::KeyText(EventId::MiniGameIdChanged) + SaveTypeName(SaveType::MiniGameWindow));
     EXPECT_EQ(GameEventCenter::KeyText(EventId::DiaryIdNewDiaryWindow),
               GameEventCenter::KeyText(EventId::DiaryIdNew) + SaveTypeName(SaveType::DiaryWindow));
+}
+
+}  // namespace
+}  // namespace kesh::test
+
+namespace kesh::test {
+namespace {
+
+using SceneStatusManagersTest = WorldTest;
+
+TEST_F(SceneStatusManagersTest, ObjectsAndHintEffectsAreKeyedByParentAndName) {
+    GameObject* room = GameObject::Create("Room");
+    GameObject* door = GameObject::Create("Door", room->transform());
+    GameObject* lone = GameObject::Create("Lone");
+    auto& objects = ObjectSaveManager::Instance();
+
+    EXPECT_FALSE(objects.HasActiveStatus(*door, true, false));
+    EXPECT_FALSE(objects.HasActiveStatus(*door, true, true));  // records it
+    EXPECT_TRUE(objects.HasActiveStatus(*door, true, false));
+    EXPECT_FALSE(objects.HasActiveStatus(*door, false, false));
+    objects.SaveActiveStatus(*lone, false);
+    EXPECT_EQ(objects.StatusKeys(), (std::vector<std::string>{"RoomDoorTrue", "LoneFalse"}));
+
+    auto& hints = HintEffectSaveManager::Instance();
+    EXPECT_FALSE(hints.HasClosedStatus(*door));
+    hints.SaveCloseStatus(*door);
+    EXPECT_TRUE(hints.HasClosedStatus(*door));
+    EXPECT_EQ(hints.GetStatus("RoomDoor"), 1);
+}
+
+TEST_F(SceneStatusManagersTest, ExecutedMarksChangeOnlyWhenTheyDifferAndPostNothing) {
+    auto& spine = SpineSaveManager::Instance();
+    int changed = 0;
+    GameEventCenter::AddListener(EventId::SpineChanged, Counter(changed));
+    spine.SetStatusExecuted("gate", true, "open");
+    EXPECT_TRUE(spine.IsStatusExecuted("gate", "open"));
+    EXPECT_FALSE(spine.IsStatusExecuted("gate"));
+    EXPECT_TRUE(spine.IsDirty());
+    Keshgame::SaveDataManager::Default().SaveDataNow();
+    spine.SetStatusExecuted("gate", true, "open");
+    EXPECT_FALSE(spine.IsDirty());
+    spine.SetStatusExecuted("gate", false, "open");
+    EXPECT_FALSE(spine.IsStatusExecuted("gate", "open"));
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(BaseStatusSaveManager<SpineSaveManager>::ExchangeKey("a", ""), "a");
+}
+
+// Before the first load a manager has nothing to write to.
+TEST_F(SceneStatusManagersTest, WritesBeforeTheFirstLoadAreDroppedSilently) {
+    ForgetWorld();
+    int heard = 0;
+    GameEventCenter::AddListener(EventId::GameStatusIdChanged, EventHandle<std::string>(this, "id", [&](std::string) { ++heard; }));
+    GameStatusSaveManager::Instance().SetStatus("door", 1, true);
+    EXPECT_EQ(GameStatusSaveManager::Instance().GetStatus("door"), 0);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(GameStatusSaveManager::Instance().IsDirty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A headless engine on small game tables, with the world's singletons and both event buses
-// cleared after each test.
+// A headless engine on small game tables, logged in on an empty working save file in the test's
+// data folder, with the stores, the world's singletons and both event buses cleared after each
+// test.
 
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/events/KeshEventCenter.h"
@@ -11,9 +12,11 @@
 #include "game/world/MiniGameCfg.h"
 #include "game/world/PlayerData.h"
 #include "game/world/PropItemSaveManager.h"
+#include "game/world/SaveDataStarter.h"
 #include "game/world/StatusSaveManagers.h"
 #include "game/world/SurveyCfg.h"
 #include "game/world/WorldServices.h"
+#include "tests/framework/data/SaveFacadeFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -43,15 +46,36 @@ protected:
                      "id,textID,note,combineIds,combinedItemId\n"
                      "key,t_key,iron key,rope#hook,grapple\n"
                      "rope,t_rope,,,\n");
+        // The framework settings the login reads, all at their defaults.
+        WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {}})");
+        savefacade::ResetFacades();
+        ASSERT_EQ(Login(), "");
+    }
+
+    // Logs in through the game's login; the failure reason, empty on success.
+    std::string Login() {
+        std::string reason = "<no report>";
+        SaveDataStarter::CheckLoginFlow([&] { reason.clear(); }, [&](const std::string& r) { reason = r; });
+        return reason;
     }
 
     void TearDown() override {
-        ResetWorld();
+        ForgetWorld();
         EngineTest::TearDown();
     }
 
-    // Forgets every table, manager and binding and empties both buses.
+    // A fresh run: everything forgotten, the save folder removed, logged in again.
     void ResetWorld() {
+        ForgetWorld();
+        std::filesystem::remove_all(data.path() / "savedatas");
+        ASSERT_EQ(Login(), "");
+    }
+
+    // Forgets every store, table, manager and binding and empties both buses.
+    void ForgetWorld() {
+        // The stores go first: they refer to the managers.
+        savefacade::ResetFacades();
+        SaveDataStarter::Internal_Reset();
         Singleton<GameStatusCfg>::Internal_Reset();
         Singleton<DiaryCfg>::Internal_Reset();
         Singleton<MiniGameCfg>::Internal_Reset();
@@ -69,6 +93,18 @@ protected:
         WorldServices::Internal_Reset();
         GameEventCenter::Event().RemoveAllEvent();
         KeshEventCenter::RemoveAllEvent();
+    }
+
+    // The working save file as written.
+    std::string ReadWorkingFile() const {
+        std::ifstream in(data.path() / "savedatas" / "savedata.sav", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // One entry of the working save file, parsed; null when absent.
+    nlohmann::json WorkingEntry(const std::string& key) const {
+        nlohmann::json file = nlohmann::json::parse(ReadWorkingFile(), nullptr, false);
+        if (!file.is_object() || !file.contains(key)) return nullptr;
+        return nlohmann::json::parse(file[key].get<std::string>());
     }
 
     // A parameterless handler owned by the test, counting its calls into `count`.

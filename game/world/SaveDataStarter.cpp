@@ -1,0 +1,96 @@
+#include "game/world/SaveDataStarter.h"
+
+#include "engine/core/Debug.h"
+#include "framework/core/screens/GUIControl.h"
+#include "framework/data/LoginFlow.h"
+#include "framework/data/SaveDataManager.h"
+#include "game/world/DataSaveManagers.h"
+#include "game/world/DiarySaveManager.h"
+#include "game/world/PropItemSaveManager.h"
+#include "game/world/StatusSaveManagers.h"
+#include "game/world/WindowsLevelManager.h"
+
+namespace kesh {
+
+void SaveDataStarter::SaveDataListener::OnInitHandle() {
+    SubSaveData::OnInitHandle();
+    CreateChildren(&GameStatusSaveManager::Instance());
+    CreateChildren(&DiarySaveManager::Instance());
+    CreateChildren(&SurveySaveManager::Instance());
+    CreateChildren(&Light2DSaveManager::Instance());
+    CreateChildren(&TmpTextManager::Instance());
+    CreateChildren(&WindowsLevelManager::Instance());
+    CreateChildren(&SpineSaveManager::Instance());
+    CreateChildren(&PropItemSaveManager::Instance());
+    CreateChildren(&DiaryStatusSaveManager::Instance());
+    CreateChildren(&MiniGameStatusSaveManager::Instance());
+    CreateChildren(&ObjectSaveManager::Instance());
+    CreateChildren(&HintEffectSaveManager::Instance());
+    CreateChildren(&GlobalSaveData::Instance());
+    CreateChildren(&PropToGetSaveManager::Instance());
+}
+
+void SaveDataStarter::SaveDataListener::OnDataDeletedHandle() {
+    SubSaveData::OnDataDeletedHandle();
+    GUIControl::CleanWindowCache();
+    GUIControl::CleanComponentCache();
+}
+
+Keshgame::BaseLoginFlow* SaveDataStarter::CheckLoginFlow(Keshgame::BaseLoginFlow::SuccessHandle successHandle,
+                                                         Keshgame::BaseLoginFlow::FailHandle failHandle) {
+    Keshgame::BaseLoginFlow* loginFlow = LoginFlow();
+    if (!loginFlow) {
+        if (installLevelManager) installLevelManager();
+        loginFlow = Keshgame::LoginFlow::CreateLoginFlow();
+        holdsFlow = true;
+    }
+    if (loginFlow->IsSuccess()) return loginFlow;
+    loginFlow->StartLogin(
+        [successHandle = std::move(successHandle)] {
+            Keshgame::SaveDataManager::Default().RegisterSubData(&SaveDataListener::Instance());
+            if (successHandle) successHandle();
+        },
+        std::move(failHandle));
+    return loginFlow;
+}
+
+Keshgame::BaseLoginFlow* SaveDataStarter::LoginFlow() { return holdsFlow ? Keshgame::LoginFlow::CurrentLoginFlow() : nullptr; }
+
+void SaveDataStarter::Text() { Debug::Log(context); }
+
+void SaveDataStarter::Internal_Reset() {
+    holdsFlow = false;
+    SaveDataListener::Internal_Reset();
+    GameStatusSaveManager::Internal_Reset();
+    DiarySaveManager::Internal_Reset();
+    SurveySaveManager::Internal_Reset();
+    Light2DSaveManager::Internal_Reset();
+    TmpTextManager::Internal_Reset();
+    WindowsLevelManager::Internal_Reset();
+    SpineSaveManager::Internal_Reset();
+    PropItemSaveManager::Internal_Reset();
+    DiaryStatusSaveManager::Internal_Reset();
+    MiniGameStatusSaveManager::Internal_Reset();
+    ObjectSaveManager::Internal_Reset();
+    HintEffectSaveManager::Internal_Reset();
+    GlobalSaveData::Internal_Reset();
+    PropToGetSaveManager::Internal_Reset();
+}
+
+bool SaveDataGetter::HasSaveData() {
+    auto& store = Keshgame::SaveDataManager::Default();
+    return store.HasKey(saveKey) && store.GetBool(saveKey, false);
+}
+
+void SaveDataGetter::DeleteSaveData() {
+    auto& store = Keshgame::SaveDataManager::Default();
+    store.DeleteAll();
+    store.SaveDataNow();
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::SaveDataStarter) {
+    t.Field("context", &kesh::SaveDataStarter::context);
+    t.Method("Text", &kesh::SaveDataStarter::Text);
+}
