@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Bounds.h"
 
@@ -266,3 +267,5 @@ public:
 };
 
 }  // namespace kesh
+
+KESH_ENUM_NAMES(kesh::KeshDirection, "none", "left", "right", "up", "down")

@@ -10,10 +10,9 @@
 #include "engine/core/Math.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/util/BetterList.h"
+#include "framework/core/util/KeshTool.h"
 
 namespace kesh {
-
-enum class KeshDirection { none = 0, left = 1, right = 2, up = 3, down = 4 };
 
 class KeshNavigationItem : public BaseObject {
     KESH_OBJECT(KeshNavigationItem, BaseObject)
@@ -113,5 +112,4 @@ private:
 
 }  // namespace kesh
 
-KESH_ENUM_NAMES(kesh::KeshDirection, "none", "left", "right", "up", "down")
 KESH_ENUM_NAMES(kesh::KeshNavigationItem::Constraint, "None", "Vertical", "Horizontal", "Explicit")
