@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
@@ -53,6 +54,7 @@ public:
         config.headless = true;
         config.contentDir = "/nonexistent-kesh-bench-content";
         config.dataDir = "/tmp/kesh-bench-room";
+        RegisterLinkedTypes();
         Engine::Init(config);
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";

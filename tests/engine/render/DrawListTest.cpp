@@ -88,7 +88,9 @@ TEST(DrawListTest, ClearedMeshBuffersComeBackEmptyWithoutGrowingThePool) {
             EXPECT_TRUE(w.mesh.vertices.empty());
             EXPECT_TRUE(w.mesh.indices.empty());
             EXPECT_FALSE(w.mesh.texture);
-            if (frame > 0) EXPECT_GE(w.mesh.vertices.capacity(), 4u) << "frame " << frame;
+            if (frame > 0) {
+                EXPECT_GE(w.mesh.vertices.capacity(), 4u) << "frame " << frame;
+            }
             Vector2 pos[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
             Vector2 uv[4] = {};
             w.mesh.AddQuad(pos, uv, Color::white());
