@@ -299,21 +299,8 @@ void KeshManager::UpdateDarkModal() {
         if (darkModal) darkModal->Close();
         return;
     }
-    KeshWindow* found = nullptr;
-    // A copy: a lookup may drop a window that is gone.
-    std::vector<std::string> shown = GUIControl::CurrentWindowList();
-    for (auto it = shown.rbegin(); it != shown.rend() && !found; ++it) {
-        KeshWindow* window = GUIControl::GetWindow(*it);
-        if (window && window->modal) found = window;
-    }
-    if (DarkModal* dark = darkModal.get()) {
-        if (found) {
-            dark->Show(found);
-            dark->SetAlpha(found->modalAlpha);
-        } else {
-            dark->Close();
-        }
-    }
+    KeshWindow* found = GUIControl::NewestModalWindow();
+    if (DarkModal* dark = darkModal.get()) dark->Follow(found);
     if (found && found->sceneBlurEffect.useBlurEffect)
         On_ShowSceneBlurHandle.Invoke(found->sceneBlurEffect);
     else

@@ -66,6 +66,15 @@ void DarkModal::SetAlpha(float alpha) {
     opened = true;
 }
 
+void DarkModal::Follow(KeshWindow* window) {
+    if (!window) {
+        Close();
+        return;
+    }
+    Show(window);
+    SetAlpha(window->modalAlpha);
+}
+
 void DarkModal::Close() {
     opened = false;
     bindWindow.reset();

@@ -44,6 +44,8 @@ public:
     // At once while shown; fades in from 0 when it was closed.
     void SetAlpha(float alpha);
     void Close();
+    // Shown under `window` at its modal alpha, or closed when there is none.
+    void Follow(KeshWindow* window);
     // Fades from 0.5 to 0 over 0.5 s, leaving the bound window and activity as they are.
     void TweenClose();
     // The click at a screen point (pixels): ignored near the screen's edges and without a window.

@@ -267,6 +267,16 @@ void GUIControl::CleanViewCache() {
 
 // ---- windows ----------------------------------------------------------------------------------------
 
+KeshWindow* GUIControl::NewestModalWindow() {
+    // A copy: a lookup may drop a window that is gone.
+    std::vector<std::string> shown = CurrentWindowList();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        KeshWindow* window = GetWindow(*it);
+        if (window && window->modal) return window;
+    }
+    return nullptr;
+}
+
 KeshWindow* GUIControl::GetWindow(std::string_view name) {
     if (IsNoScreen(name)) return nullptr;
     if (KeshWindow* cached = LiveCached(S().cacheWindows, name)) return cached;

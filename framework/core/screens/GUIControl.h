@@ -149,6 +149,8 @@ public:
     static ScreenName CurrentWindowScreenName() { return GUIControlQuickCode::ToScreenName(CurrentWindowName()); }
     static KeshWindow* CurrentWindow();
     static const std::vector<std::string>& CurrentWindowList();
+    // The newest shown window that is modal, or null.
+    static KeshWindow* NewestModalWindow();
     static bool IsWindowShow(std::string_view name);
     static bool IsWindowShow(ScreenName name) { return IsWindowShow(Name(name)); }
     static bool IsCurrentWindow(std::string_view name) { return name == CurrentWindowName(); }

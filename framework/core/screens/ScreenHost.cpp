@@ -44,21 +44,8 @@ void ScreenHost::OnDestroyed() {
 }
 
 void ScreenHost::UpdateDarkModal() {
-    KeshWindow* found = nullptr;
-    // A copy: a lookup may drop a window that is gone.
-    std::vector<std::string> shown = GUIControl::CurrentWindowList();
-    for (auto it = shown.rbegin(); it != shown.rend() && !found; ++it) {
-        KeshWindow* window = GUIControl::GetWindow(*it);
-        if (window && window->modal) found = window;
-    }
-    if (DarkModal* dark = _darkModal.get()) {
-        if (found) {
-            dark->Show(found);
-            dark->SetAlpha(found->modalAlpha);
-        } else {
-            dark->Close();
-        }
-    }
+    KeshWindow* found = GUIControl::NewestModalWindow();
+    if (DarkModal* dark = _darkModal.get()) dark->Follow(found);
     if (found && found->sceneBlurEffect.useBlurEffect)
         On_ShowSceneBlurHandle.Invoke(found->sceneBlurEffect);
     else
