@@ -1,4 +1,4 @@
-// Registration of the game_world library: its types.
+// Registration of the game_play library (game/world, game/progression, game/screens): its types.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
@@ -8,8 +8,8 @@
 
 namespace kesh {
 
-void RegisterGameWorldTypes() {
-    if (!TypeRegistry::Get().BeginLibrary("game_world")) return;
+void RegisterGamePlayTypes() {
+    if (!TypeRegistry::Get().BeginLibrary("game_play")) return;
     RegisterType<kesh::SetStatusForm>();
     RegisterType<kesh::StatusParam>();
     RegisterType<kesh::StatusArgs>();
