@@ -132,10 +132,13 @@ void BaseTrigger::OnEnter() {
 }
 
 void BaseTrigger::OnAddState() {
+    // Only direct children count, so the walk stops there. The trigger is waking, so it is active;
+    // a child counts when it is active itself (its own wake may come after this one).
     baseActions.clear();
-    for (BaseAction* action : GetComponentsInChildren<BaseAction>(false)) {
-        Transform* parent = action->transform()->parent();
-        if (parent && parent == transform()) baseActions.emplace_back(action);
+    for (int i = 0; i < transform()->childCount(); ++i) {
+        GameObject* child = transform()->GetChild(i)->gameObject();
+        if (!child->activeSelf()) continue;
+        for (BaseAction* action : child->GetComponents<BaseAction>()) baseActions.emplace_back(action);
     }
     AdoptActions(*this, baseActions);
 }
