@@ -55,7 +55,7 @@ void GameModeAction::RunningLogic() {
 
 void GlobalDataSetAction::RunningLogic() {
     InvokeBound();
-    if (Keshgame::SaveDataManager::HasGlobal()) Keshgame::SaveDataManager::Global().SetInt(id, value);
+    Keshgame::SaveDataManager::Global().SetInt(id, value);
     RunOver();
 }
 
