@@ -154,6 +154,21 @@ TEST_F(SpineActionsTest, PlayWaitsForTheAnimationAndHandsOverOncePerRun) {
     EXPECT_EQ(play->PendingRuns(), 0);
 }
 
+TEST_F(SpineActionsTest, PlayDestroyedBeforeTheAnimationCompletesCallsNothing) {
+    GameObject* room;
+    auto* play = Room<world::SpinePlayAction>(room);
+    play->target = Ptr<Transform>(waver->transform());
+    play->animationName = "wave";
+    Activate(room);
+    trigger->Execute();
+    StepSeconds(0.25f);
+    DestroyImmediate(play->gameObject());
+    StepSeconds(2);  // the animation completes with its action gone
+    EXPECT_TRUE(Lines("enter").empty());
+    DestroyImmediate(waver->gameObject());  // and the skeleton goes before the room
+    StepSeconds(0.5f);
+}
+
 TEST_F(SpineActionsTest, PlayWithoutWaitingRunsOverAtOnce) {
     GameObject* room;
     auto* play = Room<world::SpinePlayAction>(room);
