@@ -1,10 +1,26 @@
 #include "kits/service/Visitor.h"
 
 #include "framework/core/app/FrameworkRun.h"
+#include "kits/service/TrackingPointModule.h"
 
 namespace kesh {
 
+// The account, blocked-word, mail, notice and captcha modules join here as they are built.
+struct Visitor::Modules {
+    std::unique_ptr<TrackingPointModule> trackingPoint = BaseModule::Create<TrackingPointModule>();
+};
+
+std::unique_ptr<Visitor::Modules> Visitor::held;
+
+Visitor::Modules& Visitor::modules() {
+    if (!held) held = std::make_unique<Modules>();
+    return *held;
+}
+
+TrackingPointModule& Visitor::trackingPoint() { return *modules().trackingPoint; }
+
 IFlowManager& Visitor::Flow() {
+    modules();
     if (!flow) flow = std::make_shared<FlowManager>();
     return *flow;
 }
@@ -15,7 +31,10 @@ void Visitor::Flow(std::shared_ptr<IFlowManager> manager) {
     flow = std::move(manager);
 }
 
-void Visitor::Internal_Reset() { flow.reset(); }
+void Visitor::Internal_Reset() {
+    flow.reset();
+    held.reset();
+}
 
 // Part of the library's registration.
 void RegisterVisitorRun() {

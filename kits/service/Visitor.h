@@ -8,6 +8,8 @@
 
 namespace kesh {
 
+class TrackingPointModule;
+
 class Visitor {
 public:
     Visitor() = delete;
@@ -19,12 +21,20 @@ public:
     static void Flow(std::shared_ptr<IFlowManager> manager);
     static bool HasFlow() { return static_cast<bool>(flow); }
 
+    // Play-tracking events.
+    static TrackingPointModule& trackingPoint();
+
     // End of an engine run: forgets the manager without calling its hooks (the run's objects are
-    // gone), so the next run starts with a fresh one.
+    // gone) and the modules, so the next run starts afresh.
     static void Internal_Reset();
 
 private:
+    struct Modules;
+    // The modules, made together the first time anything of the facade is used.
+    static Modules& modules();
+
     static inline std::shared_ptr<IFlowManager> flow;
+    static std::unique_ptr<Modules> held;
 };
 
 }  // namespace kesh
