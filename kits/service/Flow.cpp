@@ -1,10 +1,21 @@
 #include "kits/service/Flow.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Debug.h"
 
 namespace kesh {
+
+namespace {
+std::string ReadableName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+}  // namespace
 
 std::shared_ptr<IFlow> FlowManager::Find(std::type_index type) const {
     auto it = std::find_if(_flows.begin(), _flows.end(), [&](const Entry& e) { return e.first == type; });
@@ -35,7 +46,7 @@ void FlowManager::Register(std::shared_ptr<IFlow> flow) {
     if (!flow) return;
     std::type_index type = typeid(*flow);
     if (Find(type)) {
-        Debug::LogError(std::string("重复注册的流程 ") + type.name());
+        Debug::LogError("重复注册的流程 " + ReadableName(type));
         return;
     }
     InternalRegister(type, std::move(flow));

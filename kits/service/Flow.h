@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Delegate.h"
+
 namespace kesh {
 
 class IFlow {
@@ -39,7 +41,11 @@ struct FlowType {
     std::function<std::shared_ptr<IFlow>()> create;
 
     template <class T>
-    static FlowType Of(std::string name = typeid(T).name()) {
+    static FlowType Of() {
+        return Of<T>(std::string(TypeNameOf<T>()));
+    }
+    template <class T>
+    static FlowType Of(std::string name) {
         FlowType t{typeid(T), std::move(name), {}};
         if constexpr (std::is_base_of_v<IFlow, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             t.create = [] { return std::make_shared<T>(); };

@@ -13,6 +13,8 @@
 
 namespace kesh {
 
+// A caller's action that refers to an engine object is a Delegate owned by that object (or checks
+// its Ptr), so a reply that arrives after the object is gone calls nothing.
 template <class T>
 using ReplyAction = std::function<void(const T&)>;
 using FailAction = std::function<void(const FailResponse&)>;

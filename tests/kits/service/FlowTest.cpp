@@ -66,7 +66,8 @@ TEST_F(FlowManagerTest, RegisteringATypeTwiceKeepsTheFirstAndLogs) {
     EXPECT_EQ(manager.Register<A>(), first);
     manager.Register(std::make_shared<A>());
     EXPECT_EQ(manager.Get<A>(), first);
-    EXPECT_EQ(log.Count(LogType::Error, "重复注册的流程"), 2);
+    EXPECT_EQ(log.Count(LogType::Error, "重复注册的流程 "), 2);
+    EXPECT_EQ(log.Count(LogType::Error, "::Recorder<"), 2);  // named readably
     EXPECT_EQ(calls, std::vector<std::string>{"A.init"});
     EXPECT_EQ(manager.Current(), nullptr);  // registering enters nothing
 }

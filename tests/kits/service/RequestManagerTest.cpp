@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Delegate.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/platform/PreferenceStore.h"
 #include "kits/service/BaseModule.h"
 #include "tests/support/EngineFixture.h"
@@ -285,6 +287,22 @@ TEST_F(RequestManagerTest, RequestLogLinesFollowShowLogAndNeverHoldSecrets) {
         EXPECT_EQ(log.Count("\"account\":\"ann\""), showLog ? 1 : 0);
         for (const char* secret : {"hunter22", "stored-secret", "server-secret"}) EXPECT_FALSE(log.Contains(secret)) << secret;
     }
+}
+
+TEST_F(RequestManagerTest, AnActionBoundToAnObjectDestroyedBeforeTheReplyNeverRuns) {
+    int calls = 0;
+    GameObject* panel = GameObject::Create("LoginPanel");
+    // How a caller keeps its actions from outliving its object: a delegate owned by the object.
+    ReplyAction<SuccessResponse> success = Delegate<void(const SuccessResponse&)>(
+        panel, "loggedIn", [&calls, panel](const SuccessResponse&) { calls += panel->name == "LoginPanel"; });
+    FailAction fail = Delegate<void(const FailResponse&)>(panel, "failed", [&calls](const FailResponse&) { ++calls; });
+    Outcome witness;
+    RequestManager::JsonPostWithCfgUrl<SuccessResponse>("anything", "{}", std::move(success), std::move(fail));
+    RequestManager::JsonPostWithCfgUrl<SuccessResponse>("anything", "{}", Success(witness), Fail(witness));
+    DestroyImmediate(panel);
+    RunUntil([&] { return witness.Calls() > 0 && HttpClient::PendingCount() == 0; });
+    EXPECT_EQ(witness.successes, 1);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(RequestOverData, ErrorMessageTakesTheFirstThatApplies) {
