@@ -1,0 +1,40 @@
+#pragma once
+// Visitor: the service kit's facade. It holds the game's flow manager (every change of game flow
+// goes through Flow()) and the kit's modules, each created once, on first use, for the run.
+
+#include <memory>
+
+#include "kits/service/Flow.h"
+
+namespace kesh {
+
+class TrackingPointModule;
+
+class Visitor {
+public:
+    Visitor() = delete;
+
+    // The held manager; a default FlowManager is made when none is held.
+    static IFlowManager& Flow();
+    // Shuts the held manager down (when there is one), then holds `manager`; none makes the next
+    // read create a fresh default manager.
+    static void Flow(std::shared_ptr<IFlowManager> manager);
+    static bool HasFlow() { return static_cast<bool>(flow); }
+
+    // Play-tracking events.
+    static TrackingPointModule& trackingPoint();
+
+    // End of an engine run: forgets the manager without calling its hooks (the run's objects are
+    // gone) and the modules, so the next run starts afresh.
+    static void Internal_Reset();
+
+private:
+    struct Modules;
+    // The modules, made together the first time anything of the facade is used.
+    static Modules& modules();
+
+    static inline std::shared_ptr<IFlowManager> flow;
+    static std::unique_ptr<Modules> held;
+};
+
+}  // namespace kesh
