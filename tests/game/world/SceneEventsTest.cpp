@@ -187,5 +187,33 @@ TEST_F(SkeletalEvents, AnimSwitchCyclesAndIsOnAtTheCorrectAnimation) {
     EXPECT_EQ(ev->currentAnimIndex, 0);
 }
 
+TEST_F(SkeletalEvents, ColorSwitchColoursItsSlotByStateAfterASkeletonRebuild) {
+    auto* ev = world->gameObject()->AddComponent<ColorSwitchEvent>();
+    ev->skeleton = world;
+    ev->slotName = "hand";
+    ev->onColor = {1, 0, 0, 1};
+    ev->offColor = {0, 0, 1, 1};
+    ev->EventOn();
+    EXPECT_EQ(world->skeleton()->FindSlot("hand")->color, (Color{1, 0, 0, 1}));
+    world->Initialize(true);  // a new skeleton: the slot is found again by name
+    ev->EventOn();
+    EXPECT_FALSE(ev->switchOn);
+    EXPECT_EQ(world->skeleton()->FindSlot("hand")->color, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(SkeletalEvents, SkinEventDressesBothSkeletonsOrLogsWithNeither) {
+    auto* ev = world->gameObject()->AddComponent<SpineSkinEvent>();
+    ev->EventOn();
+    EXPECT_EQ(log.Count("no skeleton animation or skeleton graphic was added"), 1);
+    ev->skeleton = world;
+    ev->skeletonSkinName = "red";
+    ev->graphic = graphic;
+    ev->graphicSkinName = "red";
+    ev->EventOn();
+    ASSERT_TRUE(world->skeleton()->GetSkin());
+    EXPECT_EQ(world->skeleton()->GetSkin()->name, "red");
+    EXPECT_EQ(graphic->skeleton()->GetSkin()->name, "red");
+}
+
 }  // namespace
 }  // namespace kesh::test
