@@ -4,8 +4,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/BaseTrigger.h"
+#include "game/world/EventAbstract.h"
+#include "game/world/EventControllers.h"
+#include "game/world/EventPoints.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SceneActions.h"
+#include "game/world/SceneEvents.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/StatusParam.h"
 
@@ -52,6 +56,73 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::WindowAction>();
     RegisterType<kesh::world::YearAction>();
     VellicorGameManager::InstallGates();
+    // Scene events, their event points and controllers.
+    RegisterType<kesh::EventAbstract>();
+    RegisterType<kesh::SwitchEvent>();
+    RegisterType<kesh::SliderEvent>();
+    RegisterType<kesh::TransMoveEvent>();
+    RegisterType<kesh::TransSliderEvent>();
+    RegisterType<kesh::SpineAssetData>();
+    RegisterType<kesh::ActionEvent>();
+    RegisterType<kesh::AddForceEvent>();
+    RegisterType<kesh::AnimEvent>();
+    RegisterType<kesh::RandomAnimEvent>();
+    RegisterType<kesh::AnimSliderEvent>();
+    RegisterType<kesh::AnimSwitchEvent>();
+    RegisterType<kesh::SpriteData>();
+    RegisterType<kesh::ChangeSpriteEvent>();
+    RegisterType<kesh::ColorMoveEvent>();
+    RegisterType<kesh::ColorSwitchEvent>();
+    RegisterType<kesh::ComponentEvent>();
+    RegisterType<kesh::ComponentControllEvent>();
+    RegisterType<kesh::EventsEvent>();
+    RegisterType<kesh::HandlerEvent>();
+    RegisterType<kesh::LayerChangeEvent>();
+    RegisterType<kesh::MultiEvent>();
+    RegisterType<kesh::ObjectEvent>();
+    RegisterType<kesh::ObjectControllEvent>();
+    RegisterType<kesh::PosMoveEvent>();
+    RegisterType<kesh::PosSliderEvent>();
+    RegisterType<kesh::RotateMoveEvent>();
+    RegisterType<kesh::RotateSliderEvent>();
+    RegisterType<kesh::RotationChangeEvent>();
+    RegisterType<kesh::ScaleMoveEvent>();
+    RegisterType<kesh::ScaleSliderEvent>();
+    RegisterType<kesh::ShaderFloatMoveEvent>();
+    RegisterType<kesh::SliderValueEvent>();
+    RegisterType<kesh::SpineSkinEvent>();
+    RegisterType<kesh::SpriteInfo>();
+    RegisterType<kesh::SpriteChangeEvent>();
+    RegisterType<kesh::TransIndexEvent>();
+    RegisterType<kesh::WindowOpenEvent>();
+    RegisterType<kesh::SpineEventPoint>();
+    RegisterType<kesh::UISpineEventPoint>();
+    RegisterType<kesh::ColliderInfo>();
+    RegisterType<kesh::ContactEventPoint>();
+    RegisterType<kesh::ColliderEventPoint>();
+    RegisterType<kesh::TriggerEventPoint>();
+    RegisterType<kesh::SliderPoint>();
+    RegisterType<kesh::ControllerForm>();
+    RegisterType<kesh::AnimTimeEvent>();
+    RegisterType<kesh::AnimTimeEventController>();
+    RegisterType<kesh::ButtonEventInfo>();
+    RegisterType<kesh::ButtonEventController>();
+    RegisterType<kesh::ClickEventInfo>();
+    RegisterType<kesh::ClickEventController>();
+    RegisterType<kesh::DragSliderEventInfo>();
+    RegisterType<kesh::MultiSliderController>();
+    RegisterType<kesh::SliderEventInfo>();
+    RegisterType<kesh::SliderEventController>();
+    RegisterType<kesh::SwitchEventInfo>();
+    RegisterType<kesh::MultiSwitchController>();
+    RegisterType<kesh::SurplusSwitchEventInfo>();
+    RegisterType<kesh::SurplusMultiSwitchController>();
+    RegisterType<kesh::ToggleEventInfo>();
+    RegisterType<kesh::ToggleEventController>();
+    RegisterType<kesh::SpineAnimEvent>();
+    RegisterType<kesh::SpineEventController>();
+    RegisterType<kesh::UISpineAnimaEvent>();
+    RegisterType<kesh::UISpineEventController>();
 }
 
 }  // namespace kesh
