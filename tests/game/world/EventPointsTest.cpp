@@ -119,7 +119,9 @@ TEST_F(EventPoints, SliderPointMovesByDeltaOverItsLength) {
         slider->onValueChanged.AddListener({this, "heard", [&heard](float v) { heard = v; }});
         (slider->*c.add)(c.x, c.y);
         EXPECT_NEAR(slider->value(), c.expected, 1e-5f);
-        if (c.expected != 0.1f) EXPECT_NEAR(heard, c.expected, 1e-5f);
+        if (c.expected != 0.1f) {
+            EXPECT_NEAR(heard, c.expected, 1e-5f);
+        }
         slider->onValueChanged.RemoveAllListeners();
     }
 }
