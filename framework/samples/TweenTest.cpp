@@ -119,8 +119,9 @@ void TweenTest::OnClickBezierPosition() {
 void TweenTest::OnClickBezierLocalPosition() {
     const BezierParam& p = bezierLocalPosParam;
     if (!p.IsComplete()) return;
-    ShortcutExtensions::TweenBezierLocalPosition(p.target.get(), p.duration, p.startAnchor->localPosition(), p.middle1Anchor->localPosition(),
-                                                 p.middle2Anchor->localPosition(), p.endAnchor->localPosition())
+    ShortcutExtensions::TweenBezierLocalPosition(p.target.get(), p.duration, p.startAnchor->localPosition(),
+                                                 p.middle1Anchor->localPosition(), p.middle2Anchor->localPosition(),
+                                                 p.endAnchor->localPosition())
         ->SetEasyType(p.easeMethod);
 }
 

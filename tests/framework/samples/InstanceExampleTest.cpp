@@ -60,8 +60,8 @@ TEST_F(InstanceExampleTest, CellsTakeTheListedKindsInCreationOrder) {
     struct Case {
         int x, y;
         AreaType type;
-    } cases[] = {{0, 0, AreaType::AirPort},   {1, 0, AreaType::Forbidden}, {2, 0, AreaType::AirPort},
-                 {0, 1, AreaType::AirPort},   {1, 1, AreaType::Forbidden}, {2, 1, AreaType::Forbidden}};
+    } cases[] = {{0, 0, AreaType::AirPort}, {1, 0, AreaType::Forbidden}, {2, 0, AreaType::AirPort},
+                 {0, 1, AreaType::AirPort}, {1, 1, AreaType::Forbidden}, {2, 1, AreaType::Forbidden}};
     for (const Case& c : cases) {
         DragAreaSample* cell = grid->GetItemObject(c.x, c.y);
         ASSERT_NE(cell, nullptr) << c.x << "," << c.y;
