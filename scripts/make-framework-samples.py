@@ -314,7 +314,8 @@ def bench_scene():
         sprite("Images/Samples/cell", 1, (0.6, 0.8, 1, 1)),
         {"type": "BoxCollider2D", "fields": {"size": [1.1, 1.1]}},
         {"type": "DragAreaSample", "fields": {"textMesh": {"ref": label_id}}}],
-        [world("Label", (0, -0.38, 0), [{"type": "TextMeshLabel", "id": label_id, "fields": {"text": "", "fontSize": 22, "sortingOrder": 2}}])])}
+        [world("Label", (0, -0.38, 0), [{"type": "TextMeshLabel", "id": label_id, "fields": {"text": "", "fontSize": 22, "sortingOrder": 2, "horizontalAlignment": "Center",
+                                                                                "verticalAlignment": "Middle", "rectSize": [120, 40]}}])])}
 
     def piece(name, pos, color):
         return world(name, pos, [sprite("Images/Samples/ship", 4, color), {"type": "BoxCollider2D", "fields": {"size": [0.9, 0.9]}},

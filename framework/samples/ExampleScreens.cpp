@@ -138,8 +138,12 @@ void ExampleOptionWindow::OnClickLanguage() {
     RefreshTitle();
 }
 
+// Before the game has chosen a language the title names the one the button starts from.
 void ExampleOptionWindow::RefreshTitle() {
-    SetLabel(languageText, LanguageCfg::Instance().GetLanguageData(LocalizationManager::CurrentLanguage()).displayName);
+    const LanguageCfg& table = LanguageCfg::Instance();
+    LanguageId shown = LocalizationManager::CurrentLanguage();
+    if (!table.HasLanguage(shown) && static_cast<size_t>(curIndex) < languageIds.size()) shown = languageIds[static_cast<size_t>(curIndex)];
+    SetLabel(languageText, table.GetLanguageData(shown).displayName);
 }
 
 void ExampleOptionWindow::ClickDone() { CloseScreen(MotionRef(std::make_shared<FallUIMotion>(false, 0.3f))); }

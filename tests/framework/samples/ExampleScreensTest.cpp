@@ -78,6 +78,14 @@ TEST_F(ExampleScreensTest, TheStartingIndexIsTheCurrentLanguageOrTheFirst) {
         LocalizationManager::Init(c.current, LanguageId::None, LanguageId::English);
         EXPECT_EQ(OptionWindow()->curIndex, c.index) << static_cast<int>(c.current);
     }
+    // Before any language is chosen the title names the first one, and the button goes on from it.
+    LocalizationManager::Internal_Reset();
+    ExampleOptionWindow* window = OptionWindow();
+    EXPECT_EQ(window->curIndex, 0);
+    EXPECT_EQ(window->languageText->GetText(), "English");
+    window->OnClickLanguage();
+    EXPECT_EQ(SerializeManager::Language(), LanguageId::Chinese);
+    EXPECT_EQ(window->languageText->GetText(), "简体中文");
 }
 
 TEST_F(ExampleScreensTest, TheSlidersShowAndWriteThePlayersVolumes) {
