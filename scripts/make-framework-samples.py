@@ -145,12 +145,12 @@ def save_slot():
     shown, placeholder = new_id(), new_id()
     t = "ExampleSaveSlot"
     slots = node(
-        "Slots", rect(pos=(-180, 20), size=(1300, 680)),
+        "Slots", rect(pos=(-260, 20), size=(1240, 680)),
         [{"type": "VerticalLayoutGroup", "fields": {"spacing": 20, "childForceExpandHeight": False, "childForceExpandWidth": True}}],
         oid=parent,
     )
     input_field = node(
-        "Input", rect(anchor=(1, 0.5), pos=(-300, 200), size=(460, 90)),
+        "Input", rect(anchor=(1, 0.5), pos=(-240, 200), size=(400, 90)),
         [image((1, 1, 1, 1), True), {"type": "InputField", "id": input_id, "fields": {"textComponent": {"ref": shown}, "placeholder": {"ref": placeholder}, "characterLimit": 24}}],
         [label("Placeholder", "Test value...", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, 0]}, 32, (0.55, 0.55, 0.55, 1), "MiddleLeft", cid=placeholder),
          label("Text", "", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, 0]}, 32, (0.1, 0.1, 0.1, 1), "MiddleLeft", cid=shown)],
@@ -161,9 +161,9 @@ def save_slot():
         (0.14, 0.2, 0.18, 1),
         [label("Title", "Save slots", rect(anchor=(0.5, 1), pos=(0, -70), size=(1200, 90)), 56, (1, 0.92, 0.6, 1)),
          slots, input_field,
-         button("SaveTest", "Keep value", rect(anchor=(1, 0.5), pos=(-300, 80), size=(460, 90)), cid, t, "ClickSave"),
-         label("TestText", "", rect(anchor=(1, 0.5), pos=(-300, -30), size=(460, 80)), 30, cid=text_id),
-         button("Back", "Back", rect(anchor=(1, 0), pos=(-300, 100), size=(360, 100)), cid, t, "ClickBack")],
+         button("SaveTest", "Keep value", rect(anchor=(1, 0.5), pos=(-240, 80), size=(400, 90)), cid, t, "ClickSave"),
+         label("TestText", "", rect(anchor=(1, 0.5), pos=(-240, -30), size=(400, 80)), 30, cid=text_id),
+         button("Back", "Back", rect(anchor=(1, 0), pos=(-240, 100), size=(360, 100)), cid, t, "ClickBack")],
     )
 
 
@@ -180,7 +180,7 @@ def slot_item():
         return b
 
     root = node(
-        "SlotItem", rect(size=(1300, 150)),
+        "SlotItem", rect(size=(1240, 150)),
         [image((0.22, 0.3, 0.28, 1)), {"type": "LayoutElement", "fields": {"preferredHeight": 150}}, {"type": t, "id": cid, "fields": fields}],
         [node("Icon", rect(anchor=(0, 0.5), pos=(110, 0), size=(192, 108)), [{"type": "RawImage", "id": ids["icon"], "fields": {"color": [1, 1, 1, 1], "raycastTarget": False}}]),
          label("Info", "空空如也", rect(anchor=(0, 0.5), pos=(560, 0), size=(640, 100)), 34, align="MiddleLeft", cid=ids["info"]),
@@ -310,11 +310,13 @@ def bench_scene():
     list_id, example_id, cell_id = new_id(), new_id(), new_id()
     types = ["AirPort", "AirPort", "Forbidden", "AirPort", "AirPort", "Forbidden", "AirPort", "AirPort", "AirPort", "AirPort", "AirPort", "Forbidden"]
     label_id = new_id()
+    # A cell's index covers the square right of and below its position: the picture and the
+    # anchor a piece snaps to sit at the square's centre.
+    frame_id = new_id()
     cell_template = {"root": world("Cell", (0, 0, 0), [
-        sprite("Images/Samples/cell", 1, (0.6, 0.8, 1, 1)),
-        {"type": "BoxCollider2D", "fields": {"size": [1.1, 1.1]}},
-        {"type": "DragAreaSample", "fields": {"textMesh": {"ref": label_id}}}],
-        [world("Label", (0, -0.38, 0), [{"type": "TextMeshLabel", "id": label_id, "fields": {"text": "", "fontSize": 22, "sortingOrder": 2, "horizontalAlignment": "Center",
+        {"type": "DragAreaSample", "fields": {"textMesh": {"ref": label_id}, "putAnchor": {"ref": frame_id}}}],
+        [world("Frame", (0.6, -0.6, 0), [sprite("Images/Samples/cell", 1, (0.6, 0.8, 1, 1))], oid=frame_id, scale=(1.15, 1.15, 1)),
+         world("Label", (0.6, -0.98, 0), [{"type": "TextMeshLabel", "id": label_id, "fields": {"text": "", "fontSize": 22, "sortingOrder": 2, "horizontalAlignment": "Center",
                                                                                 "verticalAlignment": "Middle", "rectSize": [120, 40]}}])])}
 
     def piece(name, pos, color):
@@ -327,7 +329,8 @@ def bench_scene():
     example = world("ShipExample", (0, 0, 0), [{"type": "InstanceExample", "id": example_id, "fields": {"shipInstanceList": {"ref": list_id}}}])
 
     root = world("SampleBench", (0, 0, 0), [{"type": "TweenTest", "id": bench_id, "fields": bench_fields}], [
-        world("BenchCamera", (0, 0, -10), [{"type": "Camera", "fields": {"orthographicSize": 5.4, "depth": 2, "backgroundColor": [0.1, 0.12, 0.2, 1]}}]),
+        dict(world("BenchCamera", (0, 0, -10), [{"type": "Camera", "fields": {"orthographicSize": 5.4, "depth": 2, "backgroundColor": [0.1, 0.12, 0.2, 1]}},
+                                           {"type": "Physics2DRaycaster"}]), tag="MainCamera"),
         world("Spaceship", (-5, -3.5, 0), [sprite("Images/Samples/ship", 3)], oid=ship_id),
         world("SpaceSprite", (-5, 3.6, 0), [sprite("Images/Samples/ship", 3, cid=render_id)]),
         world("Spaceship3", (-5, 0.5, 0), [sprite("Images/Samples/ship", 3, (1, 0.8, 0.5, 1))], oid=ship3_id),

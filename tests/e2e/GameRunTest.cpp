@@ -108,6 +108,8 @@ TEST(GameRun, DemoScriptsPass) {
         {"NetDemo", "net-demo.txt", "net demo script passed"},
         {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
         {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
+        {"FrameworkSamplesHub", "framework-samples.txt", "framework samples script passed"},
+        {"SampleBench", "sample-bench.txt", "sample bench script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
