@@ -10,16 +10,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct SamplesRun {
     int exitCode = -1;
     std::string output;
 };
 
 // The samples' hub, headless, with its own data folder and a script.
-Run RunSamples(const kesh::test::TempDir& data, const std::string& script) {
+SamplesRun RunSamples(const kesh::test::TempDir& data, const std::string& script) {
     std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
                       " --data-dir " + data.str() + " --scene FrameworkSamplesHub --frames 3000 --script " + script + " 2>&1";
-    Run r;
+    SamplesRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -45,7 +45,7 @@ TEST(FrameworkSamplesRun, SavingSlot2WritesItsFileItsPictureAndItsDescription) {
                                   "click SamplesCanvas/SceneLayer/SaveSlot/Slots/Slot2/Save\n"
                                   "frames 3\n"
                                   "quit 0\n");
-    Run r = RunSamples(data, script.string());
+    SamplesRun r = RunSamples(data, script.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("存储成功:Slot2"), std::string::npos) << r.output;
     fs::path saves = data.path() / "savedatas";
@@ -63,7 +63,7 @@ TEST(FrameworkSamplesRun, SavingSlot2WritesItsFileItsPictureAndItsDescription) {
 // The whole script: its volumes and language reach settings.sav with the autosave.
 TEST(FrameworkSamplesRun, TheOptionsReachTheSettingsFile) {
     kesh::test::TempDir data;
-    Run r = RunSamples(data, (kesh::test::SourceDir() / "content/Scripts/framework-samples.txt").string());
+    SamplesRun r = RunSamples(data, (kesh::test::SourceDir() / "content/Scripts/framework-samples.txt").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     nlohmann::json settings = ReadJson(data.path() / "savedatas/settings.sav");
     EXPECT_EQ(settings.value("MusicVolume", ""), "0.75") << settings.dump();
