@@ -276,8 +276,11 @@ def bench_scene():
               "punchButton_scale", "bezierButton_position", "bezierButton_localPosition"]
     button_ids = [new_id() for _ in names]
     buttons = []
+    def bench_button_rect(i):
+        return rect(anchor=(0, 1), pos=(130, -60 - 78 * i), size=(220, 66))
+
     for i, (n, bid) in enumerate(zip(names, button_ids)):
-        b = button(n.title().replace(" ", ""), n, rect(anchor=(0, 1), pos=(130, -60 - 78 * i), size=(220, 66)), bench_id, "TweenTest", None)
+        b = button(n.title().replace(" ", ""), n, bench_button_rect(i), bench_id, "TweenTest", None)
         b["components"][1]["id"] = bid
         b["children"][0]["components"][0]["fields"]["fontSize"] = 28
         buttons.append(b)
@@ -290,6 +293,16 @@ def bench_scene():
         param = {"target": {"ref": ids["target"]}, "startAnchor": {"ref": ids["start"]}, "middle1Anchor": {"ref": ids["m1"]},
                  "middle2Anchor": {"ref": ids["m2"]}, "endAnchor": {"ref": ids["end"]}, "duration": 1.5, "easeMethod": "easeInOutSine"}
         return world(prefix, origin, [], kids), param
+
+    # The rich-tag test: a 3D text whose tags the button turns into markup.
+    rich_id, rich_text_id = new_id(), new_id()
+    rich = world("RichTag", (0.5, -4.3, 0), [
+        {"type": "TextMeshLabel", "id": rich_text_id, "fields": {"text": "rich tag test", "fontSize": 30, "sortingOrder": 5,
+                                                                "horizontalAlignment": "Center", "verticalAlignment": "Middle", "rectSize": [600, 60]}},
+        {"type": "ExampleRichTag", "id": rich_id, "fields": {"textMesh": {"ref": rich_text_id}, "text": "<gold>Gold</gold> from a rich tag"}}])
+    rich_button = button("RichTag", "rich tag", bench_button_rect(len(names)), rich_id, "ExampleRichTag", "Test")
+    rich_button["children"][0]["components"][0]["fields"]["fontSize"] = 28
+    buttons.append(rich_button)
 
     world_path, world_param = path("BezierWorld", (-2, 2.5, 0))
     local_path, local_param = path("BezierLocal", (-2, -1.2, 0))
@@ -334,7 +347,7 @@ def bench_scene():
         world("Spaceship", (-5, -3.5, 0), [sprite("Images/Samples/ship", 3)], oid=ship_id),
         world("SpaceSprite", (-5, 3.6, 0), [sprite("Images/Samples/ship", 3, cid=render_id)]),
         world("Spaceship3", (-5, 0.5, 0), [sprite("Images/Samples/ship", 3, (1, 0.8, 0.5, 1))], oid=ship3_id),
-        world_path, local_path, grid, example,
+        world_path, local_path, grid, example, rich,
         piece("ShipA", (4.2, -3, 0), (0.7, 0.9, 1, 1)),
         piece("ShipB", (6.6, -3, 0), (1, 0.75, 0.6, 1)),
     ])
