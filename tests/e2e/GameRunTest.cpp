@@ -110,6 +110,8 @@ TEST(GameRun, DemoScriptsPass) {
         {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
         {"StateMachineDemo", "state-machine-demo.txt", "state machine demo script passed"},
         {"EventsDemo", "events-demo.txt", "events demo script passed"},
+        {"FrameworkSamplesHub", "framework-samples.txt", "framework samples script passed"},
+        {"SampleBench", "sample-bench.txt", "sample bench script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
