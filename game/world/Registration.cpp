@@ -2,6 +2,10 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/screens/FilmCurtain.h"
+#include "game/screens/GraphicFade.h"
+#include "game/screens/LoadingTip.h"
+#include "game/screens/ScreenEffectForm.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/StatusParam.h"
@@ -14,6 +18,14 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::StatusParam>();
     RegisterType<kesh::StatusArgs>();
     RegisterType<kesh::SaveDataStarter>();
+    RegisterType<kesh::FilmCurtain>();
+    RegisterType<kesh::GraphicFade>();
+    RegisterType<kesh::LoadingTip>();
+    RegisterType<kesh::ScreenEffectForm>();
+    RegisterType<kesh::FadeLoadEffect>();
+    RegisterType<kesh::BlackenLoadEffect>();
+    RegisterType<kesh::WaveLoadEffect>();
+    RegisterType<kesh::MoveLoadEffect>();
 }
 
 }  // namespace kesh
