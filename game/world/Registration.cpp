@@ -2,10 +2,14 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/screens/AlertWindow.h"
+#include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
 #include "game/screens/GraphicFade.h"
+#include "game/screens/KeshWindowEvent.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/ScreenEffectForm.h"
+#include "game/screens/UI_FormWindow.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/StatusParam.h"
@@ -26,6 +30,13 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::BlackenLoadEffect>();
     RegisterType<kesh::WaveLoadEffect>();
     RegisterType<kesh::MoveLoadEffect>();
+    RegisterType<kesh::DarkModalPro>();
+    RegisterType<kesh::UI_FormWindow>();
+    RegisterType<kesh::UI_SurveyWindow>();
+    RegisterType<kesh::AlertWindow>();
+    RegisterType<kesh::UI_PlayTipWindow>();
+    RegisterType<kesh::KeshWindowEvent>();
+    RegisterType<kesh::KeshViewEvent>();
 }
 
 }  // namespace kesh
