@@ -62,6 +62,8 @@ void UI_FormWindow::ClearPrefabTrans(Transform* parent) {
     if (!parent) return;
     std::vector<GameObject*> children;
     for (int i = 0; i < parent->childCount(); ++i) children.push_back(parent->GetChild(i)->gameObject());
+    // Taken out at once: the new content is placed before the old is gone at the frame's end.
+    for (GameObject* old : children) old->transform()->SetParent(nullptr, false);
     KeshTool::DestroyObjects(children);
 }
 
@@ -87,6 +89,9 @@ std::string UI_SurveyWindow::TemplateName(const std::string& screenKey, const st
 
 void UI_SurveyWindow::OnShowIng(const ScreenArgs& args) {
     UI_FormWindow::OnShowIng(args);
+    // Nothing of the previous show is recorded again at this one's close.
+    survey = nullptr;
+    _id.clear();
     const auto* screenKey = ArgAt<std::string>(args, 0);
     const auto* surveyId = ArgAt<std::string>(args, 1);
     const auto* point = ArgAt<Vector2>(args, 2);
