@@ -23,7 +23,6 @@ bool KeshWindowEvent::CheckWindowsStatus() const {
 
 Routine KeshWindowEvent::AnimToFadeClose(std::function<bool()> stillPlaying) {
     Ptr<KeshWindowEvent> self(this);
-    changing = true;
     while (stillPlaying && stillPlaying()) {
         co_await NextFrame{};
         if (!self) co_return;

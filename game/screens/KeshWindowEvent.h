@@ -18,6 +18,8 @@ public:
     Ptr<GraphicFade> fade_Back;
     bool hasCameraEffect = false;
 
+    // Set by a subclass while it changes page; the fade close clears it.
+    bool changing = false;
     bool Changing() const { return changing; }
 
     // Opens the window of that name and returns it; null when it is not a KeshWindowEvent.
@@ -35,9 +37,6 @@ public:
     Routine AnimToFadeClose(std::function<bool()> stillPlaying);
     // Waits while `stillPlaying` says so, then calls back.
     Routine AnimOverCallBack(std::function<bool()> stillPlaying, std::function<void()> callBack);
-
-protected:
-    bool changing = false;
 };
 
 class KeshViewEvent : public KeshView {

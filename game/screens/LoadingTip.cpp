@@ -15,7 +15,8 @@ LoadingTip* LoadingTip::Instance() {
 
 void LoadingTip::Open(float duration, std::function<void()> action) {
     KeshManager* root = KeshManager::Current();
-    if (root)
+    // Without a fade to wait for, the caller goes on at once instead of waiting for ever.
+    if (root && root->GetCameraFade())
         root->LightToDark(duration, std::move(action));
     else if (action)
         action();
