@@ -5,11 +5,13 @@
 #include "game/screens/AlertWindow.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
+#include "game/screens/GlobalPostProcessing.h"
 #include "game/screens/GraphicFade.h"
 #include "game/screens/KeshWindowEvent.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/ScreenEffectForm.h"
 #include "game/screens/UI_FormWindow.h"
+#include "game/screens/UI_StaffWindow.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/StatusParam.h"
@@ -37,6 +39,8 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::UI_PlayTipWindow>();
     RegisterType<kesh::KeshWindowEvent>();
     RegisterType<kesh::KeshViewEvent>();
+    RegisterType<kesh::UI_StaffWindow>();
+    RegisterType<kesh::GlobalPostProcessing>();
 }
 
 }  // namespace kesh
