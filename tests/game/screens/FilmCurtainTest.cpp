@@ -1,5 +1,7 @@
 #include "game/screens/FilmCurtain.h"
 
+#include <algorithm>
+
 #include "framework/core/util/KeshTool.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -60,6 +62,18 @@ TEST_F(FilmCurtainTest, BarsSlideAHundredAndFiftyUnitsAndCallBackOnce) {
         StepSeconds(0.5f);
         EXPECT_EQ(calls, 1) << "the completion is one-shot";
     }
+}
+
+TEST_F(FilmCurtainTest, ASwitchDuringTheLastOneStillCallsBack) {
+    WriteCurtain();
+    StartRoot();
+    std::vector<std::string> journal;
+    FilmCurtain::Move(true, 0.4f, [&] { journal.push_back("story"); });
+    StepSeconds(0.1f);
+    FilmCurtain::Move(false, 0.4f, [&] { journal.push_back("play"); });
+    StepSeconds(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "play"), 1);
+    EXPECT_FLOAT_EQ(TopY(FilmCurtain::instance()), 80);
 }
 
 TEST_F(FilmCurtainTest, WithoutItsTemplateTheSwitchGoesOnAtOnce) {
