@@ -2,6 +2,7 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "app/demo/AntiAddictionDemo.h"
+#include "app/demo/CurtainDemo.h"
 #include "app/demo/DemoStart.h"
 #include "app/demo/DemoTour.h"
 #include "app/demo/EffectsDemo.h"
@@ -32,6 +33,7 @@ void RegisterAppTypes() {
     RegisterType<kesh::demo::NavigationDemo>();
     RegisterType<kesh::demo::EffectsDemo>();
     RegisterType<kesh::demo::StateMachineDemo>();
+    RegisterType<kesh::demo::CurtainDemo>();
 }
 
 }  // namespace kesh

@@ -3,6 +3,17 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/progression/VellicorGameManager.h"
+#include "game/screens/AlertWindow.h"
+#include "game/screens/DarkModalPro.h"
+#include "game/screens/FilmCurtain.h"
+#include "game/screens/GlobalPostProcessing.h"
+#include "game/screens/GameModeScreens.h"
+#include "game/screens/GraphicFade.h"
+#include "game/screens/KeshWindowEvent.h"
+#include "game/screens/LoadingTip.h"
+#include "game/screens/ScreenEffectForm.h"
+#include "game/screens/UI_FormWindow.h"
+#include "game/screens/UI_StaffWindow.h"
 #include "game/world/BaseTrigger.h"
 #include "game/world/EventAbstract.h"
 #include "game/world/EventControllers.h"
@@ -56,6 +67,7 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::WindowAction>();
     RegisterType<kesh::world::YearAction>();
     VellicorGameManager::InstallGates();
+    BindGameModeScreens();
     // Scene events, their event points and controllers.
     RegisterType<kesh::EventAbstract>();
     RegisterType<kesh::SwitchEvent>();
@@ -123,6 +135,23 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::SpineEventController>();
     RegisterType<kesh::UISpineAnimaEvent>();
     RegisterType<kesh::UISpineEventController>();
+    RegisterType<kesh::FilmCurtain>();
+    RegisterType<kesh::GraphicFade>();
+    RegisterType<kesh::LoadingTip>();
+    RegisterType<kesh::ScreenEffectForm>();
+    RegisterType<kesh::FadeLoadEffect>();
+    RegisterType<kesh::BlackenLoadEffect>();
+    RegisterType<kesh::WaveLoadEffect>();
+    RegisterType<kesh::MoveLoadEffect>();
+    RegisterType<kesh::DarkModalPro>();
+    RegisterType<kesh::UI_FormWindow>();
+    RegisterType<kesh::UI_SurveyWindow>();
+    RegisterType<kesh::AlertWindow>();
+    RegisterType<kesh::UI_PlayTipWindow>();
+    RegisterType<kesh::KeshWindowEvent>();
+    RegisterType<kesh::KeshViewEvent>();
+    RegisterType<kesh::UI_StaffWindow>();
+    RegisterType<kesh::GlobalPostProcessing>();
 }
 
 }  // namespace kesh

@@ -112,6 +112,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"EventsDemo", "events-demo.txt", "events demo script passed"},
         {"FrameworkSamplesHub", "framework-samples.txt", "framework samples script passed"},
         {"SampleBench", "sample-bench.txt", "sample bench script passed"},
+        {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
