@@ -2,6 +2,12 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/progression/ShowerGradualHelper.h"
+#include "game/progression/TMPParserTranser.h"
+#include "game/screens/CameraEffectController.h"
+#include "game/screens/CircleText.h"
+#include "game/screens/SmallUIBehaviours.h"
+#include "game/screens/TextSymbolProcessing.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/StatusParam.h"
@@ -14,6 +20,25 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::StatusParam>();
     RegisterType<kesh::StatusArgs>();
     RegisterType<kesh::SaveDataStarter>();
+    RegisterType<kesh::TMPRichContext>();
+    RegisterType<kesh::TMPRichData>();
+    RegisterType<kesh::TMPParserModel>();
+    RegisterType<kesh::TMPVertexMove>();
+    RegisterType<kesh::ShowerGradualHelper>();
+    RegisterType<kesh::TextSymbolProcessing>();
+    RegisterType<kesh::AutoTextSymbolProcessing>();
+    RegisterType<kesh::CircleText>();
+    RegisterType<kesh::CircleTextAndImage>();
+    RegisterType<kesh::CircleTextMesh>();
+    RegisterType<kesh::AutoHideByTime>();
+    RegisterType<kesh::DisplayGroup>();
+    RegisterType<kesh::DisplayGroupGraphic>();
+    RegisterType<kesh::DisplayTextMeshGraphic>();
+    RegisterType<kesh::CloseWindowButton>();
+    RegisterType<kesh::CaptionScroll>();
+    RegisterType<kesh::CursorMgr>();
+    RegisterType<kesh::BlurEffectController>();
+    RegisterType<kesh::MirrorEffectController>();
 }
 
 }  // namespace kesh
