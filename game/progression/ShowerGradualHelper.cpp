@@ -201,7 +201,13 @@ void ShowerGradualHelper::CheckMoveOver() {
 }
 
 void ShowerGradualHelper::FixedUpdate() {
-    if (!isGradualing || !tmp_Shower) return;
+    if (!isGradualing) return;
+    if (!tmp_Shower) {
+        // The text went: nothing is left to reveal.
+        StopAllCoroutines();
+        isGradualing = false;
+        return;
+    }
     VertexsColorUpdate();
     CheckMoveOver();
 }

@@ -15,7 +15,10 @@ namespace kesh {
 
 // ---- AutoHideByTime -----------------------------------------------------------------------------
 
-void AutoHideByTime::OnEnable() { Invoke("Hide", time); }
+void AutoHideByTime::OnEnable() {
+    CancelInvoke("Hide");
+    Invoke("Hide", time);
+}
 
 void AutoHideByTime::Hide() { gameObject()->SetActive(false); }
 

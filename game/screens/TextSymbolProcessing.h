@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/text/TextMeshLabel.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 
 namespace kesh {
