@@ -63,7 +63,8 @@ void TMPVertexMove::StartVertexMove() {
         return;
     }
     VertexMoveChange(0);
-    tween = TweenField::Begin(gameObject(), keepTime, 1, [this](float v) { VertexMoveChange(v); }, 0);
+    tween = TweenField::Begin(
+        gameObject(), keepTime, 1, [this](float v) { VertexMoveChange(v); }, 0);
     if (tween) tween->SetOnFinished(TweenCallback(this, &TMPVertexMove::VertexRestorationNow));
 }
 
@@ -83,8 +84,8 @@ void TMPVertexMove::VertexMoveChange(float value) {
 }
 
 void TMPVertexMove::VertexRestorationNow() {
-    if (ShowerGradualHelper* owner = shower.get(); owner && materialIndex >= 0 &&
-                                                   materialIndex < static_cast<int>(owner->vertexsList.size())) {
+    if (ShowerGradualHelper* owner = shower.get();
+        owner && materialIndex >= 0 && materialIndex < static_cast<int>(owner->vertexsList.size())) {
         auto& vertices = owner->vertexsList[static_cast<size_t>(materialIndex)];
         auto& colors = owner->colorsList[static_cast<size_t>(materialIndex)];
         if (vertexIndex >= 0 && vertexIndex + 4 <= static_cast<int>(std::min(vertices.size(), colors.size())))

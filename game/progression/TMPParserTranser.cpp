@@ -63,9 +63,7 @@ std::string TMPRichTag::TransRich() const {
     return tag;
 }
 
-int TextRichSymbol::Length() const {
-    return IsTag() ? static_cast<int>(DecodeUtf8(Tag->tag).size()) : 1;
-}
+int TextRichSymbol::Length() const { return IsTag() ? static_cast<int>(DecodeUtf8(Tag->tag).size()) : 1; }
 
 std::string TextRichSymbol::Text() const { return IsTag() ? Tag->TransRich() : EncodeUtf8(Character); }
 

@@ -9,9 +9,12 @@ namespace kesh {
 template <class T>
 void CameraEffectController<T>::TweenEffect(float tarValue, float time) {
     Ptr<T> self(static_cast<T*>(this));
-    TweenField::Begin(this->gameObject(), time, tarValue, [self](float v) {
-        if (self) self->ChangeBlurValue(v);
-    }, value);
+    TweenField::Begin(
+        this->gameObject(), time, tarValue,
+        [self](float v) {
+            if (self) self->ChangeBlurValue(v);
+        },
+        value);
     // A zero-length tween lands before its callback is set.
     if (time <= 0) ChangeBlurValue(tarValue);
 }

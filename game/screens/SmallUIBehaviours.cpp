@@ -88,9 +88,7 @@ void DisplayGroup::RefreshIndex() {
 
 bool DisplayGroupGraphic::IsElement(const Graphic&) const { return true; }
 
-bool DisplayTextMeshGraphic::IsElement(const Graphic& graphic) const {
-    return dynamic_cast<const TextMeshLabelUI*>(&graphic) != nullptr;
-}
+bool DisplayTextMeshGraphic::IsElement(const Graphic& graphic) const { return dynamic_cast<const TextMeshLabelUI*>(&graphic) != nullptr; }
 
 // ---- CloseWindowButton --------------------------------------------------------------------------
 

@@ -36,8 +36,7 @@ bool MoveBreak(std::u32string& text, int s) {
 
 bool TextSymbolProcessing::IsForbiddenLineStart(char32_t c) const {
     std::u32string members = ToU32(strRegex1);
-    if (members.size() >= 2 && members.front() == U'(' && members.back() == U')')
-        members = members.substr(1, members.size() - 2);
+    if (members.size() >= 2 && members.front() == U'(' && members.back() == U')') members = members.substr(1, members.size() - 2);
     for (char32_t m : members)
         if (m != U'|' && m == c) return true;
     return false;
@@ -137,8 +136,8 @@ Routine TextSymbolProcessing::SymbolProcess(Ptr<Text> textComponent, std::string
     StartCoroutine(SymbolProcess(textComponent, textSB, false));
 }
 
-Routine TextSymbolProcessing::SymbolProcess(Ptr<TextMeshLabel> textComponent, std::string textStr,
-                                            std::function<void()> callback, bool canRest) {
+Routine TextSymbolProcessing::SymbolProcess(Ptr<TextMeshLabel> textComponent, std::string textStr, std::function<void()> callback,
+                                            bool canRest) {
     if (!textComponent) co_return;
     textSB = textStr;
     if (canRest) RestoreFontSize(textComponent.get());
@@ -146,8 +145,7 @@ Routine TextSymbolProcessing::SymbolProcess(Ptr<TextMeshLabel> textComponent, st
     textComponent->ForceMeshUpdate(false);
     TextInfo info = textComponent->textInfo;
     SetTextColorAlpha(textComponent.get(), 0);
-    while (textComponent && !(textComponent->enabled() && textComponent->gameObject()->activeInHierarchy()))
-        co_await NextFrame{};
+    while (textComponent && !(textComponent->enabled() && textComponent->gameObject()->activeInHierarchy())) co_await NextFrame{};
     co_await NextFrame{};
     TextMeshLabel* text = textComponent.get();
     if (!text) co_return;

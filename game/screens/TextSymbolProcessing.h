@@ -44,8 +44,7 @@ public:
     // For a plain text: the rule applied frame by frame until no line changes.
     Routine SymbolProcess(Ptr<Text> textComponent, std::string textStr, bool canRestFontSize);
     // For a world-space text-mesh text: kept invisible while it runs; `callback` when done.
-    Routine SymbolProcess(Ptr<TextMeshLabel> textComponent, std::string textStr, std::function<void()> callback,
-                          bool canRest);
+    Routine SymbolProcess(Ptr<TextMeshLabel> textComponent, std::string textStr, std::function<void()> callback, bool canRest);
     void RestoreFontSize(Text* textComponent) const;
     void RestoreFontSize(TextMeshLabel* textComponent) const;
     static void SetTextColorAlpha(TextMeshLabel* textComponent, float alpha);

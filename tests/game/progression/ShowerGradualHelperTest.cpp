@@ -77,7 +77,7 @@ TEST_F(ShowerGradualHelperTest, CharactersWithoutQuadsAreSkipped) {
     Step(4);
     EXPECT_EQ(Alphas(), (std::vector<int>{255, 0}));  // with keepTime 0 a glyph lands at once
     StepSeconds(0.1f);
-    EXPECT_EQ(shower->indexCount, 2);                 // the space's mover went at once
+    EXPECT_EQ(shower->indexCount, 2);  // the space's mover went at once
     StepSeconds(0.2f);
     EXPECT_FALSE(shower->IsGradualing());
     EXPECT_EQ(Alphas(), (std::vector<int>{255, 255}));

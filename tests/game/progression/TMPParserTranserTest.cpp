@@ -31,17 +31,17 @@ TEST_F(TMPParserTranserTest, TranslatesCustomTagsByTheModel) {
     };
     const Case cases[] = {
         {"a<c=red>b</c>", "a<color=#FF0000>b</color>"},
-        {"<c=blue>", "<color=blue>"},             // no mapping: the value itself
-        {"<c=none>x", "<color=none>x"},           // an empty mapping keeps the value
-        {"<big=gone>x", "<size=gone>x"},          // likewise for another row
-        {"<c>", "<c>"},                           // opening tag without a value
-        {"<x=1>", "<x=1>"},                       // no row
-        {"</x>", "</x>"},                         // closing tag no row answers
-        {"<c=a=b>", "<c=a=b>"},                   // two "=" stay unchanged
-        {"a<b", "a<b"},                           // "<" with no ">" after it
-        {"<<c=red>>", "<color=#FF0000>>"},        // the tag ends at the first ">"
+        {"<c=blue>", "<color=blue>"},       // no mapping: the value itself
+        {"<c=none>x", "<color=none>x"},     // an empty mapping keeps the value
+        {"<big=gone>x", "<size=gone>x"},    // likewise for another row
+        {"<c>", "<c>"},                     // opening tag without a value
+        {"<x=1>", "<x=1>"},                 // no row
+        {"</x>", "</x>"},                   // closing tag no row answers
+        {"<c=a=b>", "<c=a=b>"},             // two "=" stay unchanged
+        {"a<b", "a<b"},                     // "<" with no ">" after it
+        {"<<c=red>>", "<color=#FF0000>>"},  // the tag ends at the first ">"
         {"日本<c=red>語</c>", "日本<color=#FF0000>語</color>"},
-        {"a<c=>b", "ab"},                         // an empty replacement drops the tag
+        {"a<c=>b", "ab"},  // an empty replacement drops the tag
         {"<>", "<>"},
         {"", ""},
     };

@@ -37,8 +37,7 @@ protected:
         std::u32string s = U(text->GetText());
         std::vector<int> starts = Lines();
         for (size_t i = 1; i < starts.size(); ++i)
-            if (starts[i] < static_cast<int>(s.size()) && rule.IsForbiddenLineStart(s[static_cast<size_t>(starts[i])]))
-                return true;
+            if (starts[i] < static_cast<int>(s.size()) && rule.IsForbiddenLineStart(s[static_cast<size_t>(starts[i])])) return true;
         return false;
     }
     Text* text = nullptr;
@@ -132,7 +131,8 @@ TEST_F(TextSymbolProcessingTest, TextMeshTextStaysHiddenUntilSettled) {
     Step(1);
     mesh->rectSize = {mesh->preferredWidth(), 400};
     int done = 0;
-    rule->StartCoroutine(rule->SymbolProcess(mesh, "plain", [&] { ++done; }, false));
+    rule->StartCoroutine(rule->SymbolProcess(
+        mesh, "plain", [&] { ++done; }, false));
     EXPECT_EQ(mesh->color.a, 0);
     Step(3);
     EXPECT_EQ(mesh->color.a, 1);
