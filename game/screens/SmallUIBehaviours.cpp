@@ -6,12 +6,96 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/tweenlib/Shortcuts.h"
+#include "engine/tweenlib/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/core/input/GameInputGate.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/GUIControl.h"
+#include "framework/core/screens/KeshScreen.h"
 #include "framework/tween/TweenField.h"
+#include "framework/tween/TweenScale.h"
 
 namespace kesh {
+
+// ---- TouchScaleEffect ---------------------------------------------------------------------------
+
+void TouchScaleEffect::ScaleTo(float scale) {
+    if (Transform* target = TarTrans()) TweenScale::Begin(target->gameObject(), fade_Time / 2, Vector3{scale, scale, scale});
+}
+
+void TouchScaleEffect::OnPointerEnter(PointerEventData&) {
+    if (enableEnter && GameInputGate::Controllable()) ScaleTo(enterScale);
+}
+
+void TouchScaleEffect::OnPointerExit(PointerEventData&) {
+    if (enableEnter || enableClick) ScaleTo(1);
+}
+
+void TouchScaleEffect::OnPointerDown(PointerEventData& eventData) {
+    if (enableClick && GameInputGate::Controllable() && eventData.button == InputButton::Left) ScaleTo(clickScale);
+}
+
+void TouchScaleEffect::OnPointerUp(PointerEventData& eventData) {
+    if (enableClick && eventData.button == InputButton::Left) ScaleTo(1);
+}
+
+// ---- UIClickScale -------------------------------------------------------------------------------
+
+void UIClickScale::Start() { originScale = transform()->localScale(); }
+
+void UIClickScale::OnPointerDown(PointerEventData&) { tweenlib::DOScale(transform(), originScale * 1.2f, 0.2f); }
+
+void UIClickScale::OnPointerUp(PointerEventData&) { tweenlib::DOScale(transform(), originScale, 0.2f); }
+
+// ---- UIAutoShakeOnActive ------------------------------------------------------------------------
+
+void UIAutoShakeOnActive::OnEnable() {
+    transform()->SetLocalScale({1, 1, 1});
+    if (auto* tween = tweenlib::DOScale(transform(), v, duration)) {
+        tween->SetEase(tweenlib::Ease::OutQuad);
+        tween->SetLoops(-1, tweenlib::LoopType::Yoyo);
+    }
+    Invoke("SetOrigin", time);
+}
+
+void UIAutoShakeOnActive::SetOrigin() {
+    tweenlib::Tweens::Kill(transform());
+    transform()->SetLocalScale({1, 1, 1});
+}
+
+// ---- DoEventWhenWindowClosing -------------------------------------------------------------------
+
+void DoEventWhenWindowClosing::OnEnable() {
+    KeshScreen::On_ClosingHandle.Add(KeshScreen::ScreenHandle(this, &DoEventWhenWindowClosing::OnClosing));
+}
+
+void DoEventWhenWindowClosing::OnDisable() {
+    KeshScreen::On_ClosingHandle.Remove(KeshScreen::ScreenHandle(this, &DoEventWhenWindowClosing::OnClosing));
+}
+
+void DoEventWhenWindowClosing::OnClosing(KeshScreen* screen) {
+    if (screenName.empty() || (screen && screen->screenName == screenName)) _closingEvent.Invoke();
+}
+
+// ---- LanguageObjectActive -----------------------------------------------------------------------
+
+void LanguageObjectActive::OnEnabled() {
+    Apply();
+    AddListener("OnLanguageChanged", &LanguageObjectActive::Apply);
+}
+
+void LanguageObjectActive::OnDisabled() { RemoveListener("OnLanguageChanged", &LanguageObjectActive::Apply); }
+
+void LanguageObjectActive::Apply() {
+    LanguageId language = LocalizationManager::CurrentLanguage();
+    bool chinese = language == LanguageId::Chinese || language == LanguageId::ChineseTraditional;
+    if (titleCN) titleCN->SetActive(chinese);
+    if (titleEN) titleEN->SetActive(!chinese);
+    for (const LanguageObjectData& entry : los)
+        for (const Ptr<GameObject>& go : entry.gos)
+            if (go) go->SetActive(language == entry.languageId);
+}
 
 // ---- AutoHideByTime -----------------------------------------------------------------------------
 
@@ -157,6 +241,43 @@ void CursorMgr::UpdateCursorPos(float x, float y) {
 }
 
 }  // namespace kesh
+
+KESH_TYPE(kesh::TouchScaleEffect) {
+    using T = kesh::TouchScaleEffect;
+    t.Field("fade_Time", &T::fade_Time);
+    t.Field("enableEnter", &T::enableEnter);
+    t.Field("enterScale", &T::enterScale);
+    t.Field("enableClick", &T::enableClick);
+    t.Field("clickScale", &T::clickScale);
+    t.Field("tarTrans", &T::tarTrans);
+}
+
+KESH_TYPE(kesh::UIClickScale) {}
+
+KESH_TYPE(kesh::UIAutoShakeOnActive) {
+    using T = kesh::UIAutoShakeOnActive;
+    t.Field("v", &T::v);
+    t.Field("duration", &T::duration);
+    t.Field("time", &T::time);
+    t.Method("SetOrigin", &T::SetOrigin);
+}
+
+KESH_TYPE(kesh::DoEventWhenWindowClosing) {
+    t.Field("_closingEvent", &kesh::DoEventWhenWindowClosing::_closingEvent);
+    t.Field("screenName", &kesh::DoEventWhenWindowClosing::screenName);
+}
+
+KESH_TYPE(kesh::LanguageObjectData) {
+    t.Field("languageId", &kesh::LanguageObjectData::languageId);
+    t.Field("gos", &kesh::LanguageObjectData::gos);
+}
+
+KESH_TYPE(kesh::LanguageObjectActive) {
+    using T = kesh::LanguageObjectActive;
+    t.Field("titleCN", &T::titleCN);
+    t.Field("titleEN", &T::titleEN);
+    t.Field("los", &T::los);
+}
 
 KESH_TYPE(kesh::AutoHideByTime) {
     t.Field("time", &kesh::AutoHideByTime::time);

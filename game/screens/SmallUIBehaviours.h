@@ -7,14 +7,96 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/app/BaseObject.h"
+#include "framework/core/localisation/LanguageId.h"
 #include "framework/core/screens/ScreenName.h"
 #include "framework/tween/BaseTweenerParam.h"
 
 namespace kesh {
+
+// Hover and press feedback: the target grows to enterScale on hover and clickScale on a primary
+// press while the game is controllable, and always returns to 1 on exit and release.
+class TouchScaleEffect : public MonoBehaviour,
+                         public IPointerEnterHandler,
+                         public IPointerExitHandler,
+                         public IPointerDownHandler,
+                         public IPointerUpHandler {
+    KESH_OBJECT(TouchScaleEffect, MonoBehaviour)
+public:
+    float fade_Time = 0.1f;
+    bool enableEnter = true;
+    float enterScale = 1.1f;
+    bool enableClick = true;
+    float clickScale = 1.2f;
+    Ptr<Transform> tarTrans;
+    Transform* TarTrans() { return tarTrans ? tarTrans.get() : transform(); }
+
+    void OnPointerEnter(PointerEventData& eventData) override;
+    void OnPointerExit(PointerEventData& eventData) override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+
+private:
+    void ScaleTo(float scale);
+};
+
+// Any button: the scale grows to 1.2 times the one taken at start while pressed.
+class UIClickScale : public MonoBehaviour, public IPointerDownHandler, public IPointerUpHandler {
+    KESH_OBJECT(UIClickScale, MonoBehaviour)
+public:
+    Vector3 originScale;
+    void Start() override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+};
+
+// On each enable: pulses between scale 1 and v for `time` seconds, then settles at 1.
+class UIAutoShakeOnActive : public MonoBehaviour {
+    KESH_OBJECT(UIAutoShakeOnActive, MonoBehaviour)
+public:
+    float v = 1;
+    float duration = 0.2f;
+    float time = 2;
+    void OnEnable() override;
+    void SetOrigin();
+};
+
+// Raises its event when a screen (any, or the one named) starts closing.
+class DoEventWhenWindowClosing : public MonoBehaviour {
+    KESH_OBJECT(DoEventWhenWindowClosing, MonoBehaviour)
+public:
+    CallbackList<> _closingEvent;
+    std::string screenName;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnClosing(class KeshScreen* screen);
+};
+
+class LanguageObjectData : public Record {
+    KESH_OBJECT(LanguageObjectData, Record)
+public:
+    LanguageId languageId = LanguageId::None;
+    std::vector<Ptr<GameObject>> gos;
+};
+
+// Shows the objects of the current language: titleCN in Chinese (simplified or traditional),
+// titleEN otherwise, and each entry's objects exactly in its own language.
+class LanguageObjectActive : public BaseObject {
+    KESH_OBJECT(LanguageObjectActive, BaseObject)
+public:
+    Ptr<GameObject> titleCN, titleEN;
+    std::vector<LanguageObjectData> los;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Apply();
+};
 
 class AutoHideByTime : public MonoBehaviour {
     KESH_OBJECT(AutoHideByTime, MonoBehaviour)

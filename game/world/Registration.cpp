@@ -30,6 +30,12 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::CircleText>();
     RegisterType<kesh::CircleTextAndImage>();
     RegisterType<kesh::CircleTextMesh>();
+    RegisterType<kesh::TouchScaleEffect>();
+    RegisterType<kesh::UIClickScale>();
+    RegisterType<kesh::UIAutoShakeOnActive>();
+    RegisterType<kesh::DoEventWhenWindowClosing>();
+    RegisterType<kesh::LanguageObjectData>();
+    RegisterType<kesh::LanguageObjectActive>();
     RegisterType<kesh::AutoHideByTime>();
     RegisterType<kesh::DisplayGroup>();
     RegisterType<kesh::DisplayGroupGraphic>();

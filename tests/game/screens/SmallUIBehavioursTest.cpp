@@ -1,9 +1,13 @@
 #include "game/screens/SmallUIBehaviours.h"
 
+#include "engine/core/Lifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/core/events/KeshEventCenter.h"
+#include "framework/core/input/GameInputGate.h"
+#include "framework/core/localisation/LocalizationManager.h"
+#include "framework/core/screens/KeshScreen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -160,6 +164,119 @@ TEST_F(SmallUIBehavioursTest, AutoHideRestartsItsCountdownOnEachEnable) {
     EXPECT_TRUE(go->activeSelf());
     StepSeconds(0.5f);
     EXPECT_FALSE(go->activeSelf());
+}
+
+}  // namespace kesh::test
+
+namespace kesh::test {
+
+TEST_F(SmallUIBehavioursTest, TouchScaleFollowsTheGateButAlwaysReturns) {
+    GameObject* go = Ui("Button");
+    auto* touch = go->AddComponent<TouchScaleEffect>();
+    PointerEventData left, right;
+    right.button = InputButton::Right;
+    auto scale = [&] { return go->transform()->localScale().x; };
+    touch->OnPointerEnter(left);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(scale(), 1.1f);
+    touch->OnPointerDown(right);  // not the primary button
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(scale(), 1.1f);
+    touch->OnPointerDown(left);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(scale(), 1.2f);
+    bool controllable = false;
+    GameInputGate::SetControllable([&] { return controllable; });
+    touch->OnPointerUp(left);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    touch->OnPointerEnter(left);
+    touch->OnPointerDown(left);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    GameInputGate::Internal_Reset();
+}
+
+TEST_F(SmallUIBehavioursTest, ShakePulsesThenSettlesAtOne) {
+    GameObject* go = Ui("Shake");
+    go->SetActive(false);
+    auto* shake = go->AddComponent<UIAutoShakeOnActive>();
+    shake->v = 1.5f;
+    shake->time = 1;
+    go->SetActive(true);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(go->transform()->localScale().x, 1.5f, 0.05f);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 0.05f);
+    StepSeconds(0.7f);
+    EXPECT_EQ(go->transform()->localScale(), (Vector3{1, 1, 1}));
+    StepSeconds(0.1f);
+    EXPECT_EQ(go->transform()->localScale(), (Vector3{1, 1, 1}));  // no tween left
+}
+
+TEST_F(SmallUIBehavioursTest, ClosingEventHearsItsScreenWhileEnabled) {
+    GameObject* go = Ui("Listener");
+    auto* listener = go->AddComponent<DoEventWhenWindowClosing>();
+    listener->screenName = "Diary";
+    int raised = 0;
+    listener->_closingEvent.AddListener(Delegate<void()>(go, "count", [&] { ++raised; }));
+    GameObject* screens = GameObject::Create("Screens");
+    auto* diary = screens->AddComponent<KeshScreen>();
+    diary->screenName = "Diary";
+    auto* other = screens->AddComponent<KeshScreen>();
+    other->screenName = "Settings";
+    KeshScreen::On_ClosingHandle.Invoke(other);
+    KeshScreen::On_ClosingHandle.Invoke(diary);
+    EXPECT_EQ(raised, 1);
+    listener->screenName = "";
+    KeshScreen::On_ClosingHandle.Invoke(other);
+    EXPECT_EQ(raised, 2);
+    go->SetActive(false);
+    KeshScreen::On_ClosingHandle.Invoke(diary);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(SmallUIBehavioursTest, LanguageObjectsFollowTheLanguage) {
+    WriteContent("Resources/Config/language.csv",
+                 "id,file,displayName\nChinese,text_zh,中文\nChineseTraditional,text_tw,繁體\nEnglish,text_en,English\n"
+                 "French,text_fr,Français\n");
+    for (const char* f : {"text_zh", "text_tw", "text_en", "text_fr"})
+        WriteContent(std::string("Resources/Config/") + f + ".csv", "id,text,note\n");
+    LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
+    GameObject* go = Ui("Titles");
+    go->SetActive(false);
+    GameObject* cn = Ui("CN");
+    GameObject* en = Ui("EN");
+    GameObject* fr = Ui("FR");
+    auto* objects = go->AddComponent<LanguageObjectActive>();
+    objects->titleCN = cn;
+    objects->titleEN = en;
+    LanguageObjectData french;
+    french.languageId = LanguageId::French;
+    french.gos = {fr};
+    objects->los = {french};
+    go->SetActive(true);
+    struct Case {
+        LanguageId language;
+        bool cn, en, fr;
+    };
+    for (Case c : {Case{LanguageId::English, false, true, false}, Case{LanguageId::ChineseTraditional, true, false, false},
+                   Case{LanguageId::French, false, true, true}, Case{LanguageId::Chinese, true, false, false}}) {
+        LocalizationManager::ChangeLanguage(c.language);
+        KeshEventCenter::PostEvent("OnLanguageChanged");
+        EXPECT_EQ(cn->activeSelf(), c.cn) << static_cast<int>(c.language);
+        EXPECT_EQ(en->activeSelf(), c.en) << static_cast<int>(c.language);
+        EXPECT_EQ(fr->activeSelf(), c.fr) << static_cast<int>(c.language);
+    }
+    // Disabled it stops listening; destroyed objects are passed over.
+    go->SetActive(false);
+    LocalizationManager::ChangeLanguage(LanguageId::English);
+    KeshEventCenter::PostEvent("OnLanguageChanged");
+    EXPECT_TRUE(cn->activeSelf());
+    DestroyImmediate(fr);
+    go->SetActive(true);
+    EXPECT_TRUE(en->activeSelf());
+    LocalizationManager::Internal_Reset();
 }
 
 }  // namespace kesh::test
