@@ -105,6 +105,44 @@ void CircleTextMesh::RingText(TextMeshLabel& info) {
         *v = {c.x + std::sin(theta) * r, cy + std::cos(theta) * r, c.z};
         lastBent.push_back(*v);
     }
+    AfterBend(info);
+}
+
+void CircleTextMeshAndImage::AfterBend(TextMeshLabel& info) {
+    iPos.clear();
+    std::vector<Vector3> centres;
+    for (const TextCharacterInfo& c : info.textInfo.characterInfo) {
+        if (!c.isVisible) continue;
+        Vector3 sum;
+        for (const Vector3& v : c.vertices) {
+            iPos.push_back(v);
+            sum += v;
+        }
+        centres.push_back(sum * 0.25f);
+    }
+    if (_initialized) return;
+    if (!centres.empty()) centres.pop_back();
+    vPos = std::move(centres);
+    if (!placing) {
+        placing = true;
+        StartCoroutine(SetBg());
+    }
+    if (root) root->anchoredPosition = info.textInfo.lineCount() > 1 ? Vector2{0, 83} : Vector2{0, 26};
+}
+
+Routine CircleTextMeshAndImage::SetBg() {
+    co_await WaitForEndOfFrame{};
+    placing = false;
+    if (!bg || vPos.empty() || _initialized) co_return;
+    _initialized = true;
+    float scale = 1;
+    if (KeshManager* manager = KeshManager::Current())
+        if (Canvas* rootCanvas = manager->RootCanvas()) scale = rootCanvas->scaleFactor();
+    Transform* parent = bg->transform()->parent();
+    for (size_t i = 0; i < vPos.size(); ++i) {
+        GameObject* marker = i == 0 ? bg.get() : Instantiate(bg.get(), parent);
+        marker->transform()->SetPosition(transform()->position() + vPos[i] * scale);
+    }
 }
 
 }  // namespace kesh
@@ -122,3 +160,8 @@ KESH_TYPE(kesh::CircleTextAndImage) {
 }
 
 KESH_TYPE(kesh::CircleTextMesh) { t.Field("radius", &kesh::CircleTextMesh::radius); }
+
+KESH_TYPE(kesh::CircleTextMeshAndImage) {
+    t.Field("bg", &kesh::CircleTextMeshAndImage::bg);
+    t.Field("root", &kesh::CircleTextMeshAndImage::root);
+}

@@ -48,10 +48,33 @@ public:
     void OnDestroy() override;
     void RingText(TextMeshLabel& info);
 
+protected:
+    // After a fresh layout was bent.
+    virtual void AfterBend(TextMeshLabel& info) { (void)info; }
+
 private:
     Ptr<TextMeshLabel> label;
     // The vertices this bent last, to know a layout already bent from a new one.
     std::vector<Vector3> lastBent;
+};
+
+// The same bending; a copy of `bg` goes to the centre of every character but the last, and `root`
+// sits at (0, 83) for a text of several lines, else at (0, 26).
+class CircleTextMeshAndImage : public CircleTextMesh {
+    KESH_OBJECT(CircleTextMeshAndImage, CircleTextMesh)
+public:
+    Ptr<GameObject> bg;
+    std::vector<Vector3> iPos;
+    std::vector<Vector3> vPos;
+    bool _initialized = false;
+    Ptr<RectTransform> root;
+
+protected:
+    void AfterBend(TextMeshLabel& info) override;
+
+private:
+    bool placing = false;
+    Routine SetBg();
 };
 
 }  // namespace kesh

@@ -2,6 +2,7 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/progression/LanguageSkin.h"
 #include "game/progression/ShowerGradualHelper.h"
 #include "game/progression/TMPParserTranser.h"
 #include "game/screens/CameraEffectController.h"
@@ -24,12 +25,15 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::TMPRichData>();
     RegisterType<kesh::TMPParserModel>();
     RegisterType<kesh::TMPVertexMove>();
+    RegisterType<kesh::LanguageSkinData>();
+    RegisterType<kesh::LanguageSkin>();
     RegisterType<kesh::ShowerGradualHelper>();
     RegisterType<kesh::TextSymbolProcessing>();
     RegisterType<kesh::AutoTextSymbolProcessing>();
     RegisterType<kesh::CircleText>();
     RegisterType<kesh::CircleTextAndImage>();
     RegisterType<kesh::CircleTextMesh>();
+    RegisterType<kesh::CircleTextMeshAndImage>();
     RegisterType<kesh::TouchScaleEffect>();
     RegisterType<kesh::UIClickScale>();
     RegisterType<kesh::UIAutoShakeOnActive>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/render/Camera.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -92,6 +93,34 @@ TEST_F(CameraEffectControllerTest, MirrorDrivesFocusAndFishEye) {
     mirror->OpneEffect(0);
     EXPECT_TRUE(focus->enabled() && fish->enabled());
     EXPECT_FLOAT_EQ(focus->size, 5);
+}
+
+class BlurEffectImageTest : public RenderTest {};
+
+TEST_F(BlurEffectImageTest, OpenEffectBlursTheCamerasImageAndCloseClearsIt) {
+    Camera* cam = MakeCamera();
+    cam->rect = {0.45f, 0.45f, 0.1f, 0.1f};
+    cam->orthographicSize = 0.54f;
+    MakeSprite("s", Color(1, 1, 1), {0, 0, 0}, 20);
+    auto* blur = cam->gameObject()->AddComponent<BlurEffect>();
+    auto* bright = cam->gameObject()->AddComponent<BrightnessFilter>();
+    blur->SetEnabled(false);
+    bright->SetEnabled(false);
+    auto* controller = cam->gameObject()->AddComponent<BlurEffectController>();
+    controller->blur = blur;
+    controller->brightness = bright;
+    controller->blurMaxValue = 3;
+    controller->minbrightness = controller->maxbrightness = 1;
+    const int cx = 960, cy = 540;
+    EXPECT_EQ(At(Frame(), cx + 12, cy).r, 0);  // sharp: just outside the sprite is black
+    controller->OpneEffect(0.2f);
+    StepSeconds(0.3f);
+    ImageData blurred = Frame();
+    EXPECT_GT(At(blurred, cx + 12, cy).r, 10);  // lit by the blur
+    EXPECT_LT(At(blurred, cx, cy).r, 255);
+    controller->CloseEffect(0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(At(Frame(), cx + 12, cy).r, 0);
 }
 
 }  // namespace kesh::test

@@ -135,4 +135,34 @@ TEST_F(CircleTextTest, TextMeshCharactersBendOnceBeforeEachDraw) {
     Step(1);
 }
 
+TEST_F(CircleTextTest, TextMeshImageVariantPlacesRootByLineCount) {
+    struct Case {
+        const char* text;
+        Vector2 root;
+        size_t markers;
+    };
+    for (Case c : {Case{"ABC", {0, 26}, 2}, Case{"AB\nCD", {0, 83}, 3}}) {
+        GameObject* go = GameObject::Create("Ring");
+        auto* label = go->AddComponent<TextMeshLabel>();
+        label->rectSize = {2000, 400};
+        label->SetText(c.text);
+        auto* ring = go->AddComponent<CircleTextMeshAndImage>();
+        ring->radius = 200;
+        GameObject* rootGo = GameObject::Create("Root", nullptr, true);
+        ring->root = static_cast<RectTransform*>(rootGo->transform());
+        GameObject* holder = GameObject::Create("Markers");
+        GameObject* marker = GameObject::Create("Marker", holder->transform());
+        ring->bg = marker;
+        Step(2);
+        EXPECT_EQ(ring->root->anchoredPosition, c.root) << c.text;
+        EXPECT_TRUE(ring->_initialized);
+        // One marker for every character but the last.
+        EXPECT_EQ(holder->transform()->Children().size(), ring->vPos.size()) << c.text;
+        EXPECT_EQ(ring->vPos.size(), c.markers) << c.text;
+        DestroyImmediate(go);
+        DestroyImmediate(holder);
+        DestroyImmediate(rootGo);
+    }
+}
+
 }  // namespace kesh::test

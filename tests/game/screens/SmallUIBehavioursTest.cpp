@@ -166,10 +166,6 @@ TEST_F(SmallUIBehavioursTest, AutoHideRestartsItsCountdownOnEachEnable) {
     EXPECT_FALSE(go->activeSelf());
 }
 
-}  // namespace kesh::test
-
-namespace kesh::test {
-
 TEST_F(SmallUIBehavioursTest, TouchScaleFollowsTheGateButAlwaysReturns) {
     GameObject* go = Ui("Button");
     auto* touch = go->AddComponent<TouchScaleEffect>();

@@ -140,4 +140,29 @@ TEST_F(TextSymbolProcessingTest, TextMeshTextStaysHiddenUntilSettled) {
     EXPECT_EQ(mesh->GetText(), "plain");
 }
 
+TEST_F(TextSymbolProcessingTest, TextMeshBreakMovesAndTheCallbackRunsOnceSettled) {
+    GameObject* go = GameObject::Create("Mesh");
+    auto* mesh = go->AddComponent<TextMeshLabel>();
+    auto* rule = go->AddComponent<TextSymbolProcessing>();
+    Step(1);
+    mesh->SetText("abc");
+    mesh->rectSize = {mesh->preferredWidth() + 1, 400};
+    mesh->SetText("abc#efg");
+    mesh->ForceMeshUpdate();
+    ASSERT_EQ(TextSymbolProcessing::LineStarts(mesh->textInfo, mesh->GetText()), (std::vector<int>{0, 3, 6}));
+    int done = 0;
+    rule->StartCoroutine(rule->SymbolProcess(
+        mesh, "abc#efg", [&] { ++done; }, false));
+    Step(1);
+    EXPECT_EQ(mesh->color.a, 0);  // hidden while the break moves
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(rule->textSB, "ab\nc#efg");
+    Step(4);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(mesh->color.a, 1);
+    EXPECT_EQ(mesh->GetText(), "ab\nc#efg");
+    Step(4);
+    EXPECT_EQ(done, 1);
+}
+
 }  // namespace kesh::test
