@@ -12,6 +12,7 @@
 #include "app/demo/SaveStoreDemo.h"
 #include "app/demo/ScreensDemo.h"
 #include "app/demo/StateMachineDemo.h"
+#include "app/demo/TextEffectsDemo.h"
 #include "app/demo/TypedTweenDemo.h"
 #include "app/demo/WorldDemo.h"
 #include "engine/core/TypeRegistry.h"
@@ -34,6 +35,7 @@ void RegisterAppTypes() {
     RegisterType<kesh::demo::EffectsDemo>();
     RegisterType<kesh::demo::StateMachineDemo>();
     RegisterType<kesh::demo::CurtainDemo>();
+    RegisterType<kesh::demo::TextEffectsDemo>();
 }
 
 }  // namespace kesh

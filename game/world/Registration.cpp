@@ -2,16 +2,23 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/progression/LanguageSkin.h"
+#include "game/progression/ShowerGradualHelper.h"
+#include "game/progression/TMPParserTranser.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
+#include "game/screens/CameraEffectController.h"
+#include "game/screens/CircleText.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
-#include "game/screens/GlobalPostProcessing.h"
 #include "game/screens/GameModeScreens.h"
+#include "game/screens/GlobalPostProcessing.h"
 #include "game/screens/GraphicFade.h"
 #include "game/screens/KeshWindowEvent.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/ScreenEffectForm.h"
+#include "game/screens/SmallUIBehaviours.h"
+#include "game/screens/TextSymbolProcessing.h"
 #include "game/screens/UI_FormWindow.h"
 #include "game/screens/UI_StaffWindow.h"
 #include "game/world/BaseTrigger.h"
@@ -152,6 +159,34 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::KeshViewEvent>();
     RegisterType<kesh::UI_StaffWindow>();
     RegisterType<kesh::GlobalPostProcessing>();
+    RegisterType<kesh::TMPRichContext>();
+    RegisterType<kesh::TMPRichData>();
+    RegisterType<kesh::TMPParserModel>();
+    RegisterType<kesh::TMPVertexMove>();
+    RegisterType<kesh::LanguageSkinData>();
+    RegisterType<kesh::LanguageSkin>();
+    RegisterType<kesh::ShowerGradualHelper>();
+    RegisterType<kesh::TextSymbolProcessing>();
+    RegisterType<kesh::AutoTextSymbolProcessing>();
+    RegisterType<kesh::CircleText>();
+    RegisterType<kesh::CircleTextAndImage>();
+    RegisterType<kesh::CircleTextMesh>();
+    RegisterType<kesh::CircleTextMeshAndImage>();
+    RegisterType<kesh::TouchScaleEffect>();
+    RegisterType<kesh::UIClickScale>();
+    RegisterType<kesh::UIAutoShakeOnActive>();
+    RegisterType<kesh::DoEventWhenWindowClosing>();
+    RegisterType<kesh::LanguageObjectData>();
+    RegisterType<kesh::LanguageObjectActive>();
+    RegisterType<kesh::AutoHideByTime>();
+    RegisterType<kesh::DisplayGroup>();
+    RegisterType<kesh::DisplayGroupGraphic>();
+    RegisterType<kesh::DisplayTextMeshGraphic>();
+    RegisterType<kesh::CloseWindowButton>();
+    RegisterType<kesh::CaptionScroll>();
+    RegisterType<kesh::CursorMgr>();
+    RegisterType<kesh::BlurEffectController>();
+    RegisterType<kesh::MirrorEffectController>();
 }
 
 }  // namespace kesh

@@ -113,6 +113,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"FrameworkSamplesHub", "framework-samples.txt", "framework samples script passed"},
         {"SampleBench", "sample-bench.txt", "sample bench script passed"},
         {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
+        {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
