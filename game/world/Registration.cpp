@@ -2,6 +2,9 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/progression/ChapterLevel.h"
+#include "game/progression/GameStart.h"
+#include "game/progression/StartScenes.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/StatusParam.h"
@@ -14,6 +17,13 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::StatusParam>();
     RegisterType<kesh::StatusArgs>();
     RegisterType<kesh::SaveDataStarter>();
+    RegisterType<kesh::GameStart>();
+    RegisterType<kesh::Health_Quillane>();
+    RegisterType<kesh::Logo_Quillane>();
+    RegisterType<kesh::LevelContextController>();
+    RegisterType<kesh::LevelPrefabObject>();
+    RegisterType<kesh::ChapterLevel>();
+    RegisterType<kesh::LevelChangeController>();
 }
 
 }  // namespace kesh
