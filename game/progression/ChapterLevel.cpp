@@ -131,6 +131,27 @@ bool ChapterLevel::SetLevelToChange(const LevelVO& levelVO) {
     return changed;
 }
 
+bool ChapterLevel::EnterYear(int index) {
+    auto& levels = WindowsLevelManager::Instance();
+    std::optional<std::string> id = levels.SaveChapter();
+    std::shared_ptr<const ChapterVO> chapter = id ? WindowsLevelManager::AnalysisChapter(*id, gender) : nullptr;
+    if (!chapter || index < 0) return false;
+    for (const LevelVO& level : chapter->levelVO) {
+        if (!level.IsUnlock && !levels.IsUnlock(gender, level.year)) continue;
+        if (index-- == 0) return SetLevelToChange(level);
+    }
+    return false;
+}
+
+bool ChapterLevel::EnterYearNamed(const std::string& levelName) {
+    std::optional<std::string> id = WindowsLevelManager::Instance().SaveChapter();
+    std::shared_ptr<const ChapterVO> chapter = id ? WindowsLevelManager::AnalysisChapter(*id, gender) : nullptr;
+    if (!chapter) return false;
+    for (const LevelVO& level : chapter->levelVO)
+        if (level.levelName == levelName) return SetLevelToChange(level);
+    return false;
+}
+
 std::optional<float> ChapterLevel::Weight(float d) {
     if (d <= appearDis) return 1.0f;
     if (d >= disappearDis) return std::nullopt;
@@ -206,6 +227,9 @@ KESH_TYPE(kesh::LevelPrefabObject) {
     t.Method("EnterLevel", &kesh::LevelPrefabObject::EnterLevel).Method("ExitLevel", &kesh::LevelPrefabObject::ExitLevel);
 }
 
-KESH_TYPE(kesh::ChapterLevel) { t.Field("gender", &kesh::ChapterLevel::gender).Field("levelData", &kesh::ChapterLevel::levelData); }
+KESH_TYPE(kesh::ChapterLevel) {
+    t.Field("gender", &kesh::ChapterLevel::gender).Field("levelData", &kesh::ChapterLevel::levelData);
+    t.Method("EnterYear", &kesh::ChapterLevel::EnterYear).Method("EnterYearNamed", &kesh::ChapterLevel::EnterYearNamed);
+}
 
 KESH_TYPE(kesh::LevelChangeController) {}

@@ -72,6 +72,12 @@ public:
     void OnAwake() override;
     // Makes the year current; false when it already was and no preview touched a room.
     bool SetLevelToChange(const LevelVO& levelVO);
+    // The year at that place among the years the character has on the strip (the table's open
+    // ones and the added ones, in table order), made current; false for a place past them.
+    bool EnterYear(int index);
+    // The chapter's year of that level name made current, whether or not it is on the strip
+    // (the placeholder year buttons of the sample chapter).
+    bool EnterYearNamed(const std::string& levelName);
     // One step of a strip preview: each pair is {level name, strip distance}.
     using Preview = std::optional<std::pair<std::string, float>>;
     void SetLevelsChange(const Preview& last, const Preview& next);

@@ -1,5 +1,7 @@
 #include "game/progression/Flows.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "framework/core/app/KeshManager.h"
@@ -9,10 +11,13 @@
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/settings/KeshSetting.h"
 #include "framework/data/SerializeManager.h"
+#include "game/progression/ChapterLevel.h"
 #include "game/progression/GameController.h"
 #include "game/progression/VersionData.h"
 #include "game/world/PlayerData.h"
 #include "game/world/SaveDataStarter.h"
+#include "game/world/WindowsLevelManager.h"
+#include "game/world/WorldServices.h"
 #include "kits/service/Visitor.h"
 
 namespace kesh {
@@ -130,7 +135,11 @@ void FlowMainGame::OnLoadComplete() {
 
 void FlowMainGame::OnChapterLoaded() {
     if (Camera* camera = Camera::main()) camera->transform()->SetPosition({0, 0, -10});
-    // The level strip rebuilds itself here once it exists.
+    // The level strip rebuilds itself and shows its centred year; without one the stored place
+    // on the strip is shown.
+    if (!WorldServices::Strip())
+        if (ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl())
+            chapter->EnterYear(std::max(0, WindowsLevelManager::Instance().SaveSliderIndex()));
     if (KeshManager* root = KeshManager::Current()) root->DarkToLight(fadeInSeconds);
 }
 
@@ -156,6 +165,10 @@ void FlowCurtainCall::OnLoadComplete() {
     GUIControl::CleanViewCache();
 }
 
+void GameFlowSwitch::ToMenu() { Visitor::Flow().Change<FlowMenu>(); }
+
+void GameFlowSwitch::ToMainGame() { Visitor::Flow().Change<FlowMainGame>(); }
+
 // ---- start ----------------------------------------------------------------------------------------
 
 void EnterGameStart() {
@@ -164,3 +177,7 @@ void EnterGameStart() {
 }
 
 }  // namespace kesh
+
+KESH_TYPE(kesh::GameFlowSwitch) {
+    t.Method("ToMenu", &kesh::GameFlowSwitch::ToMenu).Method("ToMainGame", &kesh::GameFlowSwitch::ToMainGame);
+}

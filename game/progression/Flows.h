@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "kits/service/Flow.h"
 
 namespace kesh {
@@ -49,6 +50,14 @@ public:
     static inline const std::string sceneName = "LevelC6-S1-G";
     void OnEnter() override;
     static void OnLoadComplete();
+};
+
+// Flow changes for buttons placed in content (the placeholder menu and chapter scenes).
+class GameFlowSwitch : public MonoBehaviour {
+    KESH_OBJECT(GameFlowSwitch, MonoBehaviour)
+public:
+    void ToMenu();
+    void ToMainGame();
 };
 
 // The game's own start, run by the root object before its first frame: the flow manager

@@ -3,6 +3,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/progression/ChapterLevel.h"
+#include "game/progression/Flows.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/StartScenes.h"
 #include "game/world/SaveDataStarter.h"
@@ -18,6 +19,7 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::StatusArgs>();
     RegisterType<kesh::SaveDataStarter>();
     RegisterType<kesh::GameStart>();
+    RegisterType<kesh::GameFlowSwitch>();
     RegisterType<kesh::Health_Quillane>();
     RegisterType<kesh::Logo_Quillane>();
     RegisterType<kesh::LevelContextController>();

@@ -108,6 +108,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"NetDemo", "net-demo.txt", "net demo script passed"},
         {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
         {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
+        {"GameStart", "game-start.txt", "game start script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -59,7 +59,11 @@ protected:
 TEST_F(SampleChapterTest, YearsChangeInPlaceWithoutASceneLoadAndKeepTheStripIndex) {
     ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
     ASSERT_EQ(chapter->levelData.size(), 3u);
-    for (const char* room : {"Level1908B", "Level1909B", "Level1910B"}) EXPECT_FALSE(Room(room)->activeSelf()) << room;
+    // Without a level strip the main game shows the stored place on the strip: 1908.
+    EXPECT_TRUE(Room("Level1908B")->activeSelf());
+    EXPECT_FALSE(Room("Level1909B")->activeSelf());
+    EXPECT_FALSE(Room("Level1910B")->activeSelf());
+    EXPECT_NEAR(Alpha("Level1908B"), 1, 1e-4);
     auto& levels = WindowsLevelManager::Instance();
     levels.UnLockLevel(1909, 1, false);
     levels.SaveSliderIndex(1);
@@ -68,18 +72,16 @@ TEST_F(SampleChapterTest, YearsChangeInPlaceWithoutASceneLoadAndKeepTheStripInde
         this, "changes", [&](const std::string& from, const std::string& to) { changes.push_back(from + ">" + to); }));
     int loadsBefore = loadings;
 
-    // The menu left a fresh 1908 record: the table's 1908 is another one.
-    EXPECT_TRUE(chapter->SetLevelToChange(Year(0)));
-    StepSeconds(0.6f);
-    EXPECT_TRUE(Room("Level1908B")->activeSelf());
-    EXPECT_NEAR(Alpha("Level1908B"), 1, 1e-4);
+    EXPECT_FALSE(chapter->SetLevelToChange(Year(0)));
     EXPECT_TRUE(chapter->SetLevelToChange(Year(1)));
     StepSeconds(0.6f);
     EXPECT_TRUE(Room("Level1909B")->activeSelf());
     EXPECT_FALSE(Room("Level1908B")->activeSelf());  // faded out, then hidden
     EXPECT_FALSE(chapter->SetLevelToChange(Year(1)));
+    // A fresh record of the same year is another record.
+    EXPECT_TRUE(chapter->SetLevelToChange(LevelVO(1909, "", "Level1909B", true)));
 
-    EXPECT_EQ(changes, (std::vector<std::string>{"Level1908B>Level1908B", "Level1908B>Level1909B"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"Level1908B>Level1909B", "Level1909B>Level1909B"}));
     EXPECT_EQ(PlayerData::Instance().levelVo.levelName, "Level1909B");
     EXPECT_EQ(loadings, loadsBefore);
     EXPECT_NE(SceneManager::GetSceneByName("LevelC1-S1-B"), nullptr);
@@ -88,8 +90,7 @@ TEST_F(SampleChapterTest, YearsChangeInPlaceWithoutASceneLoadAndKeepTheStripInde
 
 TEST_F(SampleChapterTest, PressingTheCurrentYearAfterAPreviewFadesTheRoomsBack) {
     ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
-    ASSERT_TRUE(chapter->SetLevelToChange(Year(0)));
-    StepSeconds(0.6f);
+    ASSERT_EQ(PlayerData::Instance().levelVo.levelName, "Level1908B");
     // Strip at 0.5: both neighbours half shown.
     chapter->SetLevelsChange(std::pair{std::string("Level1908B"), 0.5f}, std::pair{std::string("Level1909B"), 0.5f});
     EXPECT_TRUE(Room("Level1909B")->activeSelf());
