@@ -8,7 +8,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/media/audio/SceneAudioControl.h"
 #include "framework/media/groups/KeshRendererGroup.h"
+#include "framework/media/groups/Light2DGroup.h"
 #include "framework/tween/ShortcutExtensions.h"
 #include "game/world/PlayerData.h"
 #include "game/world/WindowsLevelManager.h"
@@ -19,23 +21,38 @@ namespace kesh {
 
 void LevelContextController::SetFloat(float v) {
     if (renderGroup) renderGroup->SetAlpha(v);
+    SetLightColor(v);
+    ChangeAudioValue(v);
 }
 
-// The room's lights and volumes; the rooms of the sample content have none.
-void LevelContextController::SetLightColor(float) {}
+void LevelContextController::SetLightColor(float v) {
+    if (light2DGroup) light2DGroup->SetIntensityLight(v);
+}
+
+void LevelContextController::ChangeAudioValue(float v) {
+    for (const Ptr<BgAudioControl>& audio : audioControl)
+        if (audio) audio->ScrollUpdateVolume(v);
+}
+
+void LevelContextController::FollowAlpha() {
+    if (!renderGroup) return;
+    float v = renderGroup->GroupAlpha();
+    SetLightColor(v);
+    ChangeAudioValue(v);
+}
 
 void LevelContextController::BGChange(bool reverse, std::function<void()> callBack) {
-    if (!renderGroup) {
-        if (callBack) callBack();
-        return;
-    }
     float target = reverse ? fromAlpha : toAlpha;
-    KeshTweener* tween = KeshGame::Tween::ShortcutExtensions::TweenFade(renderGroup.get(), duration, renderGroup->GroupAlpha(), target);
+    KeshTweener* tween =
+        renderGroup ? KeshGame::Tween::ShortcutExtensions::TweenFade(renderGroup.get(), duration, renderGroup->GroupAlpha(), target)
+                    : nullptr;
     if (!tween) {
+        SetFloat(target);
         if (callBack) callBack();
         return;
     }
     tween->onFinished.Clear();
+    tween->SetOnUpdate(TweenCallback(this, &LevelContextController::FollowAlpha));
     if (callBack) tween->AddOnFinished(TweenCallback(this, "BGChange", [callBack] { callBack(); }), true);
 }
 
@@ -214,6 +231,8 @@ void LevelChangeController::ChangeScene(const ChapterVO& vo) {
 
 KESH_TYPE(kesh::LevelContextController) {
     t.Field("renderGroup", &kesh::LevelContextController::renderGroup)
+        .Field("light2DGroup", &kesh::LevelContextController::light2DGroup)
+        .Field("audioControl", &kesh::LevelContextController::audioControl)
         .Field("duration", &kesh::LevelContextController::duration)
         .Field("fromAlpha", &kesh::LevelContextController::fromAlpha)
         .Field("toAlpha", &kesh::LevelContextController::toAlpha);

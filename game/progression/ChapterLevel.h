@@ -17,22 +17,34 @@
 
 namespace kesh {
 
+class BgAudioControl;
 class KeshRendererGroup;
+class Light2DGroup;
 
-// The fade of one year room: its render group's alpha between the two alphas of its tween.
+// The fade of one year room: its render group's alpha between the two alphas of its tween, with
+// its lights' intensity and its ambient sounds' scroll share following the same value.
 class LevelContextController : public MonoBehaviour {
     KESH_OBJECT(LevelContextController, MonoBehaviour)
 public:
     Ptr<KeshRendererGroup> renderGroup;
+    Ptr<Light2DGroup> light2DGroup;
+    std::vector<Ptr<BgAudioControl>> audioControl;
     float duration = 0.5f;
     float fromAlpha = 0;
     float toAlpha = 1;
 
+    // Alpha, lights and sounds.
     void SetFloat(float v);
+    // The lights only: the room's alpha and sounds keep their values.
     void SetLightColor(float v);
-    // Fades the room to fromAlpha (reverse) or toAlpha; `callBack` runs once at the end.
+    void ChangeAudioValue(float v);
+    // Fades the room to fromAlpha (reverse) or toAlpha, the lights and sounds along;
+    // `callBack` runs once at the end.
     void BGChange(bool reverse, std::function<void()> callBack);
     void TweenFloat(bool reverse, std::function<void()> callBack) { BGChange(reverse, std::move(callBack)); }
+
+private:
+    void FollowAlpha();
 };
 
 class LevelPrefabObject : public BaseObject {

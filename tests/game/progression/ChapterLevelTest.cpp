@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Light2D.h"
 #include "framework/core/display/CameraFade.h"
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "game/progression/Flows.h"
@@ -148,6 +149,39 @@ TEST_F(ChapterLevelTest, AnUnknownChapterLogsAndLiftsTheFadeThatLedToIt) {
     StepSeconds(1);
     EXPECT_FALSE(Root()->IsCameraFadeDark());
     EXPECT_EQ(loadings, before);
+}
+
+}  // namespace
+}  // namespace kesh::test
+
+namespace kesh::test {
+namespace {
+
+Light2D* RoomLight(const std::string& room) {
+    for (const Ptr<LevelPrefabObject>& r : ChapterLevel::CurrentChapterCtl()->levelData)
+        if (r && r->gameObject()->name == room) return r->gameObject()->transform()->Find("Light")->gameObject()->GetComponent<Light2D>();
+    return nullptr;
+}
+
+TEST_F(ChapterLevelTest, ARoomsLightsFollowItsFadeInAndOut) {
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+    Visitor::Flow().Change<FlowMainGame>();
+    ASSERT_TRUE(StepUntilLoaded("C1-S1-B", 1));
+    StepSeconds(0.6f);
+    ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
+    ASSERT_NE(chapter, nullptr);
+    const LevelVO& y1909 = ChapterBoyCfg::Instance().GetData("C1-S1-B")->levelVO[1];
+    ASSERT_TRUE(chapter->SetLevelToChange(y1909));
+    StepSeconds(0.25f);
+    EXPECT_GT(RoomLight("Level1909B")->intensity, 0.2f);
+    EXPECT_LT(RoomLight("Level1909B")->intensity, 0.8f);
+    EXPECT_GT(RoomLight("Level1908B")->intensity, 0.2f);
+    EXPECT_LT(RoomLight("Level1908B")->intensity, 0.8f);
+    StepSeconds(0.35f);
+    EXPECT_NEAR(RoomLight("Level1909B")->intensity, 1, 1e-4);
+    EXPECT_NEAR(RoomLight("Level1908B")->intensity, 0, 1e-4);
+    EXPECT_FALSE(RoomLight("Level1908B")->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

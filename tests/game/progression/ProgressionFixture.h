@@ -61,11 +61,22 @@ protected:
                 refs += ",";
             }
             refs += R"({"ref": )" + id + "}";
+            // Each room: a picture in its render group and a light in its light group.
             rooms += R"({"name": "Level)" + y + R"(B", "components": [
                 {"type": "LevelPrefabObject", "id": )" +
                      id + R"(, "fields": {"controller": {"ref": )" + id + R"(1}}},
+                {"type": "KeshRendererGroup", "id": )" +
+                     id + R"(2, "fields": {"rendererList": [{"ref": )" + id + R"(4}]}},
+                {"type": "Light2DGroup", "id": )" +
+                     id + R"(3, "fields": {"light2DList": [{"ref": )" + id + R"(5}]}},
                 {"type": "LevelContextController", "id": )" +
-                     id + R"(1, "fields": {"duration": 0.5}}]})";
+                     id + R"(1, "fields": {"duration": 0.5,
+                   "renderGroup": {"ref": )" +
+                     id + R"(2}, "light2DGroup": {"ref": )" + id + R"(3}}}],
+              "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "id": )" +
+                     id + R"(4}]},
+                           {"name": "Light", "components": [{"type": "Light2D", "id": )" +
+                     id + R"(5, "fields": {"intensity": 1}}]}]})";
         }
         WriteContent("Scenes/LevelC1-S1-B.json", R"({"objects": [{"name": "Chapter", "components": [
             {"type": "ChapterLevel", "fields": {"gender": "boy", "levelData": [)" +
