@@ -10,6 +10,7 @@
 #include "app/demo/NavigationDemo.h"
 #include "app/demo/SaveStoreDemo.h"
 #include "app/demo/ScreensDemo.h"
+#include "app/demo/StateMachineDemo.h"
 #include "app/demo/TypedTweenDemo.h"
 #include "app/demo/WorldDemo.h"
 #include "engine/core/TypeRegistry.h"
@@ -30,6 +31,7 @@ void RegisterAppTypes() {
     RegisterType<kesh::demo::NavigationDemoItem>();
     RegisterType<kesh::demo::NavigationDemo>();
     RegisterType<kesh::demo::EffectsDemo>();
+    RegisterType<kesh::demo::StateMachineDemo>();
 }
 
 }  // namespace kesh

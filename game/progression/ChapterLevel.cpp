@@ -12,6 +12,7 @@
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "framework/media/groups/Light2DGroup.h"
 #include "framework/tween/ShortcutExtensions.h"
+#include "game/world/LevelChangeSeam.h"
 #include "game/world/PlayerData.h"
 #include "game/world/WindowsLevelManager.h"
 
@@ -200,6 +201,8 @@ bool LevelChangeController::SetCurrentLevel(const LevelVO& newLevel) {
     std::string newName = newLevel.levelName;
     player.HoldLevel(newLevel);
     onLevelChanged.Invoke(oldName, newName);
+    // The rooms' year triggers.
+    world::LevelChangeSeam::onLevelChanged().Invoke(oldName, newName);
     return true;
 }
 

@@ -6,7 +6,10 @@
 #include "game/progression/Flows.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/StartScenes.h"
+#include "game/progression/VellicorGameManager.h"
+#include "game/world/BaseTrigger.h"
 #include "game/world/SaveDataStarter.h"
+#include "game/world/SceneActions.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/StatusParam.h"
 
@@ -26,6 +29,41 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::LevelPrefabObject>();
     RegisterType<kesh::ChapterLevel>();
     RegisterType<kesh::LevelChangeController>();
+    RegisterType<kesh::world::BaseState>();
+    RegisterType<kesh::world::BaseStateMachine>();
+    RegisterType<kesh::world::DefaultStateMachine>();
+    RegisterType<kesh::world::StateTool>();
+    RegisterType<kesh::world::BaseAction>();
+    RegisterType<kesh::world::ConditionAction>();
+    RegisterType<kesh::world::BaseTrigger>();
+    RegisterType<kesh::world::StatusTrigger>();
+    RegisterType<kesh::world::YearTrigger>();
+    RegisterType<kesh::world::SpineEventTrigger>();
+    RegisterType<kesh::world::AchievementUnlockAction>();
+    RegisterType<kesh::world::AlphaAction>();
+    RegisterType<kesh::world::GameModeAction>();
+    RegisterType<kesh::world::GlobalDataSetAction>();
+    RegisterType<kesh::world::HintAction>();
+    RegisterType<kesh::world::LayerAction>();
+    RegisterType<kesh::world::LevelAction>();
+    RegisterType<kesh::world::LogAction>();
+    RegisterType<kesh::world::MiniGameAction>();
+    RegisterType<kesh::world::MiniGameUnlockMotionAction>();
+    RegisterType<kesh::world::SetPanetSceneObjs>();
+    RegisterType<kesh::world::ParentAction>();
+    RegisterType<kesh::world::PositionAction>();
+    RegisterType<kesh::world::PropItemAction>();
+    RegisterType<kesh::world::ScriptAction>();
+    RegisterType<kesh::world::ScrollAction>();
+    RegisterType<kesh::world::SetDiaryAction>();
+    RegisterType<kesh::world::SetStatusAction>();
+    RegisterType<kesh::world::SpineChangeSkinAction>();
+    RegisterType<kesh::world::SpinePlayAction>();
+    RegisterType<kesh::world::SurveyAction>();
+    RegisterType<kesh::world::TweenAction>();
+    RegisterType<kesh::world::WindowAction>();
+    RegisterType<kesh::world::YearAction>();
+    VellicorGameManager::InstallGates();
 }
 
 }  // namespace kesh

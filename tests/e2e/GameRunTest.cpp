@@ -109,6 +109,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
         {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
         {"GameStart", "game-start.txt", "game start script passed"},
+        {"StateMachineDemo", "state-machine-demo.txt", "state machine demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

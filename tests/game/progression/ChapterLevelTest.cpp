@@ -6,6 +6,7 @@
 #include "framework/core/display/CameraFade.h"
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "game/progression/Flows.h"
+#include "game/world/LevelChangeSeam.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace kesh::test {
@@ -71,6 +72,9 @@ TEST_F(SampleChapterTest, YearsChangeInPlaceWithoutASceneLoadAndKeepTheStripInde
     std::vector<std::string> changes;
     LevelChangeController::instance()->onLevelChanged.Add(Delegate<void(std::string, std::string)>(
         this, "changes", [&](const std::string& from, const std::string& to) { changes.push_back(from + ">" + to); }));
+    std::vector<std::string> heardByTriggers;
+    world::LevelChangeSeam::onLevelChanged().Add(world::LevelChangeSeam::Handler(
+        this, "triggers", [&](const std::string& from, const std::string& to) { heardByTriggers.push_back(from + ">" + to); }));
     int loadsBefore = loadings;
 
     EXPECT_FALSE(chapter->SetLevelToChange(Year(0)));
@@ -83,6 +87,7 @@ TEST_F(SampleChapterTest, YearsChangeInPlaceWithoutASceneLoadAndKeepTheStripInde
     EXPECT_TRUE(chapter->SetLevelToChange(LevelVO(1909, "", "Level1909B", true)));
 
     EXPECT_EQ(changes, (std::vector<std::string>{"Level1908B>Level1909B", "Level1909B>Level1909B"}));
+    EXPECT_EQ(heardByTriggers, changes);
     EXPECT_EQ(PlayerData::Instance().levelVo.levelName, "Level1909B");
     EXPECT_EQ(loadings, loadsBefore);
     EXPECT_NE(SceneManager::GetSceneByName("LevelC1-S1-B"), nullptr);

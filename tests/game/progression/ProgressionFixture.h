@@ -14,6 +14,7 @@
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/GameController.h"
 #include "game/progression/LevelScrollData.h"
+#include "game/world/LevelChangeSeam.h"
 #include "game/world/PlayerData.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/WindowsLevelManager.h"
@@ -124,6 +125,7 @@ private:
         Singleton<LevelScrollData>::Internal_Reset();
         Singleton<GameController>::Internal_Reset();
         WorldServices::Internal_Reset();
+        world::LevelChangeSeam::onLevelChanged().Clear();
         GameEventCenter::Event().RemoveAllEvent();
         KeshEventCenter::RemoveAllEvent();
     }

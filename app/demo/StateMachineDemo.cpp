@@ -1,0 +1,60 @@
+#include "app/demo/StateMachineDemo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Application.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "framework/core/screens/GUIControl.h"
+#include "game/world/SaveDataStarter.h"
+
+namespace kesh::demo {
+
+void StateMachineDemo::Start() {
+    Ptr<StateMachineDemo> self(this);
+    Keshgame::BaseLoginFlow* flow = SaveDataStarter::CheckLoginFlow(
+        [self] {
+            if (self) self->Show("Click the bell");
+        },
+        [](const std::string& reason) { Debug::LogError("登录失败：" + reason); });
+    if (flow && flow->IsSuccess()) Show("Click the bell");
+}
+
+void StateMachineDemo::OpenWindow(std::string name) {
+    Debug::Log("state machine demo: window " + name);
+    GUIControl::OpenWindow(name);
+}
+
+void StateMachineDemo::Show(const std::string& text) {
+    if (GameObject* label = GameObject::Find(statusLabel))
+        if (auto* t = label->GetComponent<Text>()) t->SetText(text);
+}
+
+void StateMachineDemo::Update() {
+    if (saved || Time::time() < nextCheck) return;
+    nextCheck = Time::time() + 0.25f;
+    std::ifstream in(std::filesystem::path(Application::persistentDataPath()) / "savedatas" / "savedata.sav", std::ios::binary);
+    if (!in) return;
+    const auto file = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+    if (!file.is_object() || !file.contains("GameStatusSaveManager") || !file["GameStatusSaveManager"].is_string()) return;
+    const auto entry = nlohmann::json::parse(file["GameStatusSaveManager"].get<std::string>(), nullptr, false);
+    const std::string text = entry.dump();
+    if (text.find("\"" + watchedStatus + "\"") == std::string::npos) return;
+    saved = true;
+    Debug::Log("state machine demo: the working file holds " + watchedStatus);
+    Show("Saved: " + watchedStatus);
+}
+
+}  // namespace kesh::demo
+
+KESH_TYPE(kesh::demo::StateMachineDemo) {
+    t.Field("watchedStatus", &kesh::demo::StateMachineDemo::watchedStatus);
+    t.Field("statusLabel", &kesh::demo::StateMachineDemo::statusLabel);
+    t.Method("OpenWindow", &kesh::demo::StateMachineDemo::OpenWindow);
+}

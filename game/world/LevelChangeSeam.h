@@ -1,0 +1,19 @@
+#pragma once
+// LevelChangeSeam: the level-change callback (previous level name, new level name) that the year
+// triggers listen to. The level change controller posts it when it changes the year in place.
+
+#include <string>
+
+#include "engine/core/Delegate.h"
+
+namespace kesh::world {
+
+struct LevelChangeSeam {
+    using Handler = Delegate<void(const std::string&, const std::string&)>;
+    static Event<void(const std::string&, const std::string&)>& onLevelChanged() {
+        static Event<void(const std::string&, const std::string&)> event;
+        return event;
+    }
+};
+
+}  // namespace kesh::world
