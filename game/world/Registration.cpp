@@ -2,8 +2,12 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/progression/ChapterLevel.h"
+#include "game/progression/Flows.h"
+#include "game/progression/GameStart.h"
 #include "game/progression/LanguageSkin.h"
 #include "game/progression/ShowerGradualHelper.h"
+#include "game/progression/StartScenes.h"
 #include "game/progression/TMPParserTranser.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
@@ -39,6 +43,14 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::StatusParam>();
     RegisterType<kesh::StatusArgs>();
     RegisterType<kesh::SaveDataStarter>();
+    RegisterType<kesh::GameStart>();
+    RegisterType<kesh::GameFlowSwitch>();
+    RegisterType<kesh::Health_Quillane>();
+    RegisterType<kesh::Logo_Quillane>();
+    RegisterType<kesh::LevelContextController>();
+    RegisterType<kesh::LevelPrefabObject>();
+    RegisterType<kesh::ChapterLevel>();
+    RegisterType<kesh::LevelChangeController>();
     RegisterType<kesh::world::BaseState>();
     RegisterType<kesh::world::BaseStateMachine>();
     RegisterType<kesh::world::DefaultStateMachine>();

@@ -108,6 +108,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"NetDemo", "net-demo.txt", "net demo script passed"},
         {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
         {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
+        {"GameStart", "game-start.txt", "game start script passed"},
         {"StateMachineDemo", "state-machine-demo.txt", "state machine demo script passed"},
         {"EventsDemo", "events-demo.txt", "events demo script passed"},
         {"FrameworkSamplesHub", "framework-samples.txt", "framework samples script passed"},
