@@ -109,6 +109,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
         {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
         {"StateMachineDemo", "state-machine-demo.txt", "state machine demo script passed"},
+        {"AreaDemo", "area-demo.txt", "area demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
