@@ -156,6 +156,16 @@ TEST_F(SceneSoundsTest, UiPressSoundsListenToTheirButtons) {
         any->OnPointerDown(press);
     }
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"left-only", "any", "any", "any"}));
+
+    // A press through the pointer path.
+    log.Clear();
+    GameObject* button = HitObject("Button", 0);
+    button->AddComponent<UIPlaySound>()->audioId = "pressed";
+    Activate(button);
+    Step();
+    Press(0);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"pressed"});
+    Release();
 }
 
 TEST_F(SceneSoundsTest, ListenerRaisesTimedAndEndEventsInEveryLoop) {
