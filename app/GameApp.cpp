@@ -20,7 +20,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/ScriptRunner.h"
+#include "engine/testing/ScriptRunner.h"
 #include "engine/core/JsonIO.h"
 
 namespace kesh {

@@ -8,7 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ScriptRunner.h"
+#include "engine/testing/ScriptRunner.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh {
