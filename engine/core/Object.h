@@ -67,14 +67,15 @@ public:
     // Set by Destroy, before it takes effect at the end of the frame.
     bool IsDestroyPending() const { return destroyPending; }
 
-    // Engine-internal: the point where handles start reading null.
+private:
+    friend struct EngineAccess;
+    // The point where handles start reading null.
     void Internal_Kill() {
         handle->object = nullptr;
         ObjectLives::End(life);
     }
     void Internal_SetDestroyPending() { destroyPending = true; }
 
-private:
     std::shared_ptr<ObjectHandle> handle;
     LifeId life;
     int instanceId;
@@ -116,11 +117,14 @@ public:
         p = nullptr;
     }
 
-    const std::shared_ptr<ObjectHandle>& Internal_Handle() const { return h; }
-    T* Internal_Raw() const { return p; }
     const Object* Base() const { return h && h->object ? h->object : nullptr; }
 
 private:
+    friend struct EngineAccess;
+    template <class>
+    friend class Ptr;
+    const std::shared_ptr<ObjectHandle>& Internal_Handle() const { return h; }
+    T* Internal_Raw() const { return p; }
     std::shared_ptr<ObjectHandle> h;
     T* p = nullptr;
 };
