@@ -2,6 +2,7 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "app/demo/AntiAddictionDemo.h"
+#include "app/demo/CurtainDemo.h"
 #include "app/demo/DemoStart.h"
 #include "app/demo/DemoTour.h"
 #include "app/demo/EffectsDemo.h"
@@ -11,6 +12,7 @@
 #include "app/demo/SaveStoreDemo.h"
 #include "app/demo/ScreensDemo.h"
 #include "app/demo/StateMachineDemo.h"
+#include "app/demo/TextEffectsDemo.h"
 #include "app/demo/TypedTweenDemo.h"
 #include "app/demo/WorldDemo.h"
 #include "engine/core/TypeRegistry.h"
@@ -32,6 +34,8 @@ void RegisterAppTypes() {
     RegisterType<kesh::demo::NavigationDemo>();
     RegisterType<kesh::demo::EffectsDemo>();
     RegisterType<kesh::demo::StateMachineDemo>();
+    RegisterType<kesh::demo::CurtainDemo>();
+    RegisterType<kesh::demo::TextEffectsDemo>();
 }
 
 }  // namespace kesh

@@ -26,6 +26,8 @@ void LabelGraphic::SetText(const std::string& value) {
 float LabelGraphic::preferredWidth() const { return TextLayout::PreferredSize(text, Settings()).x; }
 float LabelGraphic::preferredHeight() const { return TextLayout::PreferredSize(text, Settings()).y; }
 
+TextInfo LabelGraphic::GenerateTextInfo() const { return TextLayout::Generate(text, Settings()); }
+
 std::vector<LabelGraphic::Mesh> LabelGraphic::BuildTextMeshes() {
     std::vector<Mesh> out;
     if (!rectTransform() || text.empty()) return out;

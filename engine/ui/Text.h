@@ -14,6 +14,7 @@ namespace kesh {
 class Font;
 class SpriteSheet;
 struct TextSettings;
+struct TextInfo;
 
 // A graphic built from laid-out text: one mesh per glyph texture.
 class LabelGraphic : public MaskableGraphic {
@@ -27,6 +28,8 @@ public:
     void SetText(const std::string& value);
     float preferredWidth() const override;
     float preferredHeight() const override;
+    // The layout of the current text in its rectangle (lines, characters), as it is drawn.
+    TextInfo GenerateTextInfo() const;
 
     struct Mesh {
         VertexHelper vh;

@@ -2,10 +2,36 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/progression/ChapterLevel.h"
+#include "game/progression/Flows.h"
+#include "game/progression/GameStart.h"
+#include "game/progression/LanguageSkin.h"
+#include "game/progression/ShowerGradualHelper.h"
+#include "game/progression/StartScenes.h"
+#include "game/progression/TMPParserTranser.h"
 #include "game/progression/VellicorGameManager.h"
+#include "game/screens/AlertWindow.h"
+#include "game/screens/CameraEffectController.h"
+#include "game/screens/CircleText.h"
+#include "game/screens/DarkModalPro.h"
+#include "game/screens/FilmCurtain.h"
+#include "game/screens/GameModeScreens.h"
+#include "game/screens/GlobalPostProcessing.h"
+#include "game/screens/GraphicFade.h"
+#include "game/screens/KeshWindowEvent.h"
+#include "game/screens/LoadingTip.h"
+#include "game/screens/ScreenEffectForm.h"
+#include "game/screens/SmallUIBehaviours.h"
+#include "game/screens/TextSymbolProcessing.h"
+#include "game/screens/UI_FormWindow.h"
+#include "game/screens/UI_StaffWindow.h"
 #include "game/world/BaseTrigger.h"
+#include "game/world/EventAbstract.h"
+#include "game/world/EventControllers.h"
+#include "game/world/EventPoints.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SceneActions.h"
+#include "game/world/SceneEvents.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/StatusParam.h"
 
@@ -17,6 +43,14 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::StatusParam>();
     RegisterType<kesh::StatusArgs>();
     RegisterType<kesh::SaveDataStarter>();
+    RegisterType<kesh::GameStart>();
+    RegisterType<kesh::GameFlowSwitch>();
+    RegisterType<kesh::Health_Quillane>();
+    RegisterType<kesh::Logo_Quillane>();
+    RegisterType<kesh::LevelContextController>();
+    RegisterType<kesh::LevelPrefabObject>();
+    RegisterType<kesh::ChapterLevel>();
+    RegisterType<kesh::LevelChangeController>();
     RegisterType<kesh::world::BaseState>();
     RegisterType<kesh::world::BaseStateMachine>();
     RegisterType<kesh::world::DefaultStateMachine>();
@@ -52,6 +86,119 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::WindowAction>();
     RegisterType<kesh::world::YearAction>();
     VellicorGameManager::InstallGates();
+    BindGameModeScreens();
+    // Scene events, their event points and controllers.
+    RegisterType<kesh::EventAbstract>();
+    RegisterType<kesh::SwitchEvent>();
+    RegisterType<kesh::SliderEvent>();
+    RegisterType<kesh::TransMoveEvent>();
+    RegisterType<kesh::TransSliderEvent>();
+    RegisterType<kesh::SpineAssetData>();
+    RegisterType<kesh::ActionEvent>();
+    RegisterType<kesh::AddForceEvent>();
+    RegisterType<kesh::AnimEvent>();
+    RegisterType<kesh::RandomAnimEvent>();
+    RegisterType<kesh::AnimSliderEvent>();
+    RegisterType<kesh::AnimSwitchEvent>();
+    RegisterType<kesh::SpriteData>();
+    RegisterType<kesh::ChangeSpriteEvent>();
+    RegisterType<kesh::ColorMoveEvent>();
+    RegisterType<kesh::ColorSwitchEvent>();
+    RegisterType<kesh::ComponentEvent>();
+    RegisterType<kesh::ComponentControllEvent>();
+    RegisterType<kesh::EventsEvent>();
+    RegisterType<kesh::HandlerEvent>();
+    RegisterType<kesh::LayerChangeEvent>();
+    RegisterType<kesh::MultiEvent>();
+    RegisterType<kesh::ObjectEvent>();
+    RegisterType<kesh::ObjectControllEvent>();
+    RegisterType<kesh::PosMoveEvent>();
+    RegisterType<kesh::PosSliderEvent>();
+    RegisterType<kesh::RotateMoveEvent>();
+    RegisterType<kesh::RotateSliderEvent>();
+    RegisterType<kesh::RotationChangeEvent>();
+    RegisterType<kesh::ScaleMoveEvent>();
+    RegisterType<kesh::ScaleSliderEvent>();
+    RegisterType<kesh::ShaderFloatMoveEvent>();
+    RegisterType<kesh::SliderValueEvent>();
+    RegisterType<kesh::SpineSkinEvent>();
+    RegisterType<kesh::SpriteInfo>();
+    RegisterType<kesh::SpriteChangeEvent>();
+    RegisterType<kesh::TransIndexEvent>();
+    RegisterType<kesh::WindowOpenEvent>();
+    RegisterType<kesh::SpineEventPoint>();
+    RegisterType<kesh::UISpineEventPoint>();
+    RegisterType<kesh::ColliderInfo>();
+    RegisterType<kesh::ContactEventPoint>();
+    RegisterType<kesh::ColliderEventPoint>();
+    RegisterType<kesh::TriggerEventPoint>();
+    RegisterType<kesh::SliderPoint>();
+    RegisterType<kesh::ControllerForm>();
+    RegisterType<kesh::AnimTimeEvent>();
+    RegisterType<kesh::AnimTimeEventController>();
+    RegisterType<kesh::ButtonEventInfo>();
+    RegisterType<kesh::ButtonEventController>();
+    RegisterType<kesh::ClickEventInfo>();
+    RegisterType<kesh::ClickEventController>();
+    RegisterType<kesh::DragSliderEventInfo>();
+    RegisterType<kesh::MultiSliderController>();
+    RegisterType<kesh::SliderEventInfo>();
+    RegisterType<kesh::SliderEventController>();
+    RegisterType<kesh::SwitchEventInfo>();
+    RegisterType<kesh::MultiSwitchController>();
+    RegisterType<kesh::SurplusSwitchEventInfo>();
+    RegisterType<kesh::SurplusMultiSwitchController>();
+    RegisterType<kesh::ToggleEventInfo>();
+    RegisterType<kesh::ToggleEventController>();
+    RegisterType<kesh::SpineAnimEvent>();
+    RegisterType<kesh::SpineEventController>();
+    RegisterType<kesh::UISpineAnimaEvent>();
+    RegisterType<kesh::UISpineEventController>();
+    RegisterType<kesh::FilmCurtain>();
+    RegisterType<kesh::GraphicFade>();
+    RegisterType<kesh::LoadingTip>();
+    RegisterType<kesh::ScreenEffectForm>();
+    RegisterType<kesh::FadeLoadEffect>();
+    RegisterType<kesh::BlackenLoadEffect>();
+    RegisterType<kesh::WaveLoadEffect>();
+    RegisterType<kesh::MoveLoadEffect>();
+    RegisterType<kesh::DarkModalPro>();
+    RegisterType<kesh::UI_FormWindow>();
+    RegisterType<kesh::UI_SurveyWindow>();
+    RegisterType<kesh::AlertWindow>();
+    RegisterType<kesh::UI_PlayTipWindow>();
+    RegisterType<kesh::KeshWindowEvent>();
+    RegisterType<kesh::KeshViewEvent>();
+    RegisterType<kesh::UI_StaffWindow>();
+    RegisterType<kesh::GlobalPostProcessing>();
+    RegisterType<kesh::TMPRichContext>();
+    RegisterType<kesh::TMPRichData>();
+    RegisterType<kesh::TMPParserModel>();
+    RegisterType<kesh::TMPVertexMove>();
+    RegisterType<kesh::LanguageSkinData>();
+    RegisterType<kesh::LanguageSkin>();
+    RegisterType<kesh::ShowerGradualHelper>();
+    RegisterType<kesh::TextSymbolProcessing>();
+    RegisterType<kesh::AutoTextSymbolProcessing>();
+    RegisterType<kesh::CircleText>();
+    RegisterType<kesh::CircleTextAndImage>();
+    RegisterType<kesh::CircleTextMesh>();
+    RegisterType<kesh::CircleTextMeshAndImage>();
+    RegisterType<kesh::TouchScaleEffect>();
+    RegisterType<kesh::UIClickScale>();
+    RegisterType<kesh::UIAutoShakeOnActive>();
+    RegisterType<kesh::DoEventWhenWindowClosing>();
+    RegisterType<kesh::LanguageObjectData>();
+    RegisterType<kesh::LanguageObjectActive>();
+    RegisterType<kesh::AutoHideByTime>();
+    RegisterType<kesh::DisplayGroup>();
+    RegisterType<kesh::DisplayGroupGraphic>();
+    RegisterType<kesh::DisplayTextMeshGraphic>();
+    RegisterType<kesh::CloseWindowButton>();
+    RegisterType<kesh::CaptionScroll>();
+    RegisterType<kesh::CursorMgr>();
+    RegisterType<kesh::BlurEffectController>();
+    RegisterType<kesh::MirrorEffectController>();
 }
 
 }  // namespace kesh

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "game/world/ChapterCfg.h"
 
 namespace kesh {
 
@@ -44,6 +45,10 @@ class ILevelStrip {
 public:
     virtual ~ILevelStrip() = default;
     virtual void SetCanAutoDown(bool canAutoDown) = 0;
+    // A year joined the strip at `index` of the run's button list: the strip shows its button there.
+    virtual void SpawnLevelButton(int /*index*/, const LevelVO& /*level*/) {}
+    // Centres the button at `index` without a scroll motion.
+    virtual void ScrollIndexImmediately(int /*index*/) {}
 };
 
 // The developer tool box's year unlocks, which the scene's year action also uses.

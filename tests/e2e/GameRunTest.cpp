@@ -108,7 +108,13 @@ TEST(GameRun, DemoScriptsPass) {
         {"NetDemo", "net-demo.txt", "net demo script passed"},
         {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
         {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
+        {"GameStart", "game-start.txt", "game start script passed"},
         {"StateMachineDemo", "state-machine-demo.txt", "state machine demo script passed"},
+        {"EventsDemo", "events-demo.txt", "events demo script passed"},
+        {"FrameworkSamplesHub", "framework-samples.txt", "framework samples script passed"},
+        {"SampleBench", "sample-bench.txt", "sample bench script passed"},
+        {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
+        {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -1,0 +1,257 @@
+#include "game/progression/ChapterLevel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/ContentReader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Routine.h"
+#include "framework/core/app/KeshManager.h"
+#include "framework/media/audio/SceneAudioControl.h"
+#include "framework/media/groups/KeshRendererGroup.h"
+#include "framework/media/groups/Light2DGroup.h"
+#include "framework/tween/ShortcutExtensions.h"
+#include "game/world/LevelChangeSeam.h"
+#include "game/world/PlayerData.h"
+#include "game/world/WindowsLevelManager.h"
+
+namespace kesh {
+
+// ---- room fades ---------------------------------------------------------------------------------
+
+void LevelContextController::SetFloat(float v) {
+    if (renderGroup) renderGroup->SetAlpha(v);
+    SetLightColor(v);
+    ChangeAudioValue(v);
+}
+
+void LevelContextController::SetLightColor(float v) {
+    if (light2DGroup) light2DGroup->SetIntensityLight(v);
+}
+
+void LevelContextController::ChangeAudioValue(float v) {
+    for (const Ptr<BgAudioControl>& audio : audioControl)
+        if (audio) audio->ScrollUpdateVolume(v);
+}
+
+void LevelContextController::FollowAlpha() {
+    if (!renderGroup) return;
+    float v = renderGroup->GroupAlpha();
+    SetLightColor(v);
+    ChangeAudioValue(v);
+}
+
+void LevelContextController::BGChange(bool reverse, std::function<void()> callBack) {
+    float target = reverse ? fromAlpha : toAlpha;
+    KeshTweener* tween =
+        renderGroup ? KeshGame::Tween::ShortcutExtensions::TweenFade(renderGroup.get(), duration, renderGroup->GroupAlpha(), target)
+                    : nullptr;
+    if (!tween) {
+        SetFloat(target);
+        if (callBack) callBack();
+        return;
+    }
+    tween->onFinished.Clear();
+    tween->SetOnUpdate(TweenCallback(this, &LevelContextController::FollowAlpha));
+    if (callBack) tween->AddOnFinished(TweenCallback(this, "BGChange", [callBack] { callBack(); }), true);
+}
+
+void LevelPrefabObject::OnStart() {
+    if (fakieObj && KeshManager::Inited()) fakieObj->SetActive(false);
+}
+
+void LevelPrefabObject::GradualChange(float v) {
+    if (gradualObj) gradualObj->SetActive(true);
+    if (enterObj) enterObj->SetActive(false);
+    gameObject()->SetActive(true);
+    if (controller) controller->SetFloat(v);
+}
+
+void LevelPrefabObject::ChangeLevel(bool isOn) {
+    if (gradualObj) gradualObj->SetActive(isOn);
+    if (enterObj) enterObj->SetActive(isOn);
+    gameObject()->SetActive(isOn);
+}
+
+void LevelPrefabObject::GradualEnterLevel(std::function<void()> callBack) {
+    ChangeLevel(true);
+    if (controller)
+        controller->BGChange(false, std::move(callBack));
+    else if (callBack)
+        callBack();
+}
+
+void LevelPrefabObject::GradualExitLevel() {
+    if (enterObj) enterObj->SetActive(false);
+    if (!gameObject()->activeSelf() || (gradualObj && !gradualObj->activeSelf()) || !controller) return;
+    Ptr<LevelPrefabObject> self(this);
+    controller->BGChange(true, [self] {
+        if (self) self->ChangeLevel(false);
+    });
+}
+
+// ---- the chapter scene --------------------------------------------------------------------------
+
+namespace {
+
+// The scene's name after "Level" (any case): the chapter id of a chapter scene.
+std::string ChapterIdOf(const std::string& sceneName) {
+    std::string lower = sceneName;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    size_t at = lower.find("level");
+    return at == std::string::npos ? std::string() : sceneName.substr(at + 5);
+}
+
+}  // namespace
+
+void ChapterLevel::OnAwake() {
+    LevelObject::OnAwake();
+    if (!KeshManager::Inited()) return;  // opened on its own
+    for (const Ptr<LevelPrefabObject>& room : levelData)
+        if (room) room->gameObject()->SetActive(false);
+    currentChapterCtl = Ptr<ChapterLevel>(this);
+    auto& levels = WindowsLevelManager::Instance();
+    if (Scene* scene = gameObject()->scene()) levels.SaveChapter(ChapterIdOf(scene->name));
+    // The character's coin figure hears of a changed character through its own binding.
+    if (LeveData* data = levels.Data(); data && data->gender != gender) data->gender = gender;
+}
+
+LevelPrefabObject* ChapterLevel::Room(const std::string& levelName) const {
+    for (const Ptr<LevelPrefabObject>& room : levelData)
+        if (room && room->gameObject()->name == levelName) return room.get();
+    return nullptr;
+}
+
+bool ChapterLevel::SetLevelToChange(const LevelVO& levelVO) {
+    if (!isColorOut) {
+        isColorOut = true;
+        for (const Ptr<LevelPrefabObject>& room : levelData) {
+            if (!room || !room->controller) continue;
+            if (room->gameObject()->name == levelVO.levelName)
+                room->controller->SetLightColor(0);
+            else
+                room->controller->SetFloat(0);
+        }
+    }
+    LevelChangeController* keeper = LevelChangeController::instance();
+    bool changed = keeper && keeper->SetCurrentLevel(levelVO);
+    if (!changed && !hasChange) return false;
+    hasChange = false;
+    std::vector<Ptr<LevelPrefabObject>> rooms = levelData;  // a fade's callback may change the list
+    for (const Ptr<LevelPrefabObject>& room : rooms) {
+        if (!room) continue;
+        if (room->gameObject()->name == levelVO.levelName)
+            room->GradualEnterLevel();
+        else
+            room->GradualExitLevel();
+    }
+    return changed;
+}
+
+bool ChapterLevel::EnterYear(int index) {
+    auto& levels = WindowsLevelManager::Instance();
+    std::optional<std::string> id = levels.SaveChapter();
+    std::shared_ptr<const ChapterVO> chapter = id ? WindowsLevelManager::AnalysisChapter(*id, gender) : nullptr;
+    if (!chapter || index < 0) return false;
+    for (const LevelVO& level : chapter->levelVO) {
+        if (!level.IsUnlock && !levels.IsUnlock(gender, level.year)) continue;
+        if (index-- == 0) return SetLevelToChange(level);
+    }
+    return false;
+}
+
+bool ChapterLevel::EnterYearNamed(const std::string& levelName) {
+    std::optional<std::string> id = WindowsLevelManager::Instance().SaveChapter();
+    std::shared_ptr<const ChapterVO> chapter = id ? WindowsLevelManager::AnalysisChapter(*id, gender) : nullptr;
+    if (!chapter) return false;
+    for (const LevelVO& level : chapter->levelVO)
+        if (level.levelName == levelName) return SetLevelToChange(level);
+    return false;
+}
+
+std::optional<float> ChapterLevel::Weight(float d) {
+    if (d <= appearDis) return 1.0f;
+    if (d >= disappearDis) return std::nullopt;
+    if (appearDis == disappearDis) return 0.0f;
+    return std::clamp((d - disappearDis) / (appearDis - disappearDis), 0.0f, 1.0f);
+}
+
+bool ChapterLevel::LevelFrameChange(const Preview& pair) {
+    if (!pair || pair->first.empty()) return false;
+    LevelPrefabObject* room = Room(pair->first);
+    if (!room) return false;
+    if (std::optional<float> weight = Weight(pair->second)) room->GradualChange(*weight);
+    return true;
+}
+
+void ChapterLevel::SetLevelsChange(const Preview& last, const Preview& next) {
+    if (LevelFrameChange(last)) hasChange = true;
+    if (LevelFrameChange(next)) hasChange = true;
+}
+
+// ---- the keeper of the current year -------------------------------------------------------------
+
+void LevelChangeController::Init() { DontDestroyOnLoad(gameObject()); }
+
+bool LevelChangeController::SetCurrentLevel(const LevelVO& newLevel) {
+    PlayerData& player = PlayerData::Instance();
+    if (player.IsHeldLevel(newLevel)) return false;
+    std::string oldName = player.levelVo.levelName;
+    std::string newName = newLevel.levelName;
+    player.HoldLevel(newLevel);
+    onLevelChanged.Invoke(oldName, newName);
+    // The rooms' year triggers.
+    world::LevelChangeSeam::onLevelChanged().Invoke(oldName, newName);
+    return true;
+}
+
+bool LevelChangeController::ChangeChapterSceneByName(const std::string& sceneName, Gender& nextGender) {
+    nextGender = Gender::boy;
+    if (auto vo = ChapterBoyCfg::Instance().GetData(sceneName)) {
+        ChangeScene(*vo);
+        return true;
+    }
+    nextGender = Gender::girl;
+    if (auto vo = ChapterGirlCfg::Instance().GetData(sceneName)) {
+        ChangeScene(*vo);
+        return true;
+    }
+    Debug::LogError(std::string("girl") + "没有" + sceneName + "场景！检查关卡id");
+    // The caller faded to dark for a load that will not come: show the screen again.
+    if (KeshManager* root = KeshManager::Current(); root && root->IsCameraFadeDark()) root->DarkToLight(0.2f);
+    return false;
+}
+
+void LevelChangeController::ChangeScene(const ChapterVO& vo) {
+    ChapterVO chapter = vo;
+    Scheduler::Delay(chapterLoadDelay, Ptr<Object>(this), [chapter] {
+        if (KeshManager* root = KeshManager::Current()) root->GotoLevel(chapter.id, chapter);
+    });
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::LevelContextController) {
+    t.Field("renderGroup", &kesh::LevelContextController::renderGroup)
+        .Field("light2DGroup", &kesh::LevelContextController::light2DGroup)
+        .Field("audioControl", &kesh::LevelContextController::audioControl)
+        .Field("duration", &kesh::LevelContextController::duration)
+        .Field("fromAlpha", &kesh::LevelContextController::fromAlpha)
+        .Field("toAlpha", &kesh::LevelContextController::toAlpha);
+}
+
+KESH_TYPE(kesh::LevelPrefabObject) {
+    t.Field("fakieObj", &kesh::LevelPrefabObject::fakieObj)
+        .Field("controller", &kesh::LevelPrefabObject::controller)
+        .Field("gradualObj", &kesh::LevelPrefabObject::gradualObj)
+        .Field("enterObj", &kesh::LevelPrefabObject::enterObj);
+    t.Method("EnterLevel", &kesh::LevelPrefabObject::EnterLevel).Method("ExitLevel", &kesh::LevelPrefabObject::ExitLevel);
+}
+
+KESH_TYPE(kesh::ChapterLevel) {
+    t.Field("gender", &kesh::ChapterLevel::gender).Field("levelData", &kesh::ChapterLevel::levelData);
+    t.Method("EnterYear", &kesh::ChapterLevel::EnterYear).Method("EnterYearNamed", &kesh::ChapterLevel::EnterYearNamed);
+}
+
+KESH_TYPE(kesh::LevelChangeController) {}

@@ -1,0 +1,183 @@
+#include "game/progression/Flows.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Camera.h"
+#include "framework/core/app/KeshManager.h"
+#include "framework/core/events/KeshEventCenter.h"
+#include "framework/core/levels/ILevelManager.h"
+#include "framework/core/localisation/LocalizationManager.h"
+#include "framework/core/screens/GUIControl.h"
+#include "framework/core/settings/KeshSetting.h"
+#include "framework/data/SerializeManager.h"
+#include "game/progression/ChapterLevel.h"
+#include "game/progression/GameController.h"
+#include "game/progression/VersionData.h"
+#include "game/world/PlayerData.h"
+#include "game/world/SaveDataStarter.h"
+#include "game/world/WindowsLevelManager.h"
+#include "game/world/WorldServices.h"
+#include "kits/service/Visitor.h"
+
+namespace kesh {
+
+namespace {
+
+void Goto(const std::string& level, const std::any& param = {}) {
+    if (KeshManager* root = KeshManager::Current()) root->GotoLevel(level, param);
+}
+
+// Fades to dark and then runs `next`; without a root object or its camera fade nothing follows.
+void FadeThen(float seconds, std::function<void()> next) {
+    if (KeshManager* root = KeshManager::Current()) root->LightToDark(seconds, std::move(next));
+}
+
+void OnNextLoadComplete(void (*action)()) {
+    if (KeshManager* root = KeshManager::Current()) root->onLoadComplete.Add(Delegate<void()>(action));
+}
+
+std::string SettingView(std::string KeshSetting::*field) {
+    KeshSetting* setting = KeshSetting::Instance();
+    return setting ? setting->*field : std::string();
+}
+
+void ResetYear() {
+    PlayerData::Instance().CurLevel(LevelVO(1908, "", "Level1908B", true));
+    if (KeshManager* root = KeshManager::Current()) root->CurrentLevel("");
+}
+
+}  // namespace
+
+// ---- login ----------------------------------------------------------------------------------------
+
+void FlowLogin::OnEnter() {
+    Debug::Log("Flow: enter FlowLogin");
+    SaveDataStarter::installLevelManager = [] { KeshManager::SetLevelManager(std::make_shared<QuillaneLevelManager>()); };
+    SaveDataStarter::CheckLoginFlow(&FlowLogin::LoginSuccess, &FlowLogin::LoginFail);
+}
+
+void FlowLogin::LoginSuccess() {
+    Debug::Log("登录成功");
+    if (Keshgame::SerializeManager::Language() == LanguageId::None)
+        Keshgame::SerializeManager::Language(LocalizationManager::DefaultLanguage());
+    LocalizationManager::Init(Keshgame::SerializeManager::Language(), LanguageId::None, LanguageId::English);
+    if (VersionData::Instance().HealthMode())
+        Goto("LevelHealth");
+    else
+        Visitor::Flow().Change<FlowLogo>();
+    if (VersionData::Instance().InitAnti() && initAnti) initAnti();
+}
+
+void FlowLogin::LoginFail(const std::string& reason) { Debug::LogError("登录失败：" + reason); }
+
+// ---- logo -----------------------------------------------------------------------------------------
+
+void FlowLogo::OnEnter() {
+    Debug::Log("Flow: enter FlowLogo");
+    PlayerData::Instance().useDarkFade = false;
+    Goto("LevelLogo");
+}
+
+// ---- menu -----------------------------------------------------------------------------------------
+
+void FlowMenu::OnEnter() {
+    Debug::Log("Flow: enter FlowMenu");
+    KeshEventCenter::PostEvent("OnBubbleTipClosed");
+    auto load = [] {
+        OnNextLoadComplete(&FlowMenu::OnLoadComplete);
+        Goto("LevelMenuScene");
+    };
+    PlayerData& player = PlayerData::Instance();
+    if (player.useDarkFade) {
+        FadeThen(fadeSeconds, load);
+    } else {
+        player.useDarkFade = true;  // the first menu after the logo comes without a fade
+        load();
+    }
+}
+
+void FlowMenu::OnLoadComplete() {
+    GUIControl::ChangeView(SettingView(&KeshSetting::menuView));
+    GUIControl::CleanViewCache();
+    ResetYear();
+}
+
+// ---- main game ------------------------------------------------------------------------------------
+
+void FlowMainGame::OnEnter() {
+    Debug::Log("Flow: enter FlowMainGame");
+    GameController::Instance().CleanUICache();
+    // The loading cover over the fade joins here once it exists.
+    FadeThen(fadeOutSeconds, [] {
+        std::string gameView = SettingView(&KeshSetting::gameView);
+        if (!gameView.empty() && GUIControl::GetView(gameView)) {
+            std::function<void()> loaded = &FlowMainGame::OnLoadComplete;
+            GUIControl::ChangeView(gameView, ScreenArgs{loaded});
+        } else {
+            OnLoadComplete();  // no game view to run the load
+        }
+        GUIControl::CleanView(SettingView(&KeshSetting::menuView));
+        GUIControl::CleanView(GUIControlQuickCode::ToStringName(ScreenName::MiGameView));
+    });
+}
+
+void FlowMainGame::OnLoadComplete() {
+    OnNextLoadComplete(&FlowMainGame::OnChapterLoaded);
+    std::shared_ptr<const ChapterVO> chapter = GameController::Instance().GetCurChapter();
+    if (!chapter) {
+        Debug::LogError("没有当前章节");
+        if (KeshManager* root = KeshManager::Current()) root->DarkToLight(fadeInSeconds);
+        return;
+    }
+    Goto(chapter->id, *chapter);
+}
+
+void FlowMainGame::OnChapterLoaded() {
+    if (Camera* camera = Camera::main()) camera->transform()->SetPosition({0, 0, -10});
+    // The level strip rebuilds itself and shows its centred year; without one the stored place
+    // on the strip is shown.
+    if (!WorldServices::Strip())
+        if (ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl())
+            chapter->EnterYear(std::max(0, WindowsLevelManager::Instance().SaveSliderIndex()));
+    if (KeshManager* root = KeshManager::Current()) root->DarkToLight(fadeInSeconds);
+}
+
+// ---- curtain call ---------------------------------------------------------------------------------
+
+void FlowCurtainCall::OnEnter() {
+    Debug::Log("Flow: enter FlowCurtainCall");
+    auto load = [] {
+        OnNextLoadComplete(&FlowCurtainCall::OnLoadComplete);
+        Goto(sceneName);
+    };
+    PlayerData& player = PlayerData::Instance();
+    if (player.useDarkFade) {
+        FadeThen(fadeSeconds, load);
+    } else {
+        player.useDarkFade = true;
+        load();
+    }
+}
+
+void FlowCurtainCall::OnLoadComplete() {
+    GUIControl::ChangeView(ScreenName::CurtainCall);
+    GUIControl::CleanViewCache();
+}
+
+void GameFlowSwitch::ToMenu() { Visitor::Flow().Change<FlowMenu>(); }
+
+void GameFlowSwitch::ToMainGame() { Visitor::Flow().Change<FlowMainGame>(); }
+
+// ---- start ----------------------------------------------------------------------------------------
+
+void EnterGameStart() {
+    // The achievement listeners are created here once the achievements exist.
+    Visitor::Flow().Change<FlowLogin>();
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::GameFlowSwitch) {
+    t.Method("ToMenu", &kesh::GameFlowSwitch::ToMenu).Method("ToMainGame", &kesh::GameFlowSwitch::ToMainGame);
+}

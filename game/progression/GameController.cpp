@@ -1,0 +1,35 @@
+#include "game/progression/GameController.h"
+
+#include "framework/core/app/KeshManager.h"
+#include "framework/core/screens/GUIControl.h"
+#include "framework/data/SaveDataManager.h"
+#include "game/world/PlayerData.h"
+#include "game/world/WindowsLevelManager.h"
+
+namespace kesh {
+
+std::shared_ptr<const ChapterVO> GameController::GetCurChapter() {
+    auto& levels = WindowsLevelManager::Instance();
+    LeveData* data = levels.Data();
+    if (!data) return nullptr;
+    if (!data->currentChapter || data->currentChapter->empty()) {
+        data->gender = Gender::boy;
+        data->currentChapter = "C1-S1-B";
+        data->currentChapterIndex = 1;
+    }
+    return AnalysisChapter(*data->currentChapter, data->gender);
+}
+
+std::shared_ptr<const ChapterVO> GameController::AnalysisChapter(const std::string& chapter, Gender gender) const {
+    return WindowsLevelManager::AnalysisChapter(chapter, gender);
+}
+
+void GameController::SetNewGameData() {
+    PlayerData::Instance().CurLevel(LevelVO(1908, "", "Level1908B", true));
+    if (KeshManager* root = KeshManager::Current()) root->CurrentLevel("");
+    Keshgame::SaveDataManager::Global().SetBool("ContainsGame", false);
+}
+
+void GameController::CleanUICache() { GUIControl::CleanUICache(); }
+
+}  // namespace kesh

@@ -1,0 +1,25 @@
+#pragma once
+// GameController: the chapter operations of the menu and the chapter end: the current chapter
+// record, a new game's data and the clean-up of cached UI.
+
+#include <memory>
+#include <string>
+
+#include "framework/tables/Singleton.h"
+#include "game/world/ChapterCfg.h"
+#include "game/world/SaveType.h"
+
+namespace kesh {
+
+class GameController : public Singleton<GameController> {
+public:
+    // The stored chapter's record; with none stored, the boy's "C1-S1-B" is stored first.
+    std::shared_ptr<const ChapterVO> GetCurChapter();
+    std::shared_ptr<const ChapterVO> AnalysisChapter(const std::string& chapter, Gender gender) const;
+    // A new game: the year 1908, no current level, "ContainsGame" false.
+    void SetNewGameData();
+    // The screen manager's caches; the single-instance forms and pop-ups go with their issues.
+    void CleanUICache();
+};
+
+}  // namespace kesh

@@ -1,0 +1,18 @@
+#include "game/progression/GameStart.h"
+
+#include "framework/core/app/StartFlow.h"
+#include "game/progression/Flows.h"
+#include "game/progression/VellicorKeshManager.h"
+
+namespace kesh {
+
+void GameStart::Awake() { StartFlow::Install(&GameStart::Enter); }
+
+void GameStart::Enter() {
+    VellicorKeshManager::Internal_BindWorld();
+    EnterGameStart();
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::GameStart) {}

@@ -1,0 +1,47 @@
+#include "game/screens/DarkModalPro.h"
+
+#include "engine/core/Debug.h"
+#include "framework/tween/KeshTweenModuleUI.h"
+
+namespace kesh {
+
+void DarkModalPro::OnAwake() {
+    DarkModal::OnAwake();
+    if (_controller && _controller.get() != this) Debug::LogError("错误的情况, DarkModal已在场上存在");
+    _controller = Ptr<DarkModalPro>(this);
+}
+
+bool DarkModalPro::CloseEnable() { return _controller && _controller->isEnableModal; }
+
+void DarkModalPro::CloseEnable(bool value) {
+    if (StroyLock || !_controller) return;
+    _controller->isEnableModal = value;
+}
+
+void DarkModalPro::SetStoryLock(bool stroyLock, bool closeEnable) {
+    StroyLock = stroyLock;
+    CloseEnable(closeEnable);
+}
+
+bool DarkModalPro::RaycastTarget() const { return darkBackgroundImage && darkBackgroundImage->raycastTarget; }
+
+void DarkModalPro::RaycastTarget(bool value) {
+    if (darkBackgroundImage) darkBackgroundImage->raycastTarget = value;
+}
+
+void DarkModalPro::DarkModalDarkImmediately() {
+    if (darkBackgroundImage) darkBackgroundImage->color = Color{0, 0, 0, 1};
+}
+
+void DarkModalPro::DarkModalClear(float durtion) {
+    if (!darkBackgroundImage) return;
+    KeshGame::Tween::KeshTweenModuleUI::TweenColor(darkBackgroundImage.get(), durtion, darkBackgroundImage->color, Color{0, 0, 0, 0});
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::DarkModalPro) {
+    using kesh::DarkModalPro;
+    t.Method("DarkModalDarkImmediately", &DarkModalPro::DarkModalDarkImmediately);
+    t.Method("DarkModalClear", &DarkModalPro::DarkModalClear);
+}

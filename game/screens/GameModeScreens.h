@@ -1,0 +1,9 @@
+#pragma once
+// Binds the game mode's switches to the screens that show them: the film curtain and the dark
+// modal's story lock.
+
+namespace kesh {
+
+void BindGameModeScreens();
+
+}  // namespace kesh

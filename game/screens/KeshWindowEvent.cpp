@@ -1,0 +1,67 @@
+#include "game/screens/KeshWindowEvent.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "framework/core/screens/GUIControl.h"
+
+namespace kesh {
+
+KeshWindowEvent* KeshWindowEvent::GetLoadWindow(std::string_view screenName) {
+    GUIControl::OpenWindow(screenName);
+    return dynamic_cast<KeshWindowEvent*>(GUIControl::GetWindow(screenName));
+}
+
+bool KeshWindowEvent::CheckWindowsStatus() const {
+    for (const std::string& name : GUIControl::CurrentWindowList()) {
+        auto* other = dynamic_cast<KeshWindowEvent*>(GUIControl::GetWindow(name));
+        if (other && other != this && other->hasCameraEffect) return true;
+    }
+    return false;
+}
+
+Routine KeshWindowEvent::AnimToFadeClose(std::function<bool()> stillPlaying) {
+    Ptr<KeshWindowEvent> self(this);
+    while (stillPlaying && stillPlaying()) {
+        co_await NextFrame{};
+        if (!self) co_return;
+    }
+    auto faded = std::make_shared<bool>(false);
+    if (fade_Back)
+        fade_Back->CloseFade([faded] { *faded = true; });
+    else
+        *faded = true;
+    while (!*faded) {
+        co_await NextFrame{};
+        // A fade whose object went away never reports.
+        if (!self || !self->fade_Back) break;
+    }
+    if (!self) co_return;
+    changing = false;
+    CloseScreen();
+}
+
+Routine KeshWindowEvent::AnimOverCallBack(std::function<bool()> stillPlaying, std::function<void()> callBack) {
+    Ptr<KeshWindowEvent> self(this);
+    while (stillPlaying && stillPlaying()) {
+        co_await NextFrame{};
+        if (!self) co_return;
+    }
+    if (callBack) callBack();
+}
+
+KeshViewEvent* KeshViewEvent::GetLoadWindow(std::string_view screenName) {
+    return dynamic_cast<KeshViewEvent*>(GUIControl::GetView(screenName));
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::KeshWindowEvent) {
+    using kesh::KeshWindowEvent;
+    t.Field("fade_Back", &KeshWindowEvent::fade_Back);
+    t.Field("hasCameraEffect", &KeshWindowEvent::hasCameraEffect);
+    t.Method("OpenWindowForm", &KeshWindowEvent::OpenWindowForm);
+    t.Method("CloseWindowForm", &KeshWindowEvent::CloseWindowForm);
+}
+KESH_TYPE(kesh::KeshViewEvent) {}

@@ -1,0 +1,54 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RunGameStart(const std::string& dataDir, int frames, int& exitCode) {
+    std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
+                      " --scene GameStart --data-dir " + dataDir + " --frames " + std::to_string(frames) + " 2>&1";
+    std::string output;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return output;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
+    int status = pclose(p);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+}
+
+// The game's own start: the first scene's root object hands over to the login flow, which opens
+// the save files and shows the health notice; the notice moves on to the logo, the logo to the menu.
+TEST(GameStartRun, StartUpRunsThroughLoginHealthNoticeAndLogoIntoTheMenuScene) {
+    kesh::test::TempDir data;
+    int exitCode = -1;
+    std::string output = RunGameStart(data.str(), 600, exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    const std::vector<std::string> order = {
+        "KeshManager: module LogicModule",
+        "Flow: enter FlowLogin",
+        "登录成功",
+        "KeshManager: handed over to the game",
+        "当前关卡：LevelLevelHealth",
+        "Flow: enter FlowLogo",
+        "当前关卡：LevelLevelLogo",
+        "Flow: enter FlowMenu",
+        "当前关卡：LevelLevelMenuScene",
+    };
+    size_t last = 0;
+    for (const std::string& line : order) {
+        size_t at = output.find(line, last);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << output;
+        last = at;
+    }
+    EXPECT_EQ(output.find("关卡加载失败"), std::string::npos) << output;
+    EXPECT_EQ(output.find("登录失败"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(data.path() / "savedatas" / "savedata.sav"));
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "game/progression/ChapterLevel.h"
+
+#include <cmath>
+
+#include "engine/render/Light2D.h"
+#include "framework/core/display/CameraFade.h"
+#include "framework/media/groups/KeshRendererGroup.h"
+#include "game/progression/Flows.h"
+#include "game/world/LevelChangeSeam.h"
+#include "tests/game/progression/ProgressionFixture.h"
+
+namespace kesh::test {
+namespace {
+
+using ChapterLevelTest = ProgressionTest;
+
+TEST(ChapterLevelWeight, FallsLinearlyFromFullAtAFifthToNothingAtFourFifths) {
+    struct Case {
+        float distance;
+        float weight;  // -1: the room is left unchanged
+    };
+    const Case cases[] = {{0, 1}, {0.1f, 1}, {0.2f, 1}, {0.3f, 5.0f / 6}, {0.5f, 0.5f}, {0.7f, 1.0f / 6}, {0.8f, -1}, {0.9f, -1}, {1, -1}};
+    for (const Case& c : cases) {
+        std::optional<float> w = ChapterLevel::Weight(c.distance);
+        if (c.weight < 0) {
+            EXPECT_FALSE(w) << c.distance;
+        } else {
+            ASSERT_TRUE(w) << c.distance;
+            EXPECT_NEAR(*w, c.weight, 1e-5) << c.distance;
+        }
+    }
+}
+
+// Into the bundled chapter scene "LevelC1-S1-B" through the game's own start and main game.
+class SampleChapterTest : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        UseContent(SourceDir() / "content");
+        ASSERT_TRUE(SceneManager::LoadSceneNow("GameStart"));
+        KeshManager::On_LevelLoadedHandle.Add(
+            Delegate<void(std::string)>(this, "loads", [this](const std::string& l) { loads.push_back(l); }));
+        KeshManager::On_LevelLoadingHandle.Add(Delegate<void(std::string)>(this, "loading", [this](const std::string&) { ++loadings; }));
+        ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 8));
+        Visitor::Flow().Change<FlowMainGame>();
+        ASSERT_TRUE(StepUntilLoaded("C1-S1-B", 2));
+        StepSeconds(1.1f);
+        ASSERT_NE(ChapterLevel::CurrentChapterCtl(), nullptr);
+    }
+    static GameObject* Room(const std::string& name) {
+        for (const Ptr<LevelPrefabObject>& room : ChapterLevel::CurrentChapterCtl()->levelData)
+            if (room && room->gameObject()->name == name) return room->gameObject();
+        return nullptr;
+    }
+    static const LevelVO& Year(int index) { return ChapterBoyCfg::Instance().GetData("C1-S1-B")->levelVO[index]; }
+    static float Alpha(const std::string& room) {
+        return Room(room)->GetComponent<LevelPrefabObject>()->controller->renderGroup->GroupAlpha();
+    }
+};
+
+TEST_F(SampleChapterTest, YearsChangeInPlaceWithoutASceneLoadAndKeepTheStripIndex) {
+    ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
+    ASSERT_EQ(chapter->levelData.size(), 3u);
+    // Without a level strip the main game shows the stored place on the strip: 1908.
+    EXPECT_TRUE(Room("Level1908B")->activeSelf());
+    EXPECT_FALSE(Room("Level1909B")->activeSelf());
+    EXPECT_FALSE(Room("Level1910B")->activeSelf());
+    EXPECT_NEAR(Alpha("Level1908B"), 1, 1e-4);
+    auto& levels = WindowsLevelManager::Instance();
+    levels.UnLockLevel(1909, 1, false);
+    levels.SaveSliderIndex(1);
+    std::vector<std::string> changes;
+    LevelChangeController::instance()->onLevelChanged.Add(Delegate<void(std::string, std::string)>(
+        this, "changes", [&](const std::string& from, const std::string& to) { changes.push_back(from + ">" + to); }));
+    std::vector<std::string> heardByTriggers;
+    world::LevelChangeSeam::onLevelChanged().Add(world::LevelChangeSeam::Handler(
+        this, "triggers", [&](const std::string& from, const std::string& to) { heardByTriggers.push_back(from + ">" + to); }));
+    int loadsBefore = loadings;
+
+    EXPECT_FALSE(chapter->SetLevelToChange(Year(0)));
+    EXPECT_TRUE(chapter->SetLevelToChange(Year(1)));
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Room("Level1909B")->activeSelf());
+    EXPECT_FALSE(Room("Level1908B")->activeSelf());  // faded out, then hidden
+    EXPECT_FALSE(chapter->SetLevelToChange(Year(1)));
+    // A fresh record of the same year is another record.
+    EXPECT_TRUE(chapter->SetLevelToChange(LevelVO(1909, "", "Level1909B", true)));
+
+    EXPECT_EQ(changes, (std::vector<std::string>{"Level1908B>Level1909B", "Level1909B>Level1909B"}));
+    EXPECT_EQ(heardByTriggers, changes);
+    EXPECT_EQ(PlayerData::Instance().levelVo.levelName, "Level1909B");
+    EXPECT_EQ(loadings, loadsBefore);
+    EXPECT_NE(SceneManager::GetSceneByName("LevelC1-S1-B"), nullptr);
+    EXPECT_EQ(levels.SaveSliderIndex(), 1);
+}
+
+TEST_F(SampleChapterTest, PressingTheCurrentYearAfterAPreviewFadesTheRoomsBack) {
+    ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
+    ASSERT_EQ(PlayerData::Instance().levelVo.levelName, "Level1908B");
+    // Strip at 0.5: both neighbours half shown.
+    chapter->SetLevelsChange(std::pair{std::string("Level1908B"), 0.5f}, std::pair{std::string("Level1909B"), 0.5f});
+    EXPECT_TRUE(Room("Level1909B")->activeSelf());
+    EXPECT_NEAR(Alpha("Level1909B"), 0.5f, 1e-4);
+    // A name of no room and a far distance change nothing.
+    chapter->SetLevelsChange(std::pair{std::string("Level1999B"), 0.0f}, std::pair{std::string("Level1910B"), 0.9f});
+    EXPECT_FALSE(Room("Level1910B")->activeSelf());
+
+    EXPECT_FALSE(chapter->SetLevelToChange(Year(0)));
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Room("Level1908B")->activeSelf());
+    EXPECT_NEAR(Alpha("Level1908B"), 1, 1e-4);
+    EXPECT_FALSE(Room("Level1909B")->activeSelf());
+}
+
+TEST_F(SampleChapterTest, LeavingTheChapterSceneLeavesNoCurrentChapter) {
+    Visitor::Flow().Change<FlowMenu>();
+    ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 1));
+    Step(2);
+    EXPECT_EQ(ChapterLevel::CurrentChapterCtl(), nullptr);
+}
+
+TEST_F(ChapterLevelTest, AChapterSceneLoadsSixTenthsOfASecondAfterItIsAsked) {
+    WriteContent("Scenes/LevelC1-S1-G.json", R"({"objects": [{"name": "Girl"}]})");
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+    struct Case {
+        const char* id;
+        Gender gender;
+    };
+    for (const Case& c : {Case{"C1-S1-G", Gender::girl}, Case{"C1-S1-B", Gender::boy}}) {
+        SCOPED_TRACE(c.id);
+        loads.clear();
+        Gender next = Gender::boy;
+        EXPECT_TRUE(LevelChangeController::instance()->ChangeChapterSceneByName(c.id, next));
+        EXPECT_EQ(next, c.gender);
+        StepSeconds(0.55f);
+        EXPECT_TRUE(loads.empty());
+        ASSERT_TRUE(StepUntilLoaded(c.id, 0.2f));
+    }
+}
+
+TEST_F(ChapterLevelTest, AnUnknownChapterLogsAndLiftsTheFadeThatLedToIt) {
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+    bool dark = false;
+    Root()->LightToDark(0.2f, [&] { dark = true; });
+    StepSeconds(0.3f);
+    ASSERT_TRUE(dark);
+    loads.clear();
+    int before = loadings;
+    Gender next = Gender::boy;
+    EXPECT_FALSE(LevelChangeController::instance()->ChangeChapterSceneByName("C7-S1-B", next));
+    EXPECT_EQ(log.Count(LogType::Error, "girl没有C7-S1-B场景！检查关卡id"), 1);
+    StepSeconds(1);
+    EXPECT_FALSE(Root()->IsCameraFadeDark());
+    EXPECT_EQ(loadings, before);
+}
+
+}  // namespace
+}  // namespace kesh::test
+
+namespace kesh::test {
+namespace {
+
+Light2D* RoomLight(const std::string& room) {
+    for (const Ptr<LevelPrefabObject>& r : ChapterLevel::CurrentChapterCtl()->levelData)
+        if (r && r->gameObject()->name == room) return r->gameObject()->transform()->Find("Light")->gameObject()->GetComponent<Light2D>();
+    return nullptr;
+}
+
+TEST_F(ChapterLevelTest, ARoomsLightsFollowItsFadeInAndOut) {
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+    Visitor::Flow().Change<FlowMainGame>();
+    ASSERT_TRUE(StepUntilLoaded("C1-S1-B", 1));
+    StepSeconds(0.6f);
+    ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
+    ASSERT_NE(chapter, nullptr);
+    const LevelVO& y1909 = ChapterBoyCfg::Instance().GetData("C1-S1-B")->levelVO[1];
+    ASSERT_TRUE(chapter->SetLevelToChange(y1909));
+    StepSeconds(0.25f);
+    EXPECT_GT(RoomLight("Level1909B")->intensity, 0.2f);
+    EXPECT_LT(RoomLight("Level1909B")->intensity, 0.8f);
+    EXPECT_GT(RoomLight("Level1908B")->intensity, 0.2f);
+    EXPECT_LT(RoomLight("Level1908B")->intensity, 0.8f);
+    StepSeconds(0.35f);
+    EXPECT_NEAR(RoomLight("Level1909B")->intensity, 1, 1e-4);
+    EXPECT_NEAR(RoomLight("Level1908B")->intensity, 0, 1e-4);
+    EXPECT_FALSE(RoomLight("Level1908B")->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace kesh::test
