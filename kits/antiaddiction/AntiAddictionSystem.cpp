@@ -49,17 +49,15 @@ AntiAddictionSystem* AntiAddictionSystem::Instance() {
 void AntiAddictionSystem::InitAtLogin(std::function<void(bool)> done) {
     SetCustomSaveFile(nullptr);
     AntiAddictionSystem* system = Instance();
-    system->_onLoaded = std::move(done);
-    system->InitSystem(nullptr, "", nullptr);
-    // Nothing was sent (no project name): the caller hears it at once.
-    if (!system->_hasInit && system->_onLoaded) std::exchange(system->_onLoaded, {})(false);
+    system->InitSystem(nullptr, "", nullptr, std::move(done));
 }
 
 void AntiAddictionSystem::SetCustomSaveFile(std::shared_ptr<AntiBaseSaveFile> saveFile) {
     AntiSaveSystem::SetCustomSaveFile(std::move(saveFile));
 }
 
-void AntiAddictionSystem::InitSystem(Transform* parent, const std::string& userId, const AntiData* antiData) {
+void AntiAddictionSystem::InitSystem(Transform* parent, const std::string& userId, const AntiData* antiData,
+                                     std::function<void(bool)> done) {
     Debug::Log("Init AntiAddictionSystem");
     if (_hasInit) {
         Debug::LogError("已经初始化过了");
@@ -67,6 +65,7 @@ void AntiAddictionSystem::InitSystem(Transform* parent, const std::string& userI
         AntiSetting* setting = AntiSetting::Instance();
         if (!setting || setting->projectName.empty()) {
             Debug::LogError("请填写项目名称AntiSetting.projectName(需要先在公司后台注册)");
+            if (done) done(false);
             return;
         }
         if (antiData) {
@@ -79,7 +78,8 @@ void AntiAddictionSystem::InitSystem(Transform* parent, const std::string& userI
         CreateCanvas(parent);
         _hasInit = true;
     }
-    StartCoroutine(LoadSettingData([this](const std::string& text) { return InitSettingData(text); }, [this] { InitSettingDataFail(); }));
+    StartCoroutine(LoadSettingData([this](const std::string& text) { return InitSettingData(text); }, [this] { InitSettingDataFail(); },
+                                   std::move(done)));
 }
 
 void AntiAddictionSystem::CreateCanvas(Transform* parent) {
@@ -91,7 +91,7 @@ void AntiAddictionSystem::CreateCanvas(Transform* parent) {
     AntiGUIControl::On_WindowChangeHandle.Add(SimpleHandle(this, &AntiAddictionSystem::OnWindowChanged));
 }
 
-Routine AntiAddictionSystem::LoadSettingData(Success success, Fail fail) {
+Routine AntiAddictionSystem::LoadSettingData(Success success, Fail fail, std::function<void(bool)> done) {
     AntiSetting* setting = AntiSetting::Instance();
     std::string url = setting ? setting->isAntiDataUrl : std::string();
     // The JSON writer escapes whatever the name holds.
@@ -109,7 +109,7 @@ Routine AntiAddictionSystem::LoadSettingData(Success success, Fail fail) {
         installed = success(request->text());
     }
     OnLoadDataFinishHandle();
-    if (_onLoaded) std::exchange(_onLoaded, {})(installed);
+    if (done) done(installed);
 }
 
 bool AntiAddictionSystem::InitSettingData(const std::string& text) {

@@ -61,7 +61,9 @@ public:
     static void SetCustomSaveFile(std::shared_ptr<AntiBaseSaveFile> saveFile);
     // Makes the canvas (under `parent` when given) and downloads the settings document. Without a
     // project name nothing is made or sent; a second call downloads again and makes nothing.
-    void InitSystem(Transform* parent, const std::string& userId, const AntiData* antiData);
+    // `done`, when given, hears once whether this call's download installed the document (false
+    // at once when nothing was sent).
+    void InitSystem(Transform* parent, const std::string& userId, const AntiData* antiData, std::function<void(bool)> done = {});
 
     // Reads a reply of the settings query; only a success reply installs its document.
     // False when the reply was refused (and the failure handled).
@@ -123,9 +125,7 @@ private:
 
     void CreateCanvas(Transform* parent);
     void OnWindowChanged() { OnBusyStateChanged(); }
-    Routine LoadSettingData(Success success, Fail fail);
-    // Told once, at the end of the next download, whether it installed the document.
-    std::function<void(bool)> _onLoaded;
+    Routine LoadSettingData(Success success, Fail fail, std::function<void(bool)> done);
 };
 
 }  // namespace kesh

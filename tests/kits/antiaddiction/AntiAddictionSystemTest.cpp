@@ -102,6 +102,18 @@ TEST_F(AntiAddictionSystemTest, ASecondInitialisationDownloadsAgainButMakesNothi
     EXPECT_EQ(AntiSetting::noDataText(), "");
 }
 
+TEST_F(AntiAddictionSystemTest, OverlappingInitialisationsEachHearTheirOwnDownload) {
+    AntiAddictionSystem* system = AntiAddictionSystem::Instance();
+    std::vector<int> heard(2, 0);
+    system->InitSystem(nullptr, "", nullptr, [&](bool ok) { heard[0] += ok ? 1 : 100; });
+    system->InitSystem(nullptr, "", nullptr, [&](bool ok) { heard[1] += ok ? 1 : 100; });
+    RunUntil([&] { return heard[0] && heard[1]; });
+    Step(3);
+    EXPECT_EQ(heard, (std::vector<int>{1, 1}));
+    EXPECT_EQ(fake.Requests().size(), 2u);
+    EXPECT_EQ(Canvases(), 1);
+}
+
 TEST_F(AntiAddictionSystemTest, AFailedOrRefusedDownloadInstallsNothingAndItsWarningQuits) {
     struct Case {
         const char* name;
