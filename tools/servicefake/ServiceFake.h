@@ -1,12 +1,14 @@
 #pragma once
 // ServiceFake: a stand-in for the service back end on 127.0.0.1, for tests and for runs of the
-// sample content. It answers the tracking endpoint with a client tag and every other POST with an
-// empty success, and keeps what it received. Never bound to any other address.
+// sample content. It answers the tracking endpoint with a client tag, the anti-addiction settings
+// and publishing queries with sample documents (or the reply a test sets), and every other POST
+// with an empty success, and keeps what it received. Never bound to any other address.
 
 #include <httplib.h>
 
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +20,62 @@ namespace kesh::fake {
 class ServiceFake {
 public:
     static constexpr const char* TrackPath = "/plat/track/data/submitTrackData";
+    static constexpr const char* AntiSettingPath = "/pellan/projectAntiAddictionSetting";
+    static constexpr const char* PublishPath = "/source/querySingleProjectData";
+
+    // A reply of a route: HTTP status, body and its content type.
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/json";
+    };
+
+    // The sample project settings document: a daily hour for minors between 08:00 and 22:00.
+    static std::string SampleAntiSetting(const std::string& projectName) {
+        nlohmann::json rule = {{"isLimitAccumulative", true},
+                               {"limitAccumulativeValue", 3600},
+                               {"isLimitTimePeriod", true},
+                               {"startTime", {{"hour", 8}, {"minute", 0}, {"second", 0}}},
+                               {"endTime", {{"hour", 22}, {"minute", 0}, {"second", 0}}}};
+        nlohmann::json general = {
+            {"supportAntiAddictionSystem", true},
+            {"showPrivacy", false},
+            {"isHolidayUrl", ""},
+            {"isRealIdUrl", ""},
+            {"isPrivacyUrl", ""},
+            {"paySetting",
+             {{"limitSettings",
+               nlohmann::json::array({{{"minAge", 8},
+                                       {"maxAge", 16},
+                                       {"payDatas",
+                                        {{"datas", nlohmann::json::array({{{"payLimitType", 0}, {"limitValue", 5000}},
+                                                                          {{"payLimitType", 3}, {"limitValue", 20000}}})}}}}})}}},
+            {"timeLimitSetting",
+             {{"settings",
+               nlohmann::json::array({{{"limitMode", {0, 1}}, {"limitCondition", 0}, {"dayLimitData", {{"setting", rule}}}}})}}},
+            {"privacyTips", "示例隐私提示"},
+            {"registerTips", "示例实名提示"},
+            {"warningText", "请先实名认证。{0}{1}"},
+            {"timeEndText", "今日游戏时间已用完（{0}）"},
+            {"noDataText", "今日没有可用的游戏时间"},
+            {"limitHourText", "当前时段不可游戏"},
+            {"registerSuccessText_UnderAge", "未成年人：{0}"},
+            {"limitTimeTextRate", 1},
+            {"playTimeText", "今日已玩{0}/{1}分钟"},
+            {"registerSuccessText", "实名认证成功"},
+            {"timeLimitText", "每日限玩1小时。"},
+            {"payText", "单次充值不超过50元。"},
+            {"noPayText", "本游戏无付费内容。"}};
+        nlohmann::json project = {{"aboveAge", 1}, {"ageTipContent", "示例适龄提示（" + projectName + "）"}, {"hasPayContent", false}};
+        nlohmann::json reply = {
+            {"code", "200"}, {"message", "ok"}, {"data", {{"projectSettingData", project}, {"generalSettingData", general}}}};
+        return reply.dump();
+    }
+    static std::string SamplePublish() {
+        nlohmann::json plate = {{"plateNumber", "示例出版号 0000-0000"}};
+        nlohmann::json reply = {{"code", 200}, {"message", "ok"}, {"data", {{"copyrightMsg", plate.dump()}}}};
+        return reply.dump();
+    }
 
     struct Received {
         std::string path;
@@ -40,6 +98,19 @@ public:
             }
             nlohmann::json reply = {{"code", "200"}, {"message", "ok"}, {"data", {{"clientTag", Tag()}}}};
             res.set_content(reply.dump(), "application/json");
+        });
+        server.Post(AntiSettingPath, [this](const httplib::Request& req, httplib::Response& res) {
+            Keep(req);
+            auto body = nlohmann::json::parse(req.body, nullptr, false);
+            std::string name =
+                body.is_object() && body.value("projectName", nlohmann::json()).is_string() ? body["projectName"].get<std::string>() : "";
+            Answer(res, antiSettingReply,
+                   name.empty() ? Reply{200, R"({"code":"500","message":"no projectName","data":null})"}
+                                : Reply{200, SampleAntiSetting(name)});
+        });
+        server.Post(PublishPath, [this](const httplib::Request& req, httplib::Response& res) {
+            Keep(req);
+            Answer(res, publishReply, Reply{200, SamplePublish()});
         });
         server.set_keep_alive_max_count(1);  // no idle connection holds up stop()
     }
@@ -79,6 +150,15 @@ public:
         std::lock_guard lock(m);
         recordPath = std::move(path);
     }
+    // Replaces the sample reply of the settings or the publishing query.
+    void SetAntiSettingReply(Reply reply) {
+        std::lock_guard lock(m);
+        antiSettingReply = std::move(reply);
+    }
+    void SetPublishReply(Reply reply) {
+        std::lock_guard lock(m);
+        publishReply = std::move(reply);
+    }
     std::vector<Received> Requests() const {
         std::lock_guard lock(m);
         return received;
@@ -88,6 +168,15 @@ public:
     httplib::Server server;
 
 private:
+    void Answer(httplib::Response& res, const std::optional<Reply>& set, const Reply& fallback) {
+        Reply reply;
+        {
+            std::lock_guard lock(m);
+            reply = set ? *set : fallback;
+        }
+        res.status = reply.status;
+        if (!reply.body.empty()) res.set_content(reply.body, reply.contentType);
+    }
     std::string Tag() const {
         std::lock_guard lock(m);
         return tag;
@@ -117,6 +206,8 @@ private:
     mutable std::mutex m;
     std::string tag = "T1";
     std::string recordPath;
+    std::optional<Reply> antiSettingReply;
+    std::optional<Reply> publishReply;
     std::vector<Received> received;
     std::thread thread;
     int port = -1;
