@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
 #include "kits/antiaddiction/AntiCanvas.h"
 #include "kits/antiaddiction/AntiData.h"

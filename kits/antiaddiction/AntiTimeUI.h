@@ -3,6 +3,7 @@
 // itself while the player is under the daily allowance and follows the kit's play-time events.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace kesh {
