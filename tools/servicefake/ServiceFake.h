@@ -41,7 +41,6 @@ public:
             nlohmann::json reply = {{"code", "200"}, {"message", "ok"}, {"data", {{"clientTag", Tag()}}}};
             res.set_content(reply.dump(), "application/json");
         });
-        AddAccountRoutes();
         server.set_keep_alive_max_count(1);  // no idle connection holds up stop()
     }
     ~ServiceFake() { Stop(); }
@@ -87,6 +86,9 @@ public:
 
     // For routes of a test's own.
     httplib::Server server;
+
+    // Serves accounts, codes, mail, notices, blocked words and shared maps (before Start).
+    void ServeAccountRoutes() { AddAccountRoutes(); }
 
     // The one account the fake knows, and the token its logins hand out.
     static constexpr const char* Account = "player01";

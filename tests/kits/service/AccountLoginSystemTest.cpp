@@ -182,9 +182,12 @@ TEST_F(AccountLoginSystemTest, RegistrationChecksItsFieldsInOrderBeforeSending) 
     RunUntil([&] { return UserLoginWindow::IsOpen(); });
     EXPECT_FALSE(UserRegisterWindow::IsOpen());
     EXPECT_TRUE(log.Contains("注册成功 打开登录窗口"));
-    EXPECT_EQ(nlohmann::json::parse(RequestsTo("register").at(0).body),
-              (nlohmann::json{{"operateType", 0}, {"account", "ann01"}, {"password", "pass1234"}, {"nickName", ""}, {"phone", "13800000000"},
-                              {"captcha", "123456"}}));
+    EXPECT_EQ(nlohmann::json::parse(RequestsTo("register").at(0).body), (nlohmann::json{{"operateType", 0},
+                                                                                        {"account", "ann01"},
+                                                                                        {"password", "pass1234"},
+                                                                                        {"nickName", ""},
+                                                                                        {"phone", "13800000000"},
+                                                                                        {"captcha", "123456"}}));
 }
 
 TEST_F(AccountLoginSystemTest, EachSmsSendStartsAFullCountdownAndASendDuringOneDoesNothing) {

@@ -120,7 +120,7 @@ TEST_F(AccountPanelsTest, RowsShowTheirTipsEveryFrameAndTheActionWaitsForAllOfTh
     const std::vector<Case> cases = {
         {"abcd", "", "", "账号名需5至16位", "密码需8至12位", "", false},
         {"abcde", "", "", "", "密码需8至12位", "", false},
-        {"账号名五个", "pass1234", "pass1234", "", "", "", true},  // five characters, not fifteen bytes
+        {"账号名五个", "pass1234", "pass1234", "", "", "", true},                      // five characters, not fifteen bytes
         {"\U0001F600\U0001F600\U0001F600", "pass1234", "pass1234", "", "", "", true},  // six UTF-16 units
         {"abcdefghijklmnopq", "pass1234", "pass1234", "账号名需5至16位", "", "", false},
         {"abcde", "pass1234", "pass12345", "", "", "密码不一致", false},

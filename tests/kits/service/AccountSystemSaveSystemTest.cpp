@@ -21,7 +21,8 @@ TEST_F(AccountSystemSaveSystemTest, KeysTakeTheKitPrefixAndTheAccountOfTheSaveFi
     } cases[] = {{"", "AccountSystem_AccountSystem_account"}, {"ann01", "AccountSystem_ann01_AccountSystem_account"}};
     for (const Case& c : cases) {
         PreferenceStore::DeleteAll();
-        AccountSystemSaveSystem::SetCustomSaveFile(c.account.empty() ? nullptr : std::make_shared<AccountSystemSaveFileForPreferences>(c.account));
+        AccountSystemSaveSystem::SetCustomSaveFile(c.account.empty() ? nullptr
+                                                                     : std::make_shared<AccountSystemSaveFileForPreferences>(c.account));
         AccountSystemSaveSystem::SetString("AccountSystem_account", "player01");
         EXPECT_EQ(PreferenceStore::GetString(c.fullKey), "player01") << c.account;
         EXPECT_EQ(AccountSystemSaveSystem::GetString("AccountSystem_account"), "player01");

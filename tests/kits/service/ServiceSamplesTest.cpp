@@ -1,6 +1,7 @@
 #include "kits/service/ServiceSamples.h"
 
 #include "engine/core/Lifecycle.h"
+#include "kits/service/TrackingPointModule.h"
 #include "kits/service/UserModule.h"
 #include "kits/service/Visitor.h"
 #include "tests/kits/service/ServiceTestSupport.h"
@@ -22,8 +23,9 @@ TEST_F(ServiceSamplesTest, TheUploadIsMultipartWithJsonAndFileAndCarriesTheToken
     MapModule_Example module;
     std::string reply;
     int fails = 0;
-    module.UploadMapFile({'c', 'e', 'l', 'l', 's', 0, 1}, MapPostForm("测试地图"), [&](const SuccessResponse& r) { reply = r.responseText; },
-                         [&](const FailResponse&) { ++fails; });
+    module.UploadMapFile(
+        {'c', 'e', 'l', 'l', 's', 0, 1}, MapPostForm("测试地图"), [&](const SuccessResponse& r) { reply = r.responseText; },
+        [&](const FailResponse&) { ++fails; });
     RunUntil([&] { return !reply.empty() || fails; });
     ASSERT_FALSE(reply.empty());
     EXPECT_EQ(fake.UploadParts(), (std::vector<std::vector<std::string>>{{"file", "json"}}));

@@ -18,8 +18,10 @@ class ServiceTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        fake.ServeAccountRoutes();
         ASSERT_TRUE(fake.Start());
-        WriteContent("Resources/ServiceConfig.json", nlohmann::json{{"type", "ServiceConfig"}, {"fields", {{"url", fake.Url("/api")}}}}.dump());
+        WriteContent("Resources/ServiceConfig.json",
+                     nlohmann::json{{"type", "ServiceConfig"}, {"fields", {{"url", fake.Url("/api")}}}}.dump());
         WriteContent("Resources/ServiceFormatConfig.json", R"({"type": "ServiceFormatConfig", "fields": {}})");
         WriteExtraContent();
         UseContent(content.path());
@@ -52,7 +54,8 @@ protected:
     static bool StoredAnywhere(const std::string& value) {
         PreferenceStore::Save();
         return DataFile(PreferenceStore::FilePath()).find(value) != std::string::npos ||
-               DataFile(SecretStore::FilePath()).find(value) != std::string::npos || PreferenceStore::GetString("AccountSystem_AccountSystem_password") == value;
+               DataFile(SecretStore::FilePath()).find(value) != std::string::npos ||
+               PreferenceStore::GetString("AccountSystem_AccountSystem_password") == value;
     }
 
     std::vector<fake::ServiceFake::Received> RequestsTo(const std::string& method) const {

@@ -45,7 +45,8 @@ TEST_F(UserModuleTest, APasswordLoginKeepsTheTokenSecretAndTheNextRequestCarries
     EXPECT_FALSE(log.Contains(fake::ServiceFake::LoginToken));
 
     int done = 0;
-    Visitor::notice().GetOrlimNotice(1, 10, [&](const NoticeSuccessResponse&) { ++done; }, [&](const FailResponse&) { ++done; });
+    Visitor::notice().GetOrlimNotice(
+        1, 10, [&](const NoticeSuccessResponse&) { ++done; }, [&](const FailResponse&) { ++done; });
     RunUntil([&] { return done > 0; });
     auto notices = RequestsTo("getOrlimNotice");
     ASSERT_EQ(notices.size(), 1u);
@@ -65,7 +66,8 @@ TEST_F(UserModuleTest, AFailedPasswordLoginLeavesTheStateAndAFailedTokenLoginLog
 
     int fails = 0;
     Visitor::user().LoginWithToken(
-        "stale", [](const TokenLoginResponse&) {}, [&](const FailResponse& f) {
+        "stale", [](const TokenLoginResponse&) {},
+        [&](const FailResponse& f) {
             ++fails;
             message = f.message;
         });
@@ -107,7 +109,12 @@ TEST_F(UserModuleTest, EachFormGoesToItsMethodWithItsMembers) {
     const std::vector<Case> cases = {
         {[](UserModule& u, auto ok) { u.Register(AccountPasswordRegisterForm("ann01", "pw123456", "Ann"), ok, {}); },
          "register",
-         {{"operateType", 0}, {"account", "ann01"}, {"password", "pw123456"}, {"nickName", "Ann"}, {"phone", nullptr}, {"captcha", nullptr}}},
+         {{"operateType", 0},
+          {"account", "ann01"},
+          {"password", "pw123456"},
+          {"nickName", "Ann"},
+          {"phone", nullptr},
+          {"captcha", nullptr}}},
         {[](UserModule& u, auto ok) { u.Register(PhoneCaptchaRegisterForm("13800000000", "123456", "pw123456"), ok, {}); },
          "userRegister",
          {{"operateType", 1}, {"account", "13800000000"}, {"password", "pw123456"}, {"captcha", "123456"}}},
