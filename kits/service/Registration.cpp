@@ -51,6 +51,7 @@ void RegisterKitsServiceTypes() {
     RegisterType<kesh::TrackingExample>();
     RegisterType<kesh::SensitiveExample>();
     RegisterType<kesh::MapExample>();
+    RegisterType<kesh::AccountLoginExample>();
     RegisterVisitorRun();
     RegisterServiceTimerRun();
     RegisterALCanvasRun();

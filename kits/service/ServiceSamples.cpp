@@ -4,6 +4,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ContentReader.h"
+#include "kits/service/AccountLoginSystem.h"
 #include "kits/service/ServiceModules.h"
 #include "kits/service/TrackingPointModule.h"
 #include "kits/service/Visitor.h"
@@ -42,6 +43,32 @@ void SensitiveExample::Start() {
             Debug::Log(std::string("当前是否有敏感词：") + (reply.data.isDirty ? "True" : "False"));
         },
         [](const FailResponse& fail) { Debug::Log("请求失败：" + fail.message); });
+}
+
+void AccountLoginExample::Awake() {
+    if (loginBtn) loginBtn->onClick.AddListener(Delegate<void()>(this, &AccountLoginExample::OpenLogin));
+    if (registerBtn) registerBtn->onClick.AddListener(Delegate<void()>(this, &AccountLoginExample::OpenRegister));
+}
+
+bool AccountLoginExample::StartKit() {
+    auto* settings = AccountLoginSettings::Instance();
+    if (!settings) return false;
+    AccountLoginSystem::Instance().StartSystemIfNecessary(settings->projectName, true, false);
+    return AccountLoginSystem::Instance().IsStarted();
+}
+
+void AccountLoginExample::OpenLogin() {
+    if (!StartKit()) return;
+    Ptr<AccountLoginExample> self(this);
+    UserLoginWindow::Open(
+        [self](const LoginSuccessResponse& reply) {
+            if (self && self->status) self->status->SetText("已登录：" + reply.data.data.userId.value_or(""));
+        },
+        false);
+}
+
+void AccountLoginExample::OpenRegister() {
+    if (StartKit()) UserRegisterWindow::Open(false);
 }
 
 void MapSearchForm::Write(nlohmann::json& out) const {
@@ -193,6 +220,12 @@ KESH_TYPE(kesh::TrackingExample) {
 }
 
 KESH_TYPE(kesh::SensitiveExample) {}
+
+KESH_TYPE(kesh::AccountLoginExample) {
+    t.Field("loginBtn", &kesh::AccountLoginExample::loginBtn).Field("registerBtn", &kesh::AccountLoginExample::registerBtn);
+    t.Field("status", &kesh::AccountLoginExample::status);
+    t.Method("OpenLogin", &kesh::AccountLoginExample::OpenLogin).Method("OpenRegister", &kesh::AccountLoginExample::OpenRegister);
+}
 
 KESH_TYPE(kesh::MapExample) {
     using M = kesh::MapExample;

@@ -33,6 +33,22 @@ public:
     void Start() override;
 };
 
+// A host of the account-login kit for the sample scene: starts the kit and opens its windows; the
+// login reply's user shows in `status`.
+class AccountLoginExample : public MonoBehaviour {
+    KESH_OBJECT(AccountLoginExample, MonoBehaviour)
+public:
+    Ptr<Button> loginBtn;
+    Ptr<Button> registerBtn;
+    Ptr<LabelGraphic> status;
+    void Awake() override;
+    void OpenLogin();
+    void OpenRegister();
+
+private:
+    static bool StartKit();
+};
+
 class MapPostForm : public BasePostForm {
 public:
     explicit MapPostForm(std::string mapName = {}) : mapName(std::move(mapName)) {}
