@@ -139,7 +139,7 @@ void InputTextItem::Refresh(const std::string& text) {
 }
 
 bool IsCharCorrect(const std::string* value) {
-    if (!value) return false;
+    if (!value || value->empty()) return false;
     if (Regex("^[A-Za-z]+$").IsMatch(*value)) return false;
     return value->find("管理员") == std::string::npos;
 }

@@ -117,7 +117,7 @@ public:
 };
 
 // False for a server message that cannot be shown: only Latin letters (an error code word), one
-// naming the administrator, or none.
+// naming the administrator, or none (an empty one too).
 bool IsCharCorrect(const std::string* value);
 
 class UserLoginWindow : public ALWindow {

@@ -142,7 +142,7 @@ TEST(AccountLoginIsCharCorrect, CodeWordsAndAdministratorTextsAreNotShown) {
     struct Case {
         const char* message;
         bool shown;
-    } cases[] = {{"TokenInvalid", false}, {"账号或密码错误", true}, {"请联系管理员", false}, {"Error 500", true}, {"", true}};
+    } cases[] = {{"TokenInvalid", false}, {"账号或密码错误", true}, {"请联系管理员", false}, {"Error 500", true}, {"", false}};
     for (const Case& c : cases) {
         std::string message = c.message;
         EXPECT_EQ(IsCharCorrect(&message), c.shown) << c.message;
