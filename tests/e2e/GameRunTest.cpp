@@ -117,6 +117,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
         {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
         {"AreaDemo", "area-demo.txt", "area demo script passed"},
+        {"ServiceDemo", "service-demo.txt", "service demo script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
     // with the stand-in does; a stand-in already listening there serves as well.

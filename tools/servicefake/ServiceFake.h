@@ -167,6 +167,24 @@ public:
     // For routes of a test's own.
     httplib::Server server;
 
+    // Serves accounts, codes, mail, notices, blocked words and shared maps (before Start).
+    void ServeAccountRoutes() { AddAccountRoutes(); }
+
+    // The one account the fake knows, and the token its logins hand out.
+    static constexpr const char* Account = "player01";
+    static constexpr const char* Password = "secret123";
+    static constexpr const char* LoginToken = "tok-player01";
+
+    // The part names of each multipart upload, and the file names each download asked for.
+    std::vector<std::vector<std::string>> UploadParts() const {
+        std::lock_guard lock(m);
+        return uploadParts;
+    }
+    std::vector<std::string> DownloadNames() const {
+        std::lock_guard lock(m);
+        return downloadNames;
+    }
+
 private:
     void Answer(httplib::Response& res, const std::optional<Reply>& set, const Reply& fallback) {
         Reply reply;
@@ -203,6 +221,119 @@ public:
     }
 
 private:
+    static void Reply(httplib::Response& res, const std::string& code, const std::string& message, nlohmann::json data = nullptr) {
+        res.set_content(nlohmann::json{{"code", code}, {"message", message}, {"data", std::move(data)}}.dump(), "application/json");
+    }
+    static nlohmann::json Body(const httplib::Request& req) {
+        auto body = nlohmann::json::parse(req.body, nullptr, false);
+        return body.is_object() ? body : nlohmann::json::object();
+    }
+    static std::string Text(const nlohmann::json& body, const char* name) {
+        auto it = body.find(name);
+        return it != body.end() && it->is_string() ? it->get<std::string>() : "";
+    }
+    static nlohmann::json User() {
+        return {{"nickName", "Player"},
+                {"userId", "u-01"},
+                {"platformId", "p-01"},
+                {"identity", R"({"Anti_BirthDay":"2000-01-02","Anti_Adult":"1"})"}};
+    }
+
+    // Accounts, codes, mail, notices, blocked words and shared maps, under any service address.
+    void AddAccountRoutes() {
+        auto post = [this](const std::string& method, auto handler) {
+            server.Post("(/.*)?/" + method, [this, handler](const httplib::Request& req, httplib::Response& res) {
+                Keep(req);
+                handler(req, res);
+            });
+        };
+        post("playerLogin", [](const httplib::Request& req, httplib::Response& res) {
+            auto body = Body(req);
+            if (Text(body, "account") != Account || Text(body, "password") != Password) return Reply(res, "401", "账号或密码错误");
+            Reply(res, "200", "ok", {{"token", LoginToken}, {"data", User()}});
+        });
+        post("getUserInfoByToken", [](const httplib::Request& req, httplib::Response& res) {
+            if (Text(Body(req), "token") != LoginToken) return Reply(res, "401", "TokenInvalid");
+            Reply(res, "200", "ok", {{"data", User()}});
+        });
+        for (const char* method : {"register", "userRegister", "modifyUserInfo", "ModifyUser", "postEmailAlready"})
+            post(method, [](const httplib::Request&, httplib::Response& res) { Reply(res, "200", "ok"); });
+        post("sendSms", [](const httplib::Request&, httplib::Response& res) { Reply(res, "200", "ok", "sent"); });
+        post("getEmail", [](const httplib::Request& req, httplib::Response& res) {
+            auto body = Body(req);
+            nlohmann::json mail = {{"id", "m1"},
+                                   {"creatorId", "c1"},
+                                   {"title", "Welcome"},
+                                   {"content", R"({"author":"Team","content":"Hello","itemData":[{"itemId":"coin","count":5}]})"},
+                                   {"email_show", 1},
+                                   {"email_cond", 0},
+                                   {"create_time", 1700000000000.0},
+                                   {"ifRead", false}};
+            Reply(res, "200", "ok", Page(body, {mail}));
+        });
+        post("getOrlimNotice", [](const httplib::Request& req, httplib::Response& res) {
+            auto body = Body(req);
+            nlohmann::json notice = {{"id", "n1"},        {"creatorId", "c1"},
+                                     {"title", "Update"}, {"content", R"({"bannerPath":"Banners/1","content":"New chapter"})"},
+                                     {"noticeShow", 1},   {"createTime", 1700000000000.0}};
+            Reply(res, "200", "ok", Page(body, {notice}));
+        });
+        post("checkSensitiveWords", [](const httplib::Request& req, httplib::Response& res) {
+            Reply(res, "200", "ok", {{"isDirty", Text(Body(req), "content").find(BlockedWord) != std::string::npos}});
+        });
+        post("replaceSensitiveWords", [](const httplib::Request& req, httplib::Response& res) {
+            std::string content = Text(Body(req), "content");
+            bool dirty = false;
+            for (size_t at; (at = content.find(BlockedWord)) != std::string::npos; dirty = true)
+                content.replace(at, std::string(BlockedWord).size(), "**");
+            Reply(res, "200", "ok", {{"isDirty", dirty}, {"content", content}});
+        });
+        post("uploadMapFileAndMsg", [this](const httplib::Request& req, httplib::Response& res) {
+            std::vector<std::string> names;
+            for (const auto& [name, part] : req.files) names.push_back(name);
+            auto form =
+                req.files.count("json") ? nlohmann::json::parse(req.get_file_value("json").content, nullptr, false) : nlohmann::json();
+            std::string mapName = form.is_object() ? Text(form, "mapName") : "";
+            std::lock_guard lock(m);
+            uploadParts.push_back(names);
+            if (mapName.empty() || !req.files.count("file")) return Reply(res, "400", "no map");
+            std::string path = "map-" + std::to_string(maps.size() + 1) + "&v1.txt";
+            maps.push_back(
+                {{"mapId", std::to_string(maps.size() + 1)}, {"mapPath", path}, {"mapName", mapName}, {"updateTime", 1700000000u}});
+            mapFiles.emplace_back(path, req.get_file_value("file").content);
+            Reply(res, "200", "ok", path);
+        });
+        post("selMapMsgBySingle", [this](const httplib::Request& req, httplib::Response& res) {
+            std::string name = Text(Body(req), "mapName");
+            nlohmann::json found = nlohmann::json::array();
+            std::lock_guard lock(m);
+            for (const auto& map : maps)
+                if (map["mapName"] == name) found.push_back(map);
+            Reply(res, "200", "ok", found);
+        });
+        server.Get("(/.*)?/downloadMapFile", [this](const httplib::Request& req, httplib::Response& res) {
+            Keep(req);
+            std::string name = req.get_param_value("fileName");
+            std::lock_guard lock(m);
+            downloadNames.push_back(name);
+            for (const auto& [path, bytes] : mapFiles)
+                if (path == name) return res.set_content(bytes, "application/octet-stream");
+            res.status = 404;
+        });
+    }
+    static nlohmann::json Page(const nlohmann::json& body, nlohmann::json records) {
+        int size = body.value("pageSize", 10), current = body.value("pageIndex", 1);
+        if (current != 1) records = nlohmann::json::array();
+        return {{"records", records},  {"total", 1},         {"size", size},        {"current", current}, {"optimizeCountSql", true},
+                {"searchCount", true}, {"countId", nullptr}, {"maxLimit", nullptr}, {"pages", 1}};
+    }
+    static constexpr const char* BlockedWord = "大爷";
+
+    std::vector<std::vector<std::string>> uploadParts;
+    std::vector<std::string> downloadNames;
+    std::vector<nlohmann::json> maps;
+    std::vector<std::pair<std::string, std::string>> mapFiles;
+
     mutable std::mutex m;
     std::string tag = "T1";
     std::string recordPath;
