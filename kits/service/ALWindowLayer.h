@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "kits/base/KitBaseObject.h"
 #include "kits/base/KitDarkModal.h"

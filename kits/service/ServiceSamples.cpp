@@ -1,6 +1,7 @@
 #include "kits/service/ServiceSamples.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ContentReader.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
