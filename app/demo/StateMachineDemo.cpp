@@ -54,7 +54,6 @@ void StateMachineDemo::Update() {
 }  // namespace kesh::demo
 
 KESH_TYPE(kesh::demo::StateMachineDemo) {
-    t.Field("watchedStatus", &kesh::demo::StateMachineDemo::watchedStatus);
-    t.Field("statusLabel", &kesh::demo::StateMachineDemo::statusLabel);
+    KESH_FIELDS(kesh::demo::StateMachineDemo, watchedStatus, statusLabel);
     t.Method("OpenWindow", &kesh::demo::StateMachineDemo::OpenWindow);
 }

@@ -89,7 +89,4 @@ void TweenAlpha::OnUpdate(float factor, bool) { SetValue(ClampedLerp(from, to, f
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenAlpha) {
-    t.Field("from", &kesh::TweenAlpha::from);
-    t.Field("to", &kesh::TweenAlpha::to);
-}
+KESH_TYPE(kesh::TweenAlpha) { KESH_FIELDS(kesh::TweenAlpha, from, to); }

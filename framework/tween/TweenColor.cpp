@@ -42,8 +42,7 @@ void TweenColor::SetValue(Color v) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::TweenColor) {
-    t.Field("from", &kesh::TweenColor::from);
-    t.Field("to", &kesh::TweenColor::to);
+    KESH_FIELDS(kesh::TweenColor, from, to);
     t.Method("SetCurrentValueToStart", &kesh::TweenColor::SetCurrentValueToStart);
     t.Method("SetCurrentValueToEnd", &kesh::TweenColor::SetCurrentValueToEnd);
 }

@@ -1,8 +1,7 @@
 #include "framework/tween/TweenScale.h"
 
 KESH_TYPE(kesh::TweenScale) {
-    t.Field("from", &kesh::TweenScale::from);
-    t.Field("to", &kesh::TweenScale::to);
+    KESH_FIELDS(kesh::TweenScale, from, to);
     t.Method("SetCurrentValueToStart", &kesh::TweenScale::SetCurrentValueToStart);
     t.Method("SetCurrentValueToEnd", &kesh::TweenScale::SetCurrentValueToEnd);
 }

@@ -40,7 +40,4 @@ TweenVolume* TweenVolume::Begin(GameObject* go, float duration, float targetVolu
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenVolume) {
-    t.Field("from", &kesh::TweenVolume::from);
-    t.Field("to", &kesh::TweenVolume::to);
-}
+KESH_TYPE(kesh::TweenVolume) { KESH_FIELDS(kesh::TweenVolume, from, to); }

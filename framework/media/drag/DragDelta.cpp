@@ -101,36 +101,17 @@ void DragTetris::OnPointerClick(PointerEventData& data) {
 
 KESH_TYPE(kesh::DragDelta) {
     using T = kesh::DragDelta;
-    t.Field("isDetla", &T::isDetla);
-    t.Field("deltaTime", &T::deltaTime);
-    t.Field("onDragStart", &T::onDragStart);
-    t.Field("onDragDelta", &T::onDragDelta);
-    t.Field("pauseTime", &T::pauseTime);
-    t.Field("onDragNone", &T::onDragNone);
-    t.Field("onDragEnd", &T::onDragEnd);
-    t.Field("onDragTimeOver", &T::onDragTimeOver);
+    KESH_FIELDS(T, isDetla, deltaTime, onDragStart, onDragDelta, pauseTime, onDragNone, onDragEnd, onDragTimeOver);
     t.Method("DragPause", &T::DragPause);
 }
 
 KESH_TYPE(kesh::DragAroundRotate) {
     using T = kesh::DragAroundRotate;
-    t.Field("isDetla", &T::isDetla);
-    t.Field("deltaTime", &T::deltaTime);
-    t.Field("onDragStart", &T::onDragStart);
-    t.Field("onDragDelta", &T::onDragDelta);
-    t.Field("pauseTime", &T::pauseTime);
-    t.Field("onDragNone", &T::onDragNone);
-    t.Field("onDragEnd", &T::onDragEnd);
-    t.Field("onDragTimeOver", &T::onDragTimeOver);
+    KESH_FIELDS(T, isDetla, deltaTime, onDragStart, onDragDelta, pauseTime, onDragNone, onDragEnd, onDragTimeOver);
     t.Method("DragPause", &T::DragPause);
 }
 
 KESH_TYPE(kesh::DragTetris) {
     using T = kesh::DragTetris;
-    t.Field("deltaTime", &T::deltaTime);
-    t.Field("onDragStart", &T::onDragStart);
-    t.Field("onClick", &T::onClick);
-    t.Field("onPressDown", &T::onPressDown);
-    t.Field("onPressUp", &T::onPressUp);
-    t.Field("onDragMove", &T::onDragMove);
+    KESH_FIELDS(T, deltaTime, onDragStart, onClick, onPressDown, onPressUp, onDragMove);
 }
