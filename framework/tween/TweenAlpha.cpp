@@ -85,8 +85,6 @@ float TweenAlpha::value() {
     return 1;
 }
 
-void TweenAlpha::OnUpdate(float factor, bool) { SetValue(ClampedLerp(from, to, factor)); }
-
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenAlpha) { KESH_FIELDS(kesh::TweenAlpha, from, to); }
+KESH_TYPE(kesh::TweenAlpha) { kesh::DescribeValueTween(t); }

@@ -41,8 +41,4 @@ void TweenColor::SetValue(Color v) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenColor) {
-    KESH_FIELDS(kesh::TweenColor, from, to);
-    t.Method("SetCurrentValueToStart", &kesh::TweenColor::SetCurrentValueToStart);
-    t.Method("SetCurrentValueToEnd", &kesh::TweenColor::SetCurrentValueToEnd);
-}
+KESH_TYPE(kesh::TweenColor) { kesh::DescribeValueTween(t); }

@@ -35,4 +35,7 @@ void TextCurveEffect::ModifyMesh(VertexHelper& vh) {
 
 KESH_TYPE(kesh::TextCurveEffect) { KESH_FIELDS(kesh::TextCurveEffect, strength); }
 
-KESH_TYPE(kesh::TweenCurveText) { KESH_FIELDS(kesh::TweenCurveText, from, to, curveEffect); }
+KESH_TYPE(kesh::TweenCurveText) {
+    kesh::DescribeValueTween(t);
+    KESH_FIELDS(kesh::TweenCurveText, curveEffect);
+}

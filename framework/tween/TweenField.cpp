@@ -31,7 +31,10 @@ TweenValue* TweenValue::Begin(GameObject* go, float duration, float fromValue, f
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenField) { KESH_FIELDS(kesh::TweenField, from, to, internalValue); }
+KESH_TYPE(kesh::TweenField) {
+    kesh::DescribeValueTween(t);
+    KESH_FIELDS(kesh::TweenField, internalValue);
+}
 KESH_TYPE(kesh::TweenValue) {
     KESH_FIELDS(kesh::TweenValue, from, to);
     t.Method("UpdateValue", &kesh::TweenValue::UpdateValue);

@@ -1,3 +1,3 @@
 #include "framework/tween/TweenFill.h"
 
-KESH_TYPE(kesh::TweenFill) { KESH_FIELDS(kesh::TweenFill, from, to); }
+KESH_TYPE(kesh::TweenFill) { kesh::DescribeValueTween(t); }

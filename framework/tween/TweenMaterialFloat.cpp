@@ -39,7 +39,6 @@ TweenMaterialFloat* TweenMaterialFloat::Begin(GameObject* go, float duration, fl
 }  // namespace kesh
 
 KESH_TYPE(kesh::TweenMaterialFloat) {
-    KESH_FIELDS(kesh::TweenMaterialFloat, from, to, fieldName);
-    t.Method("SetCurrentValueToStart", &kesh::TweenMaterialFloat::SetCurrentValueToStart);
-    t.Method("SetCurrentValueToEnd", &kesh::TweenMaterialFloat::SetCurrentValueToEnd);
+    kesh::DescribeValueTween(t);
+    KESH_FIELDS(kesh::TweenMaterialFloat, fieldName);
 }

@@ -15,7 +15,6 @@ TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 pos,
 }  // namespace kesh
 
 KESH_TYPE(kesh::TweenPosition) {
-    KESH_FIELDS(kesh::TweenPosition, from, to, worldSpace);
-    t.Method("SetCurrentValueToStart", &kesh::TweenPosition::SetCurrentValueToStart);
-    t.Method("SetCurrentValueToEnd", &kesh::TweenPosition::SetCurrentValueToEnd);
+    kesh::DescribeValueTween(t);
+    KESH_FIELDS(kesh::TweenPosition, worldSpace);
 }
