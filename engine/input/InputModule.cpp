@@ -3,17 +3,18 @@
 
 #include <SDL.h>
 
+#include "engine/input/DragGesture.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screenshot.h"
 #include "engine/input/InputSdl.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/scene/Engine.h"
 
 namespace kesh {
 namespace {
 
-int hookInput = 0, hookEvents = 0;
+int hookInput = 0, hookGesture = 0, hookEvents = 0;
 
 KeyCode FromSdlKey(SDL_Keycode k) {
     switch (k) {
@@ -115,9 +116,12 @@ void Init() {
     Screen::Internal_SetSize(Display::DesignWidth, Display::DesignHeight);
     Input::Internal_Reset();
     EventSystem::current()->Internal_Reset();
+    DragGesture::Internal_Reset();
     if (!c.headless) SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     hookInput = Engine::AddHook(
         EnginePhase::Input, [] { Input::Internal_BeginFrame(); }, -50);
+    hookGesture = Engine::AddHook(
+        EnginePhase::Input, [] { DragGesture::Internal_Update(); }, 50);
     hookEvents = Engine::AddHook(
         EnginePhase::Input, [] { EventSystem::current()->Process(); }, 100);
 }
@@ -125,7 +129,9 @@ void Init() {
 void Shutdown() {
     SdlEvents::OnEvent.Remove(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     Engine::RemoveHook(hookInput);
+    Engine::RemoveHook(hookGesture);
     Engine::RemoveHook(hookEvents);
+    DragGesture::Internal_Reset();
     EventSystem::current()->Internal_Reset();
     Input::Internal_Reset();
 }
