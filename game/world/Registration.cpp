@@ -18,6 +18,7 @@
 #include "game/screens/GameModeScreens.h"
 #include "game/screens/GlobalPostProcessing.h"
 #include "game/screens/GraphicFade.h"
+#include "game/screens/GraphicLine.h"
 #include "game/screens/KeshWindowEvent.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/ScreenEffectForm.h"
@@ -85,6 +86,8 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::TweenAction>();
     RegisterType<kesh::world::WindowAction>();
     RegisterType<kesh::world::YearAction>();
+    RegisterType<kesh::GraphicLine>();
+    RegisterType<kesh::GraphicLineFollow>();
     VellicorGameManager::InstallGates();
     BindGameModeScreens();
     // Scene events, their event points and controllers.
