@@ -1,0 +1,39 @@
+#include "game/screens/LevelButton.h"
+
+#include "engine/ui/Text.h"
+#include "framework/core/events/KeshEventCenter.h"
+#include "framework/core/localisation/FontTool.h"
+#include "game/progression/ChapterLevel.h"
+#include "game/progression/VellicorGameManager.h"
+#include "game/world/WindowsLevelManager.h"
+
+namespace kesh {
+
+void LevelButton::Init(int defaultIndex, const std::any& data) {
+    const LevelVO* level = std::any_cast<LevelVO>(&data);
+    levelData = level ? *level : LevelVO{};
+    Index = defaultIndex;
+    mRect = Ptr<RectTransform>(dynamic_cast<RectTransform*>(transform()));
+    text_Year = Ptr<TextMeshLabelUI>(gameObject()->GetComponentInChildren<TextMeshLabelUI>(true));
+    if (text_Year) text_Year->SetText(FontTool::GetYearSpriteNum(levelData.yearName));
+}
+
+void LevelButton::LevelChange() {
+    ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
+    if (!chapter || !chapter->SetLevelToChange(levelData)) return;
+    VellicorGameManager::levelFading = true;
+    WindowsLevelManager::Instance().SaveSliderIndex(Index);
+    KeshEventCenter::PostEvent("AuTimeline");
+    CancelInvoke("OnFadeEnd");
+    Invoke("OnFadeEnd", fadeSeconds);
+}
+
+void LevelButton::OnFadeEnd() { VellicorGameManager::levelFading = false; }
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::LevelButton) {
+    using kesh::LevelButton;
+    t.Field("mRect", &LevelButton::mRect).Field("text_Year", &LevelButton::text_Year).Field("Index", &LevelButton::Index);
+    t.Method("Call", &LevelButton::Call).Method("LevelChange", &LevelButton::LevelChange).Method("OnFadeEnd", &LevelButton::OnFadeEnd);
+}

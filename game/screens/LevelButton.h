@@ -1,0 +1,33 @@
+#pragma once
+// LevelButton: one year button of the level strip. A click (or the strip centring it) asks the
+// chapter scene to show its year.
+
+#include <any>
+
+#include "engine/core/Component.h"
+#include "game/world/ChapterCfg.h"
+
+namespace kesh {
+
+class TextMeshLabelUI;
+
+class LevelButton : public MonoBehaviour {
+    KESH_OBJECT(LevelButton, MonoBehaviour)
+public:
+    static constexpr float fadeSeconds = 0.5f;
+
+    LevelVO levelData;
+    Ptr<RectTransform> mRect;
+    Ptr<TextMeshLabelUI> text_Year;
+    // Its place on the strip, equal to its place in the strip's button list.
+    int Index = 0;
+
+    // `data` is taken when it holds a LevelVO.
+    void Init(int defaultIndex, const std::any& data);
+    void Call() { LevelChange(); }
+    // Makes its year the chapter scene's current one; nothing more when the scene refuses.
+    void LevelChange();
+    void OnFadeEnd();
+};
+
+}  // namespace kesh
