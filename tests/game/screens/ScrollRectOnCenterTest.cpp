@@ -7,6 +7,7 @@
 #include "game/progression/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LevelButton.h"
+#include "tests/game/screens/GameModeReset.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Singleton<LevelScrollData>::Internal_Reset();
-        VellicorGameManager::Internal_Reset();
+        ResetGameMode();
         GameObject* root = GameObject::Create("List", nullptr, true);
         root->SetActive(false);
         Rect(root)->sizeDelta = {1000, 100};
@@ -51,7 +52,7 @@ protected:
         root->SetActive(true);
     }
     void TearDown() override {
-        VellicorGameManager::Internal_Reset();
+        ResetGameMode();
         Singleton<LevelScrollData>::Internal_Reset();
         EngineTest::TearDown();
     }

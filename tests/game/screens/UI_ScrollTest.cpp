@@ -10,6 +10,7 @@
 #include "game/screens/LevelButton.h"
 #include "game/screens/ScrollRectOnCenter.h"
 #include "game/world/WindowsLevelManager.h"
+#include "tests/game/screens/GameModeReset.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace kesh::test {
@@ -27,13 +28,13 @@ protected:
                      "id,levelVO\n"
                      "C1-S1-B,1908#a#Level1908B#1;1909#b#Level1909B#1;1910#c#Level1910B#0\n");
         WindowsLevelManager::Instance().SaveChapter("C1-S1-B");
-        VellicorGameManager::Internal_Reset();
+        ResetGameMode();
         Singleton<LevelScrollData>::Internal_Reset();
         KeshEventCenter::AddListener("ScrollUp", EventHandle<>(&events, "up", [this] { events.push_back("ScrollUp"); }));
         KeshEventCenter::AddListener("ScrollDown", EventHandle<>(&events, "down", [this] { events.push_back("ScrollDown"); }));
     }
     void TearDown() override {
-        VellicorGameManager::Internal_Reset();
+        ResetGameMode();
         Singleton<LevelScrollData>::Internal_Reset();
         ScreensTest::TearDown();
     }
