@@ -1,5 +1,7 @@
 #include "game/screens/LevelButton.h"
 
+#include <string>
+
 #include "engine/ui/Text.h"
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/localisation/FontTool.h"
@@ -15,7 +17,12 @@ void LevelButton::Init(int defaultIndex, const std::any& data) {
     Index = defaultIndex;
     mRect = Ptr<RectTransform>(dynamic_cast<RectTransform*>(transform()));
     text_Year = Ptr<TextMeshLabelUI>(gameObject()->GetComponentInChildren<TextMeshLabelUI>(true));
-    if (text_Year) text_Year->SetText(FontTool::GetYearSpriteNum(levelData.yearName));
+    if (text_Year) {
+        text_Year->SetText(FontTool::GetYearSpriteNum(levelData.yearName));
+        return;
+    }
+    // A button drawn without the year sprites shows the year's number in a plain label.
+    if (Text* label = gameObject()->GetComponentInChildren<Text>(true)) label->SetText(std::to_string(levelData.year));
 }
 
 void LevelButton::LevelChange() {

@@ -22,7 +22,8 @@ public:
     // Its place on the strip, equal to its place in the strip's button list.
     int Index = 0;
 
-    // `data` is taken when it holds a LevelVO.
+    // `data` is taken when it holds a LevelVO. The year goes to the first text-mesh label as year
+    // sprites, or, on a button without one, to its plain label as digits.
     void Init(int defaultIndex, const std::any& data);
     void Call() { LevelChange(); }
     // Makes its year the chapter scene's current one; nothing more when the scene refuses.

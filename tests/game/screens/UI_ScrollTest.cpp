@@ -277,3 +277,28 @@ TEST_F(StripTest, AStripThatIsGoneIsNoLongerReached) {
 
 }  // namespace
 }  // namespace kesh::test
+
+namespace kesh::test {
+namespace {
+
+using LevelButtonTest = StripTest;
+
+TEST_F(LevelButtonTest, TakesOnlyAYearRecordAndShowsTheYearInAPlainLabelWithoutYearSprites) {
+    GameObject* go = GameObject::Create("Button", nullptr, true);
+    Text* label = GameObject::Create("Label", go->transform(), true)->AddComponent<Text>();
+    auto* button = go->AddComponent<LevelButton>();
+    button->Init(2, std::any(LevelVO(1909, "b", "Level1909B", true)));
+    EXPECT_EQ(button->Index, 2);
+    EXPECT_EQ(button->levelData.levelName, "Level1909B");
+    EXPECT_EQ(label->text, "1909");
+    EXPECT_EQ(button->mRect.get(), go->transform());
+    button->Init(0, std::any(std::string("not a year")));
+    EXPECT_EQ(button->levelData.levelName, "");
+    // No chapter scene to ask: nothing changes.
+    button->Call();
+    EXPECT_FALSE(VellicorGameManager::levelFading);
+    EXPECT_EQ(WindowsLevelManager::Instance().SaveSliderIndex(), 0);
+}
+
+}  // namespace
+}  // namespace kesh::test
