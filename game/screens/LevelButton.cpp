@@ -12,7 +12,9 @@
 namespace kesh {
 
 void LevelButton::Init(int defaultIndex, const std::any& data) {
-    const LevelVO* level = std::any_cast<LevelVO>(&data);
+    const auto* record = std::any_cast<std::shared_ptr<const LevelVO>>(&data);
+    levelRecord = record ? *record : nullptr;
+    const LevelVO* level = levelRecord ? levelRecord.get() : std::any_cast<LevelVO>(&data);
     levelData = level ? *level : LevelVO{};
     Index = defaultIndex;
     mRect = Ptr<RectTransform>(dynamic_cast<RectTransform*>(transform()));
@@ -27,7 +29,7 @@ void LevelButton::Init(int defaultIndex, const std::any& data) {
 
 void LevelButton::LevelChange() {
     ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
-    if (!chapter || !chapter->SetLevelToChange(levelData)) return;
+    if (!chapter || !chapter->SetLevelToChange(levelRecord ? *levelRecord : levelData)) return;
     VellicorGameManager::levelFading = true;
     WindowsLevelManager::Instance().SaveSliderIndex(Index);
     KeshEventCenter::PostEvent("AuTimeline");

@@ -37,6 +37,15 @@ std::shared_ptr<const ChapterVO> SavedChapter() {
     return GameController::Instance().AnalysisChapter(*data->currentChapter, data->gender);
 }
 
+// The table's own record of `level` in the saved chapter, or a copy of `level` when it has none.
+std::any RecordOf(const LevelVO& level) {
+    std::shared_ptr<const ChapterVO> chapter = SavedChapter();
+    if (chapter)
+        for (const LevelVO& record : chapter->levelVO)
+            if (record.year == level.year && record.levelName == level.levelName) return std::shared_ptr<const LevelVO>(chapter, &record);
+    return level;
+}
+
 Delegate<void(std::string)> LevelHandler(UI_Scroll* strip, const char* key, void (UI_Scroll::*step)()) {
     return Delegate<void(std::string)>(strip, key, [strip, step](const std::string&) { (strip->*step)(); });
 }
@@ -58,7 +67,7 @@ void UI_Scroll::OnAwake() {
 
 void UI_Scroll::OnStart() {
     InitComponent();
-    AnalysisLevelList(SavedChapter().get());
+    AnalysisLevelList(SavedChapter());
     if (scrollCenter) {
         scrollCenter->onDragEnd.Add(Delegate<void()>(this, &UI_Scroll::ScrollCheckUpdate));
         scrollCenter->ScrollIndexImmediately(WindowsLevelManager::Instance().SaveSliderIndex());
@@ -101,7 +110,7 @@ void UI_Scroll::ScrollShowCall() {
 
 // ---- the list of buttons -------------------------------------------------------------------------
 
-void UI_Scroll::AnalysisLevelList(const ChapterVO* chapter) {
+void UI_Scroll::AnalysisLevelList(const std::shared_ptr<const ChapterVO>& chapter) {
     RemoveAllButtons();
     if (chapter && dMgr) {
         const WindowsLevelManager& store = WindowsLevelManager::Instance();
@@ -109,7 +118,8 @@ void UI_Scroll::AnalysisLevelList(const ChapterVO* chapter) {
             if (!level.IsUnlock && !store.IsUnlock(level.year)) continue;
             int index = static_cast<int>(dMgr->bLst.size());
             dMgr->bLst.push_back(std::make_shared<LevelScrollData::Button>(LevelScrollData::Button{level, {}}));
-            dMgr->bLst.back()->view = Ptr<LevelButton>(CreateButton(index, level));
+            std::shared_ptr<const LevelVO> record(chapter, &level);
+            dMgr->bLst.back()->view = Ptr<LevelButton>(CreateButton(index, record));
         }
     }
     if (scrollCenter) scrollCenter->toIndex = WindowsLevelManager::Instance().SaveSliderIndex();
@@ -123,7 +133,7 @@ void UI_Scroll::RemoveAllButtons() {
     dMgr->curBtn.reset();
 }
 
-LevelButton* UI_Scroll::CreateButton(int index, const LevelVO& level) {
+LevelButton* UI_Scroll::CreateButton(int index, const std::any& level) {
     if (!buttonPerfab) return nullptr;
     GameObject* go = SceneObjectPool::instance()->CreateObject(buttonPerfab->name, buttonPerfab.get());
     if (!go) return nullptr;
@@ -142,7 +152,7 @@ void UI_Scroll::SpawnLevelButton(int index, const LevelVO& level) {
     const bool stored = index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<size_t>(index)] &&
                         !list[static_cast<size_t>(index)]->view && list[static_cast<size_t>(index)]->levelData.year == level.year;
     if (!stored) index = dMgr->Insert(index, level);
-    LevelButton* button = CreateButton(index, level);
+    LevelButton* button = CreateButton(index, RecordOf(level));
     list[static_cast<size_t>(index)]->view = Ptr<LevelButton>(button);
     if (button) button->transform()->SetSiblingIndex(index);
     Renumber();
@@ -179,7 +189,7 @@ void UI_Scroll::CheckLevelButton(int index, bool) {
 
 void UI_Scroll::UpdateLevelButton() {
     if (!scrollCenter || scrollCenter->toIndex < 0) return;
-    AnalysisLevelList(SavedChapter().get());
+    AnalysisLevelList(SavedChapter());
 }
 
 void UI_Scroll::OnLevelLoaded() {

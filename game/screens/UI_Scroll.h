@@ -6,6 +6,7 @@
 // invisible and inert until the status `showFilmState` is done (at once without one).
 
 #include <any>
+#include <memory>
 #include <string>
 
 #include "engine/ui/Canvas.h"
@@ -79,9 +80,10 @@ public:
     void UpdateLevelButton();
     void ScrollCheckUpdate();
     void CheckLevelButton(int index, bool direct = false);
-    void AnalysisLevelList(const ChapterVO* chapter);
+    void AnalysisLevelList(const std::shared_ptr<const ChapterVO>& chapter);
     void RemoveAllButtons();
-    LevelButton* CreateButton(int index, const LevelVO& level);
+    // `level`: a LevelVO, or a table's record (std::shared_ptr<const LevelVO>).
+    LevelButton* CreateButton(int index, const std::any& level);
     void PlayUpAudio();
     void ButtonTweenFade();
     void ButtonTweenShow();

@@ -27,6 +27,7 @@
 #include "game/screens/ScrollRectOnCenter.h"
 #include "game/screens/SmallUIBehaviours.h"
 #include "game/screens/TextSymbolProcessing.h"
+#include "game/screens/UGUIScrollOnCenter.h"
 #include "game/screens/UI_FormWindow.h"
 #include "game/screens/UI_GameView.h"
 #include "game/screens/UI_Scroll.h"
@@ -97,6 +98,7 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::ScrollRectOnCenter>();
     RegisterType<kesh::ScrollRectOnCenterShow>();
     RegisterType<kesh::ScrollRectOnCenterShowPro>();
+    RegisterType<kesh::UGUIScrollOnCenter>();
     RegisterType<kesh::UI_Scroll>();
     RegisterType<kesh::UI_GameView>();
     RegisterType<kesh::GameViewHome>();
