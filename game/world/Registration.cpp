@@ -16,15 +16,22 @@
 #include "game/screens/CircleText.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
+#include "game/screens/FingerControls.h"
 #include "game/screens/GameModeScreens.h"
 #include "game/screens/GlobalPostProcessing.h"
 #include "game/screens/GraphicFade.h"
+#include "game/screens/GraphicLine.h"
 #include "game/screens/KeshWindowEvent.h"
+#include "game/screens/LevelButton.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/ScreenEffectForm.h"
+#include "game/screens/ScrollRectOnCenter.h"
 #include "game/screens/SmallUIBehaviours.h"
 #include "game/screens/TextSymbolProcessing.h"
+#include "game/screens/UGUIScrollOnCenter.h"
 #include "game/screens/UI_FormWindow.h"
+#include "game/screens/UI_GameView.h"
+#include "game/screens/UI_Scroll.h"
 #include "game/screens/UI_StaffWindow.h"
 #include "game/world/BaseArea.h"
 #include "game/world/BaseTrigger.h"
@@ -126,6 +133,18 @@ void RegisterGamePlayTypes() {
         ClickSpinePlayMSingleArea::Internal_ResetRun();
         ClickSpineMSingleNotSaveArea::Internal_ResetRun();
     });
+    RegisterType<kesh::GraphicLine>();
+    RegisterType<kesh::GraphicLineFollow>();
+    RegisterType<kesh::LevelButton>();
+    RegisterType<kesh::ScrollRectOnCenter>();
+    RegisterType<kesh::ScrollRectOnCenterShow>();
+    RegisterType<kesh::ScrollRectOnCenterShowPro>();
+    RegisterType<kesh::UGUIScrollOnCenter>();
+    RegisterType<kesh::UI_Scroll>();
+    RegisterType<kesh::UI_GameView>();
+    RegisterType<kesh::GameViewHome>();
+    RegisterType<kesh::FingerScrollCtl>();
+    RegisterType<kesh::FingerDrag>();
     VellicorGameManager::InstallGates();
     BindGameModeScreens();
     // Scene events, their event points and controllers.

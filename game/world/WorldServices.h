@@ -50,6 +50,8 @@ public:
     virtual void SpawnLevelButton(int /*index*/, const LevelVO& /*level*/) {}
     // Centres the button at `index` without a scroll motion.
     virtual void ScrollIndexImmediately(int /*index*/) {}
+    // A chapter scene or year has loaded: the strip rebuilds and shows its centred year.
+    virtual void OnLevelLoaded() {}
 };
 
 // The developer tool box's year unlocks, which the scene's year action also uses.

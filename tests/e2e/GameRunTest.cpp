@@ -118,6 +118,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
         {"AreaDemo", "area-demo.txt", "area demo script passed"},
         {"ServiceDemo", "service-demo.txt", "service demo script passed"},
+        {"GameStart", "level-strip.txt", "level strip script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
     // with the stand-in does; a stand-in already listening there serves as well.
