@@ -42,8 +42,8 @@ TEST_F(StatusViewsTest, EntriesFollowTheirStatusesAtStartAndFadeInWhenReachedLat
         s.negationGameStatusParam = std::move(negation);
         return s;
     };
-    view->stateList = {entry(early, Door(), StatusParam(SaveType::GameStatus, "")), entry(late, Lamp(), StatusParam(SaveType::GameStatus, "")),
-                       entry(negated, Lamp(), Door())};
+    view->stateList = {entry(early, Door(), StatusParam(SaveType::GameStatus, "")),
+                       entry(late, Lamp(), StatusParam(SaveType::GameStatus, "")), entry(negated, Lamp(), Door())};
     room->SetActive(true);
     Step();
     EXPECT_TRUE(early->gameObject()->activeSelf());
