@@ -16,6 +16,8 @@ public:
     // The status the chain writes, and the label that reports the working file.
     std::string watchedStatus;
     std::string statusLabel;
+    // What the label says once logged in.
+    std::string prompt = "Click the bell";
 
     void Start() override;
     void Update() override;

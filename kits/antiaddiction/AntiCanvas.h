@@ -3,6 +3,7 @@
 // layer above them (message board, play-time label).
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "kits/antiaddiction/AntiData.h"
 
