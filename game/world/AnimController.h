@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
 #include "framework/media/skeleton/SpineAnimControl.h"
 #include "framework/media/skeleton/SpineEntity.h"

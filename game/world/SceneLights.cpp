@@ -6,6 +6,7 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/tween/KeshTweener.h"
 #include "framework/tween/ShortcutExtensions.h"
+#include "game/world/ClickSpinePlayArea.h"
 #include "game/world/DataSaveManagers.h"
 
 namespace kesh {
@@ -68,6 +69,9 @@ void RetrievableLight2D::Awake() {
 }
 
 void SwitchLight::Awake() {
+    if (!clickSpine) clickSpine = GetComponent<ClickSpinePlayAreaSS>();
+    // The delegate keeps this component's handle: a destroyed switch light is not called.
+    if (clickSpine) clickSpine->SwitchLight = Delegate<void(bool)>(this, &SwitchLight::SwitchLight2D);
     lightsColor.clear();
     for (const Ptr<Light2D>& light : lights) lightsColor.push_back(light ? light->color : Color::white());
 }
@@ -108,6 +112,7 @@ KESH_TYPE(kesh::SwitchLight) {
     t.Field("openLightTime", &SwitchLight::openLightTime);
     t.Field("isDelay", &SwitchLight::isDelay);
     t.Field("delayTime", &SwitchLight::delayTime);
+    t.Field("clickSpine", &SwitchLight::clickSpine);
     t.Field("lightsColor", &SwitchLight::lightsColor);
     t.Method("SwitchLight2D", &SwitchLight::SwitchLight2D);
 }

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Light2D.h"
 #include "engine/time/Routine.h"
 #include "framework/core/app/ComponentSingleton.h"
 
 namespace kesh {
 
+class ClickSpinePlayAreaSS;
 class KeshTweener;
 class MainLight2D;
 
@@ -69,7 +71,8 @@ public:
 };
 
 // Switches its lights on (back to the colour each had when it woke) or off (to opaque black),
-// each over `openLightTime`, at once or one after another `delayTime` apart.
+// each over `openLightTime`, at once or one after another `delayTime` apart. It is the switch
+// callback of its two-state click area, which calls it at start (the saved state) and on clicks.
 class SwitchLight : public MonoBehaviour {
     KESH_OBJECT(SwitchLight, MonoBehaviour)
 public:
@@ -78,6 +81,8 @@ public:
     float openLightTime = 0.1f;
     bool isDelay = false;
     float delayTime = 0;
+    // The one on its own object when not set.
+    Ptr<ClickSpinePlayAreaSS> clickSpine;
     std::vector<Color> lightsColor;
 
     void Awake() override;

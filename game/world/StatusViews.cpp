@@ -1,6 +1,7 @@
 #include "game/world/StatusViews.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 #include "engine/skeleton/WorldSkeleton.h"

@@ -1,5 +1,6 @@
 #include "game/world/CharacterSortOrder.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"

@@ -1,5 +1,6 @@
 #include "game/world/DragArea.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineFixture.h"
 

@@ -3,25 +3,24 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/app/KeshManager.h"
+#include "game/world/ClickSpinePlayArea.h"
 #include "game/world/DataSaveManagers.h"
-#include "tests/game/world/WorldFixture.h"
+#include "tests/game/world/AreaFixture.h"
 
 namespace kesh::test {
 namespace {
 
 const Color kBlack(0, 0, 0, 1);
 
-class SceneLightsTest : public WorldTest {
+// On the area fixture, whose two-state click areas drive switch lights.
+class SceneLightsTest : public AreaTest {
 protected:
-    void SetUp() override {
-        frameDelta = 0.01f;
-        WorldTest::SetUp();
-    }
+    void SetUp() override { AreaTest::SetUp(); }
     void TearDown() override {
         KeshManager::Internal_Reset();
         Light2DManager::Internal_Reset();
         Singleton<Light2DSaveManager>::Internal_Reset();
-        WorldTest::TearDown();
+        AreaTest::TearDown();
     }
     static Light2D* Light(const std::string& name, Color color, float intensity = 0.5f, GameObject* parent = nullptr) {
         auto* light = GameObject::Create(name, parent ? parent->transform() : nullptr)->AddComponent<Light2D>();
@@ -74,6 +73,34 @@ TEST_F(SceneLightsTest, DelayedSwitchTurnsEachLightBlackInTurnAndBackToItsWakeCo
     ASSERT_NE(Saved("Lamp2"), nullptr);
     EXPECT_EQ(Saved("Lamp2")->lightColor, Color32(51, 102, 255, 255));
     EXPECT_FLOAT_EQ(Saved("Lamp2")->Intensity, 1);
+}
+
+TEST_F(SceneLightsTest, TheTwoStateAreaOnItsObjectDrivesTheSwitch) {
+    auto* area = SkeletonArea<ClickSpinePlayAreaSS>("Switch", 0);
+    area->animClickName = "wave";
+    area->animLoopName = "rest";
+    area->animClickName2 = "wave";
+    area->animLoopName2 = "raise";
+    area->isLighting = false;
+    auto* sw = area->gameObject()->AddComponent<SwitchLight>();
+    const Color warm(1, 0.8f, 0.4f, 1);
+    Light2D* lamp = Light("Lamp", warm);
+    sw->lights.emplace_back(lamp);
+    Activate(area->gameObject());
+    ASSERT_EQ(sw->clickSpine.get(), area);
+    StepSeconds(0.2f);
+    EXPECT_EQ(lamp->color, kBlack) << "the area's first state at start";
+    Click(0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(lamp->color, warm);
+
+    // A switch light destroyed before its area calls it is never reached.
+    StepSeconds(1.2f);
+    DestroyImmediate(sw);
+    Click(0);
+    StepSeconds(1.2f);
+    EXPECT_TRUE(area->isFirstOne) << "the click went through";
+    EXPECT_EQ(lamp->color, warm);
 }
 
 TEST_F(SceneLightsTest, DelayedSwitchStopsWithItsObject) {

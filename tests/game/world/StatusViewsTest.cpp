@@ -1,5 +1,6 @@
 #include "game/world/StatusViews.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
