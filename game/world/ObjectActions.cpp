@@ -153,13 +153,26 @@ void AlphaFadeAction::RunningLogic() {
 
 // ---- sounds --------------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the clip is the id's music: named after the id, or the file the id's entry names.
+bool IsMusicOf(AudioSystem& audio, const AudioClip& clip, const std::string& audioId) {
+    if (clip.name == audioId) return true;
+    const AudioParam* param = audio.GetAudioParam(audioId);
+    if (!param) return false;
+    const size_t slash = param->audioPath.find_last_of('/');
+    return clip.name == (slash == std::string::npos ? param->audioPath : param->audioPath.substr(slash + 1));
+}
+
+}  // namespace
+
 void AudioPlayAction::RunningLogic() {
     InvokeBound();
     AudioSystem* audio = AudioSystem::Instance();
     if (audio && !audioId.empty()) {
         AudioSource* music = audio->GetBgmSource();
         const AudioClip* clip = music ? music->clip.get() : nullptr;
-        if (!clip || clip->name != audioId) audio->FadeChangeBgm(audioId, 0.5f, true);
+        if (!clip || !IsMusicOf(*audio, *clip, audioId)) audio->FadeChangeBgm(audioId, 0.5f, true);
     }
     RunOver();
 }

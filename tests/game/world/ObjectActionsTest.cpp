@@ -194,24 +194,31 @@ TEST_F(ObjectActionsTest, FadeActiveRunsOverAtOnceAndItsFadesEndLater) {
 
 TEST_F(ObjectActionsTest, MusicActionsLeaveTheSameMusicPlaying) {
     WriteContent("Resources/Audios/Music/calm.wav", Wav::LevelWav(3));
+    WriteContent("Resources/Audios/Music/RainLoop.wav", Wav::LevelWav(3));
     WriteContent("Resources/Audios/Music/storm.wav", Wav::LevelWav(3));
     WriteContent("Resources/AudioSystemSetting.json", R"({"type": "AudioSystemSetting", "fields": {"audioParams": [
-        {"audioId": "calm", "audioPath": "Music/calm"}, {"audioId": "storm", "audioPath": "Music/storm"}]}})");
+        {"audioId": "calm", "audioPath": "Music/calm"}, {"audioId": "rain", "audioPath": "Music/RainLoop"},
+        {"audioId": "storm", "audioPath": "Music/storm"}]}})");
     AudioSystem& audio = *AudioSystem::Instance();
-    audio.PlayBgm("calm", true);
-    StepSeconds(0.5f);
-    AudioSource* calm = audio.GetBgmSource();
-    ASSERT_TRUE(calm->isPlaying());
-    const float played = calm->time();
-
     GameObject* room;
     auto* action = Room<world::AudioPlayAction>(room);
-    action->audioId = "calm";
     Activate(room);
-    trigger->Execute();
-    Step(2);
-    EXPECT_EQ(audio.GetBgmSource(), calm);
-    EXPECT_GE(calm->time(), played) << "not restarted";
+    // A clip named after its id, and one whose file name differs from its id.
+    for (const char* id : {"calm", "rain"}) {
+        SCOPED_TRACE(id);
+        audio.PlayBgm(id, true);
+        StepSeconds(0.5f);
+        AudioSource* playing = audio.GetBgmSource();
+        ASSERT_TRUE(playing->isPlaying());
+        const float played = playing->time();
+        action->audioId = id;
+        trigger->Execute();
+        Step(2);
+        EXPECT_EQ(audio.GetBgmSource(), playing);
+        EXPECT_FALSE(AudioSourceControll::Instance().HasMusicSource("Temp_Bgm")) << "no cross-fade";
+        EXPECT_GE(playing->time(), played) << "not restarted";
+    }
+    AudioSource* calm = audio.GetBgmSource();
 
     action->audioId = "storm";
     trigger->Execute();
