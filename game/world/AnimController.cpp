@@ -30,7 +30,14 @@ void AnimController::SetAnimFlipX(bool flip) {
 
 std::vector<std::pair<std::string, int>> AnimController::PlayNameSelectionList() const {
     std::vector<std::pair<std::string, int>> list{{"None", -1}};
-    for (size_t i = 0; i < anims.size(); ++i) list.emplace_back("(" + std::to_string(i) + ")" + anims[i].playName, static_cast<int>(i));
+    for (size_t i = 0; i < anims.size(); ++i) {
+        // Built in steps: GCC 12 warns falsely on a chain of concatenations here in release builds.
+        std::string text = "(";
+        text += std::to_string(i);
+        text += ")";
+        text += anims[i].playName;
+        list.emplace_back(std::move(text), static_cast<int>(i));
+    }
     return list;
 }
 
