@@ -23,6 +23,10 @@ public:
     // error, when the template or its AntiCanvas is missing.
     static AntiCanvas* Create(Transform* parent, const AntiData& antiData);
 
+    // Instantiates the template `templateName` under `parent` at anchored position (0, 0) and
+    // scale 1; none without the parent or the template.
+    static GameObject* InstantiateOnLayer(const char* templateName, Transform* parent);
+
     // Sizes the canvas scaler to the design size and matches the side that keeps it on screen.
     void Adjust(const AntiData& antiData);
     // The width-or-height match for a screen: 0 follows the width, 1 the height.
