@@ -72,11 +72,14 @@ TEST(GameRun, DemoTourCapturesEverySampleScene) {
     kesh::test::TempDir shots;
     std::ifstream in(kesh::test::SourceDir() / "content/Scenes/Main.json");
     auto main = nlohmann::json::parse(in);
-    // Long enough for every scene of the tour, however many there are (60 frames a second).
+    // Long enough for every scene of the tour, however many there are (60 frames a second), each
+    // scene's load and fade taking a few frames beyond its seconds.
     int frames = 600;
     for (const auto& c : main["objects"][0]["components"])
-        if (c["type"] == "demo.DemoTour")
-            frames = std::max(frames, static_cast<int>((c["fields"]["scenes"].size() + 1) * c["fields"].value("secondsEach", 1.5) * 60));
+        if (c["type"] == "demo.DemoTour") {
+            const size_t count = c["fields"]["scenes"].size();
+            frames = std::max(frames, static_cast<int>((count + 1) * c["fields"].value("secondsEach", 1.5) * 60 + count * 10));
+        }
     RunResult r = RunGame(data.str(), "--frames " + std::to_string(frames) + " --screenshot " + shots.str());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int demos = 0;
