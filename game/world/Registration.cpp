@@ -33,20 +33,26 @@
 #include "game/screens/UI_GameView.h"
 #include "game/screens/UI_Scroll.h"
 #include "game/screens/UI_StaffWindow.h"
+#include "game/world/AnimController.h"
 #include "game/world/BaseArea.h"
 #include "game/world/BaseTrigger.h"
+#include "game/world/CharacterSortOrder.h"
 #include "game/world/ClickSpinePlayArea.h"
+#include "game/world/DragArea.h"
 #include "game/world/EventAbstract.h"
 #include "game/world/EventControllers.h"
 #include "game/world/EventPoints.h"
+#include "game/world/ObjectActions.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SceneActions.h"
 #include "game/world/SceneEvents.h"
+#include "game/world/SceneLights.h"
 #include "game/world/SceneSounds.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/SpineAreas.h"
 #include "game/world/SpineCycleArea.h"
 #include "game/world/StatusParam.h"
+#include "game/world/StatusViews.h"
 
 namespace kesh {
 
@@ -259,6 +265,35 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::CursorMgr>();
     RegisterType<kesh::BlurEffectController>();
     RegisterType<kesh::MirrorEffectController>();
+    RegisterType<kesh::SceneObjectState>();
+    RegisterType<kesh::ListenStateSceneObjectActive>();
+    RegisterType<kesh::StatusGUIGradual>();
+    RegisterType<kesh::StatusListenSpriteChange>();
+    RegisterType<kesh::StatusListenSpriteGradual>();
+    RegisterType<kesh::NeedHighLight>();
+    RegisterType<kesh::ItemChangeEvent>();
+    RegisterType<kesh::GlobalLightSingle>();
+    RegisterType<kesh::MainLight2D>();
+    RegisterType<kesh::RetrievableLight2D>();
+    RegisterType<kesh::SwitchLight>();
+    RegisterType<kesh::AnimData>();
+    RegisterType<kesh::AnimController>();
+    RegisterType<kesh::DragArea>();
+    RegisterType<kesh::CharacterSortOrderItem>();
+    RegisterType<kesh::CharacterSortOrderController>();
+    RegisterType<kesh::ObjectStatusSave>();
+    RegisterType<kesh::ObjectActive>();
+    RegisterType<kesh::world::ActiveSceneObj>();
+    RegisterType<kesh::world::ActiveAction>();
+    RegisterType<kesh::world::AlphaSceneObj>();
+    RegisterType<kesh::world::AlphaFadeAction>();
+    RegisterType<kesh::world::AudioPlayAction>();
+    RegisterType<kesh::world::FadeObj>();
+    RegisterType<kesh::world::FadeActiveAction>();
+    RegisterType<kesh::world::SoundPlayAction>();
+    RegisterType<kesh::world::StopBgmAction>();
+    // The scene lights' registry starts empty in every engine run.
+    FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
 }
 
 }  // namespace kesh

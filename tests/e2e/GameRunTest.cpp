@@ -72,11 +72,14 @@ TEST(GameRun, DemoTourCapturesEverySampleScene) {
     kesh::test::TempDir shots;
     std::ifstream in(kesh::test::SourceDir() / "content/Scenes/Main.json");
     auto main = nlohmann::json::parse(in);
-    // Long enough for every scene of the tour, however many there are (60 frames a second).
+    // Long enough for every scene of the tour, however many there are (60 frames a second), each
+    // scene's load and fade taking a few frames beyond its seconds.
     int frames = 600;
     for (const auto& c : main["objects"][0]["components"])
-        if (c["type"] == "demo.DemoTour")
-            frames = std::max(frames, static_cast<int>((c["fields"]["scenes"].size() + 1) * c["fields"].value("secondsEach", 1.5) * 60));
+        if (c["type"] == "demo.DemoTour") {
+            const size_t count = c["fields"]["scenes"].size();
+            frames = std::max(frames, static_cast<int>((count + 1) * c["fields"].value("secondsEach", 1.5) * 60 + count * 10));
+        }
     RunResult r = RunGame(data.str(), "--frames " + std::to_string(frames) + " --screenshot " + shots.str());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int demos = 0;
@@ -119,6 +122,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"AreaDemo", "area-demo.txt", "area demo script passed"},
         {"ServiceDemo", "service-demo.txt", "service demo script passed"},
         {"GameStart", "level-strip.txt", "level strip script passed"},
+        {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
     // with the stand-in does; a stand-in already listening there serves as well.
