@@ -3,6 +3,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/progression/ChapterLevel.h"
+#include "game/progression/EditionSwitches.h"
 #include "game/progression/Flows.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/LanguageSkin.h"
@@ -24,6 +25,9 @@
 #include "game/screens/SmallUIBehaviours.h"
 #include "game/screens/TextSymbolProcessing.h"
 #include "game/screens/UI_FormWindow.h"
+#include "game/screens/StoryScreens.h"
+#include "game/screens/UI_MainMenuView.h"
+#include "game/screens/UI_OptionView.h"
 #include "game/screens/UI_StaffWindow.h"
 #include "game/world/BaseTrigger.h"
 #include "game/world/EventAbstract.h"
@@ -170,6 +174,23 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::KeshWindowEvent>();
     RegisterType<kesh::KeshViewEvent>();
     RegisterType<kesh::UI_StaffWindow>();
+    RegisterType<kesh::PlatformActiveObjectMgr>();
+    RegisterType<kesh::PublishInfoCtrl>();
+    RegisterType<kesh::DemoEndingButton>();
+    RegisterType<kesh::DemoEndiingWindow>();
+    RegisterType<kesh::DemoAdOption>();
+    RegisterType<kesh::MainMenuChapterOption>();
+    RegisterType<kesh::UI_MainMenuView>();
+    RegisterType<kesh::Chapter_Quillane>();
+    RegisterType<kesh::UI_StoryView>();
+    RegisterType<kesh::UI_EndingWindow>();
+    RegisterType<kesh::UI_CurtainCallView>();
+    RegisterType<kesh::UI_MGameView>();
+    RegisterType<kesh::UI_OptionView>();
+    RegisterType<kesh::HintOption>();
+    RegisterType<kesh::LanguageItem>();
+    RegisterType<kesh::LanguageOption>();
+    RegisterType<kesh::ResolutionOption>();
     RegisterType<kesh::GlobalPostProcessing>();
     RegisterType<kesh::TMPRichContext>();
     RegisterType<kesh::TMPRichData>();
