@@ -99,9 +99,7 @@ void DemoAdOption::OnEnable() {
     KeshEventCenter::AddListener("OnLanguageChanged", EventHandle<>(this, &DemoAdOption::UpdateImage));
 }
 
-void DemoAdOption::OnDisable() {
-    KeshEventCenter::RemoveListener("OnLanguageChanged", EventHandle<>(this, &DemoAdOption::UpdateImage));
-}
+void DemoAdOption::OnDisable() { KeshEventCenter::RemoveListener("OnLanguageChanged", EventHandle<>(this, &DemoAdOption::UpdateImage)); }
 
 void DemoAdOption::UpdateImage() {
     bool chinese = Shown() == LanguageId::Chinese;

@@ -102,7 +102,8 @@ void Chapter_Quillane::PlayCard(int n, void (Chapter_Quillane::*complete)()) {
     playing = n;
     GameObject* card = n < static_cast<int>(anim.size()) ? anim[static_cast<size_t>(n)].get() : nullptr;
     if (card) card->SetActive(true);
-    if (card) _spineEntity = std::make_unique<SpineEntity>(SpineAnimControl::SkeletonComponentOf(card->transform()));
+    Component* skeleton = card ? SpineAnimControl::SkeletonComponentOf(card->transform()) : nullptr;
+    if (skeleton) _spineEntity = std::make_unique<SpineEntity>(skeleton);
     std::string name = n < static_cast<int>(animNames.size()) ? animNames[static_cast<size_t>(n)] : std::string();
     if (_spineEntity && _spineEntity->Controller() && !name.empty()) {
         _spineEntity->AddAnimationEventListener(SpineEventHandle(this, &Chapter_Quillane::HandleEvent));
@@ -176,9 +177,7 @@ void Chapter_Quillane::OnNewGameLoaded() {
 
 // ---- story view -----------------------------------------------------------------------------------
 
-void UI_StoryView::OnShowed() {
-    KeshInputManager::OnFingerTap.Add(KeshInputManager::FingerTapEventHandler(this, &UI_StoryView::OnTap));
-}
+void UI_StoryView::OnShowed() { KeshInputManager::OnFingerTap.Add(KeshInputManager::FingerTapEventHandler(this, &UI_StoryView::OnTap)); }
 
 void UI_StoryView::OnClosed() {
     KeshInputManager::OnFingerTap.Remove(KeshInputManager::FingerTapEventHandler(this, &UI_StoryView::OnTap));

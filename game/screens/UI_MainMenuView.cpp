@@ -48,6 +48,8 @@ void StopBgmNow() {
 }
 
 void GotoStory() {
+    // The title card takes the whole screen: the menu view closes while the screen is dark.
+    GUIControl::ChangeView(std::string());
     if (KeshManager* root = KeshManager::Current()) root->GotoLevel("LevelStory");
 }
 

@@ -31,9 +31,9 @@ struct ChapterRow {
 class ChapterSaves {
 public:
     static constexpr std::array<ChapterRow, 4> chapters{{{"C1S1", "CH1", "C1-S1-G", nullptr},
-                                                        {"C2S1", "CH2", "C2-S1-G", "C1-S1-G"},
-                                                        {"C3S1", "CH3", "C3-S1-G", "C2-S1-G"},
-                                                        {"C4S1", "CH4", "C4-S1-G", "C3-S2-G"}}};
+                                                         {"C2S1", "CH2", "C2-S1-G", "C1-S1-G"},
+                                                         {"C3S1", "CH3", "C3-S1-G", "C2-S1-G"},
+                                                         {"C4S1", "CH4", "C4-S1-G", "C3-S2-G"}}};
     static const ChapterRow* Row(int v) { return v >= 0 && v < 4 ? &chapters[static_cast<size_t>(v)] : nullptr; }
 
     // Forgets the slot (and the current slot id when it is that one); the result is only logged.

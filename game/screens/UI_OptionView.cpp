@@ -30,8 +30,8 @@ void SetText(const Ptr<LabelGraphic>& label, const std::string& text) {
 std::string DisplayName(LanguageId id) { return LocalizationManager::GetLanguageConfig(id).displayName; }
 
 std::unique_ptr<SpineEntity> SkeletonOn(const Ptr<Transform>& t) {
-    if (!t) return nullptr;
-    return std::make_unique<SpineEntity>(SpineAnimControl::SkeletonComponentOf(t.get()));
+    Component* skeleton = t ? SpineAnimControl::SkeletonComponentOf(t.get()) : nullptr;
+    return skeleton ? std::make_unique<SpineEntity>(skeleton) : nullptr;
 }
 
 Routine FadeGroup(Ptr<CanvasGroup> group, float to, float seconds) {
@@ -106,13 +106,9 @@ void LanguageItem::Start() {
     SelectChanged();
 }
 
-void LanguageItem::OnEnable() {
-    KeshEventCenter::AddListener("OnLanguageChanged", EventHandle<>(this, &LanguageItem::SelectChanged));
-}
+void LanguageItem::OnEnable() { KeshEventCenter::AddListener("OnLanguageChanged", EventHandle<>(this, &LanguageItem::SelectChanged)); }
 
-void LanguageItem::OnDisable() {
-    KeshEventCenter::RemoveListener("OnLanguageChanged", EventHandle<>(this, &LanguageItem::SelectChanged));
-}
+void LanguageItem::OnDisable() { KeshEventCenter::RemoveListener("OnLanguageChanged", EventHandle<>(this, &LanguageItem::SelectChanged)); }
 
 void LanguageItem::Init() { SetText(label, DisplayName(languageId)); }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/render/Screenshot.h"
 #include "engine/time/Routine.h"
 #include "framework/core/localisation/LanguageId.h"

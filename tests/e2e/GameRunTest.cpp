@@ -115,6 +115,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"SampleBench", "sample-bench.txt", "sample bench script passed"},
         {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
         {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
+        {"GameStart", "menu-screens.txt", "menu screens script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -46,10 +46,11 @@ TEST_F(EditionTest, PlatformObjectsStayOnlyOnTheirPlatformAndMarket) {
         bool stays;
     };
     const Case cases[] = {
-        {P::None, "en_US.UTF-8", true},         {P::PC, "en_US.UTF-8", true},         {P::Android, "en_US.UTF-8", false},
-        {P::Ios, "en_US.UTF-8", false},         {P::AndroidAndIos, "en_US.UTF-8", false}, {P::HealthMode, "en_US.UTF-8", true},
-        {P::NotChina, "en_US.UTF-8", true},     {P::NotChina, "zh_CN.UTF-8", false},  {P::NotChina, "zh_TW.UTF-8", true},
-        {P::NotChina, "ja_JP.UTF-8", true},
+        {P::None, "en_US.UTF-8", true},           {P::PC, "en_US.UTF-8", true},
+        {P::Android, "en_US.UTF-8", false},       {P::Ios, "en_US.UTF-8", false},
+        {P::AndroidAndIos, "en_US.UTF-8", false}, {P::HealthMode, "en_US.UTF-8", true},
+        {P::NotChina, "en_US.UTF-8", true},       {P::NotChina, "zh_CN.UTF-8", false},
+        {P::NotChina, "zh_TW.UTF-8", true},       {P::NotChina, "ja_JP.UTF-8", true},
     };
     // The game's own language does not count for the market, only the system's.
     LocalizationManager::Init(LanguageId::Chinese, LanguageId::None, LanguageId::English);

@@ -1,12 +1,12 @@
 #include "game/screens/StoryScreens.h"
 
 #include "engine/ui/Canvas.h"
-#include "framework/core/input/KeshInputManager.h"
-#include "game/world/WindowsLevelManager.h"
 #include "engine/ui/Text.h"
+#include "framework/core/input/KeshInputManager.h"
 #include "framework/data/SaveDataManager.h"
 #include "framework/data/SerializeManager.h"
 #include "game/progression/Flows.h"
+#include "game/world/WindowsLevelManager.h"
 #include "kits/service/Visitor.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -124,7 +124,8 @@ TEST_F(StoryScreensTest, ContinuingPlayTakesTheChapterStepUsingUpOnlyTheFirstTim
         int before;
         bool card;
     };
-    const Case cases[] = {{"C1-S1-B", "C1S1", 1, true}, {"C2-S1-G", "C2S1", 0, true}, {"C3-S1-G", "C3S1", 0, false}, {"C4-S1-B", "C4S1", 1, false}};
+    const Case cases[] = {
+        {"C1-S1-B", "C1S1", 1, true}, {"C2-S1-G", "C2S1", 0, true}, {"C3-S1-G", "C3S1", 0, false}, {"C4-S1-B", "C4S1", 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         RecordNextChapter();

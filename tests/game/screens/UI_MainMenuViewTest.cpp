@@ -217,9 +217,9 @@ TEST_F(MainMenuTest, TheChooserShowsUnlockedChaptersAndItsLanguageLayoutAndClose
     LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
     chooser->Open();
     EXPECT_TRUE(chooser->IsOpen());
-    EXPECT_EQ(std::vector<bool>({chooser->c0->activeSelf(), chooser->c1->activeSelf(), chooser->c2->activeSelf(),
-                                 chooser->c3->activeSelf()}),
-              (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(
+        std::vector<bool>({chooser->c0->activeSelf(), chooser->c1->activeSelf(), chooser->c2->activeSelf(), chooser->c3->activeSelf()}),
+        (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(chooser->bgRect->sizeDelta, (Vector2{100, 100})) << "a language not listed keeps the layout";
     LocalizationManager::ChangeLanguage(LanguageId::Japanese);
     chooser->Open();

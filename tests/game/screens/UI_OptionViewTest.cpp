@@ -193,7 +193,8 @@ TEST_F(OptionTest, NextChangesOnlyTheLabelsAndTheSizeAppliesAfterAToggle) {
     option->gameObject()->SetActive(true);
     // Largest first; the current size is marked.
     ASSERT_GT(option->rs.size(), 1u);
-    EXPECT_TRUE(std::is_sorted(option->rs.rbegin(), option->rs.rend(), [](const Resolution& a, const Resolution& b) { return a.width < b.width; }));
+    EXPECT_TRUE(
+        std::is_sorted(option->rs.rbegin(), option->rs.rend(), [](const Resolution& a, const Resolution& b) { return a.width < b.width; }));
     EXPECT_EQ(option->rs[static_cast<size_t>(option->curIndex)], Display::windowSize());
     EXPECT_TRUE(next->activeSelf());
     EXPECT_TRUE(option->toggle_rt->activeSelf());
