@@ -2,7 +2,7 @@
 """Writes the title menu's content: the menu view, the settings window, the end credits view, the
 ending window, the demo end card, the menu scene and the chapter title card scene "LevelStory".
 The art is flat colour panels and text, drawn by the engine; run again after changing this file:
-    python3 scripts/make_menu_screens.py
+    python3 scripts/make-menu-screens.py
 """
 import json
 import os
@@ -259,6 +259,34 @@ def story_scene():
     return {"objects": [root]}
 
 
+def girl_chapter_scene():
+    # Continue of a chapter-1 slot never played enters the girl's first scene: the boy's scene
+    # with the girl's years (the chapter table lists 1908 and 1909 for her).
+    with open(os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json"), encoding="utf-8") as f:
+        boy = json.load(f)
+    dropped = {"Level1910B", "Year1910"}
+    removed_ids = set()
+
+    def keep(o):
+        if o.get("name") in dropped:
+            removed_ids.add(o.get("id"))
+            for c in o.get("components", []):
+                removed_ids.add(c.get("id"))
+            return False
+        o["children"] = [c for c in o.get("children", []) if keep(c)]
+        return True
+
+    root = boy["objects"][0]
+    keep(root)
+    for c in root.get("components", []):
+        if c["type"] == "ChapterLevel":
+            c["fields"]["gender"] = "girl"
+            c["fields"]["levelData"] = [r for r in c["fields"]["levelData"] if r.get("ref") not in removed_ids]
+    text = json.dumps(boy, ensure_ascii=False)
+    text = text.replace("LevelC1-S1-B", "LevelC1-S1-G").replace("Level1908B", "Level1908G").replace("Level1909B", "Level1909G")
+    return json.loads(text)
+
+
 if __name__ == "__main__":
     write("Resources/Views/Menu.json", menu_view())
     write("Resources/Views/CurtainCall.json", curtain_call_view())
@@ -267,3 +295,4 @@ if __name__ == "__main__":
     write("Resources/Windows/DemoEning.json", demo_end_window())
     write("Scenes/LevelMenuScene.json", menu_scene())
     write("Scenes/LevelStory.json", story_scene())
+    write("Scenes/LevelC1-S1-G.json", girl_chapter_scene())
