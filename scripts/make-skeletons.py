@@ -98,13 +98,46 @@ def walker():
     }
 
 
+def door():
+    """A door in its frame, hinged on the left: "closed", "open" (swings open once) and "ajar" (loops)."""
+    bones = [
+        {"name": "root"},
+        {"name": "frame", "parent": "root", "y": 115},
+        {"name": "leaf", "parent": "root", "x": -60, "y": 115},
+        {"name": "knob", "parent": "leaf", "x": 100},
+    ]
+    slots = [{"name": n, "bone": n, "attachment": n} for n in ("frame", "leaf", "knob")]
+    skin = {
+        "frame": {"frame": box(140, 240, "#2B1D14FF")},
+        "leaf": {"leaf": box(120, 226, "#9C6B3FFF", x=60)},
+        "knob": {"knob": box(14, 14, "#E8C547FF")},
+    }
+    shut = [{"time": 0, "x": 1, "y": 1}]
+    swing_open = [{"time": 0, "x": 1, "y": 1}, {"time": 0.6, "x": 0.22, "y": 1.03}]
+    ajar = [{"time": 0, "x": 0.22, "y": 1.03}, {"time": 1, "x": 0.3, "y": 1.03}, {"time": 2, "x": 0.22, "y": 1.03}]
+    return {
+        "skeleton": {"name": "Door"},
+        "bones": bones,
+        "slots": slots,
+        "skins": [{"name": "default", "attachments": skin}],
+        "events": {"latch": {}},
+        "animations": {
+            "closed": {"duration": 1, "bones": {"leaf": {"scale": shut}}},
+            "open": {"bones": {"leaf": {"scale": swing_open}}, "events": [{"time": 0.55, "name": "latch"}]},
+            "ajar": {"bones": {"leaf": {"scale": ajar}}},
+        },
+        "mix": {"default": 0.1},
+    }
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    path = os.path.join(OUT, "Walker.skeleton.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(walker(), f, indent=1)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    for name, make in (("Walker", walker), ("Door", door)):
+        path = os.path.join(OUT, name + ".skeleton.json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(make(), f, indent=1)
+            f.write("\n")
+        print("wrote", os.path.relpath(path, ROOT))
 
 
 if __name__ == "__main__":

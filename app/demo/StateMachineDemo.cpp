@@ -20,10 +20,10 @@ void StateMachineDemo::Start() {
     Ptr<StateMachineDemo> self(this);
     Keshgame::BaseLoginFlow* flow = SaveDataStarter::CheckLoginFlow(
         [self] {
-            if (self) self->Show("Click the bell");
+            if (self) self->Show(self->prompt);
         },
         [](const std::string& reason) { Debug::LogError("登录失败：" + reason); });
-    if (flow && flow->IsSuccess()) Show("Click the bell");
+    if (flow && flow->IsSuccess()) Show(prompt);
 }
 
 void StateMachineDemo::OpenWindow(std::string name) {
@@ -56,5 +56,6 @@ void StateMachineDemo::Update() {
 KESH_TYPE(kesh::demo::StateMachineDemo) {
     t.Field("watchedStatus", &kesh::demo::StateMachineDemo::watchedStatus);
     t.Field("statusLabel", &kesh::demo::StateMachineDemo::statusLabel);
+    t.Field("prompt", &kesh::demo::StateMachineDemo::prompt);
     t.Method("OpenWindow", &kesh::demo::StateMachineDemo::OpenWindow);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh::demo {
 
@@ -16,6 +17,8 @@ public:
     // The status the chain writes, and the label that reports the working file.
     std::string watchedStatus;
     std::string statusLabel;
+    // What the label says once logged in.
+    std::string prompt = "Click the bell";
 
     void Start() override;
     void Update() override;

@@ -2,6 +2,7 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/app/FrameworkRun.h"
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/EditionSwitches.h"
 #include "game/progression/Flows.h"
@@ -29,14 +30,19 @@
 #include "game/screens/UI_MainMenuView.h"
 #include "game/screens/UI_OptionView.h"
 #include "game/screens/UI_StaffWindow.h"
+#include "game/world/BaseArea.h"
 #include "game/world/BaseTrigger.h"
+#include "game/world/ClickSpinePlayArea.h"
 #include "game/world/EventAbstract.h"
 #include "game/world/EventControllers.h"
 #include "game/world/EventPoints.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SceneActions.h"
 #include "game/world/SceneEvents.h"
+#include "game/world/SceneSounds.h"
 #include "game/world/SetStatusForm.h"
+#include "game/world/SpineAreas.h"
+#include "game/world/SpineCycleArea.h"
 #include "game/world/StatusParam.h"
 
 namespace kesh {
@@ -89,6 +95,41 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::TweenAction>();
     RegisterType<kesh::world::WindowAction>();
     RegisterType<kesh::world::YearAction>();
+    RegisterType<kesh::SpineEventAudio>();
+    RegisterType<kesh::BaseArea>();
+    RegisterType<kesh::ClickObjectArea>();
+    RegisterType<kesh::ClickObjectAreas>();
+    RegisterType<kesh::ClickSpinePlayArea>();
+    RegisterType<kesh::ClickSpinePlayAreaAdd>();
+    RegisterType<kesh::ClickSpinePlayAreaM>();
+    RegisterType<kesh::ClickSpinePlayAreaS>();
+    RegisterType<kesh::ClickSpinePlayAreaSS>();
+    RegisterType<kesh::ClickSpinePlayBee>();
+    RegisterType<kesh::SpineCycleArea>();
+    RegisterType<kesh::ClickSpinePlayMSingleArea>();
+    RegisterType<kesh::ClickSpineMSingleNotSaveArea>();
+    RegisterType<kesh::PointerSpinePlayArea>();
+    RegisterType<kesh::SetStatusPlaySpine>();
+    RegisterType<kesh::ClickSpineDairyGMArea>();
+    RegisterType<kesh::PlaySpine>();
+    RegisterType<kesh::AnimTrackPlayCtrl>();
+    RegisterType<kesh::EventAudioPlay>();
+    RegisterType<kesh::ClickSoundPlay>();
+    RegisterType<kesh::SoundData>();
+    RegisterType<kesh::PlaySound>();
+    RegisterType<kesh::PlaySoundOnEnable>();
+    RegisterType<kesh::BgSoundCtrl>();
+    RegisterType<kesh::StopSound>();
+    RegisterType<kesh::UIPlaySound>();
+    RegisterType<kesh::UIPointDownSound>();
+    RegisterType<kesh::AudioEventListener>();
+    // The areas' switches open again at every engine run.
+    FrameworkRun::OnEngineStart([] {
+        BaseArea::Internal_ResetRun();
+        ClickObjectAreas::Internal_ResetRun();
+        ClickSpinePlayMSingleArea::Internal_ResetRun();
+        ClickSpineMSingleNotSaveArea::Internal_ResetRun();
+    });
     VellicorGameManager::InstallGates();
     BindGameModeScreens();
     // Scene events, their event points and controllers.
