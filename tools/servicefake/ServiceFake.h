@@ -221,7 +221,7 @@ public:
     }
 
 private:
-    static void Reply(httplib::Response& res, const std::string& code, const std::string& message, nlohmann::json data = nullptr) {
+    static void Respond(httplib::Response& res, const std::string& code, const std::string& message, nlohmann::json data = nullptr) {
         res.set_content(nlohmann::json{{"code", code}, {"message", message}, {"data", std::move(data)}}.dump(), "application/json");
     }
     static nlohmann::json Body(const httplib::Request& req) {
@@ -249,16 +249,16 @@ private:
         };
         post("playerLogin", [](const httplib::Request& req, httplib::Response& res) {
             auto body = Body(req);
-            if (Text(body, "account") != Account || Text(body, "password") != Password) return Reply(res, "401", "账号或密码错误");
-            Reply(res, "200", "ok", {{"token", LoginToken}, {"data", User()}});
+            if (Text(body, "account") != Account || Text(body, "password") != Password) return Respond(res, "401", "账号或密码错误");
+            Respond(res, "200", "ok", {{"token", LoginToken}, {"data", User()}});
         });
         post("getUserInfoByToken", [](const httplib::Request& req, httplib::Response& res) {
-            if (Text(Body(req), "token") != LoginToken) return Reply(res, "401", "TokenInvalid");
-            Reply(res, "200", "ok", {{"data", User()}});
+            if (Text(Body(req), "token") != LoginToken) return Respond(res, "401", "TokenInvalid");
+            Respond(res, "200", "ok", {{"data", User()}});
         });
         for (const char* method : {"register", "userRegister", "modifyUserInfo", "ModifyUser", "postEmailAlready"})
-            post(method, [](const httplib::Request&, httplib::Response& res) { Reply(res, "200", "ok"); });
-        post("sendSms", [](const httplib::Request&, httplib::Response& res) { Reply(res, "200", "ok", "sent"); });
+            post(method, [](const httplib::Request&, httplib::Response& res) { Respond(res, "200", "ok"); });
+        post("sendSms", [](const httplib::Request&, httplib::Response& res) { Respond(res, "200", "ok", "sent"); });
         post("getEmail", [](const httplib::Request& req, httplib::Response& res) {
             auto body = Body(req);
             nlohmann::json mail = {{"id", "m1"},
@@ -269,24 +269,24 @@ private:
                                    {"email_cond", 0},
                                    {"create_time", 1700000000000.0},
                                    {"ifRead", false}};
-            Reply(res, "200", "ok", Page(body, {mail}));
+            Respond(res, "200", "ok", Page(body, {mail}));
         });
         post("getOrlimNotice", [](const httplib::Request& req, httplib::Response& res) {
             auto body = Body(req);
             nlohmann::json notice = {{"id", "n1"},        {"creatorId", "c1"},
                                      {"title", "Update"}, {"content", R"({"bannerPath":"Banners/1","content":"New chapter"})"},
                                      {"noticeShow", 1},   {"createTime", 1700000000000.0}};
-            Reply(res, "200", "ok", Page(body, {notice}));
+            Respond(res, "200", "ok", Page(body, {notice}));
         });
         post("checkSensitiveWords", [](const httplib::Request& req, httplib::Response& res) {
-            Reply(res, "200", "ok", {{"isDirty", Text(Body(req), "content").find(BlockedWord) != std::string::npos}});
+            Respond(res, "200", "ok", {{"isDirty", Text(Body(req), "content").find(BlockedWord) != std::string::npos}});
         });
         post("replaceSensitiveWords", [](const httplib::Request& req, httplib::Response& res) {
             std::string content = Text(Body(req), "content");
             bool dirty = false;
             for (size_t at; (at = content.find(BlockedWord)) != std::string::npos; dirty = true)
                 content.replace(at, std::string(BlockedWord).size(), "**");
-            Reply(res, "200", "ok", {{"isDirty", dirty}, {"content", content}});
+            Respond(res, "200", "ok", {{"isDirty", dirty}, {"content", content}});
         });
         post("uploadMapFileAndMsg", [this](const httplib::Request& req, httplib::Response& res) {
             std::vector<std::string> names;
@@ -296,12 +296,12 @@ private:
             std::string mapName = form.is_object() ? Text(form, "mapName") : "";
             std::lock_guard lock(m);
             uploadParts.push_back(names);
-            if (mapName.empty() || !req.files.count("file")) return Reply(res, "400", "no map");
+            if (mapName.empty() || !req.files.count("file")) return Respond(res, "400", "no map");
             std::string path = "map-" + std::to_string(maps.size() + 1) + "&v1.txt";
             maps.push_back(
                 {{"mapId", std::to_string(maps.size() + 1)}, {"mapPath", path}, {"mapName", mapName}, {"updateTime", 1700000000u}});
             mapFiles.emplace_back(path, req.get_file_value("file").content);
-            Reply(res, "200", "ok", path);
+            Respond(res, "200", "ok", path);
         });
         post("selMapMsgBySingle", [this](const httplib::Request& req, httplib::Response& res) {
             std::string name = Text(Body(req), "mapName");
@@ -309,7 +309,7 @@ private:
             std::lock_guard lock(m);
             for (const auto& map : maps)
                 if (map["mapName"] == name) found.push_back(map);
-            Reply(res, "200", "ok", found);
+            Respond(res, "200", "ok", found);
         });
         server.Get("(/.*)?/downloadMapFile", [this](const httplib::Request& req, httplib::Response& res) {
             Keep(req);
