@@ -109,6 +109,7 @@ def menu_view():
     chapters = ["Chapter 1", "Chapter 2", "Chapter 3", "Chapter 4"]
     new_option, new_panel = chooser(ids, "NewGameOption", 120, "NewGame", chapters)
     continue_option, continue_panel = chooser(ids, "ContinueOption", 120, "ContinueGame", chapters)
+    info = ids.next()
     column = [
         button("NewGame", "New Game", at(-560, 120, 360, 90), view, "UI_MainMenuView", "ClickNewGame"),
         button("Continue", "Continue", at(-560, 10, 360, 90), view, "UI_MainMenuView", "ClickContinueGame"),
@@ -122,6 +123,9 @@ def menu_view():
         node("Ridge", at(300, -200, 1500, 160), [image([0.09, 0.12, 0.16, 1])]),
         label("Title", "KESH", 150, at(-560, 340, 800, 180), PAPER),
         label("Subtitle", "a story told in years", 36, at(-560, 240, 800, 60), BRASS),
+        # The publishing information, filled in from the service when it answers.
+        node("PublishInfo", at(0, -500, 1600, 50), [text("", 24, [0.6, 0.62, 0.66, 1], oid=info),
+                                                    {"type": "PublishInfoCtrl", "fields": {"info": {"ref": info}}}]),
     ]
     root = node("Menu", full(), [{"type": "UI_MainMenuView", "id": view, "fields": {
         "newGameOption": {"ref": new_option}, "continueGameOption": {"ref": continue_option}, "bgmId": "", "surveyId": ""}}],

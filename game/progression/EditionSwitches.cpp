@@ -1,7 +1,5 @@
 #include "game/progression/EditionSwitches.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Application.h"
@@ -12,6 +10,7 @@
 #include "framework/tween/TweenPosition.h"
 #include "game/progression/Flows.h"
 #include "game/progression/VersionData.h"
+#include "kits/antiaddiction/PublishInformation.h"
 #include "kits/service/Visitor.h"
 
 namespace kesh {
@@ -61,17 +60,16 @@ void PlatformActiveObjectMgr::Start() {
 
 // ---- publishing information -----------------------------------------------------------------------
 
-std::string PublishInfoCtrl::RequestText(const std::string& name) { return nlohmann::json{{"projectName", name}}.dump(); }
+std::string PublishInfoCtrl::RequestText(const std::string& name) { return PublishInformation::SendJson({"projectName", name}); }
 
 void PublishInfoCtrl::ShowInfo() {
-    if (!requestData) return;
     Ptr<PublishInfoCtrl> self(this);
-    StartCoroutine(requestData(
-        RequestText(projectName),
-        [self](const std::string& plate) {
-            if (self && self->info) SetPlainText(self->info.get(), plate);
-        },
-        [] {}));
+    auto shown = [self](const std::string& plate) {
+        if (self && self->info) SetPlainText(self->info.get(), plate);
+    };
+    // Called in place: a stand-in's routine may keep referring to the stored callable.
+    StartCoroutine(requestData ? requestData(RequestText(projectName), shown, [] {})
+                               : PublishInformation::GetRequestData(RequestText(projectName), shown, [] {}));
 }
 
 // ---- demo end card --------------------------------------------------------------------------------

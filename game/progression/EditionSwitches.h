@@ -36,8 +36,7 @@ public:
     Ptr<LabelGraphic> info;
     std::string projectName = "Zerovever";
 
-    // The kit's publishing-information query; with none nothing is asked and the label keeps
-    // its text.
+    // Stands in for the anti-addiction kit's publishing-information query when set.
     static inline Request requestData;
 
     void Start() override { ShowInfo(); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Text.h"
 #include "framework/core/localisation/LocalizationManager.h"
@@ -10,12 +11,26 @@
 namespace kesh::test {
 namespace {
 
+// The publishing query's stand-in: answers a frame later with the plate or a failure.
+struct FakeQuery {
+    static inline std::vector<std::string> sent;
+    static inline bool succeed = true;
+    static Routine Request(std::string json, std::function<void(const std::string&)> success, std::function<void()> fail) {
+        sent.push_back(json);
+        co_await NextFrame{};
+        if (succeed)
+            success("<b>plate 42</b>");
+        else
+            fail();
+    }
+};
+
 class EditionTest : public EngineTest {
 protected:
     void TearDown() override {
         PublishInfoCtrl::requestData = nullptr;
         LocalizationManager::Internal_Reset();
-        Application::Internal_Reset();
+        EngineAccess::Reset<Application>();
         if (savedLocale)
             setenv("LC_ALL", savedLocale->c_str(), 1);
         else
@@ -66,18 +81,9 @@ TEST_F(EditionTest, PlatformObjectsStayOnlyOnTheirPlatformAndMarket) {
 }
 
 TEST_F(EditionTest, PublishingTextIsShownPlainOnSuccessAndNothingChangesOnFailureOrAfterDestruction) {
-    std::vector<std::string> sent;
-    bool succeed = true;
-    std::string reply = "<b>plate 42</b>";
-    PublishInfoCtrl::requestData = [&](std::string json, std::function<void(const std::string&)> success,
-                                       std::function<void()> fail) -> Routine {
-        sent.push_back(json);
-        co_await NextFrame{};
-        if (succeed)
-            success(reply);
-        else
-            fail();
-    };
+    FakeQuery::sent.clear();
+    FakeQuery::succeed = true;
+    PublishInfoCtrl::requestData = &FakeQuery::Request;
     auto make = [&] {
         auto* ctrl = Make<PublishInfoCtrl>("Publish");
         auto* label = ctrl->gameObject()->AddComponent<Text>();
@@ -88,20 +94,20 @@ TEST_F(EditionTest, PublishingTextIsShownPlainOnSuccessAndNothingChangesOnFailur
     };
     PublishInfoCtrl* shown = make();
     Step(3);
-    ASSERT_EQ(sent, std::vector<std::string>{R"({"projectName":"Zerovever"})"});
+    ASSERT_EQ(FakeQuery::sent, std::vector<std::string>{R"({"projectName":"Zerovever"})"});
     EXPECT_EQ(shown->info->text, "<b>plate 42</b>");
     EXPECT_FALSE(dynamic_cast<Text*>(shown->info.get())->supportRichText);
 
-    succeed = false;
+    FakeQuery::succeed = false;
     PublishInfoCtrl* failed = make();
     Step(3);
     EXPECT_EQ(failed->info->text, "editor text");
 
-    succeed = true;
+    FakeQuery::succeed = true;
     // Asked, then gone before the reply: the reply reaches nothing.
     PublishInfoCtrl* gone = make();
     Step();
-    EXPECT_EQ(sent.size(), 3u);
+    EXPECT_EQ(FakeQuery::sent.size(), 3u);
     DestroyImmediate(gone->gameObject());
     Step(3);
 }

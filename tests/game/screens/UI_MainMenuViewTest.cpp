@@ -1,5 +1,6 @@
 #include "game/screens/UI_MainMenuView.h"
 
+#include "engine/core/EngineAccess.h"
 #include "engine/scene/Application.h"
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/data/SaveDataManager.h"
@@ -251,7 +252,7 @@ TEST_F(MainMenuTest, ExitAsksOnlyWhenNoWindowIsOpenAndAGoneChooserHearsNothing) 
     menu->ClickExit();
     Confirm();
     EXPECT_TRUE(Application::QuitRequested());
-    Application::Internal_Reset();
+    EngineAccess::Reset<Application>();
 }
 
 }  // namespace
