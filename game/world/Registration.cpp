@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/app/FrameworkRun.h"
 #include "game/progression/ChapterLevel.h"
+#include "game/progression/EditionSwitches.h"
 #include "game/progression/Flows.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/LanguageSkin.h"
@@ -27,10 +28,13 @@
 #include "game/screens/ScreenEffectForm.h"
 #include "game/screens/ScrollRectOnCenter.h"
 #include "game/screens/SmallUIBehaviours.h"
+#include "game/screens/StoryScreens.h"
 #include "game/screens/TextSymbolProcessing.h"
 #include "game/screens/UGUIScrollOnCenter.h"
 #include "game/screens/UI_FormWindow.h"
 #include "game/screens/UI_GameView.h"
+#include "game/screens/UI_MainMenuView.h"
+#include "game/screens/UI_OptionView.h"
 #include "game/screens/UI_Scroll.h"
 #include "game/screens/UI_StaffWindow.h"
 #include "game/world/AnimController.h"
@@ -236,6 +240,23 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::KeshWindowEvent>();
     RegisterType<kesh::KeshViewEvent>();
     RegisterType<kesh::UI_StaffWindow>();
+    RegisterType<kesh::PlatformActiveObjectMgr>();
+    RegisterType<kesh::PublishInfoCtrl>();
+    RegisterType<kesh::DemoEndingButton>();
+    RegisterType<kesh::DemoEndiingWindow>();
+    RegisterType<kesh::DemoAdOption>();
+    RegisterType<kesh::MainMenuChapterOption>();
+    RegisterType<kesh::UI_MainMenuView>();
+    RegisterType<kesh::Chapter_Quillane>();
+    RegisterType<kesh::UI_StoryView>();
+    RegisterType<kesh::UI_EndingWindow>();
+    RegisterType<kesh::UI_CurtainCallView>();
+    RegisterType<kesh::UI_MGameView>();
+    RegisterType<kesh::UI_OptionView>();
+    RegisterType<kesh::HintOption>();
+    RegisterType<kesh::LanguageItem>();
+    RegisterType<kesh::LanguageOption>();
+    RegisterType<kesh::ResolutionOption>();
     RegisterType<kesh::GlobalPostProcessing>();
     RegisterType<kesh::TMPRichContext>();
     RegisterType<kesh::TMPRichData>();

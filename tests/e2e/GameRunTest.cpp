@@ -123,6 +123,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"ServiceDemo", "service-demo.txt", "service demo script passed"},
         {"GameStart", "level-strip.txt", "level strip script passed"},
         {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
+        {"GameStart", "menu-screens.txt", "menu screens script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
     // with the stand-in does; a stand-in already listening there serves as well.
