@@ -9,29 +9,20 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 #include "tools/servicefake/ServiceFake.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = kesh::test::CommandResult;
 
 // Runs the game headless on the bundled content with its own data folder.
 RunResult RunGame(const std::string& dataDir, const std::string& extra) {
     std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
                       " --data-dir " + dataDir + " " + extra + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return kesh::test::RunCommand(cmd);
 }
 
 // How many distinct colours a PNG holds (0 when it does not decode).
