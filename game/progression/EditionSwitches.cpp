@@ -1,6 +1,7 @@
 #include "game/progression/EditionSwitches.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Text.h"
@@ -144,10 +145,10 @@ void DemoAdOption::ClickXHS() { Application::OpenURL(DemoLinks::xhs); }
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::PlatformActiveObjectMgr) { t.Field("platformType", &kesh::PlatformActiveObjectMgr::platformType); }
+KESH_TYPE(kesh::PlatformActiveObjectMgr) { KESH_FIELDS(kesh::PlatformActiveObjectMgr, platformType); }
 
 KESH_TYPE(kesh::PublishInfoCtrl) {
-    t.Field("info", &kesh::PublishInfoCtrl::info).Field("projectName", &kesh::PublishInfoCtrl::projectName);
+    KESH_FIELDS(kesh::PublishInfoCtrl, info, projectName);
     t.Method("ShowInfo", &kesh::PublishInfoCtrl::ShowInfo);
 }
 
@@ -155,14 +156,13 @@ KESH_TYPE(kesh::DemoEndingButton) { t.Method("OpenDemoEndingWindow", &kesh::Demo
 
 KESH_TYPE(kesh::DemoEndiingWindow) {
     using W = kesh::DemoEndiingWindow;
-    t.Field("en_title", &W::en_title).Field("cn_title", &W::cn_title);
+    KESH_FIELDS(W, en_title, cn_title);
     t.Method("BackToMenu", &W::BackToMenu).Method("ClickQuestion", &W::ClickQuestion);
 }
 
 KESH_TYPE(kesh::DemoAdOption) {
     using D = kesh::DemoAdOption;
-    t.Field("rightPivot", &D::rightPivot).Field("leftPivot", &D::leftPivot).Field("openBtnBg", &D::openBtnBg);
-    t.Field("openBtnGo", &D::openBtnGo).Field("closeBtnGo", &D::closeBtnGo).Field("cnGO", &D::cnGO).Field("enGo", &D::enGo);
+    KESH_FIELDS(D, rightPivot, leftPivot, openBtnBg, openBtnGo, closeBtnGo, cnGO, enGo);
     t.Method("Open", &D::Open).Method("Close", &D::Close).Method("ClickSteam", &D::ClickSteam).Method("ClickFeedBack", &D::ClickFeedBack);
     t.Method("ClickDiscord", &D::ClickDiscord).Method("ClickX", &D::ClickX).Method("ClickIns", &D::ClickIns);
     t.Method("ClickBLBL", &D::ClickBLBL).Method("ClickXHS", &D::ClickXHS);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -333,13 +334,12 @@ void UI_MGameView::CloseGroup() {
 
 KESH_TYPE(kesh::Chapter_Quillane) {
     using C = kesh::Chapter_Quillane;
-    t.Field("anim", &C::anim).Field("animNames", &C::animNames).Field("bg1930", &C::bg1930).Field("cameraFade", &C::cameraFade);
-    t.Field("fadeOutTime", &C::fadeOutTime).Field("stillCardSeconds", &C::stillCardSeconds);
+    KESH_FIELDS(C, anim, animNames, bg1930, cameraFade, fadeOutTime, stillCardSeconds);
 }
 
 KESH_TYPE(kesh::UI_StoryView) {
     using V = kesh::UI_StoryView;
-    t.Field("skipObj", &V::skipObj).Field("iconLabel", &V::iconLabel).Field("delayClose", &V::delayClose);
+    KESH_FIELDS(V, skipObj, iconLabel, delayClose);
     t.Method("CloseSkipBtn", &V::CloseSkipBtn).Method("ShowSkipBtn", &V::ShowSkipBtn).Method("ClickSkipBtn", &V::ClickSkipBtn);
 }
 
@@ -347,12 +347,11 @@ KESH_TYPE(kesh::UI_EndingWindow) { t.Method("ShowPauseWindow", &kesh::UI_EndingW
 
 KESH_TYPE(kesh::UI_CurtainCallView) {
     using V = kesh::UI_CurtainCallView;
-    t.Field("skipObj", &V::skipObj).Field("label", &V::label).Field("_cg", &V::_cg).Field("skipCloseDelay", &V::skipCloseDelay);
-    t.Field("namelist", &V::namelist);
+    KESH_FIELDS(V, skipObj, label, _cg, skipCloseDelay, namelist);
     t.Method("CloseSkipBtn", &V::CloseSkipBtn).Method("BackMenu", &V::BackMenu).Method("ClickSkip", &V::ClickSkip);
 }
 
 KESH_TYPE(kesh::UI_MGameView) {
-    t.Field("viewGroup", &kesh::UI_MGameView::viewGroup);
+    KESH_FIELDS(kesh::UI_MGameView, viewGroup);
     t.Method("Back", &kesh::UI_MGameView::Back).Method("CloseGroup", &kesh::UI_MGameView::CloseGroup);
 }

@@ -1,6 +1,7 @@
 #include "game/screens/UI_MainMenuView.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Application.h"
 #include "framework/core/app/KeshManager.h"
@@ -248,8 +249,7 @@ void UI_MainMenuView::ShowStory() { VellicorKeshManager::ShowSurvery(surveyId, n
 
 KESH_TYPE(kesh::MainMenuChapterOption) {
     using C = kesh::MainMenuChapterOption;
-    t.Field("type", &C::type).Field("c0", &C::c0).Field("c1", &C::c1).Field("c2", &C::c2).Field("c3", &C::c3);
-    t.Field("bgRect", &C::bgRect).Field("languageId", &C::languageId).Field("bgSize", &C::bgSize).Field("bgPos", &C::bgPos);
+    KESH_FIELDS(C, type, c0, c1, c2, c3, bgRect, languageId, bgSize, bgPos);
     t.Method("Open", &C::Open).Method("Close", &C::Close).Method("NewGameFirst", &C::NewGameFirst);
     t.Method("NewGame0", &C::NewGame0).Method("NewGame1", &C::NewGame1).Method("NewGame2", &C::NewGame2).Method("NewGame3", &C::NewGame3);
     t.Method("ContinueGame0", &C::ContinueGame0).Method("ContinueGame1", &C::ContinueGame1);
@@ -258,8 +258,7 @@ KESH_TYPE(kesh::MainMenuChapterOption) {
 
 KESH_TYPE(kesh::UI_MainMenuView) {
     using V = kesh::UI_MainMenuView;
-    t.Field("surveyId", &V::surveyId).Field("bgmId", &V::bgmId);
-    t.Field("newGameOption", &V::newGameOption).Field("continueGameOption", &V::continueGameOption);
+    KESH_FIELDS(V, surveyId, bgmId, newGameOption, continueGameOption);
     t.Method("ClickNewGame", &V::ClickNewGame).Method("ClickContinueGame", &V::ClickContinueGame).Method("ClickExit", &V::ClickExit);
     t.Method("ClickOption", &V::ClickOption).Method("ClickStaff", &V::ClickStaff).Method("ClickTip", &V::ClickTip);
     t.Method("ClickAchievement", &V::ClickAchievement).Method("ShowStory", &V::ShowStory).Method("ClickLogout", &V::ClickLogout);

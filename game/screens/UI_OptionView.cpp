@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Application.h"
 #include "engine/time/Time.h"
@@ -263,34 +264,31 @@ Routine ResolutionOption::UpdateResolution(int index) {
 
 KESH_TYPE(kesh::UI_OptionView) {
     using V = kesh::UI_OptionView;
-    t.Field("musicSlider", &V::musicSlider).Field("audioSlider", &V::audioSlider).Field("backT", &V::backT);
+    KESH_FIELDS(V, musicSlider, audioSlider, backT);
     t.Method("ClickBackToMainView", &V::ClickBackToMainView);
 }
 
 KESH_TYPE(kesh::HintOption) {
     using H = kesh::HintOption;
-    t.Field("hintToggleMark_open", &H::hintToggleMark_open).Field("hintToggleMark_close", &H::hintToggleMark_close);
+    KESH_FIELDS(H, hintToggleMark_open, hintToggleMark_close);
     t.Method("ClickOpen", &H::ClickOpen).Method("ClickClose", &H::ClickClose);
 }
 
 KESH_TYPE(kesh::LanguageItem) {
     using L = kesh::LanguageItem;
-    t.Field("languageId", &L::languageId).Field("label", &L::label).Field("fontSize", &L::fontSize);
-    t.Field("normalColor", &L::normalColor).Field("selectedColor", &L::selectedColor);
+    KESH_FIELDS(L, languageId, label, fontSize, normalColor, selectedColor);
     t.Method("OnClick", &L::OnClick);
 }
 
 KESH_TYPE(kesh::LanguageOption) {
     using L = kesh::LanguageOption;
-    t.Field("languageIds", &L::languageIds).Field("textGroup", &L::textGroup).Field("label", &L::label);
-    t.Field("bgT", &L::bgT).Field("au_click", &L::au_click);
+    KESH_FIELDS(L, languageIds, textGroup, label, bgT, au_click);
     t.Method("ClickLanguage", &L::ClickLanguage);
 }
 
 KESH_TYPE(kesh::ResolutionOption) {
     using R = kesh::ResolutionOption;
-    t.Field("num_label", &R::num_label).Field("num_label2", &R::num_label2).Field("toggle_rt", &R::toggle_rt);
-    t.Field("toggle_full", &R::toggle_full).Field("toggle_widow", &R::toggle_widow);
+    KESH_FIELDS(R, num_label, num_label2, toggle_rt, toggle_full, toggle_widow);
     t.Method("Next", &R::Next).Method("ToggleResolution", &R::ToggleResolution);
     t.Method("ToggleFull", &R::ToggleFull).Method("ToggleWindow", &R::ToggleWindow).Method("NextAble", &R::NextAble);
 }
