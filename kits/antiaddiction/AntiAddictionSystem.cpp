@@ -10,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
+#include "engine/time/Time.h"
 #include "kits/antiaddiction/AddictionWarningWindow.h"
 #include "kits/antiaddiction/AntiGUIControl.h"
 #include "kits/antiaddiction/AntiSaveDB.h"
@@ -26,15 +27,34 @@ Ptr<AntiAddictionSystem>& Held() {
     return held;
 }
 
-// Today on the local clock.
-std::tm LocalToday() {
+// "yyyy-MM-dd" into its parts; false when it is no date of that form.
+bool ParseDate(const std::string& text, int& year, int& month, int& day) {
+    char dash1 = 0, dash2 = 0;
+    int end = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c%d%n", &year, &dash1, &month, &dash2, &day, &end) != 5 || dash1 != '-' || dash2 != '-' ||
+        static_cast<size_t>(end) != text.size())
+        return false;
+    static constexpr int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month >= 1 && month <= 12 && day >= 1 && day <= daysIn[month - 1];
+}
+
+int SecondOf(const AntiDate_HMS& t) { return t.hour * 3600 + t.minute * 60 + t.second; }
+
+}  // namespace
+
+void from_json(const nlohmann::json& j, HolidayData& v) {
+    if (!j.is_object()) return;
+    if (auto it = j.find("result"); it != j.end() && it->is_number()) v.result = it->get<int>();
+    if (auto it = j.find("msg"); it != j.end() && it->is_string()) v.msg = it->get<std::string>();
+}
+
+std::tm AntiAddictionSystem::LocalNow() {
+    if (localClock) return localClock();
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     return local;
 }
-
-}  // namespace
 
 AntiAddictionSystem* AntiAddictionSystem::Current() { return Held().get(); }
 
@@ -164,7 +184,7 @@ bool AntiAddictionSystem::IsRegistered() { return IsGuest() || !AntiSaveDB::Birt
 
 int AntiAddictionSystem::CurrentAge() {
     if (!IsRegistered()) return -1;
-    std::tm today = LocalToday();
+    std::tm today = LocalNow();
     return AgeOn(AntiSaveDB::BirthDay(), today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
 }
 
@@ -172,13 +192,7 @@ bool AntiAddictionSystem::IsAdult() { return IsRegistered() && CurrentAge() > 17
 
 int AntiAddictionSystem::AgeOn(const std::string& birthday, int year, int month, int day) {
     int by = 0, bm = 0, bd = 0;
-    char dash1 = 0, dash2 = 0;
-    int end = 0;
-    if (std::sscanf(birthday.c_str(), "%d%c%d%c%d%n", &by, &dash1, &bm, &dash2, &bd, &end) != 5 || dash1 != '-' || dash2 != '-' ||
-        static_cast<size_t>(end) != birthday.size())
-        return -1;
-    static constexpr int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (bm < 1 || bm > 12 || bd < 1 || bd > daysIn[bm - 1]) return -1;
+    if (!ParseDate(birthday, by, bm, bd)) return -1;
     int age = year - by;
     if (month < bm || (month == bm && day < bd)) --age;
     return age;
@@ -195,16 +209,180 @@ bool AntiAddictionSystem::IsCanShowTimeUI() const {
     return IsRegistered() && !IsAdult() && timeLimitData && timeLimitData->isLimitAccumulative;
 }
 
+bool AntiAddictionSystem::IsOutsidePeriod(const AntiTimeLimitSetting& rule, int secondOfDay) {
+    return secondOfDay < SecondOf(rule.startTime) || secondOfDay > SecondOf(rule.endTime);
+}
+
+bool AntiAddictionSystem::IsInLimitTime() const {
+    if (IsGuest() || !timeLimitData) return false;
+    std::tm now = LocalNow();
+    return IsOutsidePeriod(*timeLimitData, now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
+}
+
+void AntiAddictionSystem::StartSystem() {
+    Debug::Log("Start AntiAddictionSystem");
+    Invoke("StartDelayCheck", StartDelaySeconds);
+}
+
+void AntiAddictionSystem::StartDelayCheck() { StartCoroutine(DelayCheck()); }
+
+void AntiAddictionSystem::RestartSystem() { StartCoroutine(DelayCheck()); }
+
+Routine AntiAddictionSystem::DelayCheck() {
+    if (!IsAdult()) {
+        std::string url = AntiSetting::isHolidayUrl();
+        auto request = AntiWebRequest::Get(url, HolidayTimeoutSeconds);
+        request->Send();
+        while (!request->isDone()) co_await NextFrame{};
+        nlohmann::json body = request->succeeded() ? nlohmann::json::parse(request->text(), nullptr, false) : nlohmann::json();
+        if (!body.is_object()) {
+            // A reply that is no holiday record is a failure too: no rule is chosen from it.
+            Debug::LogError("isHolidayUrl:" + url);
+            Debug::LogError(request->succeeded() ? std::string("the reply is no JSON object") : request->error());
+            AddictionWarningWindow::Open(WarningType::failHolidayData);
+        } else {
+            HolidayData data = body.get<HolidayData>();
+            Debug::Log("holidayMode:" + std::to_string(data.result));
+            CheckTimeLimit(data.result);
+            CheckPayDate();
+        }
+    }
+    CheckShowPrivacy();
+}
+
+void AntiAddictionSystem::CheckTimeLimit(int holidayMode) {
+    timeLimitData = GetTimeLimitData(AntiSetting::timeLimitSetting(), holidayMode);
+    if (IsRegistered())
+        CheckTimeLimitState();
+    else
+        AddictionWarningWindow::Open(WarningType::warning);
+}
+
+std::optional<AntiTimeLimitSetting> AntiAddictionSystem::GetTimeLimitData(const AntiTimeLimitData& limitData, int holidayMode,
+                                                                          int weekDay) {
+    auto contains = [](const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); };
+    for (const SingleTimeLimitData& entry : limitData.settings) {
+        if (!contains(entry.limitMode, holidayMode)) continue;
+        if (entry.limitCondition == 1) {
+            for (const AntiTimeLimitData_WeekData& item : entry.weekLimitData.weekDataList)
+                if (contains(item.week, weekDay)) return item.setting;
+        } else if (entry.limitCondition == 0) {
+            return entry.dayLimitData.setting;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AntiTimeLimitSetting> AntiAddictionSystem::GetTimeLimitData(const AntiTimeLimitData& limitData, int holidayMode) {
+    return GetTimeLimitData(limitData, holidayMode, LocalNow().tm_wday);
+}
+
 void AntiAddictionSystem::CheckTimeLimitState() {
     if (!timeLimitData) {
         AddictionWarningWindow::Open(WarningType::noData);
         return;
     }
     CheckShowTime();
+    CheckTimeEnd();
+    CheckTimeLimitQuantum();
 }
 
+AntiTimeUI* AntiAddictionSystem::TimeUI() const { return _timeUI.get(); }
+
 void AntiAddictionSystem::CheckShowTime() {
-    if (IsTimeLimit()) AntiTimeUI::Create(AntiUILayer());
+    if (!IsTimeLimit()) return;
+    // One label for the run: a later check brings the one there is up to date.
+    if (_timeUI) {
+        _timeUI->UpdateVisible(false);
+        _timeUI->UpdateTime();
+        return;
+    }
+    _timeUI = AntiTimeUI::Create(AntiUILayer());
+}
+
+void AntiAddictionSystem::CheckTimeEnd() {
+    if (!timeLimitData || !timeLimitData->isLimitAccumulative) return;
+    CheckDay();
+    if (IsTimeLimit() && RemainSeconds() <= 0 && !AntiGUIControl::IsWindowShow(RegisterWindowName) &&
+        AddictionWarningWindow::Open(WarningType::timeEnd))
+        isTimeEnd = true;
+}
+
+bool AntiAddictionSystem::CheckTimeLimitQuantum() {
+    if (!timeLimitData || !timeLimitData->isLimitTimePeriod || IsAdult() || !IsInLimitTime() ||
+        AntiGUIControl::IsWindowShow(RegisterWindowName))
+        return false;
+    return AddictionWarningWindow::Open(WarningType::limitTime);
+}
+
+void AntiAddictionSystem::CheckDay() {
+    std::tm now = LocalNow();
+    int year = 0, month = 0, day = 0;
+    if (ParseDate(AntiSaveDB::PlayDay(), year, month, day) && year == now.tm_year + 1900 && month == now.tm_mon + 1 && day == now.tm_mday)
+        return;
+    char today[40];
+    std::snprintf(today, sizeof today, "%04d-%02d-%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
+    AntiSaveDB::SetPlayDay(today);
+    Debug::Log(std::string("保存游玩天数：") + today);
+    AntiSaveDB::SetPlaySeconds(0);
+    AntiSaveDB::SaveNow();
+}
+
+void AntiAddictionSystem::CheckRegister() {
+    if (IsAdult() || (IsRegistered() && !IsGuest())) return;
+    AntiGUIControl::OpenWindow(RegisterWindowName);
+}
+
+void AntiAddictionSystem::CheckShowPrivacy() {
+    if (AntiSetting::showPrivacy() && !AntiSaveDB::HasAgreePrivacy()) AntiGUIControl::OpenWindow(PrivacyWindowName);
+}
+
+void AntiAddictionSystem::TimeChanged() {
+    OnPlayTimeChanged();
+    CheckTimeEnd();
+    CheckTimeLimitQuantum();
+    CheckPayDate();
+}
+
+void AntiAddictionSystem::CheckPayDate() {}
+
+void AntiAddictionSystem::Update() {
+    if (!timeLimitData || !IsTimeLimit() || isTimeEnd || !IsRegistered()) return;
+    float now = Time::time();
+    if (lastTime <= 0) lastTime = now;
+    float elapsed = now - lastTime;
+    if (!(elapsed > TickSeconds)) return;
+    int whole = static_cast<int>(elapsed);
+    // The fraction stays on the clock for the next tick.
+    lastTime += static_cast<float>(whole);
+    CheckDay();
+    if (IsGuest())
+        AntiSaveDB::SetGuestPlaySeconds(AntiSaveDB::GuestPlaySeconds() + whole);
+    else
+        AntiSaveDB::SetPlaySeconds(AntiSaveDB::PlaySeconds() + whole);
+    AntiSaveDB::SaveNow();
+    TimeChanged();
+}
+
+Routine AntiAddictionSystem::RequestHoliday() {
+    Debug::Log("开始请求节假日信息");
+    _holidayDone = false;
+    auto request = AntiWebRequest::Get(AntiSetting::isHolidayUrl(), 0);
+    request->Send();
+    while (!request->isDone()) co_await NextFrame{};
+    _holidayDone = true;
+    if (!request->succeeded()) {
+        // No answer says nothing about today: the flag stays as it was.
+        Debug::LogError("isHolidayUrl:" + AntiSetting::isHolidayUrl());
+        Debug::LogError(request->error());
+        co_return;
+    }
+    _isHoliday = request->text() != "0";
+    Debug::Log(std::string("今天是否是节假日：") + (_isHoliday ? "True" : "False") + "=====" + request->text());
+    // Both checks need today's rule; before the start check chose one they wait for it.
+    if (!timeLimitData) co_return;
+    CheckTimeEnd();
+    CheckShowTime();
 }
 
 void AntiAddictionSystem::CleanAllInfo() {
@@ -232,6 +410,7 @@ void AntiAddictionSystem::Internal_Reset() {
     OnTimeUIStateChanged.Clear();
     OnLoadDataFinishHandle.Clear();
     OnBusyStateChanged.Clear();
+    localClock = nullptr;
 }
 
 void RegisterAntiAddictionRun() {
@@ -240,4 +419,7 @@ void RegisterAntiAddictionRun() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AntiAddictionSystem) { t.Method("CheckTimeLimitState", &kesh::AntiAddictionSystem::CheckTimeLimitState); }
+KESH_TYPE(kesh::AntiAddictionSystem) {
+    t.Method("CheckTimeLimitState", &kesh::AntiAddictionSystem::CheckTimeLimitState);
+    t.Method("StartDelayCheck", &kesh::AntiAddictionSystem::StartDelayCheck);
+}

@@ -22,6 +22,7 @@ public:
     static constexpr const char* TrackPath = "/plat/track/data/submitTrackData";
     static constexpr const char* AntiSettingPath = "/pellan/projectAntiAddictionSetting";
     static constexpr const char* PublishPath = "/source/querySingleProjectData";
+    static constexpr const char* HolidayPath = "/pellan/isHoliday";
 
     // A reply of a route: HTTP status, body and its content type.
     struct Reply {
@@ -31,7 +32,7 @@ public:
     };
 
     // The sample project settings document: a daily hour for minors between 08:00 and 22:00.
-    static std::string SampleAntiSetting(const std::string& projectName) {
+    static std::string SampleAntiSetting(const std::string& projectName, const std::string& holidayUrl = "") {
         nlohmann::json rule = {{"isLimitAccumulative", true},
                                {"limitAccumulativeValue", 3600},
                                {"isLimitTimePeriod", true},
@@ -40,7 +41,7 @@ public:
         nlohmann::json general = {
             {"supportAntiAddictionSystem", true},
             {"showPrivacy", false},
-            {"isHolidayUrl", ""},
+            {"isHolidayUrl", holidayUrl},
             {"isRealIdUrl", ""},
             {"isPrivacyUrl", ""},
             {"paySetting",
@@ -106,7 +107,12 @@ public:
                 body.is_object() && body.value("projectName", nlohmann::json()).is_string() ? body["projectName"].get<std::string>() : "";
             Answer(res, antiSettingReply,
                    name.empty() ? Reply{200, R"({"code":"500","message":"no projectName","data":null})"}
-                                : Reply{200, SampleAntiSetting(name)});
+                                : Reply{200, SampleAntiSetting(name, Url(HolidayPath))});
+        });
+        // Today's holiday mode: 0 unless a test sets another reply.
+        server.Get(HolidayPath, [this](const httplib::Request& req, httplib::Response& res) {
+            Keep(req);
+            Answer(res, holidayReply, Reply{200, R"({"result":0,"msg":"ok"})"});
         });
         server.Post(PublishPath, [this](const httplib::Request& req, httplib::Response& res) {
             Keep(req);
@@ -154,6 +160,10 @@ public:
     void SetAntiSettingReply(Reply reply) {
         std::lock_guard lock(m);
         antiSettingReply = std::move(reply);
+    }
+    void SetHolidayReply(Reply reply) {
+        std::lock_guard lock(m);
+        holidayReply = std::move(reply);
     }
     void SetPublishReply(Reply reply) {
         std::lock_guard lock(m);
@@ -339,6 +349,7 @@ private:
     std::string recordPath;
     std::optional<Reply> antiSettingReply;
     std::optional<Reply> publishReply;
+    std::optional<Reply> holidayReply;
     std::vector<Received> received;
     std::thread thread;
     int port = -1;
