@@ -11,11 +11,14 @@
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
+#include "kits/antiaddiction/AddictionRegisterWindow.h"
 #include "kits/antiaddiction/AddictionWarningWindow.h"
 #include "kits/antiaddiction/AntiGUIControl.h"
+#include "kits/antiaddiction/AntiMessageBoard.h"
 #include "kits/antiaddiction/AntiSaveDB.h"
 #include "kits/antiaddiction/AntiSetting.h"
 #include "kits/antiaddiction/AntiTimeUI.h"
+#include "kits/antiaddiction/AntiUtil.h"
 #include "kits/antiaddiction/AntiWebRequest.h"
 
 namespace kesh {
@@ -198,6 +201,24 @@ int AntiAddictionSystem::AgeOn(const std::string& birthday, int year, int month,
     return age;
 }
 
+bool AntiAddictionSystem::Internal_RegisterSuccess(const std::string& id) {
+    std::string birthday = AntiUtil::GetBrithdayFromIdCard(id);
+    int year = 0, month = 0, day = 0;
+    if ((id.size() != 15 && id.size() != 18) || !ParseDate(birthday, year, month, day) || !AntiUtil::IsDate(year, month, day)) {
+        Debug::LogError("实名认证结果没有有效的身份证号码");
+        return false;
+    }
+    AntiSaveDB::SetIsGuest(false);
+    AntiSaveDB::SetBirthDay(birthday);
+    AntiSaveDB::SaveNow();
+    // The birthday stays out of the log.
+    Debug::Log(std::string("实名认证成功,是否成年：") + (IsAdult() ? "True" : "False"));
+    if (!IsAdult()) AddictionWarningWindow::Open(WarningType::underAgeWarning);
+    AntiMessageBoard::ShowMessage(AntiSetting::registerSuccessText());
+    OnTimeUIStateChanged();
+    return true;
+}
+
 int AntiAddictionSystem::PlayedSeconds() { return IsGuest() ? AntiSaveDB::GuestPlaySeconds() : AntiSaveDB::PlaySeconds(); }
 
 int AntiAddictionSystem::AllowPlaySeconds() const {
@@ -330,7 +351,7 @@ void AntiAddictionSystem::CheckDay() {
 
 void AntiAddictionSystem::CheckRegister() {
     if (IsAdult() || (IsRegistered() && !IsGuest())) return;
-    AntiGUIControl::OpenWindow(RegisterWindowName);
+    AddictionRegisterWindow::Open();
 }
 
 void AntiAddictionSystem::CheckShowPrivacy() {

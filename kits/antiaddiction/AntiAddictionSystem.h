@@ -116,6 +116,11 @@ public:
     // Whole years from `birthday` ("yyyy-MM-dd") to the date given; -1 when it is no date.
     static int AgeOn(const std::string& birthday, int year, int month, int day);
 
+    // Records a registration the back end confirmed for `id`: only the birthday it carries is
+    // stored. False, with nothing stored, when `id` carries no birthday (such a reply verifies
+    // nobody).
+    static bool Internal_RegisterSuccess(const std::string& id);
+
     // Play time, in whole seconds and minutes.
     bool IsTimeLimit() const { return IsGuest() || !IsAdult(); }
     static int PlayedSeconds();

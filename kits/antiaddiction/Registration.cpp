@@ -2,6 +2,7 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "kits/antiaddiction/AddictionRegisterWindow.h"
 #include "kits/antiaddiction/AddictionWarningWindow.h"
 #include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/antiaddiction/AntiBaseObject.h"
@@ -46,6 +47,7 @@ void RegisterKitsAntiaddictionTypes() {
     RegisterType<kesh::AntiLoadingAnimation>();
     RegisterType<kesh::AntiAddictionSystem>();
     RegisterType<kesh::AddictionWarningWindow>();
+    RegisterType<kesh::AddictionRegisterWindow>();
     RegisterType<kesh::AntiTimeUI>();
     RegisterType<kesh::AntiMessageBoard>();
     RegisterType<kesh::ShowIfAddictionBusy>();
