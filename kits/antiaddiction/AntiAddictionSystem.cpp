@@ -41,6 +41,22 @@ bool ParseDate(const std::string& text, int& year, int& month, int& day) {
     return month >= 1 && month <= 12 && day >= 1 && day <= daysIn[month - 1];
 }
 
+// Days since 1970-01-01 of a civil date.
+long DaysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    long era = (y >= 0 ? y : y - 399) / 400;
+    long yoe = y - era * 400;
+    long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// The index of the week (Monday to Sunday) of a day count; 1970-01-01 was a Thursday.
+long WeekOf(long days) {
+    long shifted = days + 3;
+    return shifted >= 0 ? shifted / 7 : (shifted - 6) / 7;
+}
+
 int SecondOf(const AntiDate_HMS& t) { return t.hour * 3600 + t.minute * 60 + t.second; }
 
 }  // namespace
@@ -365,7 +381,116 @@ void AntiAddictionSystem::TimeChanged() {
     CheckPayDate();
 }
 
-void AntiAddictionSystem::CheckPayDate() {}
+bool AntiAddictionSystem::CheckPayAvailable(int amount) {
+    AntiAddictionSystem* system = Current();
+    if (!system || !system->_hasInit) return true;
+    if (IsGuest()) return false;
+    if (IsAdult()) return true;
+    if (!IsRegistered()) return false;
+    static constexpr PayLimitType order[] = {PayLimitType::Once,  PayLimitType::Day,  PayLimitType::Week,
+                                             PayLimitType::Month, PayLimitType::Year, PayLimitType::Permanent};
+    for (PayLimitType type : order) {
+        int cap = CurrentLimitPayAmount(type);
+        if (cap < 0) continue;
+        long spent = type == PayLimitType::Once ? 0 : PayAmount(type);
+        if (static_cast<long>(amount) + spent <= cap) continue;
+        AddictionWarningWindow::Open(
+            static_cast<WarningType>(static_cast<int>(WarningType::limitPayOnce) + AntiSetting::GetPayLimitType(type)));
+        return false;
+    }
+    return true;
+}
+
+void AntiAddictionSystem::RecordPayAmount(int amount) {
+    if (IsAdult()) return;
+    AddPayAmount(amount);
+    AntiSaveDB::SaveNow();
+    Debug::Log("当日充值金额：" + std::to_string(AntiSaveDB::PayAmount_Day()));
+    Debug::Log("当周充值金额：" + std::to_string(AntiSaveDB::PayAmount_Week()));
+    Debug::Log("当月充值金额：" + std::to_string(AntiSaveDB::PayAmount_Month()));
+    Debug::Log("当年充值金额：" + std::to_string(AntiSaveDB::PayAmount_Year()));
+    Debug::Log("永久充值金额：" + std::to_string(AntiSaveDB::PayAmount_Permanent()));
+}
+
+int AntiAddictionSystem::CurrentLimitPayAmount(PayLimitType type) {
+    if (IsAdult()) return -1;
+    return GetLimitPayAmount(CurrentAge(), type);
+}
+
+int AntiAddictionSystem::GetLimitPayAmount(int age, PayLimitType type) {
+    const AntiPayRange* range = GetLimitPaySetting(age);
+    if (!range) return -1;
+    const AntiPayData* data = range->payDatas.GetData(AntiSetting::GetPayLimitType(type));
+    return data ? data->limitValue : -1;
+}
+
+const AntiPayRange* AntiAddictionSystem::GetLimitPaySetting(int age) {
+    for (const AntiPayRange& range : AntiSetting::paySetting().limitSettings)
+        if (range.minAge <= age && age < range.maxAge) return &range;
+    return nullptr;
+}
+
+int AntiAddictionSystem::PayAmount(PayLimitType type) {
+    switch (type) {
+        case PayLimitType::Day:
+            return AntiSaveDB::PayAmount_Day();
+        case PayLimitType::Week:
+            return AntiSaveDB::PayAmount_Week();
+        case PayLimitType::Month:
+            return AntiSaveDB::PayAmount_Month();
+        case PayLimitType::Year:
+            return AntiSaveDB::PayAmount_Year();
+        case PayLimitType::Permanent:
+            return AntiSaveDB::PayAmount_Permanent();
+        default:
+            return -1;
+    }
+}
+
+int AntiAddictionSystem::RemainPayAmount(PayLimitType type) {
+    int spent = PayAmount(type);
+    int cap = CurrentLimitPayAmount(type);
+    if (spent < 0 || cap < 0) return -1;
+    return std::max(0, cap - spent);
+}
+
+void AntiAddictionSystem::AddPayAmount(int amount) {
+    AntiSaveDB::SetPayAmount_Day(AntiSaveDB::PayAmount_Day() + amount);
+    AntiSaveDB::SetPayAmount_Week(AntiSaveDB::PayAmount_Week() + amount);
+    AntiSaveDB::SetPayAmount_Month(AntiSaveDB::PayAmount_Month() + amount);
+    AntiSaveDB::SetPayAmount_Year(AntiSaveDB::PayAmount_Year() + amount);
+    AntiSaveDB::SetPayAmount_Permanent(AntiSaveDB::PayAmount_Permanent() + amount);
+}
+
+void AntiAddictionSystem::CheckPayDate() {
+    if (IsAdult()) return;
+    std::tm now = LocalNow();
+    int year = now.tm_year + 1900, month = now.tm_mon + 1, day = now.tm_mday;
+    int lastYear = AntiSaveDB::PayYear(), lastMonth = AntiSaveDB::PayMonth(), lastDay = AntiSaveDB::PayDay();
+    bool newMonth = false;
+    if (lastYear != year) {
+        AntiSaveDB::SetPayYear(year);
+        AntiSaveDB::SetPayAmount_Year(0);
+        newMonth = true;
+    } else if (lastMonth != month) {
+        newMonth = true;
+    } else if (lastDay != day) {
+        AntiSaveDB::SetPayDay(day);
+        AntiSaveDB::SetPayAmount_Day(0);
+    }
+    if (newMonth) {
+        AntiSaveDB::SetPayMonth(month);
+        AntiSaveDB::SetPayAmount_Month(0);
+        AntiSaveDB::SetPayDay(day);
+        AntiSaveDB::SetPayAmount_Day(0);
+    }
+    // A week runs Monday to Sunday; a last check of another week (or none) starts a new one.
+    bool known = AntiUtil::IsDate(lastYear, lastMonth, lastDay);
+    if (!known || WeekOf(DaysFromCivil(lastYear, lastMonth, lastDay)) != WeekOf(DaysFromCivil(year, month, day)))
+        AntiSaveDB::SetPayAmount_Week(0);
+    AntiSaveDB::SetPayWeek(now.tm_wday);
+    AntiSaveDB::SaveNow();
+}
 
 void AntiAddictionSystem::Update() {
     if (!timeLimitData || !IsTimeLimit() || isTimeEnd || !IsRegistered()) return;

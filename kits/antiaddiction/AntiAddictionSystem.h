@@ -24,6 +24,10 @@
 namespace kesh {
 
 class AntiTimeUI;
+enum class WarningType;
+
+// The kinds of spending cap.
+enum class PayLimitType { None = 0, Once = 1, Month = 2, Day = 3, Week = 4, Year = 5, Permanent = 6 };
 
 // The reply of the holiday query: today's holiday mode as the back end reports it.
 struct HolidayData {
@@ -166,8 +170,25 @@ public:
     static void CheckRegister();
     static void CheckShowPrivacy();
     void TimeChanged();
-    // The spending roll-over check.
-    void CheckPayDate();
+    // Spending caps (amounts in fen) for players who are not adults. Whether a purchase of
+    // `amount` may go ahead; a refusal by a cap opens that cap's warning.
+    static bool CheckPayAvailable(int amount);
+    // Adds a completed purchase to the totals (nothing for an adult).
+    static void RecordPayAmount(int amount);
+    // The cap of `type`; -1 for none (always for an adult).
+    static int CurrentLimitPayAmount(PayLimitType type);
+    // What is left under a total's cap; -1 without a cap.
+    static int RemainPayAmount(PayLimitType type);
+    // The running total; -1 for Once and None.
+    static int PayAmount(PayLimitType type);
+    static int GetLimitPayAmount(int age, PayLimitType type);
+    // The first age range with minAge <= age < maxAge; none when no range holds it.
+    static const AntiPayRange* GetLimitPaySetting(int age);
+    static const AntiPayRange* GetLimitPaySetting() { return GetLimitPaySetting(CurrentAge()); }
+    // Adds to all five totals (unsaved).
+    static void AddPayAmount(int amount);
+    // The roll-over of the totals at a new day, week (from Monday), month and year.
+    static void CheckPayDate();
     // Asks whether today is a holiday and sets the flag (nothing in the kit starts it).
     Routine RequestHoliday();
     bool HolidayRequestDone() const { return _holidayDone; }

@@ -571,4 +571,123 @@ TEST_F(AntiPlayClockTest, TheHolidayFlagFollowsTheReplyText) {
     EXPECT_FALSE(WarningShown());
 }
 
+// ---- spending caps --------------------------------------------------------------------------------
+
+class AntiPayTest : public AntiPlayClockTest {
+protected:
+    void SetUp() override {
+        AntiPlayClockTest::SetUp();
+        nlohmann::json caps = {
+            {"limitSettings",
+             {{{"minAge", 8},
+               {"maxAge", 16},
+               {"payDatas", {{"datas", {{{"payLimitType", 1}, {"limitValue", 5000}}, {{"payLimitType", 0}, {"limitValue", 2000}}}}}}},
+              {{"minAge", 16}, {"maxAge", 18}, {"payDatas", {{"datas", {{{"payLimitType", 1}, {"limitValue", 10000}}}}}}}}}};
+        AntiSettingData data = *system->settingData;
+        data.generalSettingData.paySetting = caps.get<AntiPaySetting>();
+        system->settingData = std::make_shared<const AntiSettingData>(std::move(data));
+    }
+    // A registered player of `age` on 2026-06-10.
+    static void Aged(int age) { AntiSaveDB::SetBirthDay(std::to_string(2026 - age) + "-01-01"); }
+    static void Spent(int day, int week, int month, int year, int all) {
+        AntiSaveDB::SetPayAmount_Day(day);
+        AntiSaveDB::SetPayAmount_Week(week);
+        AntiSaveDB::SetPayAmount_Month(month);
+        AntiSaveDB::SetPayAmount_Year(year);
+        AntiSaveDB::SetPayAmount_Permanent(all);
+    }
+    static std::optional<WarningType> Shown() {
+        return WarningShown() ? std::optional(Warning()->_currentProperty->warningType) : std::nullopt;
+    }
+};
+
+TEST_F(AntiPayTest, CapsByAgeAndTheirWarnings) {
+    struct Case {
+        const char* name;
+        int age;  // 0: not registered, 99: adult
+        bool guest;
+        int spentToday, amount;
+        bool allowed;
+        std::optional<WarningType> warning;
+    };
+    const Case cases[] = {
+        {"15, room for 1000", 15, false, 4000, 1000, true, std::nullopt},
+        {"15, 1001 over the day", 15, false, 4000, 1001, false, WarningType::limitPayDay},
+        {"16 is in the next range", 16, false, 4000, 6000, true, std::nullopt},
+        {"over the once cap with room", 15, false, 0, 2001, false, WarningType::limitPayOnce},
+        {"over both: once wins", 15, false, 4900, 2500, false, WarningType::limitPayOnce},
+        {"adult: no test", 99, false, 999999, 999999, true, std::nullopt},
+        {"not registered", 0, false, 0, 1, false, std::nullopt},
+        {"guest", 15, true, 0, 1, false, std::nullopt},
+        {"no range for 7", 7, false, 999999, 999999, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        AntiSaveDB::SetBirthDay("");
+        if (c.age) Aged(c.age == 99 ? 30 : c.age);
+        AntiSaveDB::SetIsGuest(c.guest);
+        Spent(c.spentToday, 0, 0, 0, 0);
+        EXPECT_EQ(AntiAddictionSystem::CheckPayAvailable(c.amount), c.allowed) << c.name;
+        EXPECT_EQ(Shown(), c.warning) << c.name;
+        if (WarningShown()) Warning()->ClickClose();
+    }
+    EXPECT_EQ(quits, 0);
+    Aged(15);
+    AntiSaveDB::SetIsGuest(false);
+    Spent(6000, 0, 0, 0, 0);
+    EXPECT_EQ(AntiAddictionSystem::RemainPayAmount(PayLimitType::Day), 0);
+    EXPECT_EQ(AntiAddictionSystem::RemainPayAmount(PayLimitType::Month), -1);
+    EXPECT_EQ(AntiAddictionSystem::PayAmount(PayLimitType::Once), -1);
+    EXPECT_EQ(AntiSetting::GetPayLimitType(WarningType::limitPayMonth), 3);
+    EXPECT_EQ(AntiSetting::GetPayLimitType(WarningType::noData), -1);
+}
+
+TEST_F(AntiPayTest, RecordingAddsToEveryTotalOfAMinorOnly) {
+    Aged(15);
+    Spent(1, 2, 3, 4, 5);
+    log.Clear();
+    AntiAddictionSystem::RecordPayAmount(100);
+    EXPECT_EQ(store->GetInt("PayAmount_Day"), 101);
+    EXPECT_EQ(store->GetInt("PayAmount_Permanent"), 105);
+    EXPECT_TRUE(log.Contains("当周充值金额：102"));
+    Aged(30);
+    AntiAddictionSystem::RecordPayAmount(100);
+    EXPECT_EQ(AntiSaveDB::PayAmount_Day(), 101);
+}
+
+TEST_F(AntiPayTest, TotalsRollOverByTheLocalClock) {
+    Aged(15);
+    struct Case {
+        const char* name;
+        int y, m, d;                  // the next check
+        bool day, week, month, year;  // zeroed
+    } cases[] = {
+        {"same day", 2026, 6, 10, false, false, false, false},
+        {"next day, same week (Thursday)", 2026, 6, 11, true, false, false, false},
+        {"next Monday", 2026, 6, 15, true, true, false, false},
+        {"new month", 2026, 7, 10, true, true, true, false},
+        {"same day of an earlier month", 2026, 5, 10, true, true, true, false},
+        {"new year, same month and day", 2027, 6, 10, true, true, true, true},
+        {"eight days later", 2026, 6, 18, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        At(2026, 6, 10, 12, 0, 0);  // a Wednesday
+        AntiAddictionSystem::CheckPayDate();
+        Spent(10, 20, 30, 40, 50);
+        At(c.y, c.m, c.d, 9, 0, 0);
+        AntiAddictionSystem::CheckPayDate();
+        EXPECT_EQ(AntiSaveDB::PayAmount_Day(), c.day ? 0 : 10) << c.name;
+        EXPECT_EQ(AntiSaveDB::PayAmount_Week(), c.week ? 0 : 20) << c.name;
+        EXPECT_EQ(AntiSaveDB::PayAmount_Month(), c.month ? 0 : 30) << c.name;
+        EXPECT_EQ(AntiSaveDB::PayAmount_Year(), c.year ? 0 : 40) << c.name;
+        EXPECT_EQ(AntiSaveDB::PayAmount_Permanent(), 50) << c.name;
+        EXPECT_EQ(store->GetInt("PayWeek"), wall.tm_wday) << c.name;
+    }
+    // An adult's totals are left alone.
+    Aged(30);
+    Spent(10, 20, 30, 40, 50);
+    At(2030, 1, 1, 9, 0, 0);
+    AntiAddictionSystem::CheckPayDate();
+    EXPECT_EQ(AntiSaveDB::PayAmount_Year(), 40);
+}
+
 }  // namespace
