@@ -11,6 +11,7 @@
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
+#include "kits/antiaddiction/AddictionPrivacyWindow.h"
 #include "kits/antiaddiction/AddictionRegisterWindow.h"
 #include "kits/antiaddiction/AddictionWarningWindow.h"
 #include "kits/antiaddiction/AntiGUIControl.h"
@@ -371,8 +372,10 @@ void AntiAddictionSystem::CheckRegister() {
 }
 
 void AntiAddictionSystem::CheckShowPrivacy() {
-    if (AntiSetting::showPrivacy() && !AntiSaveDB::HasAgreePrivacy()) AntiGUIControl::OpenWindow(PrivacyWindowName);
+    if (AntiSetting::showPrivacy() && !AntiSaveDB::HasAgreePrivacy()) AddictionPrivacyWindow::Open();
 }
+
+void AntiAddictionSystem::ShowPrivacy() { AddictionPrivacyWindow::Open(); }
 
 void AntiAddictionSystem::TimeChanged() {
     OnPlayTimeChanged();

@@ -52,7 +52,6 @@ public:
     // Seconds after StartSystem before the start check.
     static constexpr float StartDelaySeconds = 1;
     static constexpr const char* RegisterWindowName = "AntiAddictionRegister";
-    static constexpr const char* PrivacyWindowName = "AntiAddictionPrivacyWindow";
 
     // The local wall clock (date and time of day); none reads the system's. Tests put their own.
     static inline std::function<std::tm()> localClock;
@@ -169,6 +168,8 @@ public:
     static void CheckDay();
     static void CheckRegister();
     static void CheckShowPrivacy();
+    // Opens the privacy consent window.
+    static void ShowPrivacy();
     void TimeChanged();
     // Spending caps (amounts in fen) for players who are not adults. Whether a purchase of
     // `amount` may go ahead; a refusal by a cap opens that cap's warning.

@@ -24,6 +24,7 @@ public:
     static constexpr const char* PublishPath = "/source/querySingleProjectData";
     static constexpr const char* HolidayPath = "/pellan/isHoliday";
     static constexpr const char* RealNamePath = "/pellan/realName";
+    static constexpr const char* PrivacyPath = "/pellan/privacy";
 
     // A reply of a route: HTTP status, body and its content type.
     struct Reply {
@@ -34,7 +35,7 @@ public:
 
     // The sample project settings document: a daily hour for minors between 08:00 and 22:00.
     static std::string SampleAntiSetting(const std::string& projectName, const std::string& holidayUrl = "",
-                                         const std::string& realNameUrl = "") {
+                                         const std::string& realNameUrl = "", const std::string& privacyUrl = "") {
         nlohmann::json rule = {{"isLimitAccumulative", true},
                                {"limitAccumulativeValue", 3600},
                                {"isLimitTimePeriod", true},
@@ -45,7 +46,7 @@ public:
             {"showPrivacy", false},
             {"isHolidayUrl", holidayUrl},
             {"isRealIdUrl", realNameUrl},
-            {"isPrivacyUrl", ""},
+            {"isPrivacyUrl", privacyUrl},
             {"paySetting",
              {{"limitSettings",
                nlohmann::json::array({{{"minAge", 8},
@@ -109,12 +110,16 @@ public:
                 body.is_object() && body.value("projectName", nlohmann::json()).is_string() ? body["projectName"].get<std::string>() : "";
             Answer(res, antiSettingReply,
                    name.empty() ? Reply{200, R"({"code":"500","message":"no projectName","data":null})"}
-                                : Reply{200, SampleAntiSetting(name, Url(HolidayPath), Url(RealNamePath))});
+                                : Reply{200, SampleAntiSetting(name, Url(HolidayPath), Url(RealNamePath), Url(PrivacyPath))});
         });
         // Today's holiday mode: 0 unless a test sets another reply.
         server.Get(HolidayPath, [this](const httplib::Request& req, httplib::Response& res) {
             Keep(req);
             Answer(res, holidayReply, Reply{200, R"({"result":0,"msg":"ok"})"});
+        });
+        server.Get(PrivacyPath, [this](const httplib::Request& req, httplib::Response& res) {
+            Keep(req);
+            res.set_content("示例隐私政策全文", "text/plain; charset=utf-8");
         });
         // The real-name query: the typed number confirmed as it is, unless a test sets another reply.
         server.Post(RealNamePath, [this](const httplib::Request& req, httplib::Response& res) {
