@@ -1,4 +1,5 @@
 #include "game/screens/UI_MainMenuView.h"
+#include "kits/antiaddiction/AntiAddictionSystem.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -205,7 +206,7 @@ void UI_MainMenuView::OnShowed() {
     // The global 2D light goes back to white here once the scene lights have a global one.
     PlayerData& player = PlayerData::Instance();
     if (VersionData::Instance().AntiMode() && !player.isAddictionWarning) {
-        if (startAntiSystem) startAntiSystem();
+        if (AntiAddictionSystem* anti = AntiAddictionSystem::Current()) anti->StartSystem();
         player.isAddictionWarning = true;
     }
     VellicorGameManager::gameViewInitialized = false;

@@ -93,10 +93,6 @@ public:
     Ptr<MainMenuChapterOption> newGameOption;
     Ptr<MainMenuChapterOption> continueGameOption;
 
-    // The anti-addiction checks the menu starts when the edition asks for them; none until the
-    // kit's start is wired.
-    static inline std::function<void()> startAntiSystem;
-
     void OnStart() override;
     void OnShowed() override;
     void OnBackScreenHandle() override { ExitGame(); }

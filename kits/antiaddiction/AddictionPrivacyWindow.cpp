@@ -47,12 +47,7 @@ void AddictionPrivacyWindow::ClickPrivacyBtn() { PrivacyDetailWindow::Open(); }
 }  // namespace kesh
 
 KESH_TYPE(kesh::AddictionPrivacyWindow) {
-    t.Field("scrollRect", &kesh::AddictionPrivacyWindow::scrollRect);
-    t.Field("privacyTipText", &kesh::AddictionPrivacyWindow::privacyTipText);
-    t.Field("agreeBtn", &kesh::AddictionPrivacyWindow::agreeBtn);
-    t.Field("disagreeBtn", &kesh::AddictionPrivacyWindow::disagreeBtn);
-    t.Field("agreeToggle", &kesh::AddictionPrivacyWindow::agreeToggle);
-    t.Field("agreeLabel", &kesh::AddictionPrivacyWindow::agreeLabel);
+    KESH_FIELDS(kesh::AddictionPrivacyWindow, scrollRect, privacyTipText, agreeBtn, disagreeBtn, agreeToggle, agreeLabel);
     t.Method("ClickAgree", &kesh::AddictionPrivacyWindow::ClickAgree);
     t.Method("ClickDisagree", &kesh::AddictionPrivacyWindow::ClickDisagree);
     t.Method("ClickPrivacyBtn", &kesh::AddictionPrivacyWindow::ClickPrivacyBtn);

@@ -150,15 +150,8 @@ Routine AddictionRegisterWindow::RequestRegister(std::string cardName, std::stri
 }  // namespace kesh
 
 KESH_TYPE(kesh::AddictionRegisterWindow) {
-    t.Field("nameInputField", &kesh::AddictionRegisterWindow::nameInputField);
-    t.Field("idInputField", &kesh::AddictionRegisterWindow::idInputField);
-    t.Field("confirmBtn", &kesh::AddictionRegisterWindow::confirmBtn);
-    t.Field("cancelBtn", &kesh::AddictionRegisterWindow::cancelBtn);
-    t.Field("guestBtn", &kesh::AddictionRegisterWindow::guestBtn);
-    t.Field("registerTipText", &kesh::AddictionRegisterWindow::registerTipText);
-    t.Field("errorText", &kesh::AddictionRegisterWindow::errorText);
-    t.Field("loading", &kesh::AddictionRegisterWindow::loading);
-    t.Field("canvasGroup", &kesh::AddictionRegisterWindow::canvasGroup);
+    KESH_FIELDS(kesh::AddictionRegisterWindow, nameInputField, idInputField, confirmBtn, cancelBtn, guestBtn, registerTipText, errorText,
+                loading, canvasGroup);
     t.Method("ClickConfirm", &kesh::AddictionRegisterWindow::ClickConfirm);
     t.Method("ClickCancel", &kesh::AddictionRegisterWindow::ClickCancel);
     t.Method("ClearError", &kesh::AddictionRegisterWindow::ClearError);

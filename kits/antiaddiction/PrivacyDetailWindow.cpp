@@ -42,8 +42,6 @@ Routine PrivacyDetailWindow::LoadText() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::PrivacyDetailWindow) {
-    t.Field("closeBtn", &kesh::PrivacyDetailWindow::closeBtn);
-    t.Field("scrollRect", &kesh::PrivacyDetailWindow::scrollRect);
-    t.Field("descText", &kesh::PrivacyDetailWindow::descText);
+    KESH_FIELDS(kesh::PrivacyDetailWindow, closeBtn, scrollRect, descText);
     t.Method("ClickClose", &kesh::PrivacyDetailWindow::ClickClose);
 }
