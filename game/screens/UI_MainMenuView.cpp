@@ -1,5 +1,4 @@
 #include "game/screens/UI_MainMenuView.h"
-#include "kits/antiaddiction/AntiAddictionSystem.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "game/world/GameStatusExtension.h"
 #include "game/world/PlayerData.h"
 #include "game/world/WindowsLevelManager.h"
+#include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/service/Visitor.h"
 
 namespace kesh {
