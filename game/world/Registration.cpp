@@ -10,6 +10,7 @@
 #include "game/progression/ShowerGradualHelper.h"
 #include "game/progression/StartScenes.h"
 #include "game/progression/TMPParserTranser.h"
+#include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
 #include "game/screens/CameraEffectController.h"
@@ -23,7 +24,11 @@
 #include "game/screens/LoadingTip.h"
 #include "game/screens/ScreenEffectForm.h"
 #include "game/screens/SmallUIBehaviours.h"
+#include "game/screens/SurveyCloseUps.h"
 #include "game/screens/TextSymbolProcessing.h"
+#include "game/screens/UI_Diary.h"
+#include "game/screens/UI_DiaryForm.h"
+#include "game/screens/UI_DiaryTip.h"
 #include "game/screens/UI_FormWindow.h"
 #include "game/screens/UI_StaffWindow.h"
 #include "game/world/BaseArea.h"
@@ -211,6 +216,18 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::KeshWindowEvent>();
     RegisterType<kesh::KeshViewEvent>();
     RegisterType<kesh::UI_StaffWindow>();
+    RegisterType<kesh::UI_Coin>();
+    RegisterType<kesh::UI_Diary>();
+    RegisterType<kesh::DiaryArea>();
+    RegisterType<kesh::DiaryPage>();
+    RegisterType<kesh::UI_DiaryForm>();
+    RegisterType<kesh::DiaryChangeCharpter>();
+    RegisterType<kesh::UI_DiaryTip>();
+    RegisterType<kesh::SurveyArea>();
+    RegisterType<kesh::GameTool>();
+    RegisterType<kesh::SnowGlobeSG2>();
+    RegisterType<kesh::BookSG1>();
+    RegisterType<kesh::Shop15GS2>();
     RegisterType<kesh::GlobalPostProcessing>();
     RegisterType<kesh::TMPRichContext>();
     RegisterType<kesh::TMPRichData>();

@@ -49,6 +49,8 @@ public:
     virtual void SpawnLevelButton(int /*index*/, const LevelVO& /*level*/) {}
     // Centres the button at `index` without a scroll motion.
     virtual void ScrollIndexImmediately(int /*index*/) {}
+    // A chapter scene has loaded behind the coin figure: the strip rebuilds its buttons.
+    virtual void OnLevelLoaded() {}
 };
 
 // The developer tool box's year unlocks, which the scene's year action also uses.
