@@ -240,9 +240,10 @@ Routine UI_DiaryForm::RevealPage(bool turn) {
                 page->gameObject()->SetActive(true);
                 continue;
             }
-            // Held hidden while the phone turns its page.
+            // Held hidden while the phone turns its page; active from now, so its fade runs.
             float hold = _gender == Gender::girl ? 0.86f : 0.64f;
             Ptr<DiaryPage> shown = page;
+            page->gameObject()->SetActive(true);
             KeshTweener* fade = KeshTweenModuleUI::TweenFade(group, hold, group->alpha, 0);
             auto reveal = [shown] {
                 if (!shown) return;
