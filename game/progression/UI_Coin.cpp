@@ -1,5 +1,7 @@
 #include "game/progression/UI_Coin.h"
 
+#include <algorithm>
+
 #include "engine/time/Routine.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/events/KeshEventCenter.h"
@@ -82,7 +84,11 @@ void UI_Coin::StartSwitch(bool release) {
     // Run by the root object, so the overlay lifts even when the coin went with its scene.
     if (KeshManager* root = KeshManager::Current())
         root->onLoadComplete.Add(Delegate<void()>(root, "UI_Coin.Switched", [self, release] {
-            if (ILevelStrip* strip = WorldServices::Strip()) strip->OnLevelLoaded();
+            // The strip rebuilds and shows its centred year; without one the stored place is shown.
+            if (ILevelStrip* strip = WorldServices::Strip())
+                strip->OnLevelLoaded();
+            else if (ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl())
+                chapter->EnterYear(std::max(0, WindowsLevelManager::Instance().SaveSliderIndex()));
             LoadingTip::Close(0.4f);
             if (!release || !self) return;
             Scheduler::Delay(releaseDelay, Ptr<Object>(self.get()), [self] {

@@ -90,6 +90,10 @@ TEST_F(UI_CoinTest, ATapLoadsTheOtherSideBehindTheOverlayAndTheNextTapComesBack)
     EXPECT_EQ(loadings, loadingsBefore + 1) << "two taps load once";
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(Stored(), Gender::girl);
+    ChapterLevel* girlChapter = ChapterLevel::CurrentChapterCtl();
+    ASSERT_NE(girlChapter, nullptr);
+    EXPECT_TRUE(girlChapter->levelData[0]->gameObject()->activeSelf()) << "without a strip the stored place is shown";
+    EXPECT_EQ(PlayerData::Instance().levelVo.levelName, "Level1908G");
     EXPECT_EQ(changed, std::vector<Gender>{Gender::girl}) << "the chapter scene tells the coin of its character";
     EXPECT_EQ(Anim(coin), "girlLoop");
     EXPECT_TRUE(coin->Lock);

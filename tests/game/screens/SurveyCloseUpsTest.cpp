@@ -60,19 +60,19 @@ TEST_F(SurveyCloseUpsTest, TheBookShowsTheButtonsOfItsPageAndTurnsOnePageAtATime
     book->pageAudioId = "page";
     go->SetActive(true);
     Step();
-    struct Step {
+    struct Turn {
         bool down;
         int page;
         const char* anim;
         bool left, right;
     };
-    const Step steps[] = {{true, 1, "act-open", true, true},
+    const Turn steps[] = {{true, 1, "act-open", true, true},
                           {true, 2, "act-close", true, false},
                           {false, 1, "init", true, true},
                           {false, 0, "hide", false, true}};
     EXPECT_FALSE(book->buttonLeft->activeSelf());
     EXPECT_TRUE(book->buttonRight->activeSelf());
-    for (const Step& s : steps) {
+    for (const Turn& s : steps) {
         SCOPED_TRACE(s.page);
         s.down ? book->PageDownButton() : book->PageUpButton();
         s.down ? book->PageDownButton() : book->PageUpButton();  // during the turn
