@@ -116,6 +116,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
         {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
         {"AreaDemo", "area-demo.txt", "area demo script passed"},
+        {"GameStart", "coin-diary-demo.txt", "coin diary demo script passed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
