@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "engine/core/EngineAccess.h"
 
 #include <charconv>
 #include <climits>
@@ -20,7 +21,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/ScriptRunner.h"
+#include "engine/testing/ScriptRunner.h"
 #include "engine/core/JsonIO.h"
 
 namespace kesh {
@@ -108,7 +109,7 @@ void DumpObject(std::ostringstream& out, GameObject* go, int depth) {
 
 // F9 raises the low-memory notice in a window run (Linux sends none).
 void OnDebugKey(const SDL_Event& e) {
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F9 && !e.key.repeat) Application::Internal_RaiseLowMemory();
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F9 && !e.key.repeat) EngineAccess::RaiseLowMemory<Application>();
 }
 
 // Window runs aim at 60 frames a second unless the game sets another rate.
@@ -202,7 +203,7 @@ int RunGame(const AppOptions& options) {
             Engine::Frame(dt);
             PaceFrame(now);
         }
-        if (i == 0 && options.lowMemory) Application::Internal_RaiseLowMemory();
+        if (i == 0 && options.lowMemory) EngineAccess::RaiseLowMemory<Application>();
     }
     if (options.dump) std::fputs(DumpScenes().c_str(), stdout);
     if (script) script->FinishRun(played);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
+#include "engine/core/EngineAccess.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,11 +45,11 @@ void NextFrame(int frame) {
     for (int id = 0; id < Fingers; ++id)
         Input::InjectTouch(id, frame == 0 ? TouchPhase::Began : TouchPhase::Moved,
                            {static_cast<float>(100 * id + frame % 400), static_cast<float>(frame % 300)});
-    Input::Internal_BeginFrame();
+    EngineAccess::BeginFrame<Input>();
 }
 
 void BM_RawTouchRead(benchmark::State& state) {
-    Input::Internal_Reset();
+    EngineAccess::Reset<Input>();
     int frame = 0;
     for (auto _ : state) {
         NextFrame(frame++);
@@ -59,7 +60,7 @@ void BM_RawTouchRead(benchmark::State& state) {
 BENCHMARK(BM_RawTouchRead);
 
 void BM_FingerPoll(benchmark::State& state) {
-    Input::Internal_Reset();
+    EngineAccess::Reset<Input>();
     KeshInputManager::Internal_Reset();
     KeshInputManager::Init(std::make_unique<KeshTouchInput>());
     KeshInputManager::OnFingerMove.Add(KeshInputManager::FingerMoveEventHandler(&OnMove));

@@ -5,6 +5,7 @@
 // the next canvas when the tour comes round again.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh::demo {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ScreenEffectForm.h"

@@ -5,6 +5,7 @@
 // next one, and finally opens it. The label "EffectsDemoCanvas/Status" counts what happened.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
 #include "framework/core/app/KeshModule.h"
 

@@ -4,6 +4,7 @@
 // localised labels change text.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh::demo {
 

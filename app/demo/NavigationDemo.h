@@ -5,6 +5,7 @@
 // "NavigationDemoCanvas/Status" names the hovered item.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/media/navigation/KeshNavigationItem.h"
 

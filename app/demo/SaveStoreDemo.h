@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "framework/data/SaveDataForFile.h"
 
 namespace kesh::demo {

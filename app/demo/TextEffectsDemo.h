@@ -5,6 +5,7 @@
 // it again. The label "TextEffectsCanvas/Status" tells how far it got.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/progression/ShowerGradualHelper.h"

@@ -6,6 +6,7 @@
 // status label "TypedTweenCanvas/Status" counts what finished.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh::demo {
 

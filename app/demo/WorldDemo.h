@@ -5,6 +5,7 @@
 // to the working file 5 s later.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh::demo {
 

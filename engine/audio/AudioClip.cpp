@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/core/EngineAccess.h"
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
@@ -91,7 +92,7 @@ std::unique_ptr<Object> LoadClip(const std::string& file, const std::string& pat
     size_t slash = path.find_last_of('/');
     clip->name = slash == std::string::npos ? path : path.substr(slash + 1);
     clip->sourceFile = file;
-    clip->Internal_SetData(std::move(data));
+    EngineAccess::SetData(clip, std::move(data));
     return clip;
 }
 
@@ -116,7 +117,7 @@ AudioClip* AudioClip::Create(const std::string& name, int lengthSamples, int cha
     data->samples.assign(static_cast<size_t>(lengthSamples) * static_cast<size_t>(channels), 0.0f);
     auto clip = std::make_unique<AudioClip>();
     clip->name = name;
-    clip->Internal_SetData(std::move(data));
+    EngineAccess::SetData(clip, std::move(data));
     return Lifecycle::Adopt(std::move(clip));
 }
 

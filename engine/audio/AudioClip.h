@@ -42,12 +42,19 @@ public:
     bool SetData(const std::vector<float>& data, int offsetSamples);
     bool GetData(std::vector<float>& data, int offsetSamples) const;
 
-    // Audio-internal: voices playing the clip hold it.
+private:
+    friend struct EngineAccess;
+    // voices playing the clip hold it.
     std::shared_ptr<const AudioClipData> Internal_Retain();
     void Internal_Release();
     int Internal_Users() const { return users; }
     bool Internal_UnloadPending() const { return unloadPending; }
+
+public:
     std::string sourceFile;
+
+private:
+    friend struct EngineAccess;
     void Internal_SetData(std::shared_ptr<AudioClipData> decoded);
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/EngineAccess.h"
 
 #include <SDL.h>
 
@@ -231,7 +232,7 @@ void Internal_AudioFrame();  // AudioSource.cpp: parameters in, finished voices 
 void RegisterAudioModule() {
     Engine::RegisterModule({"audio", 30,
                             [] {
-                                AudioMixer::Get().Internal_Reset(48000);
+                                EngineAccess::Reset(&AudioMixer::Get(), 48000);
                                 D().clock = 0;
                                 D().produced = 0;
                                 D().block.clear();
@@ -249,7 +250,7 @@ void RegisterAudioModule() {
                             [] {
                                 Engine::RemoveHook(D().hook);
                                 CloseDevice();
-                                AudioMixer::Get().Internal_Reset(48000);
+                                EngineAccess::Reset(&AudioMixer::Get(), 48000);
                             }});
 }
 

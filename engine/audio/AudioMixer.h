@@ -53,7 +53,8 @@ public:
     // Mixes `frames` stereo frames into `out` (overwriting it).
     void Mix(float* out, int frames);
 
-    // Audio-internal.
+private:
+    friend struct EngineAccess;
     void Internal_Reset(int outputRate);
 
 private:

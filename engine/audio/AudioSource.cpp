@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EngineAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +27,13 @@ std::vector<Ptr<AudioSource>>& Enabled() {
 void Internal_AudioFrame() {
     std::erase_if(Enabled(), [](const Ptr<AudioSource>& s) { return !s; });
     for (auto s : std::vector<Ptr<AudioSource>>(Enabled()))
-        if (s) s->Internal_Refresh();
+        if (s) EngineAccess::Refresh(s);
     for (int voice : AudioMixer::Get().TakeFinished()) {
         auto it = Owners().find(voice);
         if (it == Owners().end()) continue;
         Ptr<AudioSource> owner = it->second;
         Owners().erase(it);
-        if (owner) owner->Internal_Finished(voice);
+        if (owner) EngineAccess::Finished(owner, voice);
     }
 }
 
@@ -71,14 +72,14 @@ void AudioSource::StartMain(int64_t delayFrames) {
     }
     paused = false;
     if (!clip) return;
-    auto data = clip->Internal_Retain();
+    auto data = EngineAccess::Retain(clip);
     if (!data) return;
     double start = pendingFrame;
     pendingFrame = 0;
     main.voice = AudioMixer::Get().Start(data, Params(1), start, delayFrames);
     main.clip = clip;
     if (!main.voice) {
-        clip->Internal_Release();
+        EngineAccess::Release(clip);
         main = {};
         return;
     }
@@ -87,13 +88,13 @@ void AudioSource::StartMain(int64_t delayFrames) {
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !CanPlay()) return;
-    auto data = oneShot->Internal_Retain();
+    auto data = EngineAccess::Retain(oneShot);
     if (!data) return;
     VoiceParams p = Params(volumeScale);
     p.loop = false;
     int voice = AudioMixer::Get().Start(data, p);
     if (!voice) {
-        oneShot->Internal_Release();
+        EngineAccess::Release(oneShot);
         return;
     }
     oneShots.push_back({voice, oneShot, volumeScale});
@@ -183,13 +184,13 @@ void AudioSource::Internal_Refresh() {
 void AudioSource::Internal_Finished(int voice) {
     Owners().erase(voice);
     if (voice == main.voice) {
-        if (main.clip) main.clip->Internal_Release();
+        if (main.clip) EngineAccess::Release(main.clip);
         main = {};
         return;
     }
     auto it = std::find_if(oneShots.begin(), oneShots.end(), [voice](const Playing& p) { return p.voice == voice; });
     if (it == oneShots.end()) return;
-    if (it->clip) it->clip->Internal_Release();
+    if (it->clip) EngineAccess::Release(it->clip);
     oneShots.erase(it);
 }
 

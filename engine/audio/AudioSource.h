@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh {
 
@@ -45,7 +46,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Audio-internal.
+private:
+    friend struct EngineAccess;
     void Internal_Refresh();
     void Internal_Finished(int voice);
 

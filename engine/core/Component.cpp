@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineAccess.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Timers.h"
 
@@ -21,18 +22,18 @@ void Behaviour::SetEnabled(bool value) {
     Internal_OnEnabledChanged();
 }
 
-bool Behaviour::isActiveAndEnabled() const { return isEnabled && owner && owner->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const { return isEnabled && gameObject() && gameObject()->activeInHierarchy(); }
 
 MonoBehaviour::~MonoBehaviour() = default;
 
 namespace {
 void EnterEnabled(MonoBehaviour& b) {
-    b.life.enabledCalled = true;
+    EngineAccess::Life(&b).enabledCalled = true;
     Lifecycle::Register(&b);
     b.OnEnable();
 }
 void LeaveEnabled(MonoBehaviour& b) {
-    b.life.enabledCalled = false;
+    EngineAccess::Life(&b).enabledCalled = false;
     Lifecycle::Unregister(&b);
     b.OnDisable();
 }
@@ -44,7 +45,7 @@ void MonoBehaviour::Internal_OnActiveChanged(bool active) {
             life.awoken = true;
             Awake();
         }
-        if (enabled() && !life.enabledCalled && owner->activeInHierarchy() && !IsDestroyPending()) EnterEnabled(*this);
+        if (enabled() && !life.enabledCalled && gameObject()->activeInHierarchy() && !IsDestroyPending()) EnterEnabled(*this);
     } else {
         if (life.enabledCalled) LeaveEnabled(*this);
         StopAllCoroutines();
@@ -52,7 +53,7 @@ void MonoBehaviour::Internal_OnActiveChanged(bool active) {
 }
 
 void MonoBehaviour::Internal_OnEnabledChanged() {
-    if (!owner || !owner->activeInHierarchy()) return;
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
     if (enabled() && !life.enabledCalled) EnterEnabled(*this);
     else if (!enabled() && life.enabledCalled) LeaveEnabled(*this);
 }
@@ -90,8 +91,8 @@ bool MonoBehaviour::IsInvoking() const { return Timers::IsPending(this); }
 bool MonoBehaviour::IsInvoking(std::string_view method) const { return Timers::IsPending(this, method); }
 
 RoutineHandle MonoBehaviour::StartCoroutine(Routine routine) {
-    if (!owner || !owner->activeInHierarchy()) {
-        Debug::LogError("routine not started: game object '" + (owner ? owner->name : std::string()) + "' is inactive");
+    if (!gameObject() || !gameObject()->activeInHierarchy()) {
+        Debug::LogError("routine not started: game object '" + (gameObject() ? gameObject()->name : std::string()) + "' is inactive");
         return {};
     }
     return Scheduler::StartFor(std::move(routine), this);

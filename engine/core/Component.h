@@ -6,14 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Forward.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace kesh {
-
-class GameObject;
-class Transform;
-class Routine;
-class RoutineHandle;
 
 class Component : public Object {
     KESH_OBJECT(Component, Object)
@@ -37,10 +33,13 @@ public:
     // Calls `method` on every component of this object that has it.
     void SendMessage(std::string_view method, const MethodArg& arg = {}) const;
 
-    // Engine-internal.
-    GameObject* owner = nullptr;
+protected:
     virtual void Internal_OnActiveChanged(bool /*active*/) {}
     virtual void Internal_OnDestroy() {}
+
+private:
+    friend struct EngineAccess;
+    GameObject* owner = nullptr;
 };
 
 class Behaviour : public Component {
@@ -54,6 +53,7 @@ protected:
     virtual void Internal_OnEnabledChanged() {}
 
 private:
+    friend struct EngineAccess;
     friend struct BehaviourFields;
     bool isEnabled = true;
 };
@@ -96,7 +96,7 @@ public:
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
 
-    // Engine-internal lifecycle state.
+    // Where the behaviour stands in the lifecycle; kept by Lifecycle and GameObject.
     struct LifeState {
         bool awoken = false, started = false, enabledCalled = false;
         bool pendingStart = false;
@@ -104,11 +104,15 @@ public:
         int updateSlot = -1, lateSlot = -1, fixedSlot = -1;
         HookFlags hooks;
         bool hooksKnown = false;
-    } life;
-    void Internal_OnActiveChanged(bool active) override;
-    void Internal_OnDestroy() override;
+    };
+
+private:
+    friend struct EngineAccess;
+    LifeState life;
 
 protected:
+    void Internal_OnActiveChanged(bool active) override;
+    void Internal_OnDestroy() override;
     void Internal_OnEnabledChanged() override;
 };
 
@@ -134,9 +138,4 @@ void KeshDescribeHooks(T*, TypeInfo& info) {
 
 }  // namespace kesh
 
-// The component query templates above are defined with GameObject: every file that sees
-// Component sees them, so no call is left without its definition (Transform.h includes
-// GameObject.h itself once Transform is complete).
-#ifndef KESH_INCLUDING_TRANSFORM
-#include "engine/core/GameObject.h"
-#endif
+// The component query templates above are defined in GameObject.h, which a file calling them includes.

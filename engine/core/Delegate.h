@@ -1,8 +1,9 @@
 #pragma once
 // Delegate: a callable with identity (target object and method), so handlers can be removed by
 // equality; Event: an ordered multicast list that delivers to the list as it stood when the call began.
-// A delegate whose target is an engine object follows it through the object's handle: once the
-// object is destroyed the delegate is never called, and event lists drop it.
+// A delegate holds no reference: a target that is an engine object is followed through its life id
+// (ObjectLives), so once the object is destroyed the delegate is never called, and event lists drop
+// it. Member and function delegates are a pointer and a thunk; only keyed callables allocate.
 
 #include <array>
 #include <cstring>
@@ -51,27 +52,26 @@ public:
     // A member function of an object: equal to another delegate of the same object and method.
     template <class T, class C>
     requires std::is_base_of_v<C, T> Delegate(T* object, R (C::*method)(Args...))
-        : target(object), life(LifeOf(object)), targetText(&TargetTextOf<T>) {
+        : target(object), life(LifeOf(object)), targetText(&TargetTextOf<T>), thunk(&CallMember<T, decltype(method)>) {
         static_assert(sizeof(method) <= sizeof(Key));
         std::memcpy(key.data(), &method, sizeof(method));
-        fn = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
     }
     template <class T, class C>
     requires std::is_base_of_v<C, T> Delegate(const T* object, R (C::*method)(Args...) const)
-        : target(object), life(LifeOf(object)), targetText(&TargetTextOf<T>) {
+        : target(object), life(LifeOf(object)), targetText(&TargetTextOf<T>), thunk(&CallConstMember<T, decltype(method)>) {
+        static_assert(sizeof(method) <= sizeof(Key));
         std::memcpy(key.data(), &method, sizeof(method));
-        fn = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
     }
     // A free function: equal to another delegate of the same function.
-    Delegate(R (*function)(Args...)) {
-        std::memcpy(key.data(), &function, sizeof(function));
-        fn = function;
-    }
-    // Any callable, identified by an explicit owner and key.
+    Delegate(R (*function)(Args...)) : thunk(function ? &CallFunction : nullptr) { std::memcpy(key.data(), &function, sizeof(function)); }
+    // Any callable, identified by an explicit owner and key; the one kind that allocates.
     // An owner that is an engine object also bounds the callable's life.
     template <class O, class F>
     Delegate(const O* owner, std::string_view handlerKey, F&& callable)
-        : target(owner), life(LifeOf(owner)), fn(std::forward<F>(callable)) {
+        : target(owner),
+          life(LifeOf(owner)),
+          thunk(&CallStored<std::decay_t<F>>),
+          stored(std::make_shared<std::decay_t<F>>(std::forward<F>(callable))) {
         size_t h = std::hash<std::string_view>{}(handlerKey);
         std::memcpy(key.data() + 8, &h, sizeof(h));
         key[0] = 0xA5;  // keeps keyed lambdas apart from function pointers
@@ -79,20 +79,20 @@ public:
 
     // A delegate whose target was destroyed does nothing (and gives a default result).
     R operator()(Args... args) const {
-        if (!IsAlive()) {
+        if (!IsAlive() || !thunk) {
             if constexpr (std::is_void_v<R>)
                 return;
             else
                 return R{};
         }
-        return fn(std::forward<Args>(args)...);
+        return thunk(*this, std::forward<Args>(args)...);
     }
-    explicit operator bool() const { return static_cast<bool>(fn); }
+    explicit operator bool() const { return thunk != nullptr; }
     bool operator==(const Delegate& o) const { return target == o.target && key == o.key; }
 
     const void* Target() const { return target; }
     // False once the target object has been destroyed; always true for a target that is no engine object.
-    bool IsAlive() const { return !life || life->object != nullptr; }
+    bool IsAlive() const { return ObjectLives::IsAlive(life); }
     // Text form of the target object of a member delegate; empty for other delegates.
     std::string TargetText() const { return target && targetText && IsAlive() ? targetText(target) : std::string(); }
     static std::string_view SignatureName() { return TypeNameOf<R(Args...)>(); }
@@ -102,19 +102,42 @@ private:
     template <class>
     friend class Event;
     using Key = std::array<unsigned char, 24>;
+    using Thunk = R (*)(const Delegate&, Args...);
+
     template <class T>
-    static std::shared_ptr<ObjectHandle> LifeOf(const T* object) {
+    static LifeId LifeOf(const T* object) {
         if constexpr (std::is_base_of_v<Object, T>) {
-            if (object) return static_cast<const Object*>(object)->Handle();
+            if (object) return static_cast<const Object*>(object)->Life();
         }
-        return nullptr;
+        return {};
+    }
+    template <class M>
+    M KeyAs() const {
+        M m;
+        std::memcpy(&m, key.data(), sizeof(m));
+        return m;
+    }
+    template <class T, class M>
+    static R CallMember(const Delegate& d, Args... args) {
+        T* object = const_cast<T*>(static_cast<const T*>(d.target));
+        return (object->*d.KeyAs<M>())(std::forward<Args>(args)...);
+    }
+    template <class T, class M>
+    static R CallConstMember(const Delegate& d, Args... args) {
+        return (static_cast<const T*>(d.target)->*d.KeyAs<M>())(std::forward<Args>(args)...);
+    }
+    static R CallFunction(const Delegate& d, Args... args) { return d.KeyAs<R (*)(Args...)>()(std::forward<Args>(args)...); }
+    template <class F>
+    static R CallStored(const Delegate& d, Args... args) {
+        return (*static_cast<F*>(d.stored.get()))(std::forward<Args>(args)...);
     }
 
     const void* target = nullptr;
-    std::shared_ptr<ObjectHandle> life;
+    LifeId life;
     std::string (*targetText)(const void*) = nullptr;
+    Thunk thunk = nullptr;
     Key key{};
-    std::function<R(Args...)> fn;
+    std::shared_ptr<void> stored;  // the callable of a keyed delegate, shared by its copies
 };
 
 template <class Sig>
@@ -173,7 +196,7 @@ public:
                 sawDead = true;
                 continue;
             }
-            h.fn(args...);
+            if (h.thunk) h.thunk(h, args...);
         }
         if (sawDead) DropDead();
     }

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -23,26 +24,26 @@ GameObject* GameObject::Create(std::string_view objectName, Transform* parent, b
     if (rectTransform) t = std::make_unique<RectTransform>();
     else t = std::make_unique<Transform>();
     go->transformComponent = t.get();
-    t->owner = go.get();
+    EngineAccess::Owner(t) = go.get();
     go->components.push_back(std::move(t));
     GameObject* raw = Lifecycle::Adopt(std::move(go));
     if (parent) {
-        raw->transformComponent->parentTransform = parent;
-        parent->children.push_back(raw->transformComponent);
-        raw->isTemplate = parent->gameObject()->isTemplate;
+        EngineAccess::ParentLink(raw->transformComponent) = parent;
+        EngineAccess::ChildLinks(parent).push_back(raw->transformComponent);
+        EngineAccess::TemplateFlag(raw) = EngineAccess::TemplateFlag(parent->gameObject());
     } else {
         Scene* scene = SceneList::Active();
-        raw->rootScene = scene;
+        EngineAccess::RootScene(raw) = scene;
         scene->roots.push_back(raw);
     }
-    raw->Internal_RefreshActive();
+    EngineAccess::RefreshActive(raw);
     return raw;
 }
 
 Scene* GameObject::scene() const {
     const GameObject* go = this;
     while (go->transform()->parent()) go = go->transform()->parent()->gameObject();
-    return go->rootScene;
+    return EngineAccess::RootScene(go);
 }
 
 void GameObject::SetActive(bool value) {
@@ -66,21 +67,21 @@ void GameObject::Internal_SetActiveInHierarchy(bool should) {
     for (auto& c : components) snapshot.emplace_back(c.get());
     for (auto& c : snapshot) {
         if (!self || isActiveInHierarchy != should) return;  // a hook changed our state: it has handled the rest
-        if (c) c->Internal_OnActiveChanged(should);
+        if (c) EngineAccess::OnActiveChanged(c, should);
     }
     if (!self || isActiveInHierarchy != should) return;
-    std::vector<Ptr<Transform>> kids(transformComponent->children.begin(), transformComponent->children.end());
+    std::vector<Ptr<Transform>> kids(transformComponent->Children().begin(), transformComponent->Children().end());
     for (auto& k : kids) {
         if (!self || isActiveInHierarchy != should) return;
-        if (k && k->parent() == transformComponent) k->gameObject()->Internal_RefreshActive();
+        if (k && k->parent() == transformComponent) EngineAccess::RefreshActive(k->gameObject());
     }
 }
 
 Component* GameObject::Internal_Attach(std::unique_ptr<Component> component, HookFlags hooks, bool hooksKnown) {
-    component->owner = this;
+    EngineAccess::Owner(component) = this;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(component.get())) {
-        mb->life.hooks = hooks;
-        mb->life.hooksKnown = hooksKnown;
+        EngineAccess::Life(mb).hooks = hooks;
+        EngineAccess::Life(mb).hooksKnown = hooksKnown;
     }
     Component* raw = component.get();
     if (auto* t = dynamic_cast<Transform*>(raw)) {
@@ -91,7 +92,7 @@ Component* GameObject::Internal_Attach(std::unique_ptr<Component> component, Hoo
         transformComponent = t;
     }
     components.push_back(std::move(component));
-    if (isActiveInHierarchy) raw->Internal_OnActiveChanged(true);
+    if (isActiveInHierarchy) EngineAccess::OnActiveChanged(raw, true);
     return raw;
 }
 
@@ -111,7 +112,7 @@ void GameObject::Internal_RemoveComponent(Component* component) {
     if (it == components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components.erase(it);
-    owned->Internal_Kill();
+    EngineAccess::Kill(owned);
 }
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineAccess.h"
+#include "engine/core/Transform.h"
 
 namespace kesh {
-
-class Scene;
-class Transform;
 
 class GameObject : public Object {
     KESH_OBJECT(GameObject, Object)
@@ -61,7 +60,8 @@ public:
     // "Root/Child/Leaf".
     std::string HierarchyPath() const;
 
-    // Engine-internal.
+private:
+    friend struct EngineAccess;
     bool isTemplate = false;
     Scene* rootScene = nullptr;  // set on root objects only
     void Internal_SetActiveInHierarchy(bool value);
@@ -72,18 +72,11 @@ public:
     // Sets activeSelf without running hooks (objects under construction).
     void Internal_SetActiveSelf(bool value) { isActiveSelf = value; }
 
-private:
     std::vector<std::unique_ptr<Component>> components;
     Transform* transformComponent = nullptr;
     bool isActiveSelf = true;
     bool isActiveInHierarchy = false;
 };
-
-}  // namespace kesh
-
-#include "engine/core/Transform.h"
-
-namespace kesh {
 
 template <class T>
 T* GameObject::AddComponent() {
@@ -114,7 +107,7 @@ template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (Transform* t = transform(); t; t = t->parent()) {
         GameObject* go = t->gameObject();
-        if (!includeInactive && !go->activeInHierarchy() && !go->isTemplate) continue;
+        if (!includeInactive && !go->activeInHierarchy() && !EngineAccess::TemplateFlag(go)) continue;
         if (T* c = go->GetComponent<T>()) return c;
     }
     return nullptr;

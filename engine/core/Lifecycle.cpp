@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/core/Lifecycle.h"
 
 #include <algorithm>
@@ -24,15 +25,15 @@ struct HookList {
     explicit HookList(int MonoBehaviour::LifeState::*s) : slot(s) {}
 
     void Add(MonoBehaviour* b) {
-        if (b->life.*slot >= 0) return;
-        b->life.*slot = static_cast<int>(items.size());
+        if (EngineAccess::Life(b).*slot >= 0) return;
+        EngineAccess::Life(b).*slot = static_cast<int>(items.size());
         items.push_back(b);
     }
     void Remove(MonoBehaviour* b) {
-        int i = b->life.*slot;
+        int i = EngineAccess::Life(b).*slot;
         if (i < 0) return;
         items[static_cast<size_t>(i)] = nullptr;
-        b->life.*slot = -1;
+        EngineAccess::Life(b).*slot = -1;
         ++holes;
     }
     void Compact() {
@@ -40,7 +41,7 @@ struct HookList {
         size_t w = 0;
         for (size_t r = 0; r < items.size(); ++r) {
             if (!items[r]) continue;
-            items[r]->life.*slot = static_cast<int>(w);
+            EngineAccess::Life(items[r]).*slot = static_cast<int>(w);
             items[w++] = items[r];
         }
         items.resize(w);
@@ -73,7 +74,7 @@ LifeStateAll& S() {
 }
 
 void AddToLists(MonoBehaviour* b) {
-    const HookFlags& h = b->life.hooks;
+    const HookFlags& h = EngineAccess::Life(b).hooks;
     if (h.update) S().update.Add(b);
     if (h.lateUpdate) S().late.Add(b);
     if (h.fixedUpdate) S().fixed.Add(b);
@@ -87,33 +88,33 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
 void DestroyGameObjectNow(GameObject* root) {
     std::vector<GameObject*> order;
     CollectPostOrder(root, order);
-    for (GameObject* go : order) go->Internal_SetDestroyPending();
+    for (GameObject* go : order) EngineAccess::SetDestroyPending(go);
     // OnDisable for the whole subtree, children first, then OnDestroy, children first.
     for (GameObject* go : order) {
         if (!go->activeInHierarchy()) continue;
-        go->Internal_MarkInactiveQuiet();
+        EngineAccess::MarkInactiveQuiet(go);
         for (auto& c : go->Components()) {
             auto* mb = dynamic_cast<MonoBehaviour*>(c.get());
             if (!mb) {
-                c->Internal_OnActiveChanged(false);
-            } else if (mb->life.enabledCalled) {
-                mb->life.enabledCalled = false;
+                EngineAccess::OnActiveChanged(c, false);
+            } else if (EngineAccess::Life(mb).enabledCalled) {
+                EngineAccess::Life(mb).enabledCalled = false;
                 Lifecycle::Unregister(mb);
                 mb->OnDisable();
             }
         }
     }
     for (GameObject* go : order) {
-        for (auto& c : go->Components()) c->Internal_OnDestroy();
+        for (auto& c : go->Components()) EngineAccess::OnDestroy(c);
         Scheduler::StopAllOf(go);
         Timers::Cancel(go);
     }
-    root->transform()->Internal_Unlink();
+    EngineAccess::Unlink(root->transform());
     for (GameObject* go : order) {
-        for (auto& c : go->Components()) c->Internal_Kill();
-        go->Internal_Kill();
+        for (auto& c : go->Components()) EngineAccess::Kill(c);
+        EngineAccess::Kill(go);
     }
-    for (GameObject* go : order) Lifecycle::Internal_Free(go);
+    for (GameObject* go : order) EngineAccess::Free<Lifecycle>(go);
 }
 
 void DestroyComponentNow(Component* c) {
@@ -121,10 +122,10 @@ void DestroyComponentNow(Component* c) {
         Debug::LogError("Can't destroy the Transform of " + c->gameObject()->name + "; destroy the game object instead");
         return;
     }
-    c->Internal_SetDestroyPending();
-    if (!dynamic_cast<MonoBehaviour*>(c)) c->Internal_OnActiveChanged(false);
-    c->Internal_OnDestroy();
-    c->gameObject()->Internal_RemoveComponent(c);
+    EngineAccess::SetDestroyPending(c);
+    if (!dynamic_cast<MonoBehaviour*>(c)) EngineAccess::OnActiveChanged(c, false);
+    EngineAccess::OnDestroy(c);
+    EngineAccess::RemoveComponent(c->gameObject(), c);
 }
 
 void DestroyNow(Object* object) {
@@ -132,8 +133,8 @@ void DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(go);
     else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
     else {
-        object->Internal_Kill();
-        Lifecycle::Internal_Free(object);
+        EngineAccess::Kill(object);
+        EngineAccess::Free<Lifecycle>(object);
     }
 }
 
@@ -150,17 +151,17 @@ void Destroy(Object* object, float delay) {
         return;
     }
     if (object->IsDestroyPending()) return;
-    object->Internal_SetDestroyPending();
+    EngineAccess::SetDestroyPending(object);
     S().pendingDestroy.emplace_back(object);
 }
 
 void DestroyImmediate(Object* object) { DestroyNow(object); }
 
 void Lifecycle::Register(MonoBehaviour* b) {
-    if (!b->life.started) {
-        if (!b->life.pendingStart) {
-            b->life.pendingStart = true;
-            b->life.pendingSlot = static_cast<int>(S().pendingStart.size());
+    if (!EngineAccess::Life(b).started) {
+        if (!EngineAccess::Life(b).pendingStart) {
+            EngineAccess::Life(b).pendingStart = true;
+            EngineAccess::Life(b).pendingSlot = static_cast<int>(S().pendingStart.size());
             S().pendingStart.push_back(b);
         }
         return;
@@ -169,10 +170,10 @@ void Lifecycle::Register(MonoBehaviour* b) {
 }
 
 void Lifecycle::Unregister(MonoBehaviour* b) {
-    if (b->life.pendingStart) {
-        b->life.pendingStart = false;
-        S().pendingStart[static_cast<size_t>(b->life.pendingSlot)] = nullptr;
-        b->life.pendingSlot = -1;
+    if (EngineAccess::Life(b).pendingStart) {
+        EngineAccess::Life(b).pendingStart = false;
+        S().pendingStart[static_cast<size_t>(EngineAccess::Life(b).pendingSlot)] = nullptr;
+        EngineAccess::Life(b).pendingSlot = -1;
     }
     S().update.Remove(b);
     S().late.Remove(b);
@@ -184,14 +185,14 @@ void Lifecycle::RunStarts() {
     // Starts may enable more behaviours; they start in this same pass.
     for (size_t i = 0; i < pending.size(); ++i) {
         MonoBehaviour* b = pending[i];
-        if (!b || !b->life.pendingStart) continue;
-        b->life.pendingStart = false;
-        b->life.pendingSlot = -1;
+        if (!b || !EngineAccess::Life(b).pendingStart) continue;
+        EngineAccess::Life(b).pendingStart = false;
+        EngineAccess::Life(b).pendingSlot = -1;
         pending[i] = nullptr;
-        b->life.started = true;
+        EngineAccess::Life(b).started = true;
         Ptr<MonoBehaviour> alive(b);
         b->Start();
-        if (alive && b->life.enabledCalled) AddToLists(b);
+        if (alive && EngineAccess::Life(b).enabledCalled) AddToLists(b);
     }
     pending.clear();
 }

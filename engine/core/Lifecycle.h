@@ -41,6 +41,9 @@ public:
 
     // Runs `fn` for every owned live game object (tests, --dump).
     static void DestroyAllNow();
+
+private:
+    friend struct EngineAccess;
     static void Internal_Free(Object* object);
 };
 

@@ -3,6 +3,7 @@
 // the weak handle that reads null once its object has been destroyed.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -23,6 +24,28 @@ struct ObjectHandle {
     class Object* object = nullptr;
 };
 
+// The life of an engine object as a slot of the life table and the generation it was made for.
+// Owns nothing: a slot's generation moves on when its object dies, so a stale id never matches
+// again, even once a new object takes the slot. Index 0 is no object's (an id that is always live).
+struct LifeId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+};
+
+class ObjectLives {
+public:
+    static LifeId Add();
+    // The object has died: ids made for it read dead from now on.
+    static void End(LifeId id);
+    // The object's memory is going: ends its life and frees the slot for reuse.
+    static void Free(LifeId id);
+    static bool IsAlive(LifeId id) { return id.index == 0 || (id.index < count && generations[id.index] == id.generation); }
+
+private:
+    static std::uint32_t* generations;
+    static std::uint32_t count;
+};
+
 class Object : public Reflectable {
 public:
     Object();
@@ -37,17 +60,24 @@ public:
 
     int GetInstanceID() const { return instanceId; }
     const std::shared_ptr<ObjectHandle>& Handle() const { return handle; }
+    // For holders that must not own anything, as delegates: checked with ObjectLives::IsAlive.
+    LifeId Life() const { return life; }
     // False once destruction has taken effect (the object may still be in memory).
     bool IsAlive() const { return handle->object != nullptr; }
     // Set by Destroy, before it takes effect at the end of the frame.
     bool IsDestroyPending() const { return destroyPending; }
 
-    // Engine-internal: the point where handles start reading null.
-    void Internal_Kill() { handle->object = nullptr; }
+private:
+    friend struct EngineAccess;
+    // The point where handles start reading null.
+    void Internal_Kill() {
+        handle->object = nullptr;
+        ObjectLives::End(life);
+    }
     void Internal_SetDestroyPending() { destroyPending = true; }
 
-private:
     std::shared_ptr<ObjectHandle> handle;
+    LifeId life;
     int instanceId;
     bool destroyPending = false;
 };
@@ -61,8 +91,7 @@ public:
         if (obj) h = static_cast<const Object*>(obj)->Handle();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ptr(const Ptr<U>& o) : h(o.Internal_Handle()), p(o.Internal_Raw()) {}
+    requires std::is_convertible_v<U*, T*> Ptr(const Ptr<U>& o) : h(o.Internal_Handle()), p(o.Internal_Raw()) {}
 
     T* get() const { return h && h->object ? p : nullptr; }
     T* operator->() const { return get(); }
@@ -73,23 +102,29 @@ public:
 
     // Handles compare by the object they point to; all dead handles are equal (null).
     template <class U>
-    bool operator==(const Ptr<U>& o) const { return static_cast<const void*>(Base()) == static_cast<const void*>(o.Base()); }
+    bool operator==(const Ptr<U>& o) const {
+        return static_cast<const void*>(Base()) == static_cast<const void*>(o.Base());
+    }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     // A template, so that a raw pointer matches exactly: a plain `const T*` overload ties with the
     // built-in comparison through `operator T*` and clang refuses `ptr == raw` as ambiguous.
     template <class U>
-        requires std::is_convertible_v<U*, const T*>
-    bool operator==(U* o) const {
-        return get() == o;
+    requires std::is_convertible_v<U*, const T*>
+    bool operator==(U* o) const { return get() == o; }
+
+    void reset() {
+        h.reset();
+        p = nullptr;
     }
 
-    void reset() { h.reset(); p = nullptr; }
-
-    const std::shared_ptr<ObjectHandle>& Internal_Handle() const { return h; }
-    T* Internal_Raw() const { return p; }
     const Object* Base() const { return h && h->object ? h->object : nullptr; }
 
 private:
+    friend struct EngineAccess;
+    template <class>
+    friend class Ptr;
+    const std::shared_ptr<ObjectHandle>& Internal_Handle() const { return h; }
+    T* Internal_Raw() const { return p; }
     std::shared_ptr<ObjectHandle> h;
     T* p = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneSequence.h"
 
 namespace kesh {
 
@@ -28,7 +27,6 @@ void RegisterEngineCoreTypes() {
     RegisterType<kesh::Asset>();
     RegisterType<kesh::TextAsset>();
     RegisterType<kesh::ScriptableObject>();
-    RegisterType<kesh::SceneSequence>();
 }
 
 }  // namespace kesh

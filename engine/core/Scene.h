@@ -44,6 +44,9 @@ public:
     static Scene* Persistent();
     // Holds templates loaded from resources; never active, never updated.
     static Scene* Templates();
+
+private:
+    friend struct EngineAccess;
     static void Internal_Clear();
 };
 

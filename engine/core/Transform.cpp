@@ -1,4 +1,5 @@
 #include "engine/core/Transform.h"
+#include "engine/core/EngineAccess.h"
 
 #include <algorithm>
 
@@ -10,12 +11,12 @@ namespace kesh {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->parentTransform) t = t->parentTransform;
+    while (EngineAccess::ParentLink(t)) t = EngineAccess::ParentLink(t);
     return const_cast<Transform*>(t);
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
-    for (const Transform* t = this; t; t = t->parentTransform)
+    for (const Transform* t = this; t; t = EngineAccess::ParentLink(t))
         if (t == other) return true;
     return false;
 }
@@ -30,7 +31,7 @@ Transform* Transform::GetChild(int index) const {
 
 namespace {
 std::vector<Transform*>* SiblingList(const Transform* t) {
-    if (t->parentTransform) return &t->parentTransform->children;
+    if (EngineAccess::ParentLink(t)) return &EngineAccess::ChildLinks(EngineAccess::ParentLink(t));
     return nullptr;
 }
 }  // namespace
@@ -40,7 +41,7 @@ int Transform::GetSiblingIndex() const {
         auto it = std::find(list->begin(), list->end(), this);
         return static_cast<int>(it - list->begin());
     }
-    if (Scene* s = gameObject()->rootScene) {
+    if (Scene* s = EngineAccess::RootScene(gameObject())) {
         auto it = std::find(s->roots.begin(), s->roots.end(), gameObject());
         return static_cast<int>(it - s->roots.begin());
     }
@@ -59,7 +60,7 @@ static void MoveInList(std::vector<T>& list, T item, int index) {
 void Transform::SetSiblingIndex(int index) {
     if (auto* list = SiblingList(this))
         MoveInList(*list, this, index);
-    else if (Scene* s = gameObject()->rootScene)
+    else if (Scene* s = EngineAccess::RootScene(gameObject()))
         MoveInList(s->roots, gameObject(), index);
 }
 
@@ -92,15 +93,15 @@ void Transform::Internal_Unlink() {
     if (parentTransform) {
         std::erase(parentTransform->children, this);
         parentTransform = nullptr;
-    } else if (Scene* s = gameObject()->rootScene) {
+    } else if (Scene* s = EngineAccess::RootScene(gameObject())) {
         std::erase(s->roots, gameObject());
-        gameObject()->rootScene = nullptr;
+        EngineAccess::RootScene(gameObject()) = nullptr;
     }
     Internal_MarkWorldDirty(true);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parentTransform && (newParent || gameObject()->rootScene)) return;
+    if (newParent == parentTransform && (newParent || EngineAccess::RootScene(gameObject()))) return;
     if (newParent && newParent->IsChildOf(this)) {
         Debug::LogError("SetParent would make a cycle: " + gameObject()->name);
         return;
@@ -115,7 +116,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->children.push_back(this);
     } else {
         if (!scene || scene == SceneList::Templates()) scene = SceneList::Active();
-        gameObject()->rootScene = scene;
+        EngineAccess::RootScene(gameObject()) = scene;
         scene->roots.push_back(gameObject());
     }
     if (worldPositionStays) {
@@ -127,7 +128,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     hasChanged = true;
     Internal_MarkWorldDirty(true);
-    gameObject()->Internal_RefreshActive();
+    EngineAccess::RefreshActive(gameObject());
 }
 
 namespace {
@@ -148,7 +149,7 @@ void Transform::Internal_MarkWorldDirty(bool relinked) {
             rt->seenValid = false;
         }
     }
-    for (Transform* c : children) c->Internal_MarkWorldDirty(relinked);
+    for (Transform* c : children) EngineAccess::MarkWorldDirty(c, relinked);
 }
 
 bool Transform::UnderRect() const {
@@ -157,7 +158,7 @@ bool Transform::UnderRect() const {
 }
 
 void Transform::CheckRectFields() const {
-    for (const Transform* t = this; t; t = t->parentTransform) {
+    for (const Transform* t = this; t; t = EngineAccess::ParentLink(t)) {
         if (!t->isRect) continue;
         auto* rt = static_cast<const RectTransform*>(t);
         RectTransform::Fields now = rt->Current();
@@ -165,7 +166,7 @@ void Transform::CheckRectFields() const {
         rt->seen = now;
         rt->seenValid = true;
         const_cast<Transform*>(t)->Internal_MarkWorldDirty();
-        rt->Internal_MarkRectDirty();
+        EngineAccess::MarkRectDirty(rt);
     }
 }
 

@@ -6,9 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#define KESH_INCLUDING_TRANSFORM
 #include "engine/core/Component.h"
-#undef KESH_INCLUDING_TRANSFORM
 #include "engine/core/Matrix.h"
 
 namespace kesh {
@@ -77,7 +75,9 @@ public:
 
     bool hasChanged = true;
 
-    // Engine-internal: hierarchy links, maintained by SetParent and the scene.
+private:
+    friend struct EngineAccess;
+    // Hierarchy links, maintained by SetParent and the scene.
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     void Internal_Unlink();
@@ -137,11 +137,11 @@ public:
     // The parent's rectangle when the parent is a RectTransform, else a zero rectangle.
     Rect ParentRect() const;
 
-    // Engine-internal: the subtree's rectangles are stale.
-    void Internal_MarkRectDirty() const;
-
 private:
+    friend struct EngineAccess;
     friend class Transform;
+    // The subtree's rectangles are stale.
+    void Internal_MarkRectDirty() const;
     Vector2 AnchorReference() const;
     struct Fields {
         Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
@@ -155,5 +155,3 @@ private:
 };
 
 }  // namespace kesh
-
-#include "engine/core/GameObject.h"

@@ -46,6 +46,9 @@ public:
 
     // Runs one frame of event processing (the engine calls it after input).
     void Process();
+
+private:
+    friend struct EngineAccess;
     void Internal_Reset();
 
 private:

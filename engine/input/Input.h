@@ -48,6 +48,9 @@ public:
     static int width() { return w; }
     static int height() { return h; }
     static float dpi() { return 96.f; }
+
+private:
+    friend struct EngineAccess;
     static void Internal_SetSize(int width, int height) {
         w = width;
         h = height;
@@ -96,6 +99,8 @@ public:
     static void SetWindowMapping(WindowMapping mapping);
     static Vector2 WindowToScreen(Vector2 normalizedWindowPoint);
 
+private:
+    friend struct EngineAccess;
     // Applies queued events and starts the input frame (the engine's input phase).
     static void Internal_BeginFrame();
     static void Internal_Reset();

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
@@ -112,12 +113,12 @@ void Init() {
     const EngineConfig& c = Engine::Config();
     // The screen of the game is the design-size render target, whatever the window: pointer
     // positions, cameras and canvases all work in its pixels.
-    Screen::Internal_SetSize(Display::DesignWidth, Display::DesignHeight);
-    Input::Internal_Reset();
-    EventSystem::current()->Internal_Reset();
+    EngineAccess::SetSize<Screen>(Display::DesignWidth, Display::DesignHeight);
+    EngineAccess::Reset<Input>();
+    EngineAccess::Reset(EventSystem::current());
     if (!c.headless) SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     hookInput = Engine::AddHook(
-        EnginePhase::Input, [] { Input::Internal_BeginFrame(); }, -50);
+        EnginePhase::Input, [] { EngineAccess::BeginFrame<Input>(); }, -50);
     hookEvents = Engine::AddHook(
         EnginePhase::Input, [] { EventSystem::current()->Process(); }, 100);
 }
@@ -126,8 +127,8 @@ void Shutdown() {
     SdlEvents::OnEvent.Remove(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     Engine::RemoveHook(hookInput);
     Engine::RemoveHook(hookEvents);
-    EventSystem::current()->Internal_Reset();
-    Input::Internal_Reset();
+    EngineAccess::Reset(EventSystem::current());
+    EngineAccess::Reset<Input>();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider2D.h"
+#include "engine/core/EngineAccess.h"
 
 #include <cmath>
 
@@ -117,7 +118,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     // Looking up the hierarchy is costly; the answer holds until a body comes or goes, this
     // object moves to another parent, or the body found is being destroyed.
     bool fresh = rbGeneration == physics::BodyGeneration() && rbParent == transform()->parent();
-    bool cachedNone = !rbCache.Internal_Handle();
+    bool cachedNone = !EngineAccess::Handle(&rbCache);
     if (fresh && (cachedNone || (rbCache && !rbCache->IsDestroyPending()))) return rbCache.get();
     rbCache.reset();
     rbGeneration = physics::BodyGeneration();

@@ -6,6 +6,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 
 namespace kesh {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Record.h"
 

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/EngineAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -392,9 +393,9 @@ void World::ClearFixtures(Collider2D* c) {
 void World::SyncJoint(Joint2D* j) {
     Rigidbody2D* own = j->attachedRigidbody();
     Rigidbody2D* other = j->connectedBody.get();
-    bool wanted = Live(j) && own && own->body && (!j->connectedBody.Internal_Handle() || (other && other->body));
+    bool wanted = Live(j) && own && own->body && (!EngineAccess::Handle(&j->connectedBody) || (other && other->body));
     if (j->joint && (!wanted || j->builtA.get() != own || j->builtB.get() != other ||
-                     j->connectedToWorld != (j->connectedBody.Internal_Handle() == nullptr)))
+                     j->connectedToWorld != (EngineAccess::Handle(&j->connectedBody) == nullptr)))
         DestroyJoint(j);
     if (!wanted) return;
     if (j->joint) {
@@ -414,7 +415,7 @@ void World::SyncJoint(Joint2D* j) {
     j->joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(j);
     j->builtA = own;
     j->builtB = other;
-    j->connectedToWorld = j->connectedBody.Internal_Handle() == nullptr;
+    j->connectedToWorld = EngineAccess::Handle(&j->connectedBody) == nullptr;
     j->Refresh();
 }
 
@@ -580,7 +581,7 @@ void World::Dispatch() {
 void World::EndContactsOf(Collider2D* c) {
     std::vector<Pair> ended;
     for (auto it = touching.begin(); it != touching.end();) {
-        if (it->second.a.Internal_Raw() == c || it->second.b.Internal_Raw() == c) {
+        if (EngineAccess::Raw(&it->second.a) == c || EngineAccess::Raw(&it->second.b) == c) {
             ended.push_back(it->second);
             it = touching.erase(it);
         } else {

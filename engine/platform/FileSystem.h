@@ -44,6 +44,8 @@ public:
                                          bool recursive = false, ListKind kind = ListKind::Files);
     static bool WildcardMatch(std::string_view pattern, std::string_view name);
 
+private:
+    friend struct EngineAccess;
     // Test hook run between the write of the temporary file and the rename; returning false
     // stops the replace there, as a crash at that moment would.
     static inline std::function<bool(const std::string& tempPath)> Internal_BeforeRename;

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/platform/WebRequest.h"
 
 namespace kesh {
@@ -42,8 +43,8 @@ AsyncOperation& WebRequest::SendWebRequest() {
         if (r.status == 0 && !r.error.empty()) state = Result::ConnectionError;
         else if (!r.error.empty()) state = Result::ProtocolError;
         else state = Result::Success;
-        op.Internal_SetProgress(1.0f);
-        op.Internal_Complete();
+        EngineAccess::SetProgress(&op, 1.0f);
+        EngineAccess::Complete(&op);
     });
     return op;
 }

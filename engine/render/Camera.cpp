@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/core/EngineAccess.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ const std::vector<Camera*>& Camera::Internal_All() { return Registry(); }
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     for (Camera* c : Registry())
-        if (c->isActiveAndEnabled() && !c->gameObject()->isTemplate) out.push_back(c);
+        if (c->isActiveAndEnabled() && !EngineAccess::TemplateFlag(c->gameObject())) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Matrix.h"
 
 namespace kesh {
@@ -57,6 +58,8 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     bool SeesLayer(int objectLayer) const { return (cullingMask & (1 << (objectLayer & 31))) != 0; }
 
+private:
+    friend struct EngineAccess;
     static const std::vector<Camera*>& Internal_All();
 
 private:

@@ -107,7 +107,10 @@ public:
     using Source = std::function<void(DrawList&)>;
     static int AddSource(Source source, int order = 0);
     static void RemoveSource(int id);
-    // Engine-internal: runs every source into `list`.
+
+private:
+    friend struct EngineAccess;
+    // runs every source into `list`.
     static void Internal_RunSources(DrawList& list);
 
 private:

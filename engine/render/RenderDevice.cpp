@@ -1,4 +1,5 @@
 #include "engine/render/RenderDevice.h"
+#include "engine/core/EngineAccess.h"
 
 #include <SDL.h>
 
@@ -406,7 +407,7 @@ void ApplyBloom() {
     float intensity = 0, threshold = 1;
     Color tint = Color::white();
     for (Volume* v : Volume::All()) {
-        if (!v->isActiveAndEnabled() || v->gameObject()->isTemplate) continue;
+        if (!v->isActiveAndEnabled() || EngineAccess::TemplateFlag(v->gameObject())) continue;
         float w = std::clamp(v->weight, 0.f, 1.f);
         if (w * v->bloomIntensity <= intensity) continue;
         intensity = w * v->bloomIntensity;
@@ -503,9 +504,9 @@ void PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    Application::Internal_SetFocus(true);
+                    EngineAccess::SetFocus<Application>(true);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    Application::Internal_SetFocus(false);
+                    EngineAccess::SetFocus<Application>(false);
                 break;
             default:
                 break;
@@ -543,10 +544,10 @@ void RenderPhase() {
 
 void ModuleInit() {
     const EngineConfig& c = Engine::Config();
-    SortingLayers::Internal_Reload();
+    EngineAccess::Reload<SortingLayers>();
     D().stats = {};
     D().shotCounter = 0;
-    RenderDevice::Internal_Open(c.headless, c.windowWidth, c.windowHeight, c.fullScreen);
+    EngineAccess::Open<RenderDevice>(c.headless, c.windowWidth, c.windowHeight, c.fullScreen);
     D().hooks.push_back(Engine::AddHook(EnginePhase::Input, PumpEvents, -100));
     D().hooks.push_back(Engine::AddHook(EnginePhase::Render, RenderPhase, 100));
 }
@@ -559,7 +560,7 @@ void ModuleShutdown() {
     for (int id : D().hooks) Engine::RemoveHook(id);
     D().hooks.clear();
     DrawList::Current().Clear();
-    RenderDevice::Internal_Close();
+    EngineAccess::Close<RenderDevice>();
 }
 
 }  // namespace
@@ -580,13 +581,13 @@ void RenderDevice::BuildFrame(DrawList& list) {
     for (auto& ptr : renderers) {
         Renderer* r = ptr.get();
         if (!r) continue;
-        bool drawn = r->isActiveAndEnabled() && !r->forceRenderingOff && !r->gameObject()->isTemplate;
+        bool drawn = r->isActiveAndEnabled() && !r->forceRenderingOff && !EngineAccess::TemplateFlag(r->gameObject());
         if (drawn) r->BuildDraw(ctx);
         if (!ptr) continue;
-        r->Internal_SetVisible(drawn && SeenBy(r->bounds(), cams, r->gameObject()->layer));
+        EngineAccess::SetVisible(r, drawn && SeenBy(r->bounds(), cams, r->gameObject()->layer));
     }
     renderers.clear();
-    DrawList::Internal_RunSources(list);
+    EngineAccess::RunSources<DrawList>(list);
     list.SortWorld();
     d.stats.worldItems = static_cast<int>(list.World().size());
     d.stats.screenItems = static_cast<int>(list.Screen().size());

@@ -27,6 +27,8 @@ public:
     static ImageData FramePixels();
     static const RenderStats& Stats();
 
+private:
+    friend struct EngineAccess;
     // Opens the target (and a window unless headless) outside the engine's module start.
     static bool Internal_Open(bool headless, int windowWidth, int windowHeight, bool fullScreen);
     static void Internal_Close();

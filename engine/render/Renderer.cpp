@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/core/EngineAccess.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ Bounds Renderer::bounds() const {
 }
 
 SortingGroup* Renderer::FindSortingGroup() const {
-    if (SortingGroup::Internal_Count() == 0) return nullptr;
+    if (EngineAccess::Count<SortingGroup>() == 0) return nullptr;
     for (Transform* t = transform(); t; t = t->parent())
         if (auto* g = t->gameObject()->GetComponent<SortingGroup>(); g && g->enabled()) return g;
     return nullptr;

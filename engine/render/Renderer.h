@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -83,8 +84,12 @@ public:
     // The closest enabled SortingGroup above or on this object, if any.
     SortingGroup* FindSortingGroup() const;
 
-    // Engine-internal: visibility after a frame.
+private:
+    friend struct EngineAccess;
+    // visibility after a frame.
     void Internal_SetVisible(bool seen);
+
+public:
     // Local corners (world space) are kept by subclasses; the base caches the last bounds.
 
 private:

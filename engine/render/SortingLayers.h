@@ -27,6 +27,9 @@ public:
     static bool Exists(std::string_view name);
     // Goes up whenever the list changes (for callers that keep a looked-up value).
     static unsigned Version();
+
+private:
+    friend struct EngineAccess;
     // Reads the content setting again (at every engine start).
     static void Internal_Reload();
 };

@@ -36,8 +36,13 @@ class SortingGroup : public Behaviour {
 public:
     SortingGroup();
     ~SortingGroup() override;
+
+private:
+    friend struct EngineAccess;
     // Live sorting groups (renderers skip looking for one while there are none).
     static int Internal_Count();
+
+public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     int sortingLayerValue() const;

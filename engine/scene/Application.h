@@ -69,9 +69,12 @@ public:
     static bool OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedURLs() { return openedUrls; }
 
+private:
+    friend struct EngineAccess;
     static void Internal_SetResolution(DisplayResolution r) { resolution = r; }
     static inline std::function<NetworkReachability()> Internal_ReachabilityOverride;
 
+    friend struct EngineAccess;
     // Tells every active behaviour (OnApplicationFocus / OnApplicationPause) and the listeners.
     static void Internal_SetFocus(bool hasFocus);
     static void Internal_SetPause(bool isPaused);

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/scene/ContentReader.h"
 
 #include <algorithm>
@@ -323,11 +324,11 @@ struct Builder {
         go->name = j.value("name", std::string("GameObject"));
         go->layer = j.value("layer", 0);
         go->tag = j.value("tag", std::string("Untagged"));
-        go->Internal_SetActiveSelf(j.value("active", true));
-        go->isTemplate = asTemplate;
+        EngineAccess::SetActiveSelf(go, j.value("active", true));
+        EngineAccess::TemplateFlag(go) = asTemplate;
         Lifecycle::Adopt(std::move(owned));
         std::unique_ptr<Transform> tr = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-        go->Internal_Attach(std::move(tr), {}, true);
+        EngineAccess::Attach(go, std::move(tr), HookFlags{}, true);
         Link(go, parent, scene);
         Register(j, go);
         if (auto tj = j.find("transform"); tj != j.end()) {
@@ -363,7 +364,7 @@ struct Builder {
         WarnUnknownKeys(cj, ComponentKeys, pointer, type->name + " of object '" + path + "'");
         std::unique_ptr<Reflectable> made = type->factory();
         std::unique_ptr<Component> c(static_cast<Component*>(made.release()));
-        Component* raw = go->Internal_Attach(std::move(c), HookFlags{type->hasUpdate, type->hasLateUpdate, type->hasFixedUpdate}, true);
+        Component* raw = EngineAccess::Attach(go, std::move(c), HookFlags{type->hasUpdate, type->hasLateUpdate, type->hasFixedUpdate}, true);
         if (!raw) return;
         if (auto* b = dynamic_cast<Behaviour*>(raw); b && cj.contains("enabled") && cj["enabled"].is_boolean())
             b->SetEnabled(cj["enabled"].get<bool>());
@@ -384,7 +385,7 @@ struct Builder {
         GameObject* go = CopyUnactivated(*tpl, parent, scene, asTemplate);
         if (!go) return nullptr;
         if (auto n = j.find("name"); n != j.end() && n->is_string()) go->name = n->get<std::string>();
-        if (auto a = j.find("active"); a != j.end() && a->is_boolean()) go->Internal_SetActiveSelf(a->get<bool>());
+        if (auto a = j.find("active"); a != j.end() && a->is_boolean()) EngineAccess::SetActiveSelf(go, a->get<bool>());
         if (auto tj = j.find("transform"); tj != j.end()) ReadTransform(*go->transform(), *tj, pointer + "/transform", path);
         if (auto rj = j.find("rectTransform"); rj != j.end()) ReadTransform(*go->transform(), *rj, pointer + "/rectTransform", path);
         Register(j, go);
@@ -393,10 +394,10 @@ struct Builder {
 
     void Link(GameObject* go, Transform* parent, Scene* scene) {
         if (parent) {
-            go->transform()->parentTransform = parent;
-            parent->children.push_back(go->transform());
+            EngineAccess::ParentLink(go->transform()) = parent;
+            EngineAccess::ChildLinks(parent).push_back(go->transform());
         } else if (scene) {
-            go->rootScene = scene;
+            EngineAccess::RootScene(go) = scene;
             scene->roots.push_back(go);
         }
     }
@@ -404,7 +405,7 @@ struct Builder {
 
 void ActivateTree(GameObject* root) {
     // Newly built objects are inactive in the hierarchy until now.
-    root->Internal_RefreshActive();
+    EngineAccess::RefreshActive(root);
 }
 
 // Writes a live hierarchy as a document, giving every object and component of it an id.
@@ -562,9 +563,9 @@ void DontDestroyOnLoad(Object* object) {
     if (!go) return;
     GameObject* root = go->transform()->root()->gameObject();
     Scene* persistent = SceneList::Persistent();
-    if (root->rootScene == persistent) return;
-    root->transform()->Internal_Unlink();
-    root->rootScene = persistent;
+    if (EngineAccess::RootScene(root) == persistent) return;
+    EngineAccess::Unlink(root->transform());
+    EngineAccess::RootScene(root) = persistent;
     persistent->roots.push_back(root);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
@@ -67,9 +68,9 @@ void Engine::Init(const EngineConfig& config) {
     std::filesystem::create_directories(S().config.dataDir, ec);
     Resources::SetRoot(S().config.contentDir + "/Resources");
     SceneManager::SetScenesFolder(S().config.contentDir + "/Scenes");
-    Application::Internal_SetPaths(S().config.contentDir, S().config.dataDir);
-    Application::Internal_Reset();
-    Time::Internal_Reset();
+    EngineAccess::SetPaths<Application>(S().config.contentDir, S().config.dataDir);
+    EngineAccess::Reset<Application>();
+    EngineAccess::Reset<Time>();
     ContentReader::ResetErrorCount();
     SceneManager::ResetFailedLoadCount();
     S().start = std::chrono::steady_clock::now();
@@ -83,11 +84,11 @@ void Engine::Shutdown() {
     for (auto it = S().modules.rbegin(); it != S().modules.rend(); ++it)
         if (it->beforeShutdown) it->beforeShutdown();
     Lifecycle::DestroyAllNow();
-    Scheduler::Internal_Clear();
-    Timers::Internal_Clear();
-    SceneManager::Internal_Clear();
-    SceneList::Internal_Clear();
-    Resources::Internal_Clear();
+    EngineAccess::Clear<Scheduler>();
+    EngineAccess::Clear<Timers>();
+    EngineAccess::Clear<SceneManager>();
+    EngineAccess::Clear<SceneList>();
+    EngineAccess::Clear<Resources>();
     S().deferred.clear();
     for (auto it = S().modules.rbegin(); it != S().modules.rend(); ++it)
         if (it->shutdown) it->shutdown();
@@ -112,19 +113,19 @@ const EngineConfig& Engine::Config() { return S().config; }
 
 void Engine::Frame(float unscaledDelta) {
     double realtime;
-    if (S().config.headless) realtime = Time::Internal_State().realtime + unscaledDelta;
+    if (S().config.headless) realtime = EngineAccess::State<Time>().realtime + unscaledDelta;
     else realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - S().start).count();
-    Time::Internal_BeginFrame(unscaledDelta, realtime);
+    EngineAccess::BeginFrame<Time>(unscaledDelta, realtime);
 
     auto deferred = std::move(S().deferred);
     S().deferred.clear();
     for (auto& d : deferred) d();
-    SceneManager::Internal_Tick();
+    EngineAccess::Tick<SceneManager>();
 
     RunHooks(EnginePhase::Input);
     Lifecycle::RunStarts();
 
-    auto& t = Time::Internal_State();
+    auto& t = EngineAccess::State<Time>();
     t.fixedAccumulator += t.deltaTime;
     int steps = 0;
     while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < S().config.maxFixedStepsPerFrame) {
@@ -141,13 +142,13 @@ void Engine::Frame(float unscaledDelta) {
     Lifecycle::RunStarts();
     Lifecycle::RunUpdate();
     RunHooks(EnginePhase::Update);
-    Timers::Internal_Tick();
-    Scheduler::Internal_Tick(Routine::Phase::Frame);
+    EngineAccess::Tick<Timers>();
+    EngineAccess::Tick<Scheduler>(Routine::Phase::Frame);
     Lifecycle::RunLateUpdate();
     RunHooks(EnginePhase::LateUpdate);
     Lifecycle::ProcessDestroys();
     RunHooks(EnginePhase::Render);
-    Scheduler::Internal_Tick(Routine::Phase::EndOfFrame);
+    EngineAccess::Tick<Scheduler>(Routine::Phase::EndOfFrame);
     RunHooks(EnginePhase::EndOfFrame);
     Lifecycle::ProcessDestroys();
 }
@@ -157,8 +158,8 @@ void Engine::Step(int frames) {
 }
 
 void Engine::StepSeconds(float seconds) {
-    double end = Time::Internal_State().unscaledTime + seconds - 1e-6;
-    while (Time::Internal_State().unscaledTime < end) Frame(S().config.frameDelta);
+    double end = EngineAccess::State<Time>().unscaledTime + seconds - 1e-6;
+    while (EngineAccess::State<Time>().unscaledTime < end) Frame(S().config.frameDelta);
 }
 
 int Engine::AddHook(EnginePhase phase, std::function<void()> hook, int order) {

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/scene/Resources.h"
 
 #include <filesystem>
@@ -173,7 +174,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, con
     const TypeInfo* t = &type;
     Engine::Defer([request, p, t] {
         request->asset = Ptr<Object>(Load(p, *t));
-        request->Internal_Complete();
+        EngineAccess::Complete(request);
     });
     return request;
 }
@@ -205,7 +206,7 @@ int Resources::UnloadUnusedAssets() {
     for (auto it = S().cache.begin(); it != S().cache.end();) {
         Object* o = it->second.asset.get();
         // Only the asset itself and this cache hold its handle: nothing else refers to it.
-        bool unused = !o || it->second.asset.Internal_Handle().use_count() <= 2;
+        bool unused = !o || EngineAccess::Handle(&it->second.asset).use_count() <= 2;
         if (unused) {
             if (o && dynamic_cast<GameObject*>(o)) DestroyImmediate(o);
             ++freed;

@@ -84,6 +84,9 @@ public:
     static int LoadCount();
     static int LoadCount(std::string_view path);
     static void ResetCounters();
+
+private:
+    friend struct EngineAccess;
     static void Internal_Clear();
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/scene/SceneManager.h"
 
 #include <deque>
@@ -139,7 +140,7 @@ void SceneManager::Internal_Tick() {
         if (Scene* s = GetSceneByName(r.name)) UnloadNow(s);
         auto op = r.op;
         q.pop_front();
-        op->Internal_Complete();
+        EngineAccess::Complete(op);
         return;
     }
     // Stage 0 reads the file; stage 1 builds the scene once activation is allowed.
@@ -147,18 +148,18 @@ void SceneManager::Internal_Tick() {
         if (!ReadDoc(r.name, r.doc)) {
             auto op = r.op;
             q.pop_front();
-            op->Internal_Complete();
+            EngineAccess::Complete(op);
             return;
         }
         r.stage = 1;
-        r.op->Internal_SetProgress(0.9f);
+        EngineAccess::SetProgress(r.op, 0.9f);
         return;
     }
     if (!r.op->allowSceneActivation) return;
     Request done = std::move(r);
     q.pop_front();
     Build(done.name, done.mode, done.doc);
-    done.op->Internal_Complete();
+    EngineAccess::Complete(done.op);
 }
 
 int SceneManager::FailedLoadCount() { return S().failedLoads; }

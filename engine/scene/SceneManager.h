@@ -40,6 +40,8 @@ public:
     static inline Event<void(Scene*)> sceneUnloaded;
     static inline Event<void(Scene*, Scene*)> activeSceneChanged;
 
+private:
+    friend struct EngineAccess;
     // Advances pending loads; called by the engine at the start of each frame.
     static void Internal_Tick();
     static bool Internal_Busy();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 
 namespace kesh {

@@ -47,7 +47,9 @@ public:
     GlyphMetrics Glyph(int face, std::uint32_t codepoint, float pixelSize, bool bold) const;
     float Kerning(int face, std::uint32_t a, std::uint32_t b, float pixelSize) const;
 
-    // Engine-internal: closes every open face (engine shutdown).
+private:
+    friend struct EngineAccess;
+    // closes every open face (engine shutdown).
     static void Internal_CloseAll();
 
 private:

@@ -20,6 +20,8 @@ public:
     // Called once on completion (at once if already complete).
     void OnCompleted(std::function<void(AsyncOperation&)> callback);
 
+private:
+    friend struct EngineAccess;
     void Internal_SetProgress(float p) { progressValue = p; }
     void Internal_Complete();
 

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/time/Routine.h"
 
 #include <exception>
@@ -39,7 +40,7 @@ Awaiter Routine::promise_type::await_transform(WaitFrames w) {
 Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = {};
     wait.kind = Kind::Seconds;
-    wait.deadline = Time::Internal_State().time + w.seconds;
+    wait.deadline = EngineAccess::State<Time>().time + w.seconds;
     // Never resumes inside the call, even for no delay.
     wait.resumeFrame = Time::frameCount() + 1;
     return {false};
@@ -48,7 +49,7 @@ Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
 Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     wait = {};
     wait.kind = Kind::Realtime;
-    wait.deadline = Time::Internal_State().unscaledTime + w.seconds;
+    wait.deadline = EngineAccess::State<Time>().unscaledTime + w.seconds;
     wait.resumeFrame = Time::frameCount() + 1;
     return {false};
 }
@@ -97,7 +98,7 @@ void Routine::Begin() {
 bool Routine::Tick(Phase phase) {
     if (Done()) return true;
     RoutineWait& w = handle.promise().wait;
-    const auto& t = Time::Internal_State();
+    const auto& t = EngineAccess::State<Time>();
     bool ready = false;
     switch (w.kind) {
         case Kind::None: ready = phase == Phase::Frame; break;
@@ -197,7 +198,7 @@ void Scheduler::Stop(const RoutineHandle& handle) {
 void Scheduler::StopAllOf(const Object* owner) {
     if (!owner) return;
     for (auto& r : S().running)
-        if (r->hasOwner && r->owner.Internal_Raw() == owner) r->stopped = true;
+        if (r->hasOwner && EngineAccess::Raw(&r->owner) == owner) r->stopped = true;
     if (!S().ticking) Sweep();
 }
 

@@ -140,6 +140,8 @@ public:
     static RoutineHandle Delay(float seconds, Ptr<Object> owner, std::function<void()> callback, bool unscaled = false);
     static RoutineHandle DelayFrames(int frames, Ptr<Object> owner, std::function<void()> callback);
 
+private:
+    friend struct EngineAccess;
     static void Internal_Tick(Routine::Phase phase);
     static void Internal_Clear();
 };

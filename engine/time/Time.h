@@ -29,6 +29,9 @@ public:
     static bool inFixedTimeStep() { return s.inFixedStep; }
 
     using State = TimeState;
+
+private:
+    friend struct EngineAccess;
     static State& Internal_State() { return s; }
     // Starts a frame of `unscaledDelta` seconds (frameCount, time and deltas).
     static void Internal_BeginFrame(float unscaledDelta, double realtimeNow);

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/time/Timers.h"
 
 #include <vector>
@@ -35,7 +36,7 @@ void Timers::Add(Ptr<Object> target, std::string_view method, float delay, float
     e.raw = target.get();
     e.target = target;
     e.method = std::string(method);
-    e.due = Time::Internal_State().time + (delay > 0 ? delay : 0);
+    e.due = EngineAccess::State<Time>().time + (delay > 0 ? delay : 0);
     e.rate = rate;
     e.addedPass = S().pass;
     S().entries.push_back(std::move(e));
@@ -73,7 +74,7 @@ int Timers::PendingCount() {
 void Timers::Internal_Tick() {
     auto& s = S();
     long long pass = ++s.pass;
-    double now = Time::Internal_State().time;
+    double now = EngineAccess::State<Time>().time;
     // Calls may add entries; walk by index over the entries that existed before this pass.
     size_t count = s.entries.size();
     for (size_t i = 0; i < count; ++i) {

@@ -21,6 +21,8 @@ public:
     static bool IsPending(const Object* target, std::string_view method);
     static int PendingCount();
 
+private:
+    friend struct EngineAccess;
     static void Internal_Tick();
     static void Internal_Clear();
 };

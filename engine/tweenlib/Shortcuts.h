@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/tweenlib/Tween.h"
 
 namespace kesh::tweenlib {

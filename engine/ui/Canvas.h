@@ -5,6 +5,7 @@
 // CanvasScaler sets the scale factor; CanvasGroup fades and gates a subtree.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace kesh {

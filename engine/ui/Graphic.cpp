@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/core/EngineAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,7 @@ const std::vector<GraphicMesh>& Graphic::Meshes() {
     }
     // A texture destroyed since the build leaves a mesh to build again.
     bool texturesAlive = true;
-    for (const GraphicMesh& m : meshes) texturesAlive = texturesAlive && (m.texture || !m.texture.Internal_Raw());
+    for (const GraphicMesh& m : meshes) texturesAlive = texturesAlive && (m.texture || !EngineAccess::Raw(&m.texture));
     if (known && meshesBuilt && texturesAlive && nextKey == meshKey) return meshes;
     meshKey.swap(nextKey);
     meshesBuilt = true;

@@ -1,4 +1,5 @@
 #include "engine/ui/Layout.h"
+#include "engine/core/EngineAccess.h"
 
 #include <algorithm>
 #include <climits>
@@ -448,7 +449,7 @@ void LayoutRebuilder::RebuildPending() {
     std::erase_if(Groups(), [](const Ptr<LayoutGroup>& p) { return !p; });
     auto groups = Groups();
     for (auto& g : groups)
-        if (g && g->isActiveAndEnabled() && g->Internal_ChangedSinceRebuild()) MarkLayoutForRebuild(g->rectTransform());
+        if (g && g->isActiveAndEnabled() && EngineAccess::ChangedSinceRebuild(g)) MarkLayoutForRebuild(g->rectTransform());
     auto pending = std::move(Pending());
     Pending().clear();
     for (auto& root : pending) {
@@ -460,7 +461,7 @@ void LayoutRebuilder::RebuildPending() {
     }
     // Placement changes sizes the groups read: settle their signatures without another pass.
     for (auto& g : groups)
-        if (g && g->isActiveAndEnabled()) g->Internal_ChangedSinceRebuild();
+        if (g && g->isActiveAndEnabled()) EngineAccess::ChangedSinceRebuild(g);
 }
 
 void LayoutRebuilder::Internal_Clear() {

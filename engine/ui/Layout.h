@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
 #include "engine/core/Transform.h"
 
@@ -68,9 +69,13 @@ public:
     void SetDirty();
     void OnEnable() override { SetDirty(); }
     void OnDisable() override;
+
+private:
+    friend struct EngineAccess;
     // Children or own size changed since the last rebuild.
     bool Internal_ChangedSinceRebuild();
 
+public:
 protected:
     // Its own settings for the change signature (padding, alignment, spacing...): a change
     // rebuilds its layout.
@@ -188,6 +193,9 @@ public:
     static void RebuildPending();
     // Raised after each rebuilt layout root.
     static inline Event<void(RectTransform*)> onLayoutRebuilt;
+
+private:
+    friend struct EngineAccess;
     static void Internal_Clear();
 };
 

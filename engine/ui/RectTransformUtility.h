@@ -3,6 +3,7 @@
 // have screen pixels as their world space; world-space canvases go through the main camera's
 // screen-to-world conversion.
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace kesh {

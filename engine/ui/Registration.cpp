@@ -2,7 +2,6 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/CallCounter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -16,11 +15,9 @@ namespace kesh {
 
 // Defined beside the code they start.
 void RegisterUiModule();
-void RegisterScriptModule();
 
 void RegisterEngineUiTypes() {
     if (!TypeRegistry::Get().BeginLibrary("engine_ui")) return;
-    RegisterType<kesh::CallCounter>();
     RegisterType<kesh::Canvas>();
     RegisterType<kesh::CanvasScaler>();
     RegisterType<kesh::CanvasGroup>();
@@ -55,7 +52,6 @@ void RegisterEngineUiTypes() {
     RegisterType<kesh::Text>();
     RegisterType<kesh::TextMeshLabelUI>();
     RegisterUiModule();
-    RegisterScriptModule();
 }
 
 }  // namespace kesh

@@ -1,6 +1,7 @@
 // The UI layer's engine module: places root canvases and rebuilds layouts before event
 // processing and again after LateUpdate, and submits every canvas's meshes to the draw list.
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Raycasters.h"
@@ -124,7 +125,7 @@ void Shutdown() {
     DrawList::RemoveSource(drawSource);
     Input::SetWindowMapping(nullptr);
     Physics2DRaycaster::SetScreenToWorld(nullptr);
-    LayoutRebuilder::Internal_Clear();
+    EngineAccess::Clear<LayoutRebuilder>();
 }
 
 }  // namespace

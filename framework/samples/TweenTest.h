@@ -3,6 +3,7 @@
 // colour value tweens, shakes, punches and Bezier paths on the bench's sample objects.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Selectable.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "framework/tween/KeshTweenPro.h"
 
 namespace kesh::KeshGame::Tween::shortcut {

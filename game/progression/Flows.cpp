@@ -18,6 +18,7 @@
 #include "game/world/SaveDataStarter.h"
 #include "game/world/WindowsLevelManager.h"
 #include "game/world/WorldServices.h"
+#include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/service/Visitor.h"
 
 namespace kesh {
@@ -66,7 +67,12 @@ void FlowLogin::LoginSuccess() {
         Goto("LevelHealth");
     else
         Visitor::Flow().Change<FlowLogo>();
-    if (VersionData::Instance().InitAnti() && initAnti) initAnti();
+    if (VersionData::Instance().InitAnti()) {
+        if (initAnti)
+            initAnti();
+        else
+            AntiAddictionSystem::InitAtLogin();
+    }
 }
 
 void FlowLogin::LoginFail(const std::string& reason) { Debug::LogError("登录失败：" + reason); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "kits/service/Flow.h"
 
 namespace kesh {
@@ -18,7 +19,7 @@ public:
 
     static void LoginSuccess();
     static void LoginFail(const std::string& reason);
-    // The anti-addiction kit's start after login; none until the kit's login part is wired.
+    // The anti-addiction kit's start after login; none starts the kit itself (its settings download).
     static inline std::function<void()> initAnti;
 };
 

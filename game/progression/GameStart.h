@@ -4,6 +4,7 @@
 // the service facade's flow manager to the login flow.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh {
 

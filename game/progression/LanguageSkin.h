@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
 #include "framework/core/localisation/LanguageId.h"
 #include "framework/media/skeleton/SpineEntity.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "framework/core/screens/KeshScreen.h"

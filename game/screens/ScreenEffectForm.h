@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Canvas.h"

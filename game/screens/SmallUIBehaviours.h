@@ -9,6 +9,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/ui/Graphic.h"

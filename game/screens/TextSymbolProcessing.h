@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/text/TextMeshLabel.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/core/screens/KeshWindow.h"
 #include "framework/tween/TweenPosition.h"

@@ -9,6 +9,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
 #include "engine/input/EventData.h"
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/BaseTrigger.h"

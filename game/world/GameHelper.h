@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/tables/ConfigUtil.h"
 #include "game/world/SaveType.h"

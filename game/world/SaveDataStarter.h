@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "framework/data/BaseLoginFlow.h"
 #include "framework/data/SubSaveData.h"
 

@@ -1,6 +1,7 @@
 #include "game/world/SceneActions.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Routine.h"

@@ -38,6 +38,17 @@ AntiCanvas* AntiCanvas::Create(Transform* parent, const AntiData& antiData) {
     return canvas;
 }
 
+GameObject* AntiCanvas::InstantiateOnLayer(const char* templateName, Transform* parent) {
+    if (!parent) return nullptr;
+    GameObject* tpl = Resources::Load<GameObject>(templateName);
+    if (!tpl) return nullptr;
+    GameObject* instance = Instantiate(tpl, parent, false);
+    if (!instance) return nullptr;
+    if (auto* rect = dynamic_cast<RectTransform*>(instance->transform())) rect->anchoredPosition = Vector2(0, 0);
+    instance->transform()->SetLocalScale(Vector3(1, 1, 1));
+    return instance;
+}
+
 void AntiCanvas::Adjust(const AntiData& antiData) {
     auto* scaler = GetComponent<CanvasScaler>();
     if (!scaler) return;

@@ -3,6 +3,7 @@
 // layer above them (message board, play-time label).
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "kits/antiaddiction/AntiData.h"
 
@@ -21,6 +22,10 @@ public:
     // it to `antiData` and starts the kit's window manager on its window layer. None, with an
     // error, when the template or its AntiCanvas is missing.
     static AntiCanvas* Create(Transform* parent, const AntiData& antiData);
+
+    // Instantiates the template `templateName` under `parent` at anchored position (0, 0) and
+    // scale 1; none without the parent or the template.
+    static GameObject* InstantiateOnLayer(const char* templateName, Transform* parent);
 
     // Sizes the canvas scaler to the design size and matches the side that keeps it on screen.
     void Adjust(const AntiData& antiData);

@@ -1,23 +1,31 @@
-// Registration of the kits_antiaddiction library: its types.
+// Registration of the kits_antiaddiction library: its types and run reset.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "kits/antiaddiction/AddictionWarningWindow.h"
+#include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/antiaddiction/AntiBaseObject.h"
 #include "kits/antiaddiction/AntiButtonLabel.h"
 #include "kits/antiaddiction/AntiCanvas.h"
 #include "kits/antiaddiction/AntiDarkModal.h"
 #include "kits/antiaddiction/AntiDragContent.h"
 #include "kits/antiaddiction/AntiLoadingAnimation.h"
+#include "kits/antiaddiction/AntiMessageBoard.h"
 #include "kits/antiaddiction/AntiScreen.h"
 #include "kits/antiaddiction/AntiSetting.h"
 #include "kits/antiaddiction/AntiText.h"
+#include "kits/antiaddiction/AntiTimeUI.h"
 #include "kits/antiaddiction/AntiTweenAlpha.h"
 #include "kits/antiaddiction/AntiTweenPosition.h"
 #include "kits/antiaddiction/AntiTweener.h"
 #include "kits/antiaddiction/AntiUIAutoFix.h"
 #include "kits/antiaddiction/AntiWindow.h"
+#include "kits/antiaddiction/ShowIfAddictionBusy.h"
 
 namespace kesh {
+
+// Defined beside the code it resets.
+void RegisterAntiAddictionRun();
 
 void RegisterKitsAntiaddictionTypes() {
     if (!TypeRegistry::Get().BeginLibrary("kits_antiaddiction")) return;
@@ -36,6 +44,12 @@ void RegisterKitsAntiaddictionTypes() {
     RegisterType<kesh::AntiCanvas>();
     RegisterType<kesh::AntiWindow>();
     RegisterType<kesh::AntiLoadingAnimation>();
+    RegisterType<kesh::AntiAddictionSystem>();
+    RegisterType<kesh::AddictionWarningWindow>();
+    RegisterType<kesh::AntiTimeUI>();
+    RegisterType<kesh::AntiMessageBoard>();
+    RegisterType<kesh::ShowIfAddictionBusy>();
+    RegisterAntiAddictionRun();
 }
 
 }  // namespace kesh

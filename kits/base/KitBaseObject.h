@@ -5,6 +5,7 @@
 // named base from it (AntiBaseObject, ...); it carries no state of any kit.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh {
 

@@ -2,6 +2,7 @@
 // KitDarkModal: the one dark layer of a kit, kept directly behind the topmost modal window that
 // is shown. A click on it reaches that window only while it is also the current window.
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 

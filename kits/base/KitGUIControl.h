@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/EngineAccess.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
@@ -237,9 +238,9 @@ private:
             return nullptr;
         }
         bool wasActive = tpl->activeSelf();
-        tpl->Internal_SetActiveSelf(false);
+        EngineAccess::SetActiveSelf(tpl, false);
         GameObject* instance = Instantiate(tpl, s()._windowLayerParent.get(), false);
-        tpl->Internal_SetActiveSelf(wasActive);
+        EngineAccess::SetActiveSelf(tpl, wasActive);
         if (!instance) return nullptr;
         if (auto* rect = dynamic_cast<RectTransform*>(instance->transform())) {
             rect->SetOffsetMin(Vector2(0, 0));

@@ -3,6 +3,7 @@
 // shown, the kit's dark modal lies directly behind it at `modalAlpha`. Kit::modalAlpha is the
 // kit's default and Kit::GUIControl its window manager.
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "kits/base/KitScreen.h"
 

@@ -2,18 +2,60 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "kits/service/ALWindowLayer.h"
+#include "kits/service/AccountLoginSystem.h"
+#include "kits/service/AccountPanels.h"
 #include "kits/service/ServiceConfig.h"
+#include "kits/service/ServiceSamples.h"
 
 namespace kesh {
 
 // Defined beside the code they reset.
 void RegisterVisitorRun();
+void RegisterServiceTimerRun();
+void RegisterALCanvasRun();
+void RegisterAccountLoginRun();
 
 void RegisterKitsServiceTypes() {
     if (!TypeRegistry::Get().BeginLibrary("kits_service")) return;
     RegisterType<kesh::ServiceConfig>();
     RegisterType<kesh::ServiceFormatConfig>();
+    RegisterType<kesh::ALBaseObject>();
+    RegisterType<kesh::ALScreen>();
+    RegisterType<kesh::ALWindow>();
+    RegisterType<kesh::ALDarkModal>();
+    RegisterType<kesh::ALMessageBox>();
+    RegisterType<kesh::TipMessageBox>();
+    RegisterType<kesh::AccountLoginSettings>();
+    RegisterType<kesh::UsersAndPrivacy>();
+    RegisterType<kesh::InputTextItem>();
+    RegisterType<kesh::InformationWindow>();
+    RegisterType<kesh::UserLoginWindow>();
+    RegisterType<kesh::UserRegisterWindow>();
+    RegisterType<kesh::InputFormBase>();
+    RegisterType<kesh::AccountInputForm>();
+    RegisterType<kesh::AccountLoginInputForm>();
+    RegisterType<kesh::PasswordInputForm>();
+    RegisterType<kesh::ConfirmPasswordInputForm>();
+    RegisterType<kesh::PhoneInputForm>();
+    RegisterType<kesh::CaptchaInputForm>();
+    RegisterType<kesh::CaptchaButtonForm>();
+    RegisterType<kesh::UI_UserModeBase>();
+    RegisterType<kesh::UI_AccountLogin>();
+    RegisterType<kesh::UI_PhoneLogin>();
+    RegisterType<kesh::UI_AccountRegister>();
+    RegisterType<kesh::UI_PhoneRegister>();
+    RegisterType<kesh::UI_UserBackBase>();
+    RegisterType<kesh::UI_LoginBack>();
+    RegisterType<kesh::UI_RegisterBack>();
+    RegisterType<kesh::TrackingExample>();
+    RegisterType<kesh::SensitiveExample>();
+    RegisterType<kesh::MapExample>();
+    RegisterType<kesh::AccountLoginExample>();
     RegisterVisitorRun();
+    RegisterServiceTimerRun();
+    RegisterALCanvasRun();
+    RegisterAccountLoginRun();
 }
 
 }  // namespace kesh

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "kits/service/ServiceConfig.h"
+#include "kits/service/UserModule.h"
 
 namespace kesh {
 
@@ -41,7 +41,7 @@ void RequestManager::SendRequest(const std::string& url, const std::string& meth
     auto* config = ServiceConfig::Instance();
     bool ignored = config && std::find(config->ignoreTokenMethods.begin(), config->ignoreTokenMethods.end(), method) !=
                                  config->ignoreTokenMethods.end();
-    if (!ignored) request->Token = PreferenceStore::GetString(TokenKey);
+    if (!ignored) request->Token = UserModule::StoredToken();
     PostTo(CombineUrl(url, method), std::move(request), std::move(complete));
 }
 

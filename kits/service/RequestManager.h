@@ -21,7 +21,7 @@ using FailAction = std::function<void(const FailResponse&)>;
 
 class RequestManager {
 public:
-    // The preference-store key of the login token, written by the user module.
+    // The key of the login token in the secret store, written by the user module.
     static constexpr const char* TokenKey = "PellanGame_Token";
 
     // ServiceConfig's url, or "" while the settings asset is missing.

@@ -1,13 +1,19 @@
 #include "kits/service/Visitor.h"
 
 #include "framework/core/app/FrameworkRun.h"
+#include "kits/service/ServiceModules.h"
 #include "kits/service/TrackingPointModule.h"
+#include "kits/service/UserModule.h"
 
 namespace kesh {
 
-// The account, blocked-word, mail, notice and captcha modules join here as they are built.
 struct Visitor::Modules {
     std::unique_ptr<TrackingPointModule> trackingPoint = BaseModule::Create<TrackingPointModule>();
+    std::unique_ptr<UserModule> user = BaseModule::Create<UserModule>();
+    std::unique_ptr<CaptchaModule> captchaModule = BaseModule::Create<CaptchaModule>();
+    std::unique_ptr<EMailModule> email = BaseModule::Create<EMailModule>();
+    std::unique_ptr<NoticeModule> notice = BaseModule::Create<NoticeModule>();
+    std::unique_ptr<SensitiveModule> sensitive = BaseModule::Create<SensitiveModule>();
 };
 
 std::unique_ptr<Visitor::Modules> Visitor::held;
@@ -18,6 +24,11 @@ Visitor::Modules& Visitor::modules() {
 }
 
 TrackingPointModule& Visitor::trackingPoint() { return *modules().trackingPoint; }
+UserModule& Visitor::user() { return *modules().user; }
+CaptchaModule& Visitor::captchaModule() { return *modules().captchaModule; }
+EMailModule& Visitor::email() { return *modules().email; }
+NoticeModule& Visitor::notice() { return *modules().notice; }
+SensitiveModule& Visitor::sensitive() { return *modules().sensitive; }
 
 IFlowManager& Visitor::Flow() {
     modules();

@@ -9,6 +9,11 @@
 namespace kesh {
 
 class TrackingPointModule;
+class UserModule;
+class CaptchaModule;
+class EMailModule;
+class NoticeModule;
+class SensitiveModule;
 
 class Visitor {
 public:
@@ -23,6 +28,16 @@ public:
 
     // Play-tracking events.
     static TrackingPointModule& trackingPoint();
+    // Accounts, logins and the login token.
+    static UserModule& user();
+    // SMS verification codes.
+    static CaptchaModule& captchaModule();
+    // In-game mail.
+    static EMailModule& email();
+    // Published notices.
+    static NoticeModule& notice();
+    // Blocked-word checks.
+    static SensitiveModule& sensitive();
 
     // End of an engine run: forgets the manager without calling its hooks (the run's objects are
     // gone) and the modules, so the next run starts afresh.

@@ -9,6 +9,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
+#include "tools/servicefake/ServiceFake.h"
 
 namespace fs = std::filesystem;
 
@@ -116,8 +117,13 @@ TEST(GameRun, DemoScriptsPass) {
         {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
         {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
         {"AreaDemo", "area-demo.txt", "area demo script passed"},
+        {"ServiceDemo", "service-demo.txt", "service demo script passed"},
         {"GameStart", "coin-diary-demo.txt", "coin diary demo script passed"},
     };
+    // The game's start downloads the kit settings from the sample's service address, as a run
+    // with the stand-in does; a stand-in already listening there serves as well.
+    kesh::fake::ServiceFake backEnd;
+    backEnd.Start(18089);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         kesh::test::TempDir data;

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     kesh::fake::ServiceFake fake;
     fake.SetTag(tag);
     if (!record.empty()) fake.RecordTo(record);
+    fake.ServeAccountRoutes();
     if (!fake.Start(port)) {
         std::fprintf(stderr, "kesh_service_fake: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

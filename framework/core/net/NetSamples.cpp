@@ -17,7 +17,9 @@ KeshNetWorking& Net() { return KeshNetWorking::Instance(); }
 // Replaces each "{n}" with the n-th argument.
 std::string Format(std::string text, const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string mark = "{" + std::to_string(i) + "}";
+        std::string mark = "{";
+        mark += std::to_string(i);
+        mark += '}';
         if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
     }
     return text;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "framework/core/net/NetEventCenter.h"
 #include "framework/core/pools/CachePool.h"
 #include "framework/core/pools/PoolObject.h"

@@ -187,7 +187,7 @@ private:
         cacheItems.push_back(item);
         if (auto* object = dynamic_cast<Object*>(item))
             handles[item] = Ptr<Object>(object);
-        else if (GameObject* wrapped = item->ItemObject())
+        else if (GameObject* wrapped = item ? item->ItemObject() : nullptr)
             handles[item] = Ptr<Object>(wrapped);
     }
     // A component destroyed before it ever woke sends no notice: its entries are dropped here,

@@ -1,5 +1,6 @@
 #include "framework/core/screens/DarkModal.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/tweenlib/Tween.h"

@@ -1,5 +1,6 @@
 #include "framework/core/screens/KeshComponent.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace kesh {

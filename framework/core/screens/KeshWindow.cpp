@@ -1,5 +1,6 @@
 #include "framework/core/screens/KeshWindow.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/core/screens/GUIControl.h"
 

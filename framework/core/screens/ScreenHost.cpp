@@ -1,5 +1,6 @@
 #include "framework/core/screens/ScreenHost.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/core/app/FrameworkRun.h"
 #include "framework/core/settings/KeshSetting.h"

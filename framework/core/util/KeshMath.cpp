@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"

@@ -3,6 +3,7 @@
 // Euler angles or local scale. A setter reads all three, replaces one and writes all three back;
 // angles are degrees as the engine reads them (0 to below 360).
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace kesh {

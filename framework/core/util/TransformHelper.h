@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh {
 

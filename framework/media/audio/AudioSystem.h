@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "framework/media/audio/AudioExtra.h"
 #include "framework/media/audio/AudioSystemSetting.h"
 #include "framework/tween/FinishedCallbackList.h"

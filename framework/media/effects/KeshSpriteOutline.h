@@ -4,6 +4,7 @@
 // carries the size, colour and switch; disabling gives back the material it had before.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
 #include "engine/text/TextMeshLabel.h"
 #include "engine/ui/Text.h"

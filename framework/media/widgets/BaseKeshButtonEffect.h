@@ -4,6 +4,7 @@
 // OnHover) and their own pointer events (any button); both act only while the effect is enabled.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/EventHandlers.h"
 
 namespace kesh {

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EngineAccess.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -288,7 +289,7 @@ TEST_F(Audio, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
     EXPECT_TRUE(src->isPlaying());
     go->SetActive(false);
     EXPECT_FALSE(src->isPlaying());
-    EXPECT_EQ(clip->Internal_Users(), 0);
+    EXPECT_EQ(EngineAccess::Users(clip), 0);
     // An inactive source does not start: nothing would stop it later.
     src->Play();
     src->PlayOneShot(clip);

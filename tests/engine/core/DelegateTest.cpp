@@ -18,6 +18,7 @@ struct Listener {
 };
 
 void FreeHandler(int) {}
+void FreeHandlerVoid() {}
 
 // An engine object that hears values; destroyed by the tests while still listed.
 class Hearer : public Object {
@@ -96,6 +97,44 @@ TEST(Delegate, DestroyedTargetIsNeverCalled) {
     Listener plain{nullptr, "p"};
     EXPECT_TRUE(Delegate<void(int)>(&plain, &Listener::Other).IsAlive());
     EXPECT_TRUE(Delegate<void(int)>(&FreeHandler).IsAlive());
+}
+
+// A delegate owns nothing of its target, so a new object in the freed memory (and in the freed
+// slot of the life table) must not bring it back.
+TEST(Delegate, NewObjectInTheFreedPlaceDoesNotReviveIt) {
+    std::vector<int> out;
+    auto first = std::make_unique<Hearer>();
+    first->out = &out;
+    Delegate<void(int)> member(first.get(), &Hearer::OnValue);
+    Delegate<void(int)> keyed(first.get(), "keyed", [&out](int v) { out.push_back(-v); });
+    Delegate<void(int)> copy = member;
+    first.reset();
+    std::vector<std::unique_ptr<Hearer>> successors;
+    for (int i = 0; i < 8; ++i) {
+        successors.push_back(std::make_unique<Hearer>());
+        successors.back()->out = &out;
+    }
+    for (const auto* d : {&member, &keyed, &copy}) {
+        EXPECT_FALSE(d->IsAlive());
+        (*d)(3);
+    }
+    EXPECT_TRUE(out.empty());
+    Delegate<void(int)> fresh(successors.front().get(), &Hearer::OnValue);
+    fresh(4);
+    EXPECT_EQ(out, (std::vector<int>{4}));
+}
+
+// A keyed callable's state is one for all copies of the delegate, also inside an event's list.
+TEST(Delegate, KeyedCallableKeepsItsStateAcrossCopies) {
+    int calls = 0;
+    Event<void()> e;
+    e += Delegate<void()>(&calls, "count", [&calls, n = 0]() mutable { calls = ++n; });
+    e.Invoke();
+    e += Delegate<void()>(&FreeHandlerVoid);
+    e.Invoke();
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(static_cast<bool>(Delegate<void()>()));
+    EXPECT_FALSE(static_cast<bool>(Delegate<void()>(static_cast<void (*)()>(nullptr))));
 }
 
 TEST(Event, DropsHandlersOfDestroyedTargets) {

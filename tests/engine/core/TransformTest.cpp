@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineAccess.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace kesh;
@@ -189,17 +190,17 @@ TEST_F(TransformTest, EveryChangeAboveALeafReachesItsCachedWorldMatrix) {
 
 TEST_F(TransformTest, CleanReadsComputeNoMatrix) {
     Chain c;
-    std::uint64_t before = Transform::Internal_WorldRecomputes();
+    std::uint64_t before = EngineAccess::WorldRecomputes<Transform>();
     for (int i = 0; i < 3; ++i) (void)c.leaf->transform()->localToWorldMatrix();
-    EXPECT_EQ(Transform::Internal_WorldRecomputes(), before);
+    EXPECT_EQ(EngineAccess::WorldRecomputes<Transform>(), before);
     // A change at the top recomputes the chain once, then reads are clean again.
     c.g->transform()->SetLocalPosition({0, 0, 0});
     (void)c.leaf->transform()->localToWorldMatrix();
     (void)c.leaf->transform()->localToWorldMatrix();
-    EXPECT_EQ(Transform::Internal_WorldRecomputes(), before + 3);
+    EXPECT_EQ(EngineAccess::WorldRecomputes<Transform>(), before + 3);
     // The spare root is not under the change.
     (void)c.spare->transform()->localToWorldMatrix();
-    EXPECT_EQ(Transform::Internal_WorldRecomputes(), before + 3);
+    EXPECT_EQ(EngineAccess::WorldRecomputes<Transform>(), before + 3);
 }
 
 TEST_F(TransformTest, LeafKeepsFollowingAfterItsOldParentIsDestroyed) {

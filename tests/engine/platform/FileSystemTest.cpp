@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "engine/platform/FileSystem.h"
 
 #include <sys/stat.h>
@@ -12,7 +13,7 @@ namespace {
 class FileSystemTest : public test::EngineTest {
 protected:
     void TearDown() override {
-        FileSystem::Internal_BeforeRename = nullptr;
+        EngineAccess::BeforeRename<FileSystem>() = nullptr;
         test::EngineTest::TearDown();
     }
     std::string P(const std::string& relative) { return FileSystem::PersistentFile(relative); }
@@ -36,7 +37,7 @@ TEST_F(FileSystemTest, TextAndBytesRoundTripWithParentsMade) {
 TEST_F(FileSystemTest, CrashBeforeRenameKeepsTheOldFileWhole) {
     ASSERT_TRUE(FileSystem::WriteText(P("save.sav"), "old complete content"));
     std::string leftover;
-    FileSystem::Internal_BeforeRename = [&](const std::string& temp) {
+    EngineAccess::BeforeRename<FileSystem>() = [&](const std::string& temp) {
         leftover = temp;
         return false;  // the process "dies" here
     };
@@ -44,7 +45,7 @@ TEST_F(FileSystemTest, CrashBeforeRenameKeepsTheOldFileWhole) {
     EXPECT_EQ(FileSystem::ReadText(P("save.sav")), "old complete content");
     // The temporary file holds the whole new content; the target was never touched.
     EXPECT_EQ(FileSystem::ReadText(leftover), "new content");
-    FileSystem::Internal_BeforeRename = nullptr;
+    EngineAccess::BeforeRename<FileSystem>() = nullptr;
     EXPECT_TRUE(FileSystem::WriteText(P("save.sav"), "new content"));
     EXPECT_EQ(FileSystem::ReadText(P("save.sav")), "new content");
 }
@@ -53,9 +54,9 @@ TEST_F(FileSystemTest, PreferencesSurviveACrashDuringSave) {
     PreferenceStore::SetString("name", "first");
     ASSERT_TRUE(PreferenceStore::Save());
     PreferenceStore::SetString("name", "second");
-    FileSystem::Internal_BeforeRename = [](const std::string&) { return false; };
+    EngineAccess::BeforeRename<FileSystem>() = [](const std::string&) { return false; };
     EXPECT_FALSE(PreferenceStore::Save());
-    FileSystem::Internal_BeforeRename = nullptr;
+    EngineAccess::BeforeRename<FileSystem>() = nullptr;
     PreferenceStore::Load();
     EXPECT_EQ(PreferenceStore::GetString("name"), "first");
 }

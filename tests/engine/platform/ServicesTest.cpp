@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/core/JsonIO.h"
@@ -236,13 +237,13 @@ TEST_F(ApplicationServices, OpenUrlOnlyForWebAddresses) {
 TEST_F(ApplicationServices, PlatformReachabilityAndResolution) {
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_FALSE(Application::isMobilePlatform());
-    Application::Internal_ReachabilityOverride = [] { return NetworkReachability::NotReachable; };
+    EngineAccess::ReachabilityOverride<Application>() = [] { return NetworkReachability::NotReachable; };
     EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
-    Application::Internal_ReachabilityOverride = nullptr;
+    EngineAccess::ReachabilityOverride<Application>() = nullptr;
     EXPECT_EQ(Application::currentResolution().width, Engine::Config().windowWidth);
-    Application::Internal_SetResolution({1920, 1080, 144});
+    EngineAccess::SetResolution<Application>(DisplayResolution{1920, 1080, 144});
     EXPECT_EQ(Application::currentResolution().refreshRate, 144);
-    Application::Internal_SetResolution({});
+    EngineAccess::SetResolution<Application>(DisplayResolution{});
 }
 
 TEST(Protobuf, SampleMessageRoundTrip) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/scene/Application.h"
 #include "tests/support/EngineFixture.h"
 
@@ -110,11 +111,11 @@ TEST_F(SceneLoadTest, ApplicationNoticesReachActiveBehaviours) {
     auto* probe = GameObject::Create("Probe")->AddComponent<FocusProbe>();
     int lowMemory = 0;
     Application::lowMemory.Add(Delegate<void()>(this, "low", [&] { ++lowMemory; }));
-    Application::Internal_SetFocus(false);
-    Application::Internal_SetPause(true);
-    Application::Internal_SetPause(false);
-    Application::Internal_SetFocus(true);
-    Application::Internal_RaiseLowMemory();
+    EngineAccess::SetFocus<Application>(false);
+    EngineAccess::SetPause<Application>(true);
+    EngineAccess::SetPause<Application>(false);
+    EngineAccess::SetFocus<Application>(true);
+    EngineAccess::RaiseLowMemory<Application>();
     Application::lowMemory.Clear();
     EXPECT_EQ(probe->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
     EXPECT_EQ(lowMemory, 1);

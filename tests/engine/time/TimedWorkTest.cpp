@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
@@ -177,7 +178,7 @@ TEST_F(TimedWorkTest, StopByHandleAndAwaitAnOperation) {
     Scheduler::Start(waiter(op, resumed));
     Step(3);
     EXPECT_FALSE(resumed);
-    op->Internal_Complete();
+    EngineAccess::Complete(op);
     Step();
     EXPECT_TRUE(resumed);
 }

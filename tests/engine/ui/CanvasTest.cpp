@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Selectable.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -24,7 +25,7 @@ TEST_F(UiTest, CanvasMeshesReachTheDrawListInDesignPixels) {
     Step();
 
     DrawList list;
-    DrawList::Internal_RunSources(list);
+    EngineAccess::RunSources<DrawList>(list);
     ASSERT_EQ(list.Screen().size(), 3u);
     const ScreenDrawItem& first = list.Screen()[0];
     // 1280 x 720 maps to 1920 x 1080: the 100-unit box is 150 design pixels around the centre.

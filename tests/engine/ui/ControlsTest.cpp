@@ -2,7 +2,7 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/ScriptRunner.h"
+#include "engine/testing/ScriptRunner.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

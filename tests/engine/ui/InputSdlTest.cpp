@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSdl.h"
 #include "tests/support/EngineFixture.h"
@@ -23,7 +24,7 @@ SDL_Event Blank(Uint32 type) {
 TEST_F(InputSdlTest, WindowEventsReachInputInScreenPixels) {
     // Without a window SDL's coordinates count against the screen (here 1280 x 720); the
     // renderer's letterbox then maps the window's middle-top quarter point to screen (640, 540).
-    Screen::Internal_SetSize(1280, 720);
+    EngineAccess::SetSize<Screen>(1280, 720);
     SDL_Event down = Blank(SDL_MOUSEBUTTONDOWN);
     down.button.button = SDL_BUTTON_LEFT;
     down.button.x = 640;

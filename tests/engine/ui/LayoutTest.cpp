@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -31,7 +32,7 @@ TEST_F(UiTest, CanvasScalerAndScreenToLocalAtSeveralScreens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         scaler->matchWidthOrHeight = c.match;
-        Screen::Internal_SetSize(c.width, c.height);
+        EngineAccess::SetSize<Screen>(c.width, c.height);
         Step();
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
         Rect r = canvas->rectTransform()->rect();

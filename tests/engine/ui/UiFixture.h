@@ -1,6 +1,7 @@
 #pragma once
 // A screen-space canvas at 1280 x 720 with a raycaster, and helpers that build UI objects on it.
 
+#include "engine/core/EngineAccess.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -14,7 +15,7 @@ class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::Internal_SetSize(1280, 720);
+        EngineAccess::SetSize<Screen>(1280, 720);
         GameObject* go = GameObject::Create("Canvas", nullptr, true);
         canvas = go->AddComponent<Canvas>();
         go->AddComponent<GraphicRaycaster>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/time/Time.h"
 #include "framework/data/DesHelper.h"
@@ -69,7 +70,7 @@ protected:
         ManagerC::Instance().name = "C";
     }
     void TearDown() override {
-        kesh::FileSystem::Internal_BeforeRename = nullptr;
+        kesh::EngineAccess::BeforeRename<kesh::FileSystem>() = nullptr;
         SaveDataForFile::Internal_Clock = nullptr;
         store.reset();
         EngineTest::TearDown();
@@ -356,10 +357,10 @@ TEST_F(SaveStoreTest, InterruptedWriteLeavesThePreviousFileLoadable) {
     Load();
     s.SetString("A", "first");
     s.SaveDataNow();
-    kesh::FileSystem::Internal_BeforeRename = [](const std::string&) { return false; };
+    kesh::EngineAccess::BeforeRename<kesh::FileSystem>() = [](const std::string&) { return false; };
     s.SetString("A", "second");
     s.SaveDataNow();
-    kesh::FileSystem::Internal_BeforeRename = nullptr;
+    kesh::EngineAccess::BeforeRename<kesh::FileSystem>() = nullptr;
     auto& again = MakeStore();
     EXPECT_TRUE(Load());
     EXPECT_EQ(again.GetString("A"), "first");
@@ -371,7 +372,7 @@ TEST_F(SaveStoreTest, FailedWriteKeepsEverythingDirtyAndTheNextIntervalSucceeds)
     Load();
     ManagerA::Instance().value = "changed";
     ManagerA::Instance().SetDirty();
-    kesh::FileSystem::Internal_BeforeRename = [](const std::string&) { return false; };
+    kesh::EngineAccess::BeforeRename<kesh::FileSystem>() = [](const std::string&) { return false; };
     int failures = 0;
     s.OnSaveErrorHandle.Add(kesh::Delegate<void(const std::string&, const std::string&)>(
         this, "fail", [&](const std::string&, const std::string&) { ++failures; }));
@@ -383,7 +384,7 @@ TEST_F(SaveStoreTest, FailedWriteKeepsEverythingDirtyAndTheNextIntervalSucceeds)
     EXPECT_EQ(log.Count(kesh::LogType::Error, "save data: 存档保存失败：cannot write "), 1) << log.Joined();
     EXPECT_TRUE(s.IsDirty());
     EXPECT_TRUE(ManagerA::Instance().IsDirty());
-    kesh::FileSystem::Internal_BeforeRename = nullptr;
+    kesh::EngineAccess::BeforeRename<kesh::FileSystem>() = nullptr;
     StepSeconds(5.2f);
     EXPECT_EQ(writes, 1);
     EXPECT_FALSE(s.IsDirty());

@@ -27,10 +27,6 @@ const float SW = 1920, SH = 1080;
 
 float Eased(EaseMethod ease, float factor) { return KeshTweenMath::GetEasingFunction(ease)(0, 1, factor); }
 
-IMotion::FinishedHandle Counter(int& count) {
-    return IMotion::FinishedHandle(&count, "count", [&count] { ++count; });
-}
-
 TEST_F(BaseUIMotionTest, FallInStandsAtTheElasticHalfHalfwayAndFadesItsCanvasGroupAlongside) {
     GameObject* window = GameObject::Create("Window", nullptr, true);
     auto* group = window->AddComponent<CanvasGroup>();

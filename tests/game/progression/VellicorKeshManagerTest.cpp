@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "game/progression/VellicorKeshManager.h"
 
 #include <any>
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
     }
     void TearDown() override {
-        Screen::Internal_SetSize(screenW, screenH);
+        EngineAccess::SetSize<Screen>(screenW, screenH);
         ProgressionTest::TearDown();
     }
     static ArgsWindow* Window(ScreenName name) { return dynamic_cast<ArgsWindow*>(GUIControl::GetWindow(name)); }
@@ -64,7 +65,7 @@ TEST_F(VellicorKeshManagerTest, ANullTargetIsTheScreenCentreInWholePixels) {
         float x, y;
     };
     for (const Case& c : {Case{1920, 1080, 960, 540}, Case{1921, 1081, 960, 540}, Case{3, 1, 1, 0}}) {
-        Screen::Internal_SetSize(c.width, c.height);
+        EngineAccess::SetSize<Screen>(c.width, c.height);
         Vector3 centre = VellicorKeshManager::ExchangeScreenPos(nullptr, false);
         EXPECT_EQ(centre.x, c.x) << c.width;
         EXPECT_EQ(centre.y, c.y) << c.height;

@@ -2,6 +2,7 @@
 // The game screens' tests: the world's tables and save, and a started root object whose screen
 // manager has a UI layer, a view layer and a window layer on one screen-space canvas.
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"

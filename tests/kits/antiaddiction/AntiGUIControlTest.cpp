@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -187,9 +188,9 @@ TEST_F(AntiGUIControlTest, AWindowWaitsForItsFirstShowBeforeItsCreationHooks) {
     AntiTestWindow* window = Window("Plain");
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->gameObject()->activeSelf());
-    EXPECT_FALSE(window->life.awoken);
+    EXPECT_FALSE(EngineAccess::Life(window).awoken);
     AntiGUIControl::OpenWindow("Plain");
-    EXPECT_TRUE(window->life.awoken);
+    EXPECT_TRUE(EngineAccess::Life(window).awoken);
     EXPECT_TRUE(window->gameObject()->activeInHierarchy());
 }
 

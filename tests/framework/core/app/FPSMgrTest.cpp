@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/scene/Application.h"
 #include "framework/core/app/FPSMgr.h"
 #include "tests/support/EngineFixture.h"
@@ -19,7 +20,7 @@ protected:
 
 TEST_F(FPSMgrTest, BeforeItsFirstFrameItFollowsTheDisplayRefreshRate) {
     Application::vSyncCount = 1;
-    Application::Internal_SetResolution(DisplayResolution{1920, 1080, 75});
+    EngineAccess::SetResolution<Application>(DisplayResolution{1920, 1080, 75});
     GameObject::Create("FPS")->AddComponent<FPSMgr>();
     EXPECT_EQ(Application::targetFrameRate, -1) << "nothing changes before its first frame";
     Step();

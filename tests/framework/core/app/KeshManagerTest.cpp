@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/time/Time.h"
@@ -147,9 +148,9 @@ TEST_F(KeshManagerTest, LowMemoryAndFocusReachTheStaticEvents) {
     KeshManager::OnLowMemoryHandle.Add(Delegate<void()>(this, "low", [&] { heard.push_back("low memory"); }));
     KeshManager::On_ApplicationSuspendHandle.Add(Delegate<void()>(this, "s", [&] { heard.push_back("suspend"); }));
     KeshManager::On_ApplicationResumeHandle.Add(Delegate<void()>(this, "r", [&] { heard.push_back("resume"); }));
-    Application::Internal_RaiseLowMemory();
-    Application::Internal_SetFocus(false);
-    Application::Internal_SetFocus(true);
+    EngineAccess::RaiseLowMemory<Application>();
+    EngineAccess::SetFocus<Application>(false);
+    EngineAccess::SetFocus<Application>(true);
     EXPECT_EQ(heard, (std::vector<std::string>{"low memory", "suspend", "resume"}));
     EXPECT_FALSE(KeshManager::IsPause());  // focus changes pause nothing
 }

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "framework/core/assets/AssetReader.h"
 
 #include <string>
@@ -76,7 +77,7 @@ TEST_F(AssetReaderTest, TemplateCacheEvictsInInsertionOrder) {
     for (Case c : {Case{1, 2}, Case{2, 1}}) {
         SCOPED_TRACE(c.max);
         PrefabReaderController::readerDict.clear();
-        Resources::Internal_Clear();
+        EngineAccess::Clear<Resources>();
         Resources::ResetCounters();
         auto* reader = MakePrefabReader("Rooms", c.max);
         for (const char* name : {"A", "B"}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/input/Input.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/display/ScreenAdaption.h"
@@ -19,7 +20,7 @@ protected:
         WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {"devWidth": 1920, "devHeight": 1080}})");
     }
     void TearDown() override {
-        Screen::Internal_SetSize(1920, 1080);
+        EngineAccess::SetSize<Screen>(1920, 1080);
         KeshSetting::Internal_Reset();
         EngineTest::TearDown();
     }
@@ -47,7 +48,7 @@ TEST_F(ScreenAdaptionTest, FitRuleFollowsOrientationAndFullDisplay) {
 }
 
 TEST_F(ScreenAdaptionTest, CameraAndCanvasFitAgainOnUpdateAdaption) {
-    Screen::Internal_SetSize(2340, 1080);
+    EngineAccess::SetSize<Screen>(2340, 1080);
     GameObject* cameraObject = GameObject::Create("Camera", nullptr, true);
     auto* camera = cameraObject->AddComponent<Camera>();
     auto* cameraFit = cameraObject->AddComponent<CameraAdaption>();
@@ -63,7 +64,7 @@ TEST_F(ScreenAdaptionTest, CameraAndCanvasFitAgainOnUpdateAdaption) {
     EXPECT_EQ(scaler->matchWidthOrHeight, 1);
     EXPECT_EQ(scaler->referenceResolution, (Vector2{1920, 1080}));
 
-    Screen::Internal_SetSize(1920, 1080);
+    EngineAccess::SetSize<Screen>(1920, 1080);
     Step();
     EXPECT_EQ(scaler->matchWidthOrHeight, 1);  // nothing re-fits before the event
     KeshEventCenter::PostEvent("UpdateAdaption");

@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "framework/core/localisation/LocalizationManager.h"
 
 #include <cstdlib>
@@ -94,7 +95,7 @@ TEST_F(LocalizationManagerTest, DefaultLanguageFollowsDeviceThenPreferredThenFir
         SCOPED_TRACE(c.device);
         LocalizationManager::Internal_Reset();
         WriteContent("Resources/Config/language.csv", c.languages);
-        Resources::Internal_Clear();
+        EngineAccess::Clear<Resources>();
         SetDevice(c.device);
         LocalizationManager::Init(LanguageId::None, LanguageId::None, LanguageId::English);
         EXPECT_EQ(LocalizationManager::CurrentLanguage(), c.expected);

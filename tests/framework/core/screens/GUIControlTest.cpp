@@ -1,3 +1,4 @@
+#include "engine/core/EngineAccess.h"
 #include "framework/core/screens/GUIControl.h"
 
 #include <map>
@@ -400,7 +401,7 @@ TEST_F(GUIControlTest, LowMemoryDropsClosedScreensButKeepsTheCurrentOnes) {
     GUIControl::CloseWindow("B");
     Ptr<KeshView> hall(GUIControl::GetView("Hall")), menu(GUIControl::GetView("Menu"));
     Ptr<KeshWindow> a(GUIControl::GetWindow("A")), b(GUIControl::GetWindow("B"));
-    Application::Internal_RaiseLowMemory();
+    EngineAccess::RaiseLowMemory<Application>();
     Step();
     EXPECT_FALSE(hall);
     EXPECT_TRUE(menu);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/core/screens/GUIControl.h"
 #include "tests/support/EngineFixture.h"

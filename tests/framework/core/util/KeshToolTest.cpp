@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/Record.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -336,14 +337,14 @@ TEST_F(KeshToolTest, WorldToScreenWithoutACameraLogsTheError) {
 }
 
 TEST_F(KeshToolTest, CameraSizeInPixelsFollowsTheScreenRatio) {
-    Screen::Internal_SetSize(1920, 1080);
+    EngineAccess::SetSize<Screen>(1920, 1080);
     Vector2 size = KeshTool::GetCameraSizeInPixel(5);
     EXPECT_NEAR(size.x, 1777.7778f, 1e-3);
     EXPECT_FLOAT_EQ(size.y, 1000);
 }
 
 TEST_F(KeshToolTest, PositionToCanvasScalesIntoTheCanvasRectangle) {
-    Screen::Internal_SetSize(1920, 1080);
+    EngineAccess::SetSize<Screen>(1920, 1080);
     GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
     static_cast<RectTransform*>(canvas->transform())->sizeDelta = {960, 540};
     Vector2 p = KeshTool::PositionToCanvansPosition({480, 270, 7});
@@ -390,7 +391,7 @@ TEST_F(KeshToolTest, PickingFindsTwoDimensionalHitsBeforeThreeDimensionalOnes) {
 }
 
 TEST_F(KeshToolTest, PickObjectUIGivesTheTopmostElement) {
-    Screen::Internal_SetSize(1920, 1080);
+    EngineAccess::SetSize<Screen>(1920, 1080);
     GameObject* canvasObject = GameObject::Create("Canvas", nullptr, true);
     canvasObject->AddComponent<Canvas>();
     canvasObject->AddComponent<GraphicRaycaster>();

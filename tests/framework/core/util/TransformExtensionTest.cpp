@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/display/KeshSortingIntegration.h"
 #include "framework/core/events/RendererEvent.h"
@@ -198,8 +199,8 @@ TEST_F(RendererEventTest, VisibilityMessagesBecomeEvents) {
     int owner = 0;
     events->On_BecameVisible += SimpleHandle(&owner, "shown", [&heard] { heard.push_back("visible"); });
     events->On_BecameInvisible += SimpleHandle(&owner, "hidden", [&heard] { heard.push_back("invisible"); });
-    renderer->Internal_SetVisible(true);
-    renderer->Internal_SetVisible(false);
+    EngineAccess::SetVisible(renderer, true);
+    EngineAccess::SetVisible(renderer, false);
     EXPECT_EQ(heard, (std::vector<std::string>{"visible", "invisible"}));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Application.h"
@@ -200,7 +201,7 @@ TEST_F(AudioSystemTest, LowMemoryDestroysEveryIdleSource) {
     for (int i = 0; i < 3; ++i) Control().PlaySound(clip, 1, 1, false);
     StepSeconds(0.2f);
     AudioSource* busy = Control().PlaySound(clip, 1, 1, true);
-    Application::Internal_RaiseLowMemory();
+    EngineAccess::RaiseLowMemory<Application>();
     Step();
     ASSERT_EQ(Control().AudioSources().size(), 1u);
     EXPECT_EQ(Control().AudioSources()[0].get(), busy);

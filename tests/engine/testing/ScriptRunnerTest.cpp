@@ -3,12 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ScriptRunner.h"
+#include "engine/testing/ScriptRunner.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh {
@@ -61,13 +62,13 @@ TEST_F(UiDemoTest, FailedStepsLogAndEndTheRunWithCodeOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         log.Clear();
-        Application::Internal_Reset();
+        EngineAccess::Reset<Application>();
         EXPECT_FALSE(ScriptRunner::Run(c.script, 100));
         EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
         EXPECT_EQ(Application::ExitCode(), 1);
         EXPECT_TRUE(Application::QuitRequested());
     }
-    Application::Internal_Reset();
+    EngineAccess::Reset<Application>();
     EXPECT_TRUE(ScriptRunner::Run("assert active Thing\nwait 0.1\nframes 2\nlog fine\n", 100));
     EXPECT_FALSE(Application::QuitRequested());
 }
@@ -82,7 +83,7 @@ class ScriptStepsTest : public test::EngineTest {};
 
 TEST_F(ScriptStepsTest, StepsInjectInputOnTheirFrames) {
     // A 1280 x 720 screen: design points scale by 2/3.
-    Screen::Internal_SetSize(1280, 720);
+    EngineAccess::SetSize<Screen>(1280, 720);
     ScriptRunner runner;
     ASSERT_TRUE(
         runner.Load("touch 1 down 300 150\ntouch 2 down 600 300\ntouch 1 move 330 150\n"
@@ -116,7 +117,7 @@ TEST_F(ScriptStepsTest, StepsInjectInputOnTheirFrames) {
 }
 
 TEST_F(ScriptStepsTest, PathsResolveThroughTheCanvasOrTheMainCamera) {
-    Screen::Internal_SetSize(1280, 720);
+    EngineAccess::SetSize<Screen>(1280, 720);
     GameObject* camGo = GameObject::Create("Cam");
     camGo->tag = "MainCamera";
     camGo->AddComponent<Camera>();
@@ -181,7 +182,7 @@ TEST_F(ScriptStepsTest, MalformedStepsAreRefusedWithTheirLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         log.Clear();
-        Application::Internal_Reset();
+        EngineAccess::Reset<Application>();
         ScriptRunner runner;
         EXPECT_FALSE(runner.Load(c.script));
         EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
@@ -198,7 +199,7 @@ TEST_F(ScriptStepsTest, MalformedStepsAreRefusedWithTheirLine) {
 // '#' opens a comment only at the start of a line or after white space outside quotes, so
 // colour tags stay text; CRLF line ends are read as plain ones.
 TEST_F(ScriptStepsTest, CommentsLeaveColourTagsAndQuotedHashesAlone) {
-    Application::Internal_Reset();
+    EngineAccess::Reset<Application>();
     ASSERT_TRUE(ScriptRunner::Run("log <color=#ff0000>red</color> # a note\r\n"
                                   "log \"a # b\" #c\r\n"
                                   "#log hidden\r\n"
@@ -231,14 +232,14 @@ TEST_F(ScriptStepsTest, UnfinishedStepsAndWaitForTimeOutsNameTheirStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         log.Clear();
-        Application::Internal_Reset();
+        EngineAccess::Reset<Application>();
         EXPECT_FALSE(ScriptRunner::Run(c.script, c.frames));
         EXPECT_EQ(log.Count(LogType::Error, ""), 1) << log.Joined();
         EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
         EXPECT_EQ(Application::ExitCode(), 1);
     }
     // A quit step ends the script: what follows it is not waited for.
-    Application::Internal_Reset();
+    EngineAccess::Reset<Application>();
     log.Clear();
     ScriptRunner runner;
     ASSERT_TRUE(runner.Load("quit 4\nwait 100\n"));

@@ -1,4 +1,4 @@
-#include "engine/scene/SceneSequence.h"
+#include "engine/testing/SceneSequence.h"
 
 #include "engine/scene/SceneManager.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/CallCounter.h"
+#include "engine/testing/CallCounter.h"
 
 #include "engine/ui/Text.h"
 

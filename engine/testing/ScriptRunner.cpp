@@ -1,4 +1,4 @@
-#include "engine/ui/ScriptRunner.h"
+#include "engine/testing/ScriptRunner.h"
 
 #include <charconv>
 #include <clocale>

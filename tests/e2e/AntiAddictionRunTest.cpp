@@ -1,0 +1,75 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/EngineFixture.h"
+#include "tools/servicefake/ServiceFake.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game's start on a copy of the sample content whose kit settings point at `url`.
+std::string RunGameStart(const kesh::test::TempDir& dir, const std::string& url, int& exitCode, const std::string& script = "") {
+    fs::path content = dir.path() / "content";
+    fs::copy(kesh::test::SourceDir() / "content", content, fs::copy_options::recursive);
+    nlohmann::json setting = nlohmann::json::parse(std::ifstream(content / "Resources/AntiSetting.json"));
+    setting["fields"]["isAntiDataUrl"] = url;
+    std::ofstream(content / "Resources/AntiSetting.json") << setting.dump();
+    std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + content.string() + " --scene GameStart --data-dir " +
+                      (dir.path() / "data").string() + " --frames 240";
+    if (!script.empty()) cmd += " --script " + dir.Write("script.txt", script).string();
+    cmd += " 2>&1";
+    std::string output;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return output;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
+    int status = pclose(p);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+}
+
+// The login flow starts the anti-addiction kit, which posts the sample project's name once.
+TEST(AntiAddictionRun, TheLoginDownloadsTheKitSettingsOnce) {
+    kesh::fake::ServiceFake fake;
+    ASSERT_TRUE(fake.Start());
+    kesh::test::TempDir dir;
+    int exitCode = -1;
+    std::string output = RunGameStart(dir, fake.Url(kesh::fake::ServiceFake::AntiSettingPath), exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    size_t login = output.find("登录成功");
+    ASSERT_NE(login, std::string::npos) << output;
+    EXPECT_NE(output.find("Init AntiAddictionSystem", login), std::string::npos) << output;
+    EXPECT_EQ(output.find("isAntiDataUrl:"), std::string::npos) << output;
+    auto got = fake.Requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].path, kesh::fake::ServiceFake::AntiSettingPath);
+    EXPECT_EQ(nlohmann::json::parse(got[0].body), (nlohmann::json{{"projectName", "KeshDemo"}}));
+}
+
+// Without the back end the failure is logged and its warning waits for the player: the run goes on.
+TEST(AntiAddictionRun, WithoutTheBackEndTheFailureIsLoggedAndTheGameGoesOn) {
+    kesh::test::TempDir dir;
+    int exitCode = -1;
+    std::string output = RunGameStart(dir, "http://127.0.0.1:1/pellan/projectAntiAddictionSetting", exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    EXPECT_NE(output.find("isAntiDataUrl:http://127.0.0.1:1/pellan/projectAntiAddictionSetting"), std::string::npos) << output;
+    EXPECT_NE(output.find("Flow: enter FlowLogo"), std::string::npos) << output;
+    EXPECT_EQ(output.find("关闭游戏"), std::string::npos) << output;
+}
+
+// Closing that warning ends the game.
+TEST(AntiAddictionRun, ClosingTheDownloadWarningEndsTheGame) {
+    kesh::test::TempDir dir;
+    int exitCode = -1;
+    const std::string close = "AntiCanvas(Clone)/Window/AntiAddictionWarningWindow(Clone)/Content/Close";
+    std::string output = RunGameStart(dir, "http://127.0.0.1:1/pellan/projectAntiAddictionSetting", exitCode,
+                                      "wait for " + close + "\nclick " + close + "\n");
+    ASSERT_EQ(exitCode, 0) << output;
+    size_t warned = output.find("isAntiDataUrl:");
+    ASSERT_NE(warned, std::string::npos) << output;
+    EXPECT_NE(output.find("关闭游戏", warned), std::string::npos) << output;
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// The anti-addiction kit under test: the shipped kit templates, a settings asset pointing at the
+// back end's stand-in on 127.0.0.1, an in-memory store and a quit hook that only counts.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/HttpClient.h"
+#include "kits/antiaddiction/AddictionWarningWindow.h"
+#include "kits/antiaddiction/AntiAddictionSystem.h"
+#include "kits/antiaddiction/AntiGUIControl.h"
+#include "kits/antiaddiction/AntiSaveSystem.h"
+#include "tests/support/EngineFixture.h"
+#include "tools/servicefake/ServiceFake.h"
+
+namespace kesh::test {
+
+// A loopback port that was free a moment ago and has no listener: connection refused.
+inline int DeadPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class AntiKitTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (const char* file : {"AntiCanvas.json", "AntiDarkModal.json", "AntiMessageBoard.json", "AntiTimeUI.json",
+                                 "Windows/AntiAddictionWarningWindow.json"}) {
+            std::ifstream in(SourceDir() / "content/Resources" / file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            ASSERT_FALSE(text.str().empty()) << file;
+            WriteContent(std::string("Resources/") + file, text.str());
+        }
+        ASSERT_TRUE(fake.Start());
+        WriteSetting("KeshTest", fake.Url(fake::ServiceFake::AntiSettingPath));
+        store = std::make_shared<AntiDictionarySaveFile>();
+        AntiSaveSystem::SetCustomSaveFile(store);
+        AddictionWarningWindow::quitHook = [this] { ++quits; };
+    }
+    void TearDown() override {
+        AddictionWarningWindow::quitHook = nullptr;
+        AntiSaveSystem::SetCustomSaveFile(nullptr);
+        fake.Stop();
+        EngineTest::TearDown();
+    }
+
+    void WriteSetting(const std::string& projectName, const std::string& url) {
+        nlohmann::json fields = {{"projectName", projectName}, {"isAntiDataUrl", url}};
+        WriteContent("Resources/AntiSetting.json", nlohmann::json{{"type", "AntiSetting"}, {"fields", fields}}.dump());
+    }
+
+    // Runs frames until `done` holds, waiting on the client (not on a clock) between frames.
+    template <class F>
+    void RunUntil(F done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            HttpClient::WaitForCompletion(0.05f);
+            Step();
+        }
+    }
+
+    // The kit initialised and its download finished; whether it installed the document.
+    bool InitAndWait(AntiAddictionSystem* system) {
+        int finished = 0;
+        AntiAddictionSystem::OnLoadDataFinishHandle.Add(Delegate<void()>(this, "wait", [&finished] { ++finished; }));
+        system->InitSystem(nullptr, "", nullptr);
+        RunUntil([&] { return finished > 0; });
+        AntiAddictionSystem::OnLoadDataFinishHandle.Remove(Delegate<void()>(this, "wait", [] {}));
+        return system->settingData != nullptr;
+    }
+
+    static AddictionWarningWindow* Warning() {
+        return dynamic_cast<AddictionWarningWindow*>(AntiGUIControl::GetWindow(AddictionWarningWindow::ScreenName));
+    }
+    static bool WarningShown() { return AntiGUIControl::IsWindowShow(AddictionWarningWindow::ScreenName); }
+    static std::string WarningText() {
+        AddictionWarningWindow* w = Warning();
+        return w && w->contentText ? w->contentText->text : std::string("<none>");
+    }
+
+    fake::ServiceFake fake;
+    std::shared_ptr<AntiDictionarySaveFile> store;
+    int quits = 0;
+};
+
+}  // namespace kesh::test
