@@ -60,10 +60,5 @@ void CurtainDemo::ShowStatus(const std::string& step) {
 
 KESH_TYPE(kesh::demo::CurtainDemo) {
     using kesh::demo::CurtainDemo;
-    t.Field("effectLayer", &CurtainDemo::effectLayer);
-    t.Field("cover", &CurtainDemo::cover);
-    t.Field("status", &CurtainDemo::status);
-    t.Field("startDelay", &CurtainDemo::startDelay);
-    t.Field("moveSeconds", &CurtainDemo::moveSeconds);
-    t.Field("holdSeconds", &CurtainDemo::holdSeconds);
+    KESH_FIELDS(CurtainDemo, effectLayer, cover, status, startDelay, moveSeconds, holdSeconds);
 }

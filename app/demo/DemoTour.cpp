@@ -61,8 +61,4 @@ Routine DemoTour::Tour() {
 
 }  // namespace kesh::demo
 
-KESH_TYPE(kesh::demo::DemoTour) {
-    t.Field("scenes", &kesh::demo::DemoTour::scenes);
-    t.Field("secondsEach", &kesh::demo::DemoTour::secondsEach);
-    t.Field("loop", &kesh::demo::DemoTour::loop);
-}
+KESH_TYPE(kesh::demo::DemoTour) { KESH_FIELDS(kesh::demo::DemoTour, scenes, secondsEach, loop); }

@@ -73,6 +73,4 @@ void EffectsDemo::ShowStatus() {
 
 }  // namespace kesh::demo
 
-KESH_TYPE(kesh::demo::EffectsDemo) {
-    t.Field("logic", &kesh::demo::EffectsDemo::logic).Field("startDelay", &kesh::demo::EffectsDemo::startDelay);
-}
+KESH_TYPE(kesh::demo::EffectsDemo) { KESH_FIELDS(kesh::demo::EffectsDemo, logic, startDelay); }

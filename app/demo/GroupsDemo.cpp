@@ -22,4 +22,4 @@ void GroupsDemo::Update() {
 
 }  // namespace kesh::demo
 
-KESH_TYPE(kesh::demo::GroupsDemo) { t.Field("switchSeconds", &kesh::demo::GroupsDemo::switchSeconds); }
+KESH_TYPE(kesh::demo::GroupsDemo) { KESH_FIELDS(kesh::demo::GroupsDemo, switchSeconds); }

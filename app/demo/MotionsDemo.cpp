@@ -32,12 +32,7 @@ void MotionsDemo::OpenCard() { GUIControl::OpenWindow(cardWindow); }
 
 KESH_TYPE(kesh::demo::MotionsDemo) {
     using kesh::demo::MotionsDemo;
-    t.Field("firstView", &MotionsDemo::firstView);
-    t.Field("optionWindow", &MotionsDemo::optionWindow);
-    t.Field("cardWindow", &MotionsDemo::cardWindow);
-    t.Field("autoOpenOption", &MotionsDemo::autoOpenOption);
-    t.Field("autoOpenDelay", &MotionsDemo::autoOpenDelay);
-    t.Field("statusLabel", &MotionsDemo::statusLabel);
+    KESH_FIELDS(MotionsDemo, firstView, optionWindow, cardWindow, autoOpenOption, autoOpenDelay, statusLabel);
     t.Method("OpenOption", &MotionsDemo::OpenOption);
     t.Method("CloseOption", &MotionsDemo::CloseOption);
     t.Method("OpenCard", &MotionsDemo::OpenCard);

@@ -35,7 +35,5 @@ void NavigationDemo::ShowStatus() {
 
 }  // namespace kesh::demo
 
-KESH_TYPE(kesh::demo::NavigationDemoItem) {
-    t.Field("normalColor", &kesh::demo::NavigationDemoItem::normalColor).Field("hoverColor", &kesh::demo::NavigationDemoItem::hoverColor);
-}
-KESH_TYPE(kesh::demo::NavigationDemo) { t.Field("firstItem", &kesh::demo::NavigationDemo::firstItem); }
+KESH_TYPE(kesh::demo::NavigationDemoItem) { KESH_FIELDS(kesh::demo::NavigationDemoItem, normalColor, hoverColor); }
+KESH_TYPE(kesh::demo::NavigationDemo) { KESH_FIELDS(kesh::demo::NavigationDemo, firstItem); }

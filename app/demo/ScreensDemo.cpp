@@ -19,9 +19,7 @@ void ScreensDemo::ChangeView(std::string name) { GUIControl::ChangeView(name); }
 
 KESH_TYPE(kesh::demo::ScreensDemo) {
     using kesh::demo::ScreensDemo;
-    t.Field("firstView", &ScreensDemo::firstView);
-    t.Field("autoOpenWindow", &ScreensDemo::autoOpenWindow);
-    t.Field("autoOpenDelay", &ScreensDemo::autoOpenDelay);
+    KESH_FIELDS(ScreensDemo, firstView, autoOpenWindow, autoOpenDelay);
     t.Method("OpenWindow", &ScreensDemo::OpenWindow);
     t.Method("CloseCurrentWindow", &ScreensDemo::CloseCurrentWindow);
     t.Method("ChangeView", &ScreensDemo::ChangeView);

@@ -54,8 +54,6 @@ void StateMachineDemo::Update() {
 }  // namespace kesh::demo
 
 KESH_TYPE(kesh::demo::StateMachineDemo) {
-    t.Field("watchedStatus", &kesh::demo::StateMachineDemo::watchedStatus);
-    t.Field("statusLabel", &kesh::demo::StateMachineDemo::statusLabel);
-    t.Field("prompt", &kesh::demo::StateMachineDemo::prompt);
+    KESH_FIELDS(kesh::demo::StateMachineDemo, watchedStatus, statusLabel, prompt);
     t.Method("OpenWindow", &kesh::demo::StateMachineDemo::OpenWindow);
 }

@@ -57,10 +57,5 @@ void TextEffectsDemo::Show(const std::string& line) {
 
 KESH_TYPE(kesh::demo::TextEffectsDemo) {
     using T = kesh::demo::TextEffectsDemo;
-    t.Field("shower", &T::shower);
-    t.Field("ruleText", &T::ruleText);
-    t.Field("group", &T::group);
-    t.Field("blur", &T::blur);
-    t.Field("status", &T::status);
-    t.Field("revealText", &T::revealText);
+    KESH_FIELDS(T, shower, ruleText, group, blur, status, revealText);
 }

@@ -81,8 +81,7 @@ void TypedTweenDemo::ShowStatus() {
 }  // namespace kesh::demo
 
 KESH_TYPE(kesh::demo::TypedTweenDemo) {
-    t.Field("cycleSeconds", &kesh::demo::TypedTweenDemo::cycleSeconds);
-    t.Field("takeOverSeconds", &kesh::demo::TypedTweenDemo::takeOverSeconds);
+    KESH_FIELDS(kesh::demo::TypedTweenDemo, cycleSeconds, takeOverSeconds);
     t.Method("Play", &kesh::demo::TypedTweenDemo::Play);
     t.Method("TakeOver", &kesh::demo::TypedTweenDemo::TakeOver);
 }

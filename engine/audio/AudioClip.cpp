@@ -195,4 +195,4 @@ void AudioClip::Internal_Release() {
 }  // namespace kesh
 
 KESH_ENUM_NAMES(kesh::AudioDataLoadState, "Unloaded", "Loading", "Loaded", "Failed")
-KESH_TYPE(kesh::AudioClip) { t.Field("preloadAudioData", &kesh::AudioClip::preloadAudioData); }
+KESH_TYPE(kesh::AudioClip) { KESH_FIELDS(kesh::AudioClip, preloadAudioData); }

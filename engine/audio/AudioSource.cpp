@@ -198,14 +198,7 @@ void AudioSource::Internal_Finished(int voice) {
 
 KESH_TYPE(kesh::AudioSource) {
     using A = kesh::AudioSource;
-    t.Field("clip", &A::clip);
-    t.Field("volume", &A::volume);
-    t.Field("pitch", &A::pitch);
-    t.Field("loop", &A::loop);
-    t.Field("priority", &A::priority);
-    t.Field("panStereo", &A::panStereo);
-    t.Field("mute", &A::mute);
-    t.Field("playOnAwake", &A::playOnAwake);
+    KESH_FIELDS(A, clip, volume, pitch, loop, priority, panStereo, mute, playOnAwake);
     t.Method("Play", &A::Play);
     t.Method("PlayDelayed", &A::PlayDelayed);
     t.Method("Stop", &A::Stop);

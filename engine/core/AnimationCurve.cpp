@@ -56,12 +56,7 @@ float AnimationCurve::EvaluateAny(float time) const {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::Keyframe) {
-    t.Field("time", &kesh::Keyframe::time);
-    t.Field("value", &kesh::Keyframe::value);
-    t.Field("inTangent", &kesh::Keyframe::inTangent);
-    t.Field("outTangent", &kesh::Keyframe::outTangent);
-}
+KESH_TYPE(kesh::Keyframe) { KESH_FIELDS(kesh::Keyframe, time, value, inTangent, outTangent); }
 
 KESH_TYPE(kesh::AnimationCurve) {
     // Keys written in any order are sorted as they are read.
@@ -74,6 +69,5 @@ KESH_TYPE(kesh::AnimationCurve) {
                                               [](const kesh::Reflectable& r, kesh::WriteContext& ctx) {
                                                   return kesh::WriteValue(static_cast<const kesh::AnimationCurve&>(r).keys, ctx);
                                               }});
-    t.Field("preWrapMode", &kesh::AnimationCurve::preWrapMode);
-    t.Field("postWrapMode", &kesh::AnimationCurve::postWrapMode);
+    KESH_FIELDS(kesh::AnimationCurve, preWrapMode, postWrapMode);
 }

@@ -310,10 +310,4 @@ struct TransformFields {
 
 KESH_TYPE(kesh::Transform) { kesh::TransformFields::Describe(t); }
 
-KESH_TYPE(kesh::RectTransform) {
-    t.Field("anchorMin", &kesh::RectTransform::anchorMin);
-    t.Field("anchorMax", &kesh::RectTransform::anchorMax);
-    t.Field("anchoredPosition", &kesh::RectTransform::anchoredPosition);
-    t.Field("sizeDelta", &kesh::RectTransform::sizeDelta);
-    t.Field("pivot", &kesh::RectTransform::pivot);
-}
+KESH_TYPE(kesh::RectTransform) { KESH_FIELDS(kesh::RectTransform, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot); }

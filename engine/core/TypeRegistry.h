@@ -392,6 +392,23 @@ private:
 #define KESH_TYPE_ON_LOAD(Type, N)
 #endif
 
+// Inside a KESH_TYPE body: registers members of `Class` as fields saved under their own names, in
+// the order given. KESH_FIELDS(T, speed, target) is t.Field("speed", &T::speed).Field("target", &T::target).
+// A field saved under another key keeps the long form, t.Field("key", &T::member).
+#define KESH_FIELDS(Class, ...) t KESH_FOR_EACH_(KESH_FIELD_ONE_, Class, __VA_ARGS__)
+#define KESH_FIELD_ONE_(Class, member) .Field(#member, &Class::member)
+
+// KESH_FOR_EACH_(m, c, a, b, ...) expands to m(c, a) m(c, b) ... (up to 256 items).
+#define KESH_FOR_EACH_(macro, ctx, ...) __VA_OPT__(KESH_EXPAND_(KESH_FOR_EACH_STEP_(macro, ctx, __VA_ARGS__)))
+#define KESH_FOR_EACH_STEP_(macro, ctx, first, ...) macro(ctx, first) __VA_OPT__(KESH_FOR_EACH_AGAIN_ KESH_PARENS_(macro, ctx, __VA_ARGS__))
+#define KESH_FOR_EACH_AGAIN_() KESH_FOR_EACH_STEP_
+#define KESH_PARENS_ ()
+#define KESH_EXPAND_(...) KESH_EXPAND4_(KESH_EXPAND4_(KESH_EXPAND4_(KESH_EXPAND4_(__VA_ARGS__))))
+#define KESH_EXPAND4_(...) KESH_EXPAND3_(KESH_EXPAND3_(KESH_EXPAND3_(KESH_EXPAND3_(__VA_ARGS__))))
+#define KESH_EXPAND3_(...) KESH_EXPAND2_(KESH_EXPAND2_(KESH_EXPAND2_(KESH_EXPAND2_(__VA_ARGS__))))
+#define KESH_EXPAND2_(...) KESH_EXPAND1_(KESH_EXPAND1_(KESH_EXPAND1_(KESH_EXPAND1_(__VA_ARGS__))))
+#define KESH_EXPAND1_(...) __VA_ARGS__
+
 // Names for an enum's values (used for content, text keys and logs), in declaration order from 0.
 // Use at global scope.
 #define KESH_ENUM_NAMES(Enum, ...)                                                           \

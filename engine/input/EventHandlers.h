@@ -38,6 +38,28 @@ KESH_EVENT_HANDLER(ICancelHandler, OnCancel, BaseEventData)
 
 #undef KESH_EVENT_HANDLER
 
+// Hovering and pressing: the four pointer events of a button-like component.
+class IPointerPressHandlers : public IPointerEnterHandler,
+                              public IPointerExitHandler,
+                              public IPointerDownHandler,
+                              public IPointerUpHandler {};
+
+// Every event kind the event system sends.
+class IAllEventHandlers : public IPointerPressHandlers,
+                          public IPointerClickHandler,
+                          public IInitializePotentialDragHandler,
+                          public IBeginDragHandler,
+                          public IDragHandler,
+                          public IEndDragHandler,
+                          public IDropHandler,
+                          public IScrollHandler,
+                          public IUpdateSelectedHandler,
+                          public ISelectHandler,
+                          public IDeselectHandler,
+                          public IMoveHandler,
+                          public ISubmitHandler,
+                          public ICancelHandler {};
+
 namespace ExecuteEvents {
 
 // Whether a component may receive events now (a behaviour must be active and enabled).

@@ -11,8 +11,5 @@ void EventTrigger::Run(EventTriggerType id, BaseEventData& data) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::EventTriggerEntry) {
-    t.Field("eventID", &kesh::EventTriggerEntry::eventID);
-    t.Field("callback", &kesh::EventTriggerEntry::callback);
-}
-KESH_TYPE(kesh::EventTrigger) { t.Field("triggers", &kesh::EventTrigger::triggers); }
+KESH_TYPE(kesh::EventTriggerEntry) { KESH_FIELDS(kesh::EventTriggerEntry, eventID, callback); }
+KESH_TYPE(kesh::EventTrigger) { KESH_FIELDS(kesh::EventTrigger, triggers); }

@@ -42,24 +42,7 @@ public:
     CallbackList<BaseEventData*> callback;
 };
 
-class EventTrigger : public MonoBehaviour,
-                     public IPointerEnterHandler,
-                     public IPointerExitHandler,
-                     public IPointerDownHandler,
-                     public IPointerUpHandler,
-                     public IPointerClickHandler,
-                     public IInitializePotentialDragHandler,
-                     public IBeginDragHandler,
-                     public IDragHandler,
-                     public IEndDragHandler,
-                     public IDropHandler,
-                     public IScrollHandler,
-                     public IUpdateSelectedHandler,
-                     public ISelectHandler,
-                     public IDeselectHandler,
-                     public IMoveHandler,
-                     public ISubmitHandler,
-                     public ICancelHandler {
+class EventTrigger : public MonoBehaviour, public IAllEventHandlers {
     KESH_OBJECT(EventTrigger, MonoBehaviour)
 public:
     std::vector<EventTriggerEntry> triggers;

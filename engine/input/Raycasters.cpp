@@ -59,4 +59,4 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
 }  // namespace kesh
 
 KESH_TYPE(kesh::BaseRaycaster) {}
-KESH_TYPE(kesh::Physics2DRaycaster) { t.Field("eventMask", &kesh::Physics2DRaycaster::eventMask); }
+KESH_TYPE(kesh::Physics2DRaycaster) { KESH_FIELDS(kesh::Physics2DRaycaster, eventMask); }

@@ -269,21 +269,10 @@ std::vector<ShapePiece> CapsuleCollider2D::WorldPieces() const {
 
 KESH_ENUM_NAMES(kesh::CapsuleDirection2D, "Vertical", "Horizontal")
 
-KESH_TYPE(kesh::PhysicsMaterial2D) {
-    t.Field("friction", &kesh::PhysicsMaterial2D::friction);
-    t.Field("bounciness", &kesh::PhysicsMaterial2D::bounciness);
-}
-KESH_TYPE(kesh::Collider2D) {
-    t.Field("offset", &kesh::Collider2D::offset);
-    t.Field("isTrigger", &kesh::Collider2D::isTrigger);
-    t.Field("density", &kesh::Collider2D::density);
-    t.Field("sharedMaterial", &kesh::Collider2D::sharedMaterial);
-}
-KESH_TYPE(kesh::BoxCollider2D) { t.Field("size", &kesh::BoxCollider2D::size); }
-KESH_TYPE(kesh::CircleCollider2D) { t.Field("radius", &kesh::CircleCollider2D::radius); }
-KESH_TYPE(kesh::PolygonCollider2D) { t.Field("paths", &kesh::PolygonCollider2D::paths); }
-KESH_TYPE(kesh::EdgeCollider2D) { t.Field("points", &kesh::EdgeCollider2D::points); }
-KESH_TYPE(kesh::CapsuleCollider2D) {
-    t.Field("size", &kesh::CapsuleCollider2D::size);
-    t.Field("direction", &kesh::CapsuleCollider2D::direction);
-}
+KESH_TYPE(kesh::PhysicsMaterial2D) { KESH_FIELDS(kesh::PhysicsMaterial2D, friction, bounciness); }
+KESH_TYPE(kesh::Collider2D) { KESH_FIELDS(kesh::Collider2D, offset, isTrigger, density, sharedMaterial); }
+KESH_TYPE(kesh::BoxCollider2D) { KESH_FIELDS(kesh::BoxCollider2D, size); }
+KESH_TYPE(kesh::CircleCollider2D) { KESH_FIELDS(kesh::CircleCollider2D, radius); }
+KESH_TYPE(kesh::PolygonCollider2D) { KESH_FIELDS(kesh::PolygonCollider2D, paths); }
+KESH_TYPE(kesh::EdgeCollider2D) { KESH_FIELDS(kesh::EdgeCollider2D, points); }
+KESH_TYPE(kesh::CapsuleCollider2D) { KESH_FIELDS(kesh::CapsuleCollider2D, size, direction); }

@@ -33,10 +33,5 @@ void CollisionEvents2D::OnTriggerExit2D(Collider2D* other) {
 
 KESH_TYPE(kesh::CollisionEvents2D) {
     using C = kesh::CollisionEvents2D;
-    t.Field("filterTag", &C::filterTag);
-    t.Field("minImpactSpeed", &C::minImpactSpeed);
-    t.Field("onCollisionEnter", &C::onCollisionEnter);
-    t.Field("onCollisionExit", &C::onCollisionExit);
-    t.Field("onTriggerEnter", &C::onTriggerEnter);
-    t.Field("onTriggerExit", &C::onTriggerExit);
+    KESH_FIELDS(C, filterTag, minImpactSpeed, onCollisionEnter, onCollisionExit, onTriggerEnter, onTriggerExit);
 }

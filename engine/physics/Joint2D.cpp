@@ -170,69 +170,34 @@ void RelativeJoint2D::Refresh() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::JointMotor2D) {
-    t.Field("motorSpeed", &kesh::JointMotor2D::motorSpeed);
-    t.Field("maxMotorTorque", &kesh::JointMotor2D::maxMotorTorque);
-}
-KESH_TYPE(kesh::JointAngleLimits2D) {
-    t.Field("min", &kesh::JointAngleLimits2D::min);
-    t.Field("max", &kesh::JointAngleLimits2D::max);
-}
+KESH_TYPE(kesh::JointMotor2D) { KESH_FIELDS(kesh::JointMotor2D, motorSpeed, maxMotorTorque); }
+KESH_TYPE(kesh::JointAngleLimits2D) { KESH_FIELDS(kesh::JointAngleLimits2D, min, max); }
 KESH_TYPE(kesh::Joint2D) {
     using J = kesh::Joint2D;
-    t.Field("connectedBody", &J::connectedBody);
-    t.Field("enableCollision", &J::enableCollision);
-    t.Field("anchor", &J::anchor);
-    t.Field("connectedAnchor", &J::connectedAnchor);
-    t.Field("autoConfigureConnectedAnchor", &J::autoConfigureConnectedAnchor);
-    t.Field("breakForce", &J::breakForce);
+    KESH_FIELDS(J, connectedBody, enableCollision, anchor, connectedAnchor, autoConfigureConnectedAnchor, breakForce);
 }
 KESH_TYPE(kesh::HingeJoint2D) {
     using J = kesh::HingeJoint2D;
-    t.Field("useMotor", &J::useMotor);
-    t.Field("motor", &J::motor);
-    t.Field("useLimits", &J::useLimits);
-    t.Field("limits", &J::limits);
+    KESH_FIELDS(J, useMotor, motor, useLimits, limits);
 }
 KESH_TYPE(kesh::DistanceJoint2D) {
     using J = kesh::DistanceJoint2D;
-    t.Field("distance", &J::distance);
-    t.Field("autoConfigureDistance", &J::autoConfigureDistance);
-    t.Field("maxDistanceOnly", &J::maxDistanceOnly);
+    KESH_FIELDS(J, distance, autoConfigureDistance, maxDistanceOnly);
 }
 KESH_TYPE(kesh::SpringJoint2D) {
     using J = kesh::SpringJoint2D;
-    t.Field("distance", &J::distance);
-    t.Field("autoConfigureDistance", &J::autoConfigureDistance);
-    t.Field("frequency", &J::frequency);
-    t.Field("dampingRatio", &J::dampingRatio);
+    KESH_FIELDS(J, distance, autoConfigureDistance, frequency, dampingRatio);
 }
 KESH_TYPE(kesh::TargetJoint2D) {
     using J = kesh::TargetJoint2D;
-    t.Field("target", &J::target);
-    t.Field("autoConfigureTarget", &J::autoConfigureTarget);
-    t.Field("maxForce", &J::maxForce);
-    t.Field("frequency", &J::frequency);
-    t.Field("dampingRatio", &J::dampingRatio);
+    KESH_FIELDS(J, target, autoConfigureTarget, maxForce, frequency, dampingRatio);
 }
-KESH_TYPE(kesh::FixedJoint2D) {
-    t.Field("frequency", &kesh::FixedJoint2D::frequency);
-    t.Field("dampingRatio", &kesh::FixedJoint2D::dampingRatio);
-}
+KESH_TYPE(kesh::FixedJoint2D) { KESH_FIELDS(kesh::FixedJoint2D, frequency, dampingRatio); }
 KESH_TYPE(kesh::SliderJoint2D) {
     using J = kesh::SliderJoint2D;
-    t.Field("angle", &J::angle);
-    t.Field("useMotor", &J::useMotor);
-    t.Field("motor", &J::motor);
-    t.Field("useLimits", &J::useLimits);
-    t.Field("limits", &J::limits);
+    KESH_FIELDS(J, angle, useMotor, motor, useLimits, limits);
 }
 KESH_TYPE(kesh::RelativeJoint2D) {
     using J = kesh::RelativeJoint2D;
-    t.Field("maxForce", &J::maxForce);
-    t.Field("maxTorque", &J::maxTorque);
-    t.Field("correctionScale", &J::correctionScale);
-    t.Field("autoConfigureOffset", &J::autoConfigureOffset);
-    t.Field("linearOffset", &J::linearOffset);
-    t.Field("angularOffset", &J::angularOffset);
+    KESH_FIELDS(J, maxForce, maxTorque, correctionScale, autoConfigureOffset, linearOffset, angularOffset);
 }

@@ -210,17 +210,8 @@ void Physics2D::Simulate(float dt) { World::Get().Step(dt); }
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ContactFilter2D) {
-    t.Field("useLayerMask", &kesh::ContactFilter2D::useLayerMask);
-    t.Field("layerMask", &kesh::ContactFilter2D::layerMask);
-    t.Field("useTriggers", &kesh::ContactFilter2D::useTriggers);
-}
+KESH_TYPE(kesh::ContactFilter2D) { KESH_FIELDS(kesh::ContactFilter2D, useLayerMask, layerMask, useTriggers); }
 KESH_TYPE(kesh::PhysicsSettings) {
-    t.Field("gravity", &kesh::PhysicsSettings::gravity);
-    t.Field("layers", &kesh::PhysicsSettings::layers);
-    t.Field("ignoredLayerPairs", &kesh::PhysicsSettings::ignoredLayerPairs);
-    t.Field("queriesHitTriggers", &kesh::PhysicsSettings::queriesHitTriggers);
-    t.Field("queriesStartInColliders", &kesh::PhysicsSettings::queriesStartInColliders);
-    t.Field("velocityIterations", &kesh::PhysicsSettings::velocityIterations);
-    t.Field("positionIterations", &kesh::PhysicsSettings::positionIterations);
+    KESH_FIELDS(kesh::PhysicsSettings, gravity, layers, ignoredLayerPairs, queriesHitTriggers, queriesStartInColliders, velocityIterations,
+                positionIterations);
 }

@@ -114,12 +114,6 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::Collider) { t.Field("isTrigger", &kesh::Collider::isTrigger); }
-KESH_TYPE(kesh::BoxCollider) {
-    t.Field("center", &kesh::BoxCollider::center);
-    t.Field("size", &kesh::BoxCollider::size);
-}
-KESH_TYPE(kesh::SphereCollider) {
-    t.Field("center", &kesh::SphereCollider::center);
-    t.Field("radius", &kesh::SphereCollider::radius);
-}
+KESH_TYPE(kesh::Collider) { KESH_FIELDS(kesh::Collider, isTrigger); }
+KESH_TYPE(kesh::BoxCollider) { KESH_FIELDS(kesh::BoxCollider, center, size); }
+KESH_TYPE(kesh::SphereCollider) { KESH_FIELDS(kesh::SphereCollider, center, radius); }

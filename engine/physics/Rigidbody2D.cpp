@@ -139,16 +139,8 @@ KESH_ENUM_NAMES(kesh::CollisionDetectionMode2D, "Discrete", "Continuous")
 
 KESH_TYPE(kesh::Rigidbody2D) {
     using R = kesh::Rigidbody2D;
-    t.Field("bodyType", &R::bodyType);
-    t.Field("mass", &R::mass);
-    t.Field("gravityScale", &R::gravityScale);
-    t.Field("drag", &R::drag);
-    t.Field("angularDrag", &R::angularDrag);
-    t.Field("freezeRotation", &R::freezeRotation);
-    t.Field("constraints", &R::constraints);
-    t.Field("simulated", &R::simulated);
-    t.Field("startAwake", &R::startAwake);
-    t.Field("collisionDetectionMode", &R::collisionDetectionMode);
+    KESH_FIELDS(R, bodyType, mass, gravityScale, drag, angularDrag, freezeRotation, constraints, simulated, startAwake,
+                collisionDetectionMode);
     t.Method("WakeUp", &R::WakeUp);
     t.Method("Sleep", &R::Sleep);
     t.Method("SetVelocity", &R::SetVelocity);

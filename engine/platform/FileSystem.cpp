@@ -58,9 +58,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
 
 std::optional<std::string> FileSystem::ReadText(const std::string& path) { return ReadWhole<std::string>(path); }
 
-std::optional<std::vector<uint8_t>> FileSystem::ReadBytes(const std::string& path) {
-    return ReadWhole<std::vector<uint8_t>>(path);
-}
+std::optional<std::vector<uint8_t>> FileSystem::ReadBytes(const std::string& path) { return ReadWhole<std::vector<uint8_t>>(path); }
 
 bool FileSystem::WriteText(const std::string& path, std::string_view text) { return ReplaceAtomically(path, text); }
 
@@ -161,8 +159,7 @@ bool FileSystem::WildcardMatch(std::string_view pattern, std::string_view name) 
     return p == pattern.size();
 }
 
-std::vector<std::string> FileSystem::List(const std::string& folder, std::string_view pattern, bool recursive,
-                                          ListKind kind) {
+std::vector<std::string> FileSystem::List(const std::string& folder, std::string_view pattern, bool recursive, ListKind kind) {
     std::vector<std::string> out;
     std::error_code ec;
     auto consider = [&](const fs::directory_entry& e) {
@@ -171,15 +168,25 @@ std::vector<std::string> FileSystem::List(const std::string& folder, std::string
         if (WildcardMatch(pattern, e.path().filename().string())) out.push_back(e.path().string());
     };
     if (recursive) {
-        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
+        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             consider(*it);
     } else {
-        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-            consider(*it);
+        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) consider(*it);
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+std::optional<std::string> FileSystem::KeepAside(const std::string& path, std::string* error) {
+    std::string kept = path + ".corrupt";
+    for (int n = 1; Exists(kept); ++n) kept = path + ".corrupt" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(path, kept, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return std::nullopt;
+    }
+    return kept;
 }
 
 }  // namespace kesh

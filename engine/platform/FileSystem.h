@@ -37,11 +37,15 @@ public:
     // Deletes a file or a folder with everything in it; true when nothing is left at `path`.
     static bool Delete(const std::string& path);
     static bool CreateDirectories(const std::string& path);
+    // Moves an unreadable file aside as "<path>.corrupt" (or .corrupt1, ...), so a later write
+    // starts fresh without destroying it. Returns the kept path, or none with `error` set when
+    // the file could not be moved (its owner must then not write over it).
+    static std::optional<std::string> KeepAside(const std::string& path, std::string* error = nullptr);
 
     enum class ListKind { Files, Directories, All };
     // Full paths of the entries of `folder` whose name matches `pattern` ('*' and '?'), sorted.
-    static std::vector<std::string> List(const std::string& folder, std::string_view pattern = "*",
-                                         bool recursive = false, ListKind kind = ListKind::Files);
+    static std::vector<std::string> List(const std::string& folder, std::string_view pattern = "*", bool recursive = false,
+                                         ListKind kind = ListKind::Files);
     static bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 private:

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/core/JsonIO.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/scene/Engine.h"
 
 namespace kesh {
@@ -31,8 +31,10 @@ Store& S() {
 void Put(std::string_view key, Value v) {
     auto& values = S().values;
     auto it = values.find(key);
-    if (it == values.end()) values.emplace(std::string(key), std::move(v));
-    else it->second = std::move(v);
+    if (it == values.end())
+        values.emplace(std::string(key), std::move(v));
+    else
+        it->second = std::move(v);
     S().dirty = true;
 }
 
@@ -48,7 +50,9 @@ T Read(std::string_view key, T fallback) {
 
 // Part of the library's registration.
 void RegisterPreferencesModule() {
-    Engine::RegisterModule({"preferences", -100, [] { PreferenceStore::Load(); },
+    Engine::RegisterModule({"preferences",
+                            -100,
+                            [] { PreferenceStore::Load(); },
                             [] {
                                 if (PreferenceStore::IsDirty()) PreferenceStore::Save();
                             },
@@ -90,9 +94,12 @@ bool PreferenceStore::Save() {
     }
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : S().values) {
-        if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"s", *s}};
-        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"f", *f}};
-        else doc[key] = {{"i", std::get<int>(value)}};
+        if (auto* s = std::get_if<std::string>(&value))
+            doc[key] = {{"s", *s}};
+        else if (auto* f = std::get_if<float>(&value))
+            doc[key] = {{"f", *f}};
+        else
+            doc[key] = {{"i", std::get<int>(value)}};
     }
     if (!FileSystem::ReplaceAtomically(FilePath(), doc.dump(1))) {
         Debug::LogError("preferences not saved: cannot write " + FilePath());
@@ -106,16 +113,14 @@ bool PreferenceStore::Save() {
 // later save starts fresh without destroying it.
 void PreferenceStore::KeepCorruptFile(const std::string& why) {
     std::string path = FilePath();
-    std::string kept = path + ".corrupt";
-    for (int n = 1; FileSystem::Exists(kept); ++n) kept = path + ".corrupt" + std::to_string(n);
-    std::error_code ec;
-    std::filesystem::rename(path, kept, ec);
-    if (ec) {
+    std::string error;
+    auto kept = FileSystem::KeepAside(path, &error);
+    if (!kept) {
         S().keepFile = true;
-        Debug::LogError("preferences file unreadable (" + why + ") and could not be kept as " + kept + ": " + ec.message());
+        Debug::LogError("preferences file unreadable (" + why + ") and could not be kept as " + path + ".corrupt: " + error);
         return;
     }
-    Debug::LogError("preferences file unreadable (" + why + "); kept as " + kept + ", starting fresh");
+    Debug::LogError("preferences file unreadable (" + why + "); kept as " + *kept + ", starting fresh");
 }
 
 void PreferenceStore::Load() {
@@ -132,9 +137,12 @@ void PreferenceStore::Load() {
     for (auto& [key, entry] : doc.items()) {
         if (!entry.is_object() || entry.size() != 1) continue;
         for (auto& [kind, v] : entry.items()) {
-            if (kind == "s" && v.is_string()) S().values.emplace(key, v.get<std::string>());
-            else if (kind == "f" && v.is_number()) S().values.emplace(key, v.get<float>());
-            else if (kind == "i" && v.is_number_integer()) S().values.emplace(key, v.get<int>());
+            if (kind == "s" && v.is_string())
+                S().values.emplace(key, v.get<std::string>());
+            else if (kind == "f" && v.is_number())
+                S().values.emplace(key, v.get<float>());
+            else if (kind == "i" && v.is_number_integer())
+                S().values.emplace(key, v.get<int>());
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -10,15 +13,21 @@
 namespace kesh {
 
 namespace {
-nlohmann::json ReadAll() {
-    auto text = FileSystem::ReadText(SecretStore::FilePath());
-    if (!text) return nlohmann::json::object();
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        Debug::LogError("secret store unreadable; starting empty");
+// The stored secrets, or none when the file is unreadable and could not be set aside: a
+// change must then not write over it.
+std::optional<nlohmann::json> ReadAll() {
+    const std::string path = SecretStore::FilePath();
+    if (!FileSystem::Exists(path)) return nlohmann::json::object();
+    auto text = FileSystem::ReadText(path);
+    auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (j.is_object()) return j;
+    std::string error;
+    if (auto kept = FileSystem::KeepAside(path, &error)) {
+        Debug::LogError("secret store unreadable; kept as " + *kept + ", starting empty");
         return nlohmann::json::object();
     }
-    return j;
+    Debug::LogError("secret store unreadable and could not be set aside (" + error + "); it is left as it is");
+    return std::nullopt;
 }
 
 bool WriteAll(const nlohmann::json& j) { return FileSystem::ReplaceAtomically(SecretStore::FilePath(), j.dump(), 0600); }
@@ -28,21 +37,24 @@ std::string SecretStore::FilePath() { return FileSystem::PersistentFile(FileName
 
 bool SecretStore::Set(std::string_view key, std::string_view secret) {
     auto j = ReadAll();
-    j[std::string(key)] = std::string(secret);
-    return WriteAll(j);
+    if (!j) return false;
+    (*j)[std::string(key)] = std::string(secret);
+    return WriteAll(*j);
 }
 
 std::optional<std::string> SecretStore::Get(std::string_view key) {
     auto j = ReadAll();
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_string()) return std::nullopt;
+    if (!j) return std::nullopt;
+    auto it = j->find(key);
+    if (it == j->end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
 }
 
 bool SecretStore::Remove(std::string_view key) {
     auto j = ReadAll();
-    if (j.erase(std::string(key)) == 0) return true;
-    return WriteAll(j);
+    if (!j) return false;
+    if (j->erase(std::string(key)) == 0) return true;
+    return WriteAll(*j);
 }
 
 }  // namespace kesh

@@ -9,15 +9,8 @@
 KESH_ENUM_NAMES(kesh::CameraClearFlags, "Skybox", "SolidColor", "Depth", "Nothing")
 
 KESH_TYPE(kesh::Camera) {
-    t.Field("orthographic", &kesh::Camera::orthographic);
-    t.Field("orthographicSize", &kesh::Camera::orthographicSize);
-    t.Field("fieldOfView", &kesh::Camera::fieldOfView);
-    t.Field("backgroundColor", &kesh::Camera::backgroundColor);
-    t.Field("clearFlags", &kesh::Camera::clearFlags);
-    t.Field("cullingMask", &kesh::Camera::cullingMask);
-    t.Field("rect", &kesh::Camera::rect);
-    t.Field("depth", &kesh::Camera::depth);
-    t.Field("depthTextureMode", &kesh::Camera::depthTextureMode);
+    KESH_FIELDS(kesh::Camera, orthographic, orthographicSize, fieldOfView, backgroundColor, clearFlags, cullingMask, rect, depth,
+                depthTextureMode);
 }
 
 namespace kesh {

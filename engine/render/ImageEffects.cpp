@@ -6,27 +6,14 @@
 KESH_TYPE(kesh::RenderTexture) {}
 KESH_TYPE(kesh::Shader) {}
 KESH_TYPE(kesh::ImageEffect) {}
-KESH_TYPE(kesh::BlurEffect) {
-    t.Field("blurSpread", &kesh::BlurEffect::blurSpread);
-    t.Field("iterations", &kesh::BlurEffect::iterations);
-}
-KESH_TYPE(kesh::BrightnessFilter) { t.Field("brightness", &kesh::BrightnessFilter::brightness); }
-KESH_TYPE(kesh::FocusBlurFilter) { t.Field("size", &kesh::FocusBlurFilter::size); }
-KESH_TYPE(kesh::FishEyeFilter) { t.Field("distortion", &kesh::FishEyeFilter::distortion); }
-KESH_TYPE(kesh::GrayScaleFilter) { t.Field("amount", &kesh::GrayScaleFilter::amount); }
-KESH_TYPE(kesh::BrightContrastFilter) {
-    t.Field("brightness", &kesh::BrightContrastFilter::brightness);
-    t.Field("contrast", &kesh::BrightContrastFilter::contrast);
-}
-KESH_TYPE(kesh::HsvFilter) {
-    t.Field("hue", &kesh::HsvFilter::hue);
-    t.Field("saturation", &kesh::HsvFilter::saturation);
-    t.Field("value", &kesh::HsvFilter::value);
-}
-KESH_TYPE(kesh::FullColorsFilter) {
-    t.Field("color", &kesh::FullColorsFilter::color);
-    t.Field("amount", &kesh::FullColorsFilter::amount);
-}
+KESH_TYPE(kesh::BlurEffect) { KESH_FIELDS(kesh::BlurEffect, blurSpread, iterations); }
+KESH_TYPE(kesh::BrightnessFilter) { KESH_FIELDS(kesh::BrightnessFilter, brightness); }
+KESH_TYPE(kesh::FocusBlurFilter) { KESH_FIELDS(kesh::FocusBlurFilter, size); }
+KESH_TYPE(kesh::FishEyeFilter) { KESH_FIELDS(kesh::FishEyeFilter, distortion); }
+KESH_TYPE(kesh::GrayScaleFilter) { KESH_FIELDS(kesh::GrayScaleFilter, amount); }
+KESH_TYPE(kesh::BrightContrastFilter) { KESH_FIELDS(kesh::BrightContrastFilter, brightness, contrast); }
+KESH_TYPE(kesh::HsvFilter) { KESH_FIELDS(kesh::HsvFilter, hue, saturation, value); }
+KESH_TYPE(kesh::FullColorsFilter) { KESH_FIELDS(kesh::FullColorsFilter, color, amount); }
 
 namespace kesh {
 

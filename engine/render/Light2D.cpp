@@ -5,25 +5,11 @@
 KESH_ENUM_NAMES(kesh::Light2DType, "Parametric", "Freeform", "Sprite", "Point", "Global")
 
 KESH_TYPE(kesh::Light2D) {
-    t.Field("lightType", &kesh::Light2D::lightType);
-    t.Field("color", &kesh::Light2D::color);
-    t.Field("intensity", &kesh::Light2D::intensity);
-    t.Field("pointLightInnerRadius", &kesh::Light2D::pointLightInnerRadius);
-    t.Field("pointLightOuterRadius", &kesh::Light2D::pointLightOuterRadius);
-    t.Field("falloffIntensity", &kesh::Light2D::falloffIntensity);
-    t.Field("shadowIntensity", &kesh::Light2D::shadowIntensity);
-    t.Field("lightCookieSprite", &kesh::Light2D::lightCookieSprite);
-    t.Field("targetSortingLayers", &kesh::Light2D::targetSortingLayers);
+    KESH_FIELDS(kesh::Light2D, lightType, color, intensity, pointLightInnerRadius, pointLightOuterRadius, falloffIntensity, shadowIntensity,
+                lightCookieSprite, targetSortingLayers);
 }
 
-KESH_TYPE(kesh::Volume) {
-    t.Field("isGlobal", &kesh::Volume::isGlobal);
-    t.Field("weight", &kesh::Volume::weight);
-    t.Field("priority", &kesh::Volume::priority);
-    t.Field("bloomIntensity", &kesh::Volume::bloomIntensity);
-    t.Field("bloomThreshold", &kesh::Volume::bloomThreshold);
-    t.Field("bloomTint", &kesh::Volume::bloomTint);
-}
+KESH_TYPE(kesh::Volume) { KESH_FIELDS(kesh::Volume, isGlobal, weight, priority, bloomIntensity, bloomThreshold, bloomTint); }
 
 namespace kesh {
 

@@ -3,14 +3,7 @@
 #include "engine/core/GameObject.h"
 
 KESH_TYPE(kesh::LineRenderer) {
-    t.Field("positions", &kesh::LineRenderer::positions);
-    t.Field("startWidth", &kesh::LineRenderer::startWidth);
-    t.Field("endWidth", &kesh::LineRenderer::endWidth);
-    t.Field("widthMultiplier", &kesh::LineRenderer::widthMultiplier);
-    t.Field("startColor", &kesh::LineRenderer::startColor);
-    t.Field("endColor", &kesh::LineRenderer::endColor);
-    t.Field("loop", &kesh::LineRenderer::loop);
-    t.Field("useWorldSpace", &kesh::LineRenderer::useWorldSpace);
+    KESH_FIELDS(kesh::LineRenderer, positions, startWidth, endWidth, widthMultiplier, startColor, endColor, loop, useWorldSpace);
 }
 
 namespace kesh {

@@ -6,10 +6,7 @@
 
 #include "engine/core/Debug.h"
 
-KESH_TYPE(kesh::Material) {
-    t.Field("shader", &kesh::Material::shader);
-    t.Field("renderQueue", &kesh::Material::renderQueue);
-}
+KESH_TYPE(kesh::Material) { KESH_FIELDS(kesh::Material, shader, renderQueue); }
 
 namespace kesh {
 

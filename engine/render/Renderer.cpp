@@ -9,10 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 KESH_TYPE(kesh::Renderer) {
-    t.Field("sortingLayerName", &kesh::Renderer::sortingLayerName);
-    t.Field("sortingOrder", &kesh::Renderer::sortingOrder);
+    KESH_FIELDS(kesh::Renderer, sortingLayerName, sortingOrder);
     t.Field("material", &kesh::Renderer::sharedMaterial);
-    t.Field("forceRenderingOff", &kesh::Renderer::forceRenderingOff);
+    KESH_FIELDS(kesh::Renderer, forceRenderingOff);
 }
 
 namespace kesh {

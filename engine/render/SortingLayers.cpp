@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-KESH_TYPE(kesh::SortingLayerSettings) { t.Field("layers", &kesh::SortingLayerSettings::layers); }
+KESH_TYPE(kesh::SortingLayerSettings) { KESH_FIELDS(kesh::SortingLayerSettings, layers); }
 
 namespace kesh {
 

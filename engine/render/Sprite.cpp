@@ -6,10 +6,7 @@
 
 #include "engine/core/Debug.h"
 
-KESH_TYPE(kesh::Sprite) {
-    t.Field("pivot", &kesh::Sprite::pivot);
-    t.Field("pixelsPerUnit", &kesh::Sprite::pixelsPerUnit);
-}
+KESH_TYPE(kesh::Sprite) { KESH_FIELDS(kesh::Sprite, pivot, pixelsPerUnit); }
 KESH_TYPE(kesh::SpriteSheet) {}
 
 namespace kesh {

@@ -8,19 +8,9 @@
 
 KESH_ENUM_NAMES(kesh::SpriteDrawMode, "Simple", "Sliced", "Tiled")
 
-KESH_TYPE(kesh::SpriteRenderer) {
-    t.Field("sprite", &kesh::SpriteRenderer::sprite);
-    t.Field("color", &kesh::SpriteRenderer::color);
-    t.Field("flipX", &kesh::SpriteRenderer::flipX);
-    t.Field("flipY", &kesh::SpriteRenderer::flipY);
-    t.Field("drawMode", &kesh::SpriteRenderer::drawMode);
-    t.Field("size", &kesh::SpriteRenderer::size);
-}
+KESH_TYPE(kesh::SpriteRenderer) { KESH_FIELDS(kesh::SpriteRenderer, sprite, color, flipX, flipY, drawMode, size); }
 
-KESH_TYPE(kesh::SortingGroup) {
-    t.Field("sortingLayerName", &kesh::SortingGroup::sortingLayerName);
-    t.Field("sortingOrder", &kesh::SortingGroup::sortingOrder);
-}
+KESH_TYPE(kesh::SortingGroup) { KESH_FIELDS(kesh::SortingGroup, sortingLayerName, sortingOrder); }
 
 namespace kesh {
 

@@ -7,13 +7,7 @@
 #include "engine/time/Time.h"
 
 KESH_TYPE(kesh::TrailRenderer) {
-    t.Field("time", &kesh::TrailRenderer::time);
-    t.Field("startWidth", &kesh::TrailRenderer::startWidth);
-    t.Field("endWidth", &kesh::TrailRenderer::endWidth);
-    t.Field("widthMultiplier", &kesh::TrailRenderer::widthMultiplier);
-    t.Field("startColor", &kesh::TrailRenderer::startColor);
-    t.Field("endColor", &kesh::TrailRenderer::endColor);
-    t.Field("emitting", &kesh::TrailRenderer::emitting);
+    KESH_FIELDS(kesh::TrailRenderer, time, startWidth, endWidth, widthMultiplier, startColor, endColor, emitting);
     t.Method("Clear", &kesh::TrailRenderer::Clear);
 }
 

@@ -311,5 +311,5 @@ struct BuiltInLoaders {
 }  // namespace kesh
 
 KESH_TYPE(kesh::Asset) { t.Info().isAsset = true; }
-KESH_TYPE(kesh::TextAsset) { t.Field("text", &kesh::TextAsset::text); }
+KESH_TYPE(kesh::TextAsset) { KESH_FIELDS(kesh::TextAsset, text); }
 KESH_TYPE(kesh::ScriptableObject) {}

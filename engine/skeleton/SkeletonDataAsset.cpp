@@ -60,4 +60,4 @@ void RegisterSkeletonLoader() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::SkeletonDataAsset) { t.Field("json", &kesh::SkeletonDataAsset::json); }
+KESH_TYPE(kesh::SkeletonDataAsset) { KESH_FIELDS(kesh::SkeletonDataAsset, json); }

@@ -53,10 +53,5 @@ void SkeletonGraphic::Update() { UpdateAnimation(Time::deltaTime()); }
 
 KESH_TYPE(kesh::SkeletonGraphic) {
     using G = kesh::SkeletonGraphic;
-    t.Field("skeletonDataAsset", &G::skeletonDataAsset);
-    t.Field("initialSkinName", &G::initialSkinName);
-    t.Field("startingAnimation", &G::startingAnimation);
-    t.Field("startingLoop", &G::startingLoop);
-    t.Field("timeScale", &G::timeScale);
-    t.Field("meshScale", &G::meshScale);
+    KESH_FIELDS(G, skeletonDataAsset, initialSkinName, startingAnimation, startingLoop, timeScale, meshScale);
 }

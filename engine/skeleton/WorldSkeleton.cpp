@@ -49,11 +49,6 @@ void WorldSkeleton::Update() { UpdateAnimation(Time::deltaTime()); }
 
 KESH_TYPE(kesh::WorldSkeleton) {
     using W = kesh::WorldSkeleton;
-    t.Field("skeletonDataAsset", &W::skeletonDataAsset);
-    t.Field("initialSkinName", &W::initialSkinName);
-    t.Field("animationName", &W::animationName);
-    t.Field("loop", &W::loop);
-    t.Field("timeScale", &W::timeScale);
-    t.Field("meshScale", &W::meshScale);
+    KESH_FIELDS(W, skeletonDataAsset, initialSkinName, animationName, loop, timeScale, meshScale);
     t.Method("SetAnimationName", &W::SetAnimationName);
 }

@@ -19,8 +19,6 @@ void CallCounter::Show() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::CallCounter) {
-    t.Field("label", &kesh::CallCounter::label);
-    t.Field("format", &kesh::CallCounter::format);
-    t.Field("count", &kesh::CallCounter::count);
+    KESH_FIELDS(kesh::CallCounter, label, format, count);
     t.Method("Count", &kesh::CallCounter::Count);
 }

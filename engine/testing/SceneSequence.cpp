@@ -10,4 +10,4 @@ void SceneSequence::Start() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::SceneSequence) { t.Field("additiveScenes", &kesh::SceneSequence::additiveScenes); }
+KESH_TYPE(kesh::SceneSequence) { KESH_FIELDS(kesh::SceneSequence, additiveScenes); }

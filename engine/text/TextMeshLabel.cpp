@@ -7,37 +7,13 @@
 
 KESH_TYPE(kesh::TextMeshLabel) {
     using L = kesh::TextMeshLabel;
-    t.Field("text", &L::text);
-    t.Field("font", &L::font);
-    t.Field("fontSize", &L::fontSize);
-    t.Field("color", &L::color);
-    t.Field("fontStyle", &L::fontStyle);
-    t.Field("horizontalAlignment", &L::horizontalAlignment);
-    t.Field("verticalAlignment", &L::verticalAlignment);
-    t.Field("lineSpacing", &L::lineSpacing);
-    t.Field("characterSpacing", &L::characterSpacing);
-    t.Field("enableWordWrapping", &L::enableWordWrapping);
-    t.Field("rectSize", &L::rectSize);
-    t.Field("pivot", &L::pivot);
-    t.Field("margin", &L::margin);
-    t.Field("enableAutoSizing", &L::enableAutoSizing);
-    t.Field("fontSizeMin", &L::fontSizeMin);
-    t.Field("fontSizeMax", &L::fontSizeMax);
-    t.Field("overflowMode", &L::overflowMode);
-    t.Field("richText", &L::richText);
-    t.Field("maxVisibleCharacters", &L::maxVisibleCharacters);
-    t.Field("maxVisibleLines", &L::maxVisibleLines);
-    t.Field("spriteAsset", &L::spriteAsset);
-    t.Field("pointsPerUnit", &L::pointsPerUnit);
-    t.Field("outlineWidth", &L::outlineWidth);
-    t.Field("outlineColor", &L::outlineColor);
+    KESH_FIELDS(L, text, font, fontSize, color, fontStyle, horizontalAlignment, verticalAlignment, lineSpacing, characterSpacing,
+                enableWordWrapping, rectSize, pivot, margin, enableAutoSizing, fontSizeMin, fontSizeMax, overflowMode, richText,
+                maxVisibleCharacters, maxVisibleLines, spriteAsset, pointsPerUnit, outlineWidth, outlineColor);
     t.Method("ForceMeshUpdate", &L::ForceMeshUpdate);
 }
 
-KESH_TYPE(kesh::RubyTextMeshLabel) {
-    t.Field("rubyScale", &kesh::RubyTextMeshLabel::rubyScale);
-    t.Field("rubyTopOffset", &kesh::RubyTextMeshLabel::rubyTopOffset);
-}
+KESH_TYPE(kesh::RubyTextMeshLabel) { KESH_FIELDS(kesh::RubyTextMeshLabel, rubyScale, rubyTopOffset); }
 
 namespace kesh {
 

@@ -4,16 +4,7 @@
 
 KESH_TYPE_NAMED(kesh::tweenlib::TweenPlayer, "TweenPlayer") {
     using P = kesh::tweenlib::TweenPlayer;
-    t.Field("kind", &P::kind);
-    t.Field("endValue", &P::endValue);
-    t.Field("duration", &P::duration);
-    t.Field("delay", &P::delay);
-    t.Field("ease", &P::ease);
-    t.Field("loops", &P::loops);
-    t.Field("loopType", &P::loopType);
-    t.Field("relative", &P::relative);
-    t.Field("playOnStart", &P::playOnStart);
-    t.Field("id", &P::id);
+    KESH_FIELDS(P, kind, endValue, duration, delay, ease, loops, loopType, relative, playOnStart, id);
     t.Method("Play", &P::Play);
     t.Method("Kill", &P::Kill);
 }

@@ -150,25 +150,11 @@ CanvasGroup::Effect CanvasGroup::Combined(const GameObject* go) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::Canvas) {
-    t.Field("renderMode", &kesh::Canvas::renderMode);
-    t.Field("overrideSorting", &kesh::Canvas::overrideSorting);
-    t.Field("sortingOrder", &kesh::Canvas::sortingOrder);
-    t.Field("sortingLayerID", &kesh::Canvas::sortingLayerID);
-    t.Field("planeDistance", &kesh::Canvas::planeDistance);
-    t.Field("worldCamera", &kesh::Canvas::worldCamera);
-    t.Field("referencePixelsPerUnit", &kesh::Canvas::referencePixelsPerUnit);
+    KESH_FIELDS(kesh::Canvas, renderMode, overrideSorting, sortingOrder, sortingLayerID, planeDistance, worldCamera,
+                referencePixelsPerUnit);
 }
 KESH_TYPE(kesh::CanvasScaler) {
-    t.Field("uiScaleMode", &kesh::CanvasScaler::uiScaleMode);
-    t.Field("scaleFactor", &kesh::CanvasScaler::scaleFactor);
-    t.Field("referenceResolution", &kesh::CanvasScaler::referenceResolution);
-    t.Field("screenMatchMode", &kesh::CanvasScaler::screenMatchMode);
-    t.Field("matchWidthOrHeight", &kesh::CanvasScaler::matchWidthOrHeight);
-    t.Field("referencePixelsPerUnit", &kesh::CanvasScaler::referencePixelsPerUnit);
+    KESH_FIELDS(kesh::CanvasScaler, uiScaleMode, scaleFactor, referenceResolution, screenMatchMode, matchWidthOrHeight,
+                referencePixelsPerUnit);
 }
-KESH_TYPE(kesh::CanvasGroup) {
-    t.Field("alpha", &kesh::CanvasGroup::alpha);
-    t.Field("interactable", &kesh::CanvasGroup::interactable);
-    t.Field("blocksRaycasts", &kesh::CanvasGroup::blocksRaycasts);
-    t.Field("ignoreParentGroups", &kesh::CanvasGroup::ignoreParentGroups);
-}
+KESH_TYPE(kesh::CanvasGroup) { KESH_FIELDS(kesh::CanvasGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups); }

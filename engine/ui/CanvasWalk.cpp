@@ -240,4 +240,4 @@ int GraphicRaycaster::renderOrderPriority() const {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::GraphicRaycaster) { t.Field("ignoreReversedGraphics", &kesh::GraphicRaycaster::ignoreReversedGraphics); }
+KESH_TYPE(kesh::GraphicRaycaster) { KESH_FIELDS(kesh::GraphicRaycaster, ignoreReversedGraphics); }

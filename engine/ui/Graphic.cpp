@@ -490,33 +490,17 @@ void Outline::ModifyMesh(VertexHelper& vh) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::Graphic) {
-    t.Field("color", &kesh::Graphic::color);
-    t.Field("raycastTarget", &kesh::Graphic::raycastTarget);
-    t.Field("material", &kesh::Graphic::material);
+    KESH_FIELDS(kesh::Graphic, color, raycastTarget, material);
     t.Method("SetNativeSize", &kesh::Graphic::SetNativeSize);
 }
-KESH_TYPE(kesh::MaskableGraphic) { t.Field("maskable", &kesh::MaskableGraphic::maskable); }
+KESH_TYPE(kesh::MaskableGraphic) { KESH_FIELDS(kesh::MaskableGraphic, maskable); }
 KESH_TYPE(kesh::Image) {
-    t.Field("sprite", &kesh::Image::sprite);
-    t.Field("type", &kesh::Image::type);
-    t.Field("preserveAspect", &kesh::Image::preserveAspect);
-    t.Field("fillCenter", &kesh::Image::fillCenter);
-    t.Field("fillMethod", &kesh::Image::fillMethod);
-    t.Field("fillAmount", &kesh::Image::fillAmount);
-    t.Field("fillClockwise", &kesh::Image::fillClockwise);
-    t.Field("fillOrigin", &kesh::Image::fillOrigin);
-    t.Field("pixelsPerUnitMultiplier", &kesh::Image::pixelsPerUnitMultiplier);
+    KESH_FIELDS(kesh::Image, sprite, type, preserveAspect, fillCenter, fillMethod, fillAmount, fillClockwise, fillOrigin,
+                pixelsPerUnitMultiplier);
 }
-KESH_TYPE(kesh::RawImage) {
-    t.Field("texture", &kesh::RawImage::texture);
-    t.Field("uvRect", &kesh::RawImage::uvRect);
-}
-KESH_TYPE(kesh::Mask) { t.Field("showMaskGraphic", &kesh::Mask::showMaskGraphic); }
-KESH_TYPE(kesh::RectMask2D) { t.Field("padding", &kesh::RectMask2D::padding); }
+KESH_TYPE(kesh::RawImage) { KESH_FIELDS(kesh::RawImage, texture, uvRect); }
+KESH_TYPE(kesh::Mask) { KESH_FIELDS(kesh::Mask, showMaskGraphic); }
+KESH_TYPE(kesh::RectMask2D) { KESH_FIELDS(kesh::RectMask2D, padding); }
 KESH_TYPE(kesh::BaseMeshEffect) {}
-KESH_TYPE(kesh::Shadow) {
-    t.Field("effectColor", &kesh::Shadow::effectColor);
-    t.Field("effectDistance", &kesh::Shadow::effectDistance);
-    t.Field("useGraphicAlpha", &kesh::Shadow::useGraphicAlpha);
-}
+KESH_TYPE(kesh::Shadow) { KESH_FIELDS(kesh::Shadow, effectColor, effectDistance, useGraphicAlpha); }
 KESH_TYPE(kesh::Outline) {}

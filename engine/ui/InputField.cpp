@@ -158,16 +158,8 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::InputField) {
-    t.Field("text", &kesh::InputField::text);
-    t.Field("textComponent", &kesh::InputField::textComponent);
-    t.Field("placeholder", &kesh::InputField::placeholder);
-    t.Field("contentType", &kesh::InputField::contentType);
-    t.Field("lineType", &kesh::InputField::lineType);
-    t.Field("characterLimit", &kesh::InputField::characterLimit);
-    t.Field("readOnly", &kesh::InputField::readOnly);
-    t.Field("onValueChanged", &kesh::InputField::onValueChanged);
-    t.Field("onEndEdit", &kesh::InputField::onEndEdit);
-    t.Field("onSubmit", &kesh::InputField::onSubmit);
+    KESH_FIELDS(kesh::InputField, text, textComponent, placeholder, contentType, lineType, characterLimit, readOnly, onValueChanged,
+                onEndEdit, onSubmit);
     t.Method("SetText", &kesh::InputField::SetText);
     t.Method("ActivateInputField", &kesh::InputField::ActivateInputField);
     t.Method("DeactivateInputField", &kesh::InputField::DeactivateInputField);

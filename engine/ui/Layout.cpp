@@ -471,44 +471,18 @@ void LayoutRebuilder::Internal_Clear() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::RectOffset) {
-    t.Field("left", &kesh::RectOffset::left);
-    t.Field("right", &kesh::RectOffset::right);
-    t.Field("top", &kesh::RectOffset::top);
-    t.Field("bottom", &kesh::RectOffset::bottom);
-}
+KESH_TYPE(kesh::RectOffset) { KESH_FIELDS(kesh::RectOffset, left, right, top, bottom); }
 KESH_TYPE(kesh::LayoutElement) {
-    t.Field("ignoreLayout", &kesh::LayoutElement::ignoreLayout);
-    t.Field("minWidth", &kesh::LayoutElement::minWidth);
-    t.Field("minHeight", &kesh::LayoutElement::minHeight);
-    t.Field("preferredWidth", &kesh::LayoutElement::preferredWidth);
-    t.Field("preferredHeight", &kesh::LayoutElement::preferredHeight);
-    t.Field("flexibleWidth", &kesh::LayoutElement::flexibleWidth);
-    t.Field("flexibleHeight", &kesh::LayoutElement::flexibleHeight);
+    KESH_FIELDS(kesh::LayoutElement, ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight);
 }
-KESH_TYPE(kesh::LayoutGroup) {
-    t.Field("padding", &kesh::LayoutGroup::padding);
-    t.Field("childAlignment", &kesh::LayoutGroup::childAlignment);
-}
+KESH_TYPE(kesh::LayoutGroup) { KESH_FIELDS(kesh::LayoutGroup, padding, childAlignment); }
 KESH_TYPE(kesh::HorizontalOrVerticalLayoutGroup) {
-    t.Field("spacing", &kesh::HorizontalOrVerticalLayoutGroup::spacing);
-    t.Field("childForceExpandWidth", &kesh::HorizontalOrVerticalLayoutGroup::childForceExpandWidth);
-    t.Field("childForceExpandHeight", &kesh::HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
-    t.Field("childControlWidth", &kesh::HorizontalOrVerticalLayoutGroup::childControlWidth);
-    t.Field("childControlHeight", &kesh::HorizontalOrVerticalLayoutGroup::childControlHeight);
-    t.Field("reverseArrangement", &kesh::HorizontalOrVerticalLayoutGroup::reverseArrangement);
+    KESH_FIELDS(kesh::HorizontalOrVerticalLayoutGroup, spacing, childForceExpandWidth, childForceExpandHeight, childControlWidth,
+                childControlHeight, reverseArrangement);
 }
 KESH_TYPE(kesh::HorizontalLayoutGroup) {}
 KESH_TYPE(kesh::VerticalLayoutGroup) {}
 KESH_TYPE(kesh::GridLayoutGroup) {
-    t.Field("startCorner", &kesh::GridLayoutGroup::startCorner);
-    t.Field("startAxis", &kesh::GridLayoutGroup::startAxis);
-    t.Field("cellSize", &kesh::GridLayoutGroup::cellSize);
-    t.Field("spacing", &kesh::GridLayoutGroup::spacing);
-    t.Field("constraint", &kesh::GridLayoutGroup::constraint);
-    t.Field("constraintCount", &kesh::GridLayoutGroup::constraintCount);
+    KESH_FIELDS(kesh::GridLayoutGroup, startCorner, startAxis, cellSize, spacing, constraint, constraintCount);
 }
-KESH_TYPE(kesh::ContentSizeFitter) {
-    t.Field("horizontalFit", &kesh::ContentSizeFitter::horizontalFit);
-    t.Field("verticalFit", &kesh::ContentSizeFitter::verticalFit);
-}
+KESH_TYPE(kesh::ContentSizeFitter) { KESH_FIELDS(kesh::ContentSizeFitter, horizontalFit, verticalFit); }

@@ -263,16 +263,6 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::ScrollRect) {
-    t.Field("content", &kesh::ScrollRect::content);
-    t.Field("viewport", &kesh::ScrollRect::viewport);
-    t.Field("horizontal", &kesh::ScrollRect::horizontal);
-    t.Field("vertical", &kesh::ScrollRect::vertical);
-    t.Field("movementType", &kesh::ScrollRect::movementType);
-    t.Field("elasticity", &kesh::ScrollRect::elasticity);
-    t.Field("inertia", &kesh::ScrollRect::inertia);
-    t.Field("decelerationRate", &kesh::ScrollRect::decelerationRate);
-    t.Field("scrollSensitivity", &kesh::ScrollRect::scrollSensitivity);
-    t.Field("horizontalScrollbar", &kesh::ScrollRect::horizontalScrollbar);
-    t.Field("verticalScrollbar", &kesh::ScrollRect::verticalScrollbar);
-    t.Field("onValueChanged", &kesh::ScrollRect::onValueChanged);
+    KESH_FIELDS(kesh::ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia, decelerationRate,
+                scrollSensitivity, horizontalScrollbar, verticalScrollbar, onValueChanged);
 }

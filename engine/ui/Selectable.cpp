@@ -382,47 +382,30 @@ void Scrollbar::OnDrag(PointerEventData& e) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::ColorBlock) {
-    t.Field("normalColor", &kesh::ColorBlock::normalColor);
-    t.Field("highlightedColor", &kesh::ColorBlock::highlightedColor);
-    t.Field("pressedColor", &kesh::ColorBlock::pressedColor);
-    t.Field("selectedColor", &kesh::ColorBlock::selectedColor);
-    t.Field("disabledColor", &kesh::ColorBlock::disabledColor);
-    t.Field("colorMultiplier", &kesh::ColorBlock::colorMultiplier);
+    KESH_FIELDS(kesh::ColorBlock, normalColor, highlightedColor, pressedColor, selectedColor, disabledColor, colorMultiplier);
 }
 KESH_TYPE(kesh::Selectable) {
-    t.Field("interactable", &kesh::Selectable::interactable);
-    t.Field("transition", &kesh::Selectable::transition);
-    t.Field("colors", &kesh::Selectable::colors);
-    t.Field("targetGraphic", &kesh::Selectable::targetGraphic);
+    KESH_FIELDS(kesh::Selectable, interactable, transition, colors, targetGraphic);
     t.Method("Select", &kesh::Selectable::Select);
     t.Method("SetInteractable", &kesh::Selectable::SetInteractable);
 }
-KESH_TYPE(kesh::Button) { t.Field("onClick", &kesh::Button::onClick); }
+KESH_TYPE(kesh::Button) { KESH_FIELDS(kesh::Button, onClick); }
 KESH_TYPE(kesh::Toggle) {
     t.Field("isOn", &kesh::Toggle::isOnField);
-    t.Field("graphic", &kesh::Toggle::graphic);
-    t.Field("group", &kesh::Toggle::group);
-    t.Field("onValueChanged", &kesh::Toggle::onValueChanged);
+    KESH_FIELDS(kesh::Toggle, graphic, group, onValueChanged);
     t.Method("SetIsOn", &kesh::Toggle::SetIsOn);
 }
-KESH_TYPE(kesh::ToggleGroup) { t.Field("allowSwitchOff", &kesh::ToggleGroup::allowSwitchOff); }
+KESH_TYPE(kesh::ToggleGroup) { KESH_FIELDS(kesh::ToggleGroup, allowSwitchOff); }
 KESH_TYPE(kesh::Slider) {
-    t.Field("fillRect", &kesh::Slider::fillRect);
-    t.Field("handleRect", &kesh::Slider::handleRect);
-    t.Field("direction", &kesh::Slider::direction);
-    t.Field("minValue", &kesh::Slider::minValue);
-    t.Field("maxValue", &kesh::Slider::maxValue);
-    t.Field("wholeNumbers", &kesh::Slider::wholeNumbers);
+    KESH_FIELDS(kesh::Slider, fillRect, handleRect, direction, minValue, maxValue, wholeNumbers);
     t.Field("value", &kesh::Slider::valueField);
-    t.Field("onValueChanged", &kesh::Slider::onValueChanged);
+    KESH_FIELDS(kesh::Slider, onValueChanged);
     t.Method("SetValue", &kesh::Slider::SetValue);
 }
 KESH_TYPE(kesh::Scrollbar) {
-    t.Field("handleRect", &kesh::Scrollbar::handleRect);
-    t.Field("direction", &kesh::Scrollbar::direction);
+    KESH_FIELDS(kesh::Scrollbar, handleRect, direction);
     t.Field("value", &kesh::Scrollbar::valueField);
     t.Field("size", &kesh::Scrollbar::sizeField);
-    t.Field("numberOfSteps", &kesh::Scrollbar::numberOfSteps);
-    t.Field("onValueChanged", &kesh::Scrollbar::onValueChanged);
+    KESH_FIELDS(kesh::Scrollbar, numberOfSteps, onValueChanged);
     t.Method("SetValue", &kesh::Scrollbar::SetValue);
 }

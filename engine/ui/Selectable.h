@@ -28,14 +28,7 @@ public:
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
-class Selectable : public MonoBehaviour,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerEnterHandler,
-                   public IPointerExitHandler,
-                   public ISelectHandler,
-                   public IDeselectHandler,
-                   public IMoveHandler {
+class Selectable : public MonoBehaviour, public IPointerPressHandlers, public ISelectHandler, public IDeselectHandler, public IMoveHandler {
     KESH_OBJECT(Selectable, MonoBehaviour)
 public:
     enum class Transition { None, ColorTint };

@@ -144,33 +144,14 @@ TextSettings TextMeshLabelUI::Settings() const {
 }  // namespace kesh
 
 KESH_TYPE(kesh::LabelGraphic) {
-    t.Field("text", &kesh::LabelGraphic::text);
-    t.Field("font", &kesh::LabelGraphic::font);
-    t.Field("alignment", &kesh::LabelGraphic::alignment);
+    KESH_FIELDS(kesh::LabelGraphic, text, font, alignment);
     t.Method("SetText", &kesh::LabelGraphic::SetText);
 }
 KESH_TYPE(kesh::Text) {
-    t.Field("fontSize", &kesh::Text::fontSize);
-    t.Field("fontStyle", &kesh::Text::fontStyle);
-    t.Field("lineSpacing", &kesh::Text::lineSpacing);
-    t.Field("supportRichText", &kesh::Text::supportRichText);
-    t.Field("horizontalOverflow", &kesh::Text::horizontalOverflow);
-    t.Field("verticalOverflow", &kesh::Text::verticalOverflow);
-    t.Field("resizeTextForBestFit", &kesh::Text::resizeTextForBestFit);
-    t.Field("resizeTextMinSize", &kesh::Text::resizeTextMinSize);
-    t.Field("resizeTextMaxSize", &kesh::Text::resizeTextMaxSize);
+    KESH_FIELDS(kesh::Text, fontSize, fontStyle, lineSpacing, supportRichText, horizontalOverflow, verticalOverflow, resizeTextForBestFit,
+                resizeTextMinSize, resizeTextMaxSize);
 }
 KESH_TYPE(kesh::TextMeshLabelUI) {
-    t.Field("fontSize", &kesh::TextMeshLabelUI::fontSize);
-    t.Field("fontStyle", &kesh::TextMeshLabelUI::fontStyle);
-    t.Field("lineSpacing", &kesh::TextMeshLabelUI::lineSpacing);
-    t.Field("characterSpacing", &kesh::TextMeshLabelUI::characterSpacing);
-    t.Field("enableWordWrapping", &kesh::TextMeshLabelUI::enableWordWrapping);
-    t.Field("margin", &kesh::TextMeshLabelUI::margin);
-    t.Field("enableAutoSizing", &kesh::TextMeshLabelUI::enableAutoSizing);
-    t.Field("fontSizeMin", &kesh::TextMeshLabelUI::fontSizeMin);
-    t.Field("fontSizeMax", &kesh::TextMeshLabelUI::fontSizeMax);
-    t.Field("richText", &kesh::TextMeshLabelUI::richText);
-    t.Field("maxVisibleCharacters", &kesh::TextMeshLabelUI::maxVisibleCharacters);
-    t.Field("spriteAsset", &kesh::TextMeshLabelUI::spriteAsset);
+    KESH_FIELDS(kesh::TextMeshLabelUI, fontSize, fontStyle, lineSpacing, characterSpacing, enableWordWrapping, margin, enableAutoSizing,
+                fontSizeMin, fontSizeMax, richText, maxVisibleCharacters, spriteAsset);
 }

@@ -285,16 +285,15 @@ bool SaveDataForFile::WriteFile(const std::string& path, const std::vector<unsig
 }
 
 void SaveDataForFile::KeepCorruptFile(const std::string& path, const std::string& slotName) {
-    std::string kept = path + ".corrupt";
-    for (int n = 1; kesh::FileSystem::Exists(kept); ++n) kept = path + ".corrupt" + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, kept, ec);
-    if (ec) {
+    std::string error;
+    auto keptPath = kesh::FileSystem::KeepAside(path, &error);
+    if (!keptPath) {
         // Never write over a file we could not keep: fail the load instead.
-        kesh::Debug::LogError("unreadable save file " + path + " could not be kept as " + kept + ": " + ec.message());
-        LoadDataFail("存档读取失败:" + ec.message(), slotName);
+        kesh::Debug::LogError("unreadable save file " + path + " could not be kept as " + path + ".corrupt: " + error);
+        LoadDataFail("存档读取失败:" + error, slotName);
         return;
     }
+    const std::string& kept = *keptPath;
     std::string notice = "unreadable save file " + path + " was kept as " + kept;
     if (!slotName.empty()) {
         // The working content and its file stay as they were: only the slot is lost.

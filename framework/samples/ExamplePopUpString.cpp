@@ -16,8 +16,7 @@ std::optional<std::vector<std::string>> ExamplePopUpString::OtherDatas() const {
 }  // namespace kesh
 
 KESH_TYPE(kesh::ExampleRichTag) {
-    t.Field("textMesh", &kesh::ExampleRichTag::textMesh);
-    t.Field("text", &kesh::ExampleRichTag::text);
+    KESH_FIELDS(kesh::ExampleRichTag, textMesh, text);
     t.Method("Test", &kesh::ExampleRichTag::Test);
 }
 
@@ -25,14 +24,6 @@ KESH_TYPE(kesh::ExampleOtherData) {}
 
 KESH_TYPE(kesh::ExamplePopUpString) {
     using P = kesh::ExamplePopUpString;
-    t.Field("normalString", &P::normalString);
-    t.Field("publicString", &P::publicString);
-    t.Field("publicStrings", &P::publicStrings);
-    t.Field("getString", &P::getString);
-    t.Field("getListString", &P::getListString);
-    t.Field("searchString", &P::searchString);
-    t.Field("otherDataString", &P::otherDataString);
-    t.Field("getListDatas", &P::getListDatas);
-    t.Field("otherData", &P::otherData);
-    t.Field("listValues", &P::listValues);
+    KESH_FIELDS(P, normalString, publicString, publicStrings, getString, getListString, searchString, otherDataString, getListDatas,
+                otherData, listValues);
 }

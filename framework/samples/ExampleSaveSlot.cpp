@@ -165,12 +165,7 @@ void ExampleSaveSlot::ClickBack() { GUIControl::ChangeView(ScreenName::Menu); }
 
 KESH_TYPE(kesh::ExampleSaveSlotItem) {
     using I = kesh::ExampleSaveSlotItem;
-    t.Field("saveBtn", &I::saveBtn);
-    t.Field("loadBtn", &I::loadBtn);
-    t.Field("deleteBtn", &I::deleteBtn);
-    t.Field("iconImg", &I::iconImg);
-    t.Field("infoText", &I::infoText);
-    t.Field("slotName", &I::slotName);
+    KESH_FIELDS(I, saveBtn, loadBtn, deleteBtn, iconImg, infoText, slotName);
     t.Method("OnClickSave", &I::OnClickSave);
     t.Method("OnClickLoad", &I::OnClickLoad);
     t.Method("OnClickDelete", &I::OnClickDelete);
@@ -178,10 +173,7 @@ KESH_TYPE(kesh::ExampleSaveSlotItem) {
 
 KESH_TYPE(kesh::ExampleSaveSlot) {
     using S = kesh::ExampleSaveSlot;
-    t.Field("slotItem", &S::slotItem);
-    t.Field("slotParent", &S::slotParent);
-    t.Field("inputField", &S::inputField);
-    t.Field("textField", &S::textField);
+    KESH_FIELDS(S, slotItem, slotParent, inputField, textField);
     t.Method("ClickSave", &S::ClickSave);
     t.Method("ClickBack", &S::ClickBack);
 }

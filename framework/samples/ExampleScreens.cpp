@@ -161,7 +161,7 @@ void ExampleTestWindow::OnShowIng(const ScreenArgs& args) {
 
 KESH_TYPE(kesh::ExampleMenuView) {
     using V = kesh::ExampleMenuView;
-    t.Field("versionLabel", &V::versionLabel);
+    KESH_FIELDS(V, versionLabel);
     t.Method("ClickStartGame", &V::ClickStartGame);
     t.Method("ClickSlot", &V::ClickSlot);
     t.Method("ClickOption", &V::ClickOption);
@@ -170,29 +170,23 @@ KESH_TYPE(kesh::ExampleMenuView) {
 }
 
 KESH_TYPE(kesh::ExampleCreditView) {
-    t.Field("versionLabel", &kesh::ExampleCreditView::versionLabel);
+    KESH_FIELDS(kesh::ExampleCreditView, versionLabel);
     t.Method("ClickBack", &kesh::ExampleCreditView::ClickBack);
 }
 
 KESH_TYPE(kesh::ExampleGameView) {
-    t.Field("nextLevel", &kesh::ExampleGameView::nextLevel);
-    t.Field("sortingLayer", &kesh::ExampleGameView::sortingLayer);
+    KESH_FIELDS(kesh::ExampleGameView, nextLevel, sortingLayer);
     t.Method("ClickBack", &kesh::ExampleGameView::ClickBack);
 }
 
 KESH_TYPE(kesh::ExampleOptionWindow) {
     using W = kesh::ExampleOptionWindow;
-    t.Field("musicSlider", &W::musicSlider);
-    t.Field("audioSlider", &W::audioSlider);
-    t.Field("languageText", &W::languageText);
-    t.Field("languageIds", &W::languageIds);
-    t.Field("curIndex", &W::curIndex);
+    KESH_FIELDS(W, musicSlider, audioSlider, languageText, languageIds, curIndex);
     t.Method("OnClickLanguage", &W::OnClickLanguage);
     t.Method("ClickDone", &W::ClickDone);
 }
 
 KESH_TYPE(kesh::ExampleTestWindow) {
-    t.Field("labelA", &kesh::ExampleTestWindow::labelA);
-    t.Field("labelB", &kesh::ExampleTestWindow::labelB);
+    KESH_FIELDS(kesh::ExampleTestWindow, labelA, labelB);
     t.Method("ClickClose", &kesh::ExampleTestWindow::ClickClose);
 }

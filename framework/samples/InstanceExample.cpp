@@ -40,11 +40,8 @@ void ShipItemExample::DragEnd(GameObject* from, GameObject* to) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ShipInstaceList) {
-    t.Field("typeList", &kesh::ShipInstaceList::typeList);
-    t.Field("curIndex", &kesh::ShipInstaceList::curIndex);
-}
+KESH_TYPE(kesh::ShipInstaceList) { KESH_FIELDS(kesh::ShipInstaceList, typeList, curIndex); }
 
-KESH_TYPE(kesh::InstanceExample) { t.Field("shipInstanceList", &kesh::InstanceExample::shipInstanceList); }
+KESH_TYPE(kesh::InstanceExample) { KESH_FIELDS(kesh::InstanceExample, shipInstanceList); }
 
-KESH_TYPE(kesh::ShipItemExample) { t.Field("example", &kesh::ShipItemExample::example); }
+KESH_TYPE(kesh::ShipItemExample) { KESH_FIELDS(kesh::ShipItemExample, example); }

@@ -129,57 +129,25 @@ void TweenTest::OnClickBezierLocalPosition() {
 
 KESH_TYPE_NAMED(kesh::TweenTest::ShakeParam, "TweenTest.ShakeParam") {
     using P = kesh::TweenTest::ShakeParam;
-    t.Field("strength", &P::strength);
-    t.Field("duration", &P::duration);
-    t.Field("vibrato", &P::vibrato);
-    t.Field("randomness", &P::randomness);
+    KESH_FIELDS(P, strength, duration, vibrato, randomness);
 }
 
 KESH_TYPE_NAMED(kesh::TweenTest::PunchParam, "TweenTest.PunchParam") {
     using P = kesh::TweenTest::PunchParam;
-    t.Field("direction", &P::direction);
-    t.Field("duration", &P::duration);
-    t.Field("vibrato", &P::vibrato);
-    t.Field("elasticity", &P::elasticity);
+    KESH_FIELDS(P, direction, duration, vibrato, elasticity);
 }
 
 KESH_TYPE_NAMED(kesh::TweenTest::BezierParam, "TweenTest.BezierParam") {
     using P = kesh::TweenTest::BezierParam;
-    t.Field("target", &P::target);
-    t.Field("startAnchor", &P::startAnchor);
-    t.Field("middle1Anchor", &P::middle1Anchor);
-    t.Field("middle2Anchor", &P::middle2Anchor);
-    t.Field("endAnchor", &P::endAnchor);
-    t.Field("duration", &P::duration);
-    t.Field("easeMethod", &P::easeMethod);
+    KESH_FIELDS(P, target, startAnchor, middle1Anchor, middle2Anchor, endAnchor, duration, easeMethod);
 }
 
 KESH_TYPE(kesh::TweenTest) {
     using T = kesh::TweenTest;
-    t.Field("startButton", &T::startButton);
-    t.Field("customButton", &T::customButton);
-    t.Field("shakeButton_pos", &T::shakeButton_pos);
-    t.Field("shakeButton_rot", &T::shakeButton_rot);
-    t.Field("shakeButton_scale", &T::shakeButton_scale);
-    t.Field("punchButton_pos", &T::punchButton_pos);
-    t.Field("punchButton_rot", &T::punchButton_rot);
-    t.Field("punchButton_scale", &T::punchButton_scale);
-    t.Field("bezierButton_position", &T::bezierButton_position);
-    t.Field("bezierButton_localPosition", &T::bezierButton_localPosition);
-    t.Field("spaceship", &T::spaceship);
-    t.Field("spaceRender", &T::spaceRender);
-    t.Field("easeType", &T::easeType);
-    t.Field("fromPos", &T::fromPos);
-    t.Field("toPos", &T::toPos);
-    t.Field("spaceship3", &T::spaceship3);
-    t.Field("shakePosPara", &T::shakePosPara);
-    t.Field("shakeRotPara", &T::shakeRotPara);
-    t.Field("shakeScalePara", &T::shakeScalePara);
-    t.Field("punchPosParam", &T::punchPosParam);
-    t.Field("punchRotParam", &T::punchRotParam);
-    t.Field("punchScaleParam", &T::punchScaleParam);
-    t.Field("bezierPosParam", &T::bezierPosParam);
-    t.Field("bezierLocalPosParam", &T::bezierLocalPosParam);
+    KESH_FIELDS(T, startButton, customButton, shakeButton_pos, shakeButton_rot, shakeButton_scale, punchButton_pos, punchButton_rot,
+                punchButton_scale, bezierButton_position, bezierButton_localPosition, spaceship, spaceRender, easeType, fromPos, toPos,
+                spaceship3, shakePosPara, shakeRotPara, shakeScalePara, punchPosParam, punchRotParam, punchScaleParam, bezierPosParam,
+                bezierLocalPosParam);
     t.Method("OnClickStart", &T::OnClickStart);
     t.Method("OnClickCustom", &T::OnClickCustom);
     t.Method("OnClickShakePosition", &T::OnClickShakePosition);

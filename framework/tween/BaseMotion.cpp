@@ -41,8 +41,7 @@ void BaseMotion::EffectFinish() {
 
 KESH_TYPE(kesh::BaseMotion) {
     using kesh::BaseMotion;
-    t.Field("onFinished", &BaseMotion::onFinished);
-    t.Field("tweenTarget", &BaseMotion::tweenTarget);
+    KESH_FIELDS(BaseMotion, onFinished, tweenTarget);
     t.Method("ClearTweenTarget", &BaseMotion::ClearTweenTarget);
     t.Method("RemoveAllOnFinished", &BaseMotion::RemoveAllOnFinished);
 }

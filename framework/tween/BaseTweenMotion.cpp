@@ -102,10 +102,9 @@ void PlayTweensMotion::OnPlayEffect(bool) { BaseTweenMotion::OnPlayEffect(isForw
 
 KESH_TYPE(kesh::BaseTweenMotion) {
     using kesh::BaseTweenMotion;
-    t.Field("ignoreTimeScale", &BaseTweenMotion::ignoreTimeScale);
-    t.Field("isIncludeChildren", &BaseTweenMotion::isIncludeChildren);
+    KESH_FIELDS(BaseTweenMotion, ignoreTimeScale, isIncludeChildren);
 }
 
-KESH_TYPE(kesh::TweensMotion) { t.Field("tweenGroup", &kesh::TweensMotion::tweenGroup); }
+KESH_TYPE(kesh::TweensMotion) { KESH_FIELDS(kesh::TweensMotion, tweenGroup); }
 
-KESH_TYPE(kesh::PlayTweensMotion) { t.Field("isForward", &kesh::PlayTweensMotion::isForward); }
+KESH_TYPE(kesh::PlayTweensMotion) { KESH_FIELDS(kesh::PlayTweensMotion, isForward); }

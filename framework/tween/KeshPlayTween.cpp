@@ -113,14 +113,8 @@ void KeshPlayTween::AddTweenDelay(float delay) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshPlayTween) {
-    t.Field("tweenTarget", &kesh::KeshPlayTween::tweenTarget);
-    t.Field("tweenGroup", &kesh::KeshPlayTween::tweenGroup);
-    t.Field("playDirection", &kesh::KeshPlayTween::playDirection);
-    t.Field("onActivation", &kesh::KeshPlayTween::onActivation);
-    t.Field("ifDisabledOnPlay", &kesh::KeshPlayTween::ifDisabledOnPlay);
-    t.Field("disableWhenFinished", &kesh::KeshPlayTween::disableWhenFinished);
-    t.Field("includeChildren", &kesh::KeshPlayTween::includeChildren);
-    t.Field("onFinished", &kesh::KeshPlayTween::onFinished);
+    KESH_FIELDS(kesh::KeshPlayTween, tweenTarget, tweenGroup, playDirection, onActivation, ifDisabledOnPlay, disableWhenFinished,
+                includeChildren, onFinished);
     t.Method("Play", static_cast<void (kesh::KeshPlayTween::*)(bool)>(&kesh::KeshPlayTween::Play));
     t.Method("PlayForward", &kesh::KeshPlayTween::PlayForward);
     t.Method("PlayReverse", &kesh::KeshPlayTween::PlayReverse);

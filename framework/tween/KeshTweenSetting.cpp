@@ -14,8 +14,4 @@ KeshTweenSetting* KeshTweenSetting::Load() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshTweenSetting) {
-    t.Field("justEnableOnEditor", &kesh::KeshTweenSetting::justEnableOnEditor);
-    t.Field("timeScale", &kesh::KeshTweenSetting::timeScale);
-    t.Field("ignoreTimeType", &kesh::KeshTweenSetting::ignoreTimeType);
-}
+KESH_TYPE(kesh::KeshTweenSetting) { KESH_FIELDS(kesh::KeshTweenSetting, justEnableOnEditor, timeScale, ignoreTimeType); }

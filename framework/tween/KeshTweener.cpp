@@ -296,16 +296,8 @@ void KeshTweenGroup::Stop() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshTweener) {
-    t.Field("easeMethod", &kesh::KeshTweener::easeMethod);
-    t.Field("style", &kesh::KeshTweener::style);
-    t.Field("animationCurve", &kesh::KeshTweener::animationCurve);
-    t.Field("ignoreTimeScale", &kesh::KeshTweener::ignoreTimeScale);
-    t.Field("useFixedTime", &kesh::KeshTweener::useFixedTime);
-    t.Field("delay", &kesh::KeshTweener::delay);
-    t.Field("duration", &kesh::KeshTweener::duration);
-    t.Field("tweenGroup", &kesh::KeshTweener::tweenGroup);
-    t.Field("onFinished", &kesh::KeshTweener::onFinished);
-    t.Field("target", &kesh::KeshTweener::target);
+    KESH_FIELDS(kesh::KeshTweener, easeMethod, style, animationCurve, ignoreTimeScale, useFixedTime, delay, duration, tweenGroup,
+                onFinished, target);
     t.Method("Play", static_cast<void (kesh::KeshTweener::*)()>(&kesh::KeshTweener::Play));
     t.Method("PlayForward", &kesh::KeshTweener::PlayForward);
     t.Method("PlayReverse", &kesh::KeshTweener::PlayReverse);

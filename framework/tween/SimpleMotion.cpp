@@ -108,53 +108,30 @@ void ScaleMotion::OnInitEffectHandle() { AddEffect<TweenScale>(MotionType::MoveI
 
 KESH_TYPE(kesh::SimpleMotion) {
     using kesh::SimpleMotion;
-    t.Field("animationCurve", &SimpleMotion::animationCurve);
-    t.Field("duration", &SimpleMotion::duration);
-    t.Field("delay", &SimpleMotion::delay);
+    KESH_FIELDS(SimpleMotion, animationCurve, duration, delay);
 }
 
-KESH_TYPE(kesh::AlphaMoveMotion) { t.Field("motionType", &kesh::AlphaMoveMotion::motionType); }
+KESH_TYPE(kesh::AlphaMoveMotion) { KESH_FIELDS(kesh::AlphaMoveMotion, motionType); }
 
-KESH_TYPE(kesh::FadeMotion) {
-    t.Field("from", &kesh::FadeMotion::from);
-    t.Field("to", &kesh::FadeMotion::to);
-}
+KESH_TYPE(kesh::FadeMotion) { KESH_FIELDS(kesh::FadeMotion, from, to); }
 
 KESH_TYPE(kesh::FallMotion) {
     using kesh::FallMotion;
-    t.Field("motionType", &FallMotion::motionType);
-    t.Field("alphaAnimationCurve", &FallMotion::alphaAnimationCurve);
-    t.Field("alphaDuration", &FallMotion::alphaDuration);
+    KESH_FIELDS(FallMotion, motionType, alphaAnimationCurve, alphaDuration);
 }
 
-KESH_TYPE(kesh::JumpMotion) {
-    t.Field("motionType", &kesh::JumpMotion::motionType);
-    t.Field("targetScale", &kesh::JumpMotion::targetScale);
-}
+KESH_TYPE(kesh::JumpMotion) { KESH_FIELDS(kesh::JumpMotion, motionType, targetScale); }
 
 KESH_TYPE(kesh::PopupMotion) {
     using kesh::PopupMotion;
-    t.Field("motionType", &PopupMotion::motionType);
-    t.Field("alphaAnimationCurve", &PopupMotion::alphaAnimationCurve);
-    t.Field("alphaDuration", &PopupMotion::alphaDuration);
+    KESH_FIELDS(PopupMotion, motionType, alphaAnimationCurve, alphaDuration);
 }
 
 KESH_TYPE(kesh::PositionMotion) {
     using kesh::PositionMotion;
-    t.Field("fromPos", &PositionMotion::fromPos);
-    t.Field("toPos", &PositionMotion::toPos);
-    t.Field("alphaFrom", &PositionMotion::alphaFrom);
-    t.Field("alphaTo", &PositionMotion::alphaTo);
-    t.Field("alphaAnimationCurve", &PositionMotion::alphaAnimationCurve);
-    t.Field("alphaDuration", &PositionMotion::alphaDuration);
+    KESH_FIELDS(PositionMotion, fromPos, toPos, alphaFrom, alphaTo, alphaAnimationCurve, alphaDuration);
 }
 
-KESH_TYPE(kesh::PullMotion) {
-    t.Field("motionType", &kesh::PullMotion::motionType);
-    t.Field("fromDirection", &kesh::PullMotion::fromDirection);
-}
+KESH_TYPE(kesh::PullMotion) { KESH_FIELDS(kesh::PullMotion, motionType, fromDirection); }
 
-KESH_TYPE(kesh::ScaleMotion) {
-    t.Field("fromScale", &kesh::ScaleMotion::fromScale);
-    t.Field("toScale", &kesh::ScaleMotion::toScale);
-}
+KESH_TYPE(kesh::ScaleMotion) { KESH_FIELDS(kesh::ScaleMotion, fromScale, toScale); }

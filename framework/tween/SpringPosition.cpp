@@ -50,9 +50,4 @@ SpringPosition* SpringPosition::Begin(GameObject* go, Vector3 pos, float strengt
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::SpringPosition) {
-    t.Field("target", &kesh::SpringPosition::target);
-    t.Field("strength", &kesh::SpringPosition::strength);
-    t.Field("worldSpace", &kesh::SpringPosition::worldSpace);
-    t.Field("ignoreTimeScale", &kesh::SpringPosition::ignoreTimeScale);
-}
+KESH_TYPE(kesh::SpringPosition) { KESH_FIELDS(kesh::SpringPosition, target, strength, worldSpace, ignoreTimeScale); }

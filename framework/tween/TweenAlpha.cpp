@@ -85,11 +85,6 @@ float TweenAlpha::value() {
     return 1;
 }
 
-void TweenAlpha::OnUpdate(float factor, bool) { SetValue(ClampedLerp(from, to, factor)); }
-
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenAlpha) {
-    t.Field("from", &kesh::TweenAlpha::from);
-    t.Field("to", &kesh::TweenAlpha::to);
-}
+KESH_TYPE(kesh::TweenAlpha) { kesh::DescribeValueTween(t); }

@@ -40,11 +40,10 @@ public:
     virtual void SetColour(Color colour) = 0;
 };
 
-class TweenAlpha : public KeshTweener {
+class TweenAlpha : public ValueTween<TweenAlpha, float, TweenLerp::Clamped> {
     KESH_OBJECT(TweenAlpha, KeshTweener)
 public:
-    float from = 1;
-    float to = 1;
+    TweenAlpha() : ValueTween(1) {}
 
     bool mCached = false;
     Ptr<Material> mMat;
@@ -57,8 +56,6 @@ public:
     Ptr<SkeletonGraphic> mGraphic;
     Ptr<WorldSkeleton> mAnimation;
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
     // None here; alpha tweens of other components return the object that owns their alpha.
     virtual ITweenAlpha* iTween() { return nullptr; }
     virtual float Alpha() { return value(); }
@@ -66,11 +63,6 @@ public:
 
     float value();
     void SetValue(float v);
-
-    static TweenAlpha* Begin(GameObject* go, float duration, float alpha) { return BeginValueTween<TweenAlpha>(go, duration, alpha); }
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override;
 
 private:
     void Cache();

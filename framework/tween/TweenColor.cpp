@@ -41,9 +41,4 @@ void TweenColor::SetValue(Color v) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenColor) {
-    t.Field("from", &kesh::TweenColor::from);
-    t.Field("to", &kesh::TweenColor::to);
-    t.Method("SetCurrentValueToStart", &kesh::TweenColor::SetCurrentValueToStart);
-    t.Method("SetCurrentValueToEnd", &kesh::TweenColor::SetCurrentValueToEnd);
-}
+KESH_TYPE(kesh::TweenColor) { kesh::DescribeValueTween(t); }

@@ -10,11 +10,10 @@
 
 namespace kesh {
 
-class TweenColor : public KeshTweener {
+class TweenColor : public ValueTween<TweenColor, Color, TweenLerp::Clamped> {
     KESH_OBJECT(TweenColor, KeshTweener)
 public:
-    Color from = Color::white();
-    Color to = Color::white();
+    TweenColor() : ValueTween(Color::white()) {}
 
     bool mCached = false;
     Ptr<Material> mMat;
@@ -22,19 +21,9 @@ public:
     Ptr<SpriteRenderer> mSr;
     Ptr<Image> mImage;
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
-
     // (0, 0, 0, 1) when there is nothing to colour.
     Color value();
     void SetValue(Color v);
-
-    static TweenColor* Begin(GameObject* go, float duration, Color color) { return BeginValueTween<TweenColor>(go, duration, color); }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(ClampedLerp(from, to, factor)); }
 
 private:
     void Cache();

@@ -33,10 +33,9 @@ void TextCurveEffect::ModifyMesh(VertexHelper& vh) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TextCurveEffect) { t.Field("strength", &kesh::TextCurveEffect::strength); }
+KESH_TYPE(kesh::TextCurveEffect) { KESH_FIELDS(kesh::TextCurveEffect, strength); }
 
 KESH_TYPE(kesh::TweenCurveText) {
-    t.Field("from", &kesh::TweenCurveText::from);
-    t.Field("to", &kesh::TweenCurveText::to);
-    t.Field("curveEffect", &kesh::TweenCurveText::curveEffect);
+    kesh::DescribeValueTween(t);
+    KESH_FIELDS(kesh::TweenCurveText, curveEffect);
 }

@@ -29,11 +29,10 @@ public:
     void ModifyMesh(VertexHelper& vh) override;
 };
 
-class TweenCurveText : public KeshTweener {
+class TweenCurveText : public ValueTween<TweenCurveText, float> {
     KESH_OBJECT(TweenCurveText, KeshTweener)
 public:
-    float from = 0;
-    float to = 1;
+    TweenCurveText() : ValueTween(0, 1) {}
     // A component implementing ICurveStrength.
     Ptr<Component> curveEffect;
 
@@ -42,11 +41,6 @@ public:
     void SetValue(float v) {
         if (ICurveStrength* e = effect()) e->SetCurveStrength(v);
     }
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
 }  // namespace kesh

@@ -7,17 +7,12 @@
 
 namespace kesh {
 
-class TweenFOV : public KeshTweener {
+class TweenFOV : public ValueTween<TweenFOV, float> {
     KESH_OBJECT(TweenFOV, KeshTweener)
 public:
-    float from = 45;
-    float to = 45;
+    TweenFOV() : ValueTween(45) {}
     Ptr<Camera> mCam;
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
     Camera* cachedCamera() {
         if (!mCam) mCam = Ptr<Camera>(gameObject()->GetComponent<Camera>());
         return mCam.get();
@@ -28,22 +23,14 @@ public:
     }
     float fov() { return value(); }
     void SetFov(float v) { SetValue(v); }
-
-    static TweenFOV* Begin(GameObject* go, float duration, float to) { return BeginValueTween<TweenFOV>(go, duration, to); }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
-class TweenOrthoSize : public KeshTweener {
+class TweenOrthoSize : public ValueTween<TweenOrthoSize, float> {
     KESH_OBJECT(TweenOrthoSize, KeshTweener)
 public:
-    float from = 1;
-    float to = 1;
+    TweenOrthoSize() : ValueTween(1) {}
     Ptr<Camera> mCam;
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
     Camera* cachedCamera() {
         if (!mCam) mCam = Ptr<Camera>(gameObject()->GetComponent<Camera>());
         return mCam.get();
@@ -52,11 +39,6 @@ public:
     void SetValue(float v) {
         if (cachedCamera()) mCam->orthographicSize = v;
     }
-
-    static TweenOrthoSize* Begin(GameObject* go, float duration, float to) { return BeginValueTween<TweenOrthoSize>(go, duration, to); }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
 }  // namespace kesh

@@ -32,12 +32,10 @@ TweenValue* TweenValue::Begin(GameObject* go, float duration, float fromValue, f
 }  // namespace kesh
 
 KESH_TYPE(kesh::TweenField) {
-    t.Field("from", &kesh::TweenField::from);
-    t.Field("to", &kesh::TweenField::to);
-    t.Field("internalValue", &kesh::TweenField::internalValue);
+    kesh::DescribeValueTween(t);
+    KESH_FIELDS(kesh::TweenField, internalValue);
 }
 KESH_TYPE(kesh::TweenValue) {
-    t.Field("from", &kesh::TweenValue::from);
-    t.Field("to", &kesh::TweenValue::to);
+    KESH_FIELDS(kesh::TweenValue, from, to);
     t.Method("UpdateValue", &kesh::TweenValue::UpdateValue);
 }

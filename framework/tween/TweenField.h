@@ -9,18 +9,12 @@
 
 namespace kesh {
 
-class TweenField : public KeshTweener {
+class TweenField : public ValueTween<TweenField, float> {
     KESH_OBJECT(TweenField, KeshTweener)
 public:
-    float from = 0;
-    float to = 0;
     float internalValue = 0;
     std::function<void(float)> fieldCB;
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
     float value() const { return internalValue; }
     void SetValue(float v) {
         internalValue = v;
@@ -31,9 +25,6 @@ public:
     static TweenField* Begin(GameObject* go, float duration, float tar);
     // The same, then `from` and the callback set (a zero duration lands before the callback is set).
     static TweenField* Begin(GameObject* go, float duration, float tar, std::function<void(float)> callBack, float from);
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
 using ValueHandle = Delegate<void(float)>;

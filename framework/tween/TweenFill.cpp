@@ -1,6 +1,3 @@
 #include "framework/tween/TweenFill.h"
 
-KESH_TYPE(kesh::TweenFill) {
-    t.Field("from", &kesh::TweenFill::from);
-    t.Field("to", &kesh::TweenFill::to);
-}
+KESH_TYPE(kesh::TweenFill) { kesh::DescribeValueTween(t); }

@@ -6,16 +6,13 @@
 
 namespace kesh {
 
-class TweenFill : public KeshTweener {
+class TweenFill : public ValueTween<TweenFill, float, TweenLerp::Clamped> {
     KESH_OBJECT(TweenFill, KeshTweener)
 public:
-    float from = 1;
-    float to = 1;
+    TweenFill() : ValueTween(1) {}
     bool mCached = false;
     Ptr<Image> mImage;
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
     Image* image() {
         if (!mCached) {
             mCached = true;
@@ -30,11 +27,6 @@ public:
         mImage->fillAmount = v;
         mImage->SetVerticesDirty();
     }
-
-    static TweenFill* Begin(GameObject* go, float duration, float fill) { return BeginValueTween<TweenFill>(go, duration, fill); }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(ClampedLerp(from, to, factor)); }
 };
 
 }  // namespace kesh

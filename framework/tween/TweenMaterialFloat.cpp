@@ -39,9 +39,6 @@ TweenMaterialFloat* TweenMaterialFloat::Begin(GameObject* go, float duration, fl
 }  // namespace kesh
 
 KESH_TYPE(kesh::TweenMaterialFloat) {
-    t.Field("from", &kesh::TweenMaterialFloat::from);
-    t.Field("to", &kesh::TweenMaterialFloat::to);
-    t.Field("fieldName", &kesh::TweenMaterialFloat::fieldName);
-    t.Method("SetCurrentValueToStart", &kesh::TweenMaterialFloat::SetCurrentValueToStart);
-    t.Method("SetCurrentValueToEnd", &kesh::TweenMaterialFloat::SetCurrentValueToEnd);
+    kesh::DescribeValueTween(t);
+    KESH_FIELDS(kesh::TweenMaterialFloat, fieldName);
 }

@@ -11,30 +11,22 @@
 
 namespace kesh {
 
-class TweenMaterialFloat : public KeshTweener {
+class TweenMaterialFloat : public ValueTween<TweenMaterialFloat, float> {
     KESH_OBJECT(TweenMaterialFloat, KeshTweener)
 public:
-    float from = 0;
-    float to = 1;
+    TweenMaterialFloat() : ValueTween(0, 1) {}
     std::string fieldName;
     Ptr<Material> mMaterial;
 
     const std::string& FieldName() const { return fieldName; }
     void SetFieldName(const std::string& name) { fieldName = name; }
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
     Material* material();
     float value();
     void SetValue(float v);
 
     // Sets the name before the start is read.
     static TweenMaterialFloat* Begin(GameObject* go, float duration, float value, const std::string& fieldName);
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 
 private:
     bool mLookedUp = false;

@@ -15,9 +15,6 @@ TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 pos,
 }  // namespace kesh
 
 KESH_TYPE(kesh::TweenPosition) {
-    t.Field("from", &kesh::TweenPosition::from);
-    t.Field("to", &kesh::TweenPosition::to);
-    t.Field("worldSpace", &kesh::TweenPosition::worldSpace);
-    t.Method("SetCurrentValueToStart", &kesh::TweenPosition::SetCurrentValueToStart);
-    t.Method("SetCurrentValueToEnd", &kesh::TweenPosition::SetCurrentValueToEnd);
+    kesh::DescribeValueTween(t);
+    KESH_FIELDS(kesh::TweenPosition, worldSpace);
 }

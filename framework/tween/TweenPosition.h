@@ -6,18 +6,11 @@
 
 namespace kesh {
 
-class TweenPosition : public KeshTweener {
+class TweenPosition : public ValueTween<TweenPosition, Vector3> {
     KESH_OBJECT(TweenPosition, KeshTweener)
 public:
-    Vector3 from;
-    Vector3 to;
     bool worldSpace = false;
     Ptr<Transform> mTrans;
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
 
     Transform* cachedTransform() {
         if (!mTrans) mTrans = Ptr<Transform>(transform());
@@ -32,12 +25,9 @@ public:
     }
 
     // Keeps the component's worldSpace.
-    static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos) { return BeginValueTween<TweenPosition>(go, duration, pos); }
+    using ValueTween::Begin;
     // Sets worldSpace before the start is read.
     static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos, bool worldSpace);
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
 }  // namespace kesh

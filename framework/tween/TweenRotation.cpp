@@ -32,9 +32,7 @@ void TweenRotation::OnUpdate(float factor, bool) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::TweenRotation) {
-    t.Field("from", &kesh::TweenRotation::from);
-    t.Field("to", &kesh::TweenRotation::to);
-    t.Field("quaternionLerp", &kesh::TweenRotation::quaternionLerp);
+    KESH_FIELDS(kesh::TweenRotation, from, to, quaternionLerp);
     t.Method("SetCurrentValueToStart", &kesh::TweenRotation::SetCurrentValueToStart);
     t.Method("SetCurrentValueToEnd", &kesh::TweenRotation::SetCurrentValueToEnd);
 }

@@ -5,17 +5,11 @@
 
 namespace kesh {
 
-class TweenScale : public KeshTweener {
+class TweenScale : public ValueTween<TweenScale, Vector3> {
     KESH_OBJECT(TweenScale, KeshTweener)
 public:
-    Vector3 from{1, 1, 1};
-    Vector3 to{1, 1, 1};
+    TweenScale() : ValueTween(Vector3{1, 1, 1}) {}
     Ptr<Transform> mTrans;
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
 
     Transform* cachedTransform() {
         if (!mTrans) mTrans = Ptr<Transform>(transform());
@@ -23,11 +17,6 @@ public:
     }
     Vector3 value() { return cachedTransform()->localScale(); }
     void SetValue(Vector3 v) { cachedTransform()->SetLocalScale(v); }
-
-    static TweenScale* Begin(GameObject* go, float duration, Vector3 scale) { return BeginValueTween<TweenScale>(go, duration, scale); }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
 }  // namespace kesh

@@ -1,7 +1,4 @@
 #include "framework/tween/TweenScrollbar.h"
 
-KESH_TYPE(kesh::TweenScrollbar) { t.Field("toValue", &kesh::TweenScrollbar::toValue); }
-KESH_TYPE(kesh::TweenScrollbarSize) {
-    t.Field("fromSize", &kesh::TweenScrollbarSize::fromSize);
-    t.Field("toSize", &kesh::TweenScrollbarSize::toSize);
-}
+KESH_TYPE(kesh::TweenScrollbar) { KESH_FIELDS(kesh::TweenScrollbar, toValue); }
+KESH_TYPE(kesh::TweenScrollbarSize) { KESH_FIELDS(kesh::TweenScrollbarSize, fromSize, toSize); }

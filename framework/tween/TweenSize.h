@@ -24,67 +24,41 @@ public:
     }
 };
 
-class TweenSize : public RectTweenBase {
+class TweenSize : public ValueTween<TweenSize, Vector2, TweenLerp::Free, RectTweenBase> {
     KESH_OBJECT(TweenSize, RectTweenBase)
 public:
-    Vector2 from;
-    Vector2 to;
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
     Vector2 value() { return SizeDelta(); }
     void SetValue(Vector2 v) { SetSizeDelta(v); }
 
     static TweenSize* Begin(RectTransform* rt, float duration, Vector2 size) {
         return BeginValueTween<TweenSize>(rt ? rt->gameObject() : nullptr, duration, size);
     }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
-class TweenWidth : public RectTweenBase {
+class TweenWidth : public ValueTween<TweenWidth, float, TweenLerp::Free, RectTweenBase> {
     KESH_OBJECT(TweenWidth, RectTweenBase)
 public:
-    float from = 100;
-    float to = 100;
+    TweenWidth() : ValueTween(100) {}
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
     float value() { return SizeDelta().x; }
     void SetValue(float v) { SetSizeDelta({v, SizeDelta().y}); }
 
     static TweenWidth* Begin(RectTransform* rt, float duration, int width) {
         return BeginValueTween<TweenWidth>(rt ? rt->gameObject() : nullptr, duration, static_cast<float>(width));
     }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
-class TweenHeight : public RectTweenBase {
+class TweenHeight : public ValueTween<TweenHeight, float, TweenLerp::Free, RectTweenBase> {
     KESH_OBJECT(TweenHeight, RectTweenBase)
 public:
-    float from = 100;
-    float to = 100;
+    TweenHeight() : ValueTween(100) {}
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
     float value() { return SizeDelta().y; }
     void SetValue(float v) { SetSizeDelta({SizeDelta().x, v}); }
 
     static TweenHeight* Begin(RectTransform* rt, float duration, int height) {
         return BeginValueTween<TweenHeight>(rt ? rt->gameObject() : nullptr, duration, static_cast<float>(height));
     }
-
-protected:
-    void OnUpdate(float factor, bool) override { SetValue(FreeLerp(from, to, factor)); }
 };
 
 }  // namespace kesh

@@ -30,8 +30,4 @@ TweenTransform* TweenTransform::Begin(GameObject* go, float duration, Transform*
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenTransform) {
-    t.Field("from", &kesh::TweenTransform::from);
-    t.Field("to", &kesh::TweenTransform::to);
-    t.Field("parentWhenFinished", &kesh::TweenTransform::parentWhenFinished);
-}
+KESH_TYPE(kesh::TweenTransform) { KESH_FIELDS(kesh::TweenTransform, from, to, parentWhenFinished); }

@@ -21,8 +21,8 @@ void TweenVolume::SetValue(float v) {
     if (AudioSource* source = audioSource()) source->volume = v;
 }
 
-void TweenVolume::OnUpdate(float factor, bool) {
-    SetValue(FreeLerp(from, to, factor));
+void TweenVolume::OnUpdate(float factor, bool isFinished) {
+    ValueTween::OnUpdate(factor, isFinished);
     if (mSource) mSource->SetEnabled(mSource->volume > 0.01f);
 }
 
@@ -40,7 +40,4 @@ TweenVolume* TweenVolume::Begin(GameObject* go, float duration, float targetVolu
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TweenVolume) {
-    t.Field("from", &kesh::TweenVolume::from);
-    t.Field("to", &kesh::TweenVolume::to);
-}
+KESH_TYPE(kesh::TweenVolume) { kesh::DescribeValueTween(t); }

@@ -7,15 +7,12 @@
 
 namespace kesh {
 
-class TweenVolume : public KeshTweener {
+class TweenVolume : public ValueTween<TweenVolume, float> {
     KESH_OBJECT(TweenVolume, KeshTweener)
 public:
-    float from = 1;
-    float to = 1;
+    TweenVolume() : ValueTween(1) {}
     Ptr<AudioSource> mSource;
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
     // The source; without one the error is logged and the tween disables itself.
     AudioSource* audioSource();
     // 0 without a source.

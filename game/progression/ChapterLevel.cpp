@@ -236,24 +236,16 @@ void LevelChangeController::ChangeScene(const ChapterVO& vo) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::LevelContextController) {
-    t.Field("renderGroup", &kesh::LevelContextController::renderGroup)
-        .Field("light2DGroup", &kesh::LevelContextController::light2DGroup)
-        .Field("audioControl", &kesh::LevelContextController::audioControl)
-        .Field("duration", &kesh::LevelContextController::duration)
-        .Field("fromAlpha", &kesh::LevelContextController::fromAlpha)
-        .Field("toAlpha", &kesh::LevelContextController::toAlpha);
+    KESH_FIELDS(kesh::LevelContextController, renderGroup, light2DGroup, audioControl, duration, fromAlpha, toAlpha);
 }
 
 KESH_TYPE(kesh::LevelPrefabObject) {
-    t.Field("fakieObj", &kesh::LevelPrefabObject::fakieObj)
-        .Field("controller", &kesh::LevelPrefabObject::controller)
-        .Field("gradualObj", &kesh::LevelPrefabObject::gradualObj)
-        .Field("enterObj", &kesh::LevelPrefabObject::enterObj);
+    KESH_FIELDS(kesh::LevelPrefabObject, fakieObj, controller, gradualObj, enterObj);
     t.Method("EnterLevel", &kesh::LevelPrefabObject::EnterLevel).Method("ExitLevel", &kesh::LevelPrefabObject::ExitLevel);
 }
 
 KESH_TYPE(kesh::ChapterLevel) {
-    t.Field("gender", &kesh::ChapterLevel::gender).Field("levelData", &kesh::ChapterLevel::levelData);
+    KESH_FIELDS(kesh::ChapterLevel, gender, levelData);
     t.Method("EnterYear", &kesh::ChapterLevel::EnterYear).Method("EnterYearNamed", &kesh::ChapterLevel::EnterYearNamed);
 }
 

@@ -21,9 +21,6 @@ void LanguageSkin::ChangeSkin() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::LanguageSkinData) {
-    t.Field("id", &kesh::LanguageSkinData::id);
-    t.Field("skin", &kesh::LanguageSkinData::skin);
-}
+KESH_TYPE(kesh::LanguageSkinData) { KESH_FIELDS(kesh::LanguageSkinData, id, skin); }
 
-KESH_TYPE(kesh::LanguageSkin) { t.Field("skins", &kesh::LanguageSkin::skins); }
+KESH_TYPE(kesh::LanguageSkin) { KESH_FIELDS(kesh::LanguageSkin, skins); }

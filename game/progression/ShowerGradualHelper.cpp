@@ -217,20 +217,10 @@ void ShowerGradualHelper::FixedUpdate() {
 
 KESH_TYPE(kesh::TMPVertexMove) {
     using T = kesh::TMPVertexMove;
-    t.Field("text", &T::text);
-    t.Field("keepTime", &T::keepTime);
-    t.Field("offset", &T::offset);
-    t.Field("scaleValue", &T::scaleValue);
-    t.Field("characterIndex", &T::characterIndex);
-    t.Field("materialIndex", &T::materialIndex);
-    t.Field("vertexIndex", &T::vertexIndex);
+    KESH_FIELDS(T, text, keepTime, offset, scaleValue, characterIndex, materialIndex, vertexIndex);
 }
 
 KESH_TYPE(kesh::ShowerGradualHelper) {
     using T = kesh::ShowerGradualHelper;
-    t.Field("selfGradualTime", &T::selfGradualTime);
-    t.Field("keepTime", &T::keepTime);
-    t.Field("offset", &T::offset);
-    t.Field("scaleValue", &T::scaleValue);
-    t.Field("tmp_Shower", &T::tmp_Shower);
+    KESH_FIELDS(T, selfGradualTime, keepTime, offset, scaleValue, tmp_Shower);
 }

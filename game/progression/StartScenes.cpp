@@ -37,11 +37,11 @@ void Logo_Quillane::OnComplete() { Visitor::Flow().Change<FlowMenu>(); }
 }  // namespace kesh
 
 KESH_TYPE(kesh::Health_Quillane) {
-    t.Field("duration", &kesh::Health_Quillane::duration);
+    KESH_FIELDS(kesh::Health_Quillane, duration);
     t.Method("Next", &kesh::Health_Quillane::Next);
 }
 
 KESH_TYPE(kesh::Logo_Quillane) {
-    t.Field("anim", &kesh::Logo_Quillane::anim).Field("taptapLogo", &kesh::Logo_Quillane::taptapLogo);
+    KESH_FIELDS(kesh::Logo_Quillane, anim, taptapLogo);
     t.Method("PlayLogo", &kesh::Logo_Quillane::PlayLogo).Method("OnComplete", &kesh::Logo_Quillane::OnComplete);
 }

@@ -104,16 +104,11 @@ std::string TMPParserTranser::TextTransRich(const std::string& text) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TMPRichContext) {
-    t.Field("key", &kesh::TMPRichContext::key);
-    t.Field("value", &kesh::TMPRichContext::value);
-}
+KESH_TYPE(kesh::TMPRichContext) { KESH_FIELDS(kesh::TMPRichContext, key, value); }
 
 KESH_TYPE(kesh::TMPRichData) {
     using T = kesh::TMPRichData;
-    t.Field("startKey", &T::startKey);
-    t.Field("tmpRichKey", &T::tmpRichKey);
-    t.Field("contextDic", &T::contextDic);
+    KESH_FIELDS(T, startKey, tmpRichKey, contextDic);
 }
 
-KESH_TYPE(kesh::TMPParserModel) { t.Field("richList", &kesh::TMPParserModel::richList); }
+KESH_TYPE(kesh::TMPParserModel) { KESH_FIELDS(kesh::TMPParserModel, richList); }

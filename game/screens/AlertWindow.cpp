@@ -93,10 +93,7 @@ void AlertWindow::OnClosing() {
 
 KESH_TYPE(kesh::AlertWindow) {
     using kesh::AlertWindow;
-    t.Field("descLabel", &AlertWindow::descLabel);
-    t.Field("grid", &AlertWindow::grid);
-    t.Field("confirmObj", &AlertWindow::confirmObj);
-    t.Field("cancleObj", &AlertWindow::cancleObj);
+    KESH_FIELDS(AlertWindow, descLabel, grid, confirmObj, cancleObj);
     t.Method("ConfirmHandle", &AlertWindow::ConfirmHandle);
     t.Method("CancleHandle", &AlertWindow::CancleHandle);
     t.Method("CloseSelf", &AlertWindow::CloseSelf);

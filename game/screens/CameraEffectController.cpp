@@ -50,12 +50,7 @@ void MirrorEffectController::ChangeGosActive(bool active) {
 
 KESH_TYPE(kesh::BlurEffectController) {
     using T = kesh::BlurEffectController;
-    t.Field("value", &T::value);
-    t.Field("blurMaxValue", &T::blurMaxValue);
-    t.Field("minbrightness", &T::minbrightness);
-    t.Field("maxbrightness", &T::maxbrightness);
-    t.Field("blur", &T::blur);
-    t.Field("brightness", &T::brightness);
+    KESH_FIELDS(T, value, blurMaxValue, minbrightness, maxbrightness, blur, brightness);
     t.Method("OpneEffect", &T::OpneEffect);
     t.Method("CloseEffect", &T::CloseEffect);
     t.Method("CloseAction", &T::CloseAction);
@@ -63,18 +58,8 @@ KESH_TYPE(kesh::BlurEffectController) {
 
 KESH_TYPE(kesh::MirrorEffectController) {
     using T = kesh::MirrorEffectController;
-    t.Field("value", &T::value);
-    t.Field("minFocusValue", &T::minFocusValue);
-    t.Field("maxFocusValue", &T::maxFocusValue);
-    t.Field("minFishValue", &T::minFishValue);
-    t.Field("maxFishValue", &T::maxFishValue);
-    t.Field("maxGrayValue", &T::maxGrayValue);
-    t.Field("focus", &T::focus);
-    t.Field("fishEye", &T::fishEye);
-    t.Field("fullColors", &T::fullColors);
-    t.Field("hsv", &T::hsv);
-    t.Field("grayScale", &T::grayScale);
-    t.Field("brightContrast", &T::brightContrast);
+    KESH_FIELDS(T, value, minFocusValue, maxFocusValue, minFishValue, maxFishValue, maxGrayValue, focus, fishEye, fullColors, hsv,
+                grayScale, brightContrast);
     t.Method("OpneEffect", &T::OpneEffect);
     t.Method("CloseEffect", &T::CloseEffect);
     t.Method("CloseAction", &T::CloseAction);

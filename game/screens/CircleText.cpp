@@ -147,21 +147,13 @@ Routine CircleTextMeshAndImage::SetBg() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::CircleText) {
-    t.Field("radius", &kesh::CircleText::radius);
-    t.Field("spaceCoff", &kesh::CircleText::spaceCoff);
-}
+KESH_TYPE(kesh::CircleText) { KESH_FIELDS(kesh::CircleText, radius, spaceCoff); }
 
 KESH_TYPE(kesh::CircleTextAndImage) {
     using T = kesh::CircleTextAndImage;
-    t.Field("radius", &T::radius);
-    t.Field("spaceCoff", &T::spaceCoff);
-    t.Field("bg", &T::bg);
+    KESH_FIELDS(T, radius, spaceCoff, bg);
 }
 
-KESH_TYPE(kesh::CircleTextMesh) { t.Field("radius", &kesh::CircleTextMesh::radius); }
+KESH_TYPE(kesh::CircleTextMesh) { KESH_FIELDS(kesh::CircleTextMesh, radius); }
 
-KESH_TYPE(kesh::CircleTextMeshAndImage) {
-    t.Field("bg", &kesh::CircleTextMeshAndImage::bg);
-    t.Field("root", &kesh::CircleTextMeshAndImage::root);
-}
+KESH_TYPE(kesh::CircleTextMeshAndImage) { KESH_FIELDS(kesh::CircleTextMeshAndImage, bg, root); }

@@ -69,8 +69,5 @@ void FilmCurtain::Move(bool open, float duration, std::function<void()> done) {
 
 KESH_TYPE(kesh::FilmCurtain) {
     using kesh::FilmCurtain;
-    t.Field("topCurtain", &FilmCurtain::topCurtain);
-    t.Field("downCurtain", &FilmCurtain::downCurtain);
-    t.Field("y0", &FilmCurtain::y0);
-    t.Field("y", &FilmCurtain::y);
+    KESH_FIELDS(FilmCurtain, topCurtain, downCurtain, y0, y);
 }

@@ -101,13 +101,7 @@ void GraphicFade::CloseNoFade() {
 
 KESH_TYPE(kesh::GraphicFade) {
     using kesh::GraphicFade;
-    t.Field("closeA", &GraphicFade::closeA);
-    t.Field("openA", &GraphicFade::openA);
-    t.Field("isIgnoreRaycast", &GraphicFade::isIgnoreRaycast);
-    t.Field("isRaycast", &GraphicFade::isRaycast);
-    t.Field("openTime", &GraphicFade::openTime);
-    t.Field("closeTime", &GraphicFade::closeTime);
-    t.Field("group", &GraphicFade::group);
+    KESH_FIELDS(GraphicFade, closeA, openA, isIgnoreRaycast, isRaycast, openTime, closeTime, group);
     t.Method("OpenNoFade", &GraphicFade::OpenNoFade);
     t.Method("OpenFade", &GraphicFade::OpenFadeNow);
     t.Method("CloseNoFade", &GraphicFade::CloseNoFade);

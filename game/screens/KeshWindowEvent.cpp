@@ -59,8 +59,7 @@ KeshViewEvent* KeshViewEvent::GetLoadWindow(std::string_view screenName) {
 
 KESH_TYPE(kesh::KeshWindowEvent) {
     using kesh::KeshWindowEvent;
-    t.Field("fade_Back", &KeshWindowEvent::fade_Back);
-    t.Field("hasCameraEffect", &KeshWindowEvent::hasCameraEffect);
+    KESH_FIELDS(KeshWindowEvent, fade_Back, hasCameraEffect);
     t.Method("OpenWindowForm", &KeshWindowEvent::OpenWindowForm);
     t.Method("CloseWindowForm", &KeshWindowEvent::CloseWindowForm);
 }

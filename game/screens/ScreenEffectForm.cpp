@@ -81,8 +81,8 @@ Routine MoveLoadEffect::Slide(float fromX, float arriveX, float duration, Callba
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ScreenEffectForm) { t.Field("rectTrans", &kesh::ScreenEffectForm::rectTrans); }
-KESH_TYPE(kesh::FadeLoadEffect) { t.Field("canvasGroup", &kesh::FadeLoadEffect::canvasGroup); }
+KESH_TYPE(kesh::ScreenEffectForm) { KESH_FIELDS(kesh::ScreenEffectForm, rectTrans); }
+KESH_TYPE(kesh::FadeLoadEffect) { KESH_FIELDS(kesh::FadeLoadEffect, canvasGroup); }
 KESH_TYPE(kesh::BlackenLoadEffect) {}
 KESH_TYPE(kesh::WaveLoadEffect) {}
 KESH_TYPE(kesh::MoveLoadEffect) {}

@@ -244,73 +244,49 @@ void CursorMgr::UpdateCursorPos(float x, float y) {
 
 KESH_TYPE(kesh::TouchScaleEffect) {
     using T = kesh::TouchScaleEffect;
-    t.Field("fade_Time", &T::fade_Time);
-    t.Field("enableEnter", &T::enableEnter);
-    t.Field("enterScale", &T::enterScale);
-    t.Field("enableClick", &T::enableClick);
-    t.Field("clickScale", &T::clickScale);
-    t.Field("tarTrans", &T::tarTrans);
+    KESH_FIELDS(T, fade_Time, enableEnter, enterScale, enableClick, clickScale, tarTrans);
 }
 
 KESH_TYPE(kesh::UIClickScale) {}
 
 KESH_TYPE(kesh::UIAutoShakeOnActive) {
     using T = kesh::UIAutoShakeOnActive;
-    t.Field("v", &T::v);
-    t.Field("duration", &T::duration);
-    t.Field("time", &T::time);
+    KESH_FIELDS(T, v, duration, time);
     t.Method("SetOrigin", &T::SetOrigin);
 }
 
-KESH_TYPE(kesh::DoEventWhenWindowClosing) {
-    t.Field("_closingEvent", &kesh::DoEventWhenWindowClosing::_closingEvent);
-    t.Field("screenName", &kesh::DoEventWhenWindowClosing::screenName);
-}
+KESH_TYPE(kesh::DoEventWhenWindowClosing) { KESH_FIELDS(kesh::DoEventWhenWindowClosing, _closingEvent, screenName); }
 
-KESH_TYPE(kesh::LanguageObjectData) {
-    t.Field("languageId", &kesh::LanguageObjectData::languageId);
-    t.Field("gos", &kesh::LanguageObjectData::gos);
-}
+KESH_TYPE(kesh::LanguageObjectData) { KESH_FIELDS(kesh::LanguageObjectData, languageId, gos); }
 
 KESH_TYPE(kesh::LanguageObjectActive) {
     using T = kesh::LanguageObjectActive;
-    t.Field("titleCN", &T::titleCN);
-    t.Field("titleEN", &T::titleEN);
-    t.Field("los", &T::los);
+    KESH_FIELDS(T, titleCN, titleEN, los);
 }
 
 KESH_TYPE(kesh::AutoHideByTime) {
-    t.Field("time", &kesh::AutoHideByTime::time);
+    KESH_FIELDS(kesh::AutoHideByTime, time);
     t.Method("Hide", &kesh::AutoHideByTime::Hide);
 }
 
-KESH_TYPE(kesh::DisplayGroup) {
-    t.Field("currentIndex", &kesh::DisplayGroup::currentIndex);
-    t.Field("lastIndex", &kesh::DisplayGroup::lastIndex);
-}
+KESH_TYPE(kesh::DisplayGroup) { KESH_FIELDS(kesh::DisplayGroup, currentIndex, lastIndex); }
 KESH_TYPE(kesh::DisplayGroupGraphic) {}
 KESH_TYPE(kesh::DisplayTextMeshGraphic) {}
 
 KESH_TYPE(kesh::CloseWindowButton) {
     using T = kesh::CloseWindowButton;
-    t.Field("screenName", &T::screenName);
-    t.Field("hideInStoryMode", &T::hideInStoryMode);
-    t.Field("locked", &T::locked);
+    KESH_FIELDS(T, screenName, hideInStoryMode, locked);
     t.Method("ShowTask", &T::ShowTask);
     t.Method("Close", &T::Close);
 }
 
 KESH_TYPE(kesh::CaptionScroll) {
     using T = kesh::CaptionScroll;
-    t.Field("displayWidth", &T::displayWidth);
-    t.Field("speed", &T::speed);
-    t.Field("captionRect", &T::captionRect);
+    KESH_FIELDS(T, displayWidth, speed, captionRect);
     t.Method("Init", &T::Init);
 }
 
 KESH_TYPE(kesh::CursorMgr) {
     using T = kesh::CursorMgr;
-    t.Field("cursorT", &T::cursorT);
-    t.Field("_pos", &T::_pos);
-    t.Field("sensitivity", &T::sensitivity);
+    KESH_FIELDS(T, cursorT, _pos, sensitivity);
 }

@@ -22,11 +22,7 @@ namespace kesh {
 
 // Hover and press feedback: the target grows to enterScale on hover and clickScale on a primary
 // press while the game is controllable, and always returns to 1 on exit and release.
-class TouchScaleEffect : public MonoBehaviour,
-                         public IPointerEnterHandler,
-                         public IPointerExitHandler,
-                         public IPointerDownHandler,
-                         public IPointerUpHandler {
+class TouchScaleEffect : public MonoBehaviour, public IPointerPressHandlers {
     KESH_OBJECT(TouchScaleEffect, MonoBehaviour)
 public:
     float fade_Time = 0.1f;

@@ -181,9 +181,6 @@ void AutoTextSymbolProcessing::Update() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TextSymbolProcessing) {
-    t.Field("strRegex1", &kesh::TextSymbolProcessing::strRegex1);
-    t.Field("defaultSize", &kesh::TextSymbolProcessing::defaultSize);
-}
+KESH_TYPE(kesh::TextSymbolProcessing) { KESH_FIELDS(kesh::TextSymbolProcessing, strRegex1, defaultSize); }
 
-KESH_TYPE(kesh::AutoTextSymbolProcessing) { t.Field("_text", &kesh::AutoTextSymbolProcessing::_text); }
+KESH_TYPE(kesh::AutoTextSymbolProcessing) { KESH_FIELDS(kesh::AutoTextSymbolProcessing, _text); }

@@ -138,8 +138,7 @@ void UI_SurveyWindow::OnDisabled() {
 
 KESH_TYPE(kesh::UI_FormWindow) {
     using kesh::UI_FormWindow;
-    t.Field("rect", &UI_FormWindow::rect);
-    t.Field("tweenPos", &UI_FormWindow::tweenPos);
+    KESH_FIELDS(UI_FormWindow, rect, tweenPos);
     t.Method("Idle", &UI_FormWindow::Idle);
 }
-KESH_TYPE(kesh::UI_SurveyWindow) { t.Field("audioId", &kesh::UI_SurveyWindow::audioId); }
+KESH_TYPE(kesh::UI_SurveyWindow) { KESH_FIELDS(kesh::UI_SurveyWindow, audioId); }

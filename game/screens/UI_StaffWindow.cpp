@@ -27,6 +27,6 @@ void UI_StaffWindow::Close() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::UI_StaffWindow) {
-    t.Field("backT", &kesh::UI_StaffWindow::backT);
+    KESH_FIELDS(kesh::UI_StaffWindow, backT);
     t.Method("Close", &kesh::UI_StaffWindow::Close);
 }

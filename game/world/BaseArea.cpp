@@ -90,27 +90,11 @@ void ClickObjectAreas::OnInArea(GameObject*, PointerEventData&) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::SpineEventAudio) {
-    t.Field("spineEventName", &kesh::SpineEventAudio::spineEventName);
-    t.Field("audioId", &kesh::SpineEventAudio::audioId);
-}
-KESH_TYPE(kesh::BaseArea) {
-    t.Field("isUI", &kesh::BaseArea::isUI);
-    t.Field("target", &kesh::BaseArea::target);
-    t.Field("objectArea", &kesh::BaseArea::objectArea);
-}
-KESH_TYPE(kesh::ClickObjectArea) {
-    t.Field("onClickEvent", &kesh::ClickObjectArea::onClickEvent);
-    t.Field("onDownEvent", &kesh::ClickObjectArea::onDownEvent);
-    t.Field("onInEvent", &kesh::ClickObjectArea::onInEvent);
-}
+KESH_TYPE(kesh::SpineEventAudio) { KESH_FIELDS(kesh::SpineEventAudio, spineEventName, audioId); }
+KESH_TYPE(kesh::BaseArea) { KESH_FIELDS(kesh::BaseArea, isUI, target, objectArea); }
+KESH_TYPE(kesh::ClickObjectArea) { KESH_FIELDS(kesh::ClickObjectArea, onClickEvent, onDownEvent, onInEvent); }
 KESH_TYPE(kesh::ClickObjectAreas) {
-    t.Field("onClickEvent", &kesh::ClickObjectAreas::onClickEvent);
-    t.Field("onDownEvent", &kesh::ClickObjectAreas::onDownEvent);
-    t.Field("onInEvent", &kesh::ClickObjectAreas::onInEvent);
-    t.Field("isUI", &kesh::ClickObjectAreas::isUI);
-    t.Field("target", &kesh::ClickObjectAreas::target);
-    t.Field("objectAreas", &kesh::ClickObjectAreas::objectAreas);
+    KESH_FIELDS(kesh::ClickObjectAreas, onClickEvent, onDownEvent, onInEvent, isUI, target, objectAreas);
     t.Method("OnDownHandle", &kesh::ClickObjectAreas::OnDownHandle);
     t.Method("OnClickHandle", &kesh::ClickObjectAreas::OnClickHandle);
     t.Method("OnInHandle", &kesh::ClickObjectAreas::OnInHandle);

@@ -254,10 +254,7 @@ void SpineEventTrigger::HandleEvent(const SpineEventData& event) {
 using namespace kesh::world;
 
 KESH_TYPE(kesh::world::BaseState) {
-    t.Field("typeDir", &BaseState::typeDir);
-    t.Field("executeType", &BaseState::executeType);
-    t.Field("parentState", &BaseState::parentState);
-    t.Field("statePfbs", &BaseState::statePfbs);
+    KESH_FIELDS(BaseState, typeDir, executeType, parentState, statePfbs);
     t.Method("Execute", &BaseState::Execute);
     t.Method("Running", &BaseState::Running);
     t.Method("RunOver", &BaseState::RunOver);
@@ -268,29 +265,15 @@ KESH_TYPE(kesh::world::DefaultStateMachine) {}
 KESH_TYPE(kesh::world::StateTool) {}
 
 KESH_TYPE(kesh::world::BaseAction) {
-    t.Field("delayTime", &BaseAction::delayTime);
-    t.Field("waitTime", &BaseAction::waitTime);
-    t.Field("waitUntilFinish", &BaseAction::waitUntilFinish);
-    t.Field("_boundEvent", &BaseAction::_boundEvent);
+    KESH_FIELDS(BaseAction, delayTime, waitTime, waitUntilFinish, _boundEvent);
     t.Method("Continue", &BaseAction::Continue);
 }
-KESH_TYPE(kesh::world::ConditionAction) {
-    t.Field("baseActions", &ConditionAction::baseActions);
-    t.Field("statusParams", &ConditionAction::statusParams);
-    t.Field("isTrue", &ConditionAction::isTrue);
-}
+KESH_TYPE(kesh::world::ConditionAction) { KESH_FIELDS(ConditionAction, baseActions, statusParams, isTrue); }
 
-KESH_TYPE(kesh::world::BaseTrigger) { t.Field("baseActions", &BaseTrigger::baseActions); }
+KESH_TYPE(kesh::world::BaseTrigger) { KESH_FIELDS(BaseTrigger, baseActions); }
 KESH_TYPE(kesh::world::StatusTrigger) {
-    t.Field("condition", &StatusTrigger::condition);
-    t.Field("statusParams", &StatusTrigger::statusParams);
-    t.Field("triggerType", &StatusTrigger::triggerType);
+    KESH_FIELDS(StatusTrigger, condition, statusParams, triggerType);
     t.Method("CheckExecute", &StatusTrigger::CheckExecute);
 }
-KESH_TYPE(kesh::world::YearTrigger) { t.Field("yearId", &YearTrigger::yearId); }
-KESH_TYPE(kesh::world::SpineEventTrigger) {
-    t.Field("target", &SpineEventTrigger::target);
-    t.Field("spineEventName", &SpineEventTrigger::spineEventName);
-    t.Field("target2", &SpineEventTrigger::target2);
-    t.Field("spineEventName2", &SpineEventTrigger::spineEventName2);
-}
+KESH_TYPE(kesh::world::YearTrigger) { KESH_FIELDS(YearTrigger, yearId); }
+KESH_TYPE(kesh::world::SpineEventTrigger) { KESH_FIELDS(SpineEventTrigger, target, spineEventName, target2, spineEventName2); }

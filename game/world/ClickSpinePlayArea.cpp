@@ -246,41 +246,22 @@ void ClickSpinePlayBee::OnPlayOffset(const std::string&) {
 
 KESH_TYPE(kesh::ClickSpinePlayArea) {
     using T = kesh::ClickSpinePlayArea;
-    t.Field("animClickName", &T::animClickName);
-    t.Field("animLoopName", &T::animLoopName);
-    t.Field("eventAudios", &T::eventAudios);
-    t.Field("CanTurnClick", &T::CanTurnClick);
-    t.Field("useMix", &T::useMix);
-    t.Field("statusForm", &T::statusForm);
-    t.Field("audioId1", &T::audioId1);
-    t.Field("delay", &T::delay);
-    t.Field("OnPlayStartEvent", &T::OnPlayStartEvent);
-    t.Field("OnPlayEndEvent", &T::OnPlayEndEvent);
+    KESH_FIELDS(T, animClickName, animLoopName, eventAudios, CanTurnClick, useMix, statusForm, audioId1, delay, OnPlayStartEvent,
+                OnPlayEndEvent);
     t.Method("OnClickPlay", &T::OnClickPlay);
     t.Method("PlayAudio", &T::PlayAudio);
 }
-KESH_TYPE(kesh::ClickSpinePlayAreaAdd) { t.Field("objectAreas", &kesh::ClickSpinePlayAreaAdd::objectAreas); }
+KESH_TYPE(kesh::ClickSpinePlayAreaAdd) { KESH_FIELDS(kesh::ClickSpinePlayAreaAdd, objectAreas); }
 KESH_TYPE(kesh::ClickSpinePlayAreaM) {
     using T = kesh::ClickSpinePlayAreaM;
-    t.Field("animClickName2", &T::animClickName2);
-    t.Field("animLoopName2", &T::animLoopName2);
-    t.Field("CurState", &T::CurState);
-    t.Field("_stepEvent", &T::_stepEvent);
+    KESH_FIELDS(T, animClickName2, animLoopName2, CurState, _stepEvent);
 }
 KESH_TYPE(kesh::ClickSpinePlayAreaS) {}
 KESH_TYPE(kesh::ClickSpinePlayAreaSS) {
     using T = kesh::ClickSpinePlayAreaSS;
-    t.Field("audioId2", &T::audioId2);
-    t.Field("animClickName2", &T::animClickName2);
-    t.Field("animLoopName2", &T::animLoopName2);
-    t.Field("isLighting", &T::isLighting);
-    t.Field("unityEvent1", &T::unityEvent1);
-    t.Field("unityEvent2", &T::unityEvent2);
-    t.Field("isFirstOne", &T::isFirstOne);
+    KESH_FIELDS(T, audioId2, animClickName2, animLoopName2, isLighting, unityEvent1, unityEvent2, isFirstOne);
 }
 KESH_TYPE(kesh::ClickSpinePlayBee) {
     using T = kesh::ClickSpinePlayBee;
-    t.Field("animClickName", &T::animClickName);
-    t.Field("animLoopName", &T::animLoopName);
-    t.Field("clickSpinePlayAreaS", &T::clickSpinePlayAreaS);
+    KESH_FIELDS(T, animClickName, animLoopName, clickSpinePlayAreaS);
 }

@@ -114,30 +114,21 @@ skeleton::Skeleton* SpineAssetData::Skeleton() const {
 }  // namespace kesh
 
 KESH_TYPE(kesh::EventAbstract) {
-    t.Field("isInitiative", &kesh::EventAbstract::isInitiative);
-    t.Field("deltaTime", &kesh::EventAbstract::deltaTime);
+    KESH_FIELDS(kesh::EventAbstract, isInitiative, deltaTime);
     t.Method("EventOn", static_cast<void (kesh::EventAbstract::*)()>(&kesh::EventAbstract::EventOn));
     t.Method("EventAction", &kesh::EventAbstract::RunAction);
 }
 
 KESH_TYPE(kesh::SwitchEvent) {
-    t.Field("onEvents", &kesh::SwitchEvent::onEvents);
-    t.Field("offEvents", &kesh::SwitchEvent::offEvents);
-    t.Field("onSwitchChange", &kesh::SwitchEvent::onSwitchChange);
-    t.Field("switchOn", &kesh::SwitchEvent::switchOn);
+    KESH_FIELDS(kesh::SwitchEvent, onEvents, offEvents, onSwitchChange, switchOn);
     t.Method("Switch", &kesh::SwitchEvent::Switch);
     t.Method("ChangeSwitch", &kesh::SwitchEvent::ChangeSwitch);
 }
 
-KESH_TYPE(kesh::SliderEvent) { t.Field("value", &kesh::SliderEvent::value); }
+KESH_TYPE(kesh::SliderEvent) { KESH_FIELDS(kesh::SliderEvent, value); }
 
 KESH_TYPE(kesh::TransMoveEvent) {
-    t.Field("trans", &kesh::TransMoveEvent::trans);
-    t.Field("initPos", &kesh::TransMoveEvent::initPos);
-    t.Field("tarPos", &kesh::TransMoveEvent::tarPos);
-    t.Field("initTrans", &kesh::TransMoveEvent::initTrans);
-    t.Field("tarTrans", &kesh::TransMoveEvent::tarTrans);
-    t.Field("totalTime", &kesh::TransMoveEvent::totalTime);
+    KESH_FIELDS(kesh::TransMoveEvent, trans, initPos, tarPos, initTrans, tarTrans, totalTime);
     t.Method("MoveStart", &kesh::TransMoveEvent::MoveStart);
     t.MethodFn("SetInitPos", kesh::ArgKind::Vector3, [](kesh::TransMoveEvent& e, const kesh::MethodArg& a) {
         if (const auto* v = std::get_if<kesh::Vector3>(&a)) e.initPos = *v;
@@ -147,15 +138,6 @@ KESH_TYPE(kesh::TransMoveEvent) {
     });
 }
 
-KESH_TYPE(kesh::TransSliderEvent) {
-    t.Field("trans", &kesh::TransSliderEvent::trans);
-    t.Field("startV", &kesh::TransSliderEvent::startV);
-    t.Field("endV", &kesh::TransSliderEvent::endV);
-}
+KESH_TYPE(kesh::TransSliderEvent) { KESH_FIELDS(kesh::TransSliderEvent, trans, startV, endV); }
 
-KESH_TYPE(kesh::SpineAssetData) {
-    t.Field("trans", &kesh::SpineAssetData::trans);
-    t.Field("state", &kesh::SpineAssetData::state);
-    t.Field("skeleton", &kesh::SpineAssetData::skeleton);
-    t.Field("asset", &kesh::SpineAssetData::asset);
-}
+KESH_TYPE(kesh::SpineAssetData) { KESH_FIELDS(kesh::SpineAssetData, trans, state, skeleton, asset); }

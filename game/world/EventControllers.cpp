@@ -263,62 +263,23 @@ void UISpineEventController::Init() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::ControllerForm) {}
-KESH_TYPE(kesh::AnimTimeEvent) {
-    t.Field("deltaTime", &kesh::AnimTimeEvent::deltaTime);
-    t.Field("hasNone", &kesh::AnimTimeEvent::hasNone);
-    t.Field("eventInfo", &kesh::AnimTimeEvent::eventInfo);
-    t.Field("onEvent", &kesh::AnimTimeEvent::onEvent);
-}
-KESH_TYPE(kesh::AnimTimeEventController) { t.Field("events", &kesh::AnimTimeEventController::events); }
-KESH_TYPE(kesh::ButtonEventInfo) {
-    t.Field("button", &kesh::ButtonEventInfo::button);
-    t.Field("eventInfo", &kesh::ButtonEventInfo::eventInfo);
-}
-KESH_TYPE(kesh::ButtonEventController) { t.Field("events", &kesh::ButtonEventController::events); }
-KESH_TYPE(kesh::ClickEventInfo) {
-    t.Field("type", &kesh::ClickEventInfo::type);
-    t.Field("area", &kesh::ClickEventInfo::area);
-    t.Field("eventInfo", &kesh::ClickEventInfo::eventInfo);
-}
-KESH_TYPE(kesh::ClickEventController) { t.Field("events", &kesh::ClickEventController::events); }
-KESH_TYPE(kesh::DragSliderEventInfo) {
-    t.Field("singleTrack", &kesh::DragSliderEventInfo::singleTrack);
-    t.Field("slider", &kesh::DragSliderEventInfo::slider);
-    t.Field("eventInfo", &kesh::DragSliderEventInfo::eventInfo);
-}
-KESH_TYPE(kesh::MultiSliderController) { t.Field("events", &kesh::MultiSliderController::events); }
-KESH_TYPE(kesh::SliderEventInfo) {
-    t.Field("singleTrack", &kesh::SliderEventInfo::singleTrack);
-    t.Field("slider", &kesh::SliderEventInfo::slider);
-    t.Field("eventInfo", &kesh::SliderEventInfo::eventInfo);
-}
-KESH_TYPE(kesh::SliderEventController) { t.Field("events", &kesh::SliderEventController::events); }
-KESH_TYPE(kesh::SwitchEventInfo) {
-    t.Field("onSwitchAll", &kesh::SwitchEventInfo::onSwitchAll);
-    t.Field("switchs", &kesh::SwitchEventInfo::switchs);
-    t.Field("eventInfo", &kesh::SwitchEventInfo::eventInfo);
-}
-KESH_TYPE(kesh::MultiSwitchController) { t.Field("events", &kesh::MultiSwitchController::events); }
-KESH_TYPE(kesh::SurplusSwitchEventInfo) {
-    t.Field("maxOnNum", &kesh::SurplusSwitchEventInfo::maxOnNum);
-    t.Field("onSwitchFalse", &kesh::SurplusSwitchEventInfo::onSwitchFalse);
-    t.Field("surplusSwitchs", &kesh::SurplusSwitchEventInfo::surplusSwitchs);
-    t.Field("onNumOn", &kesh::SurplusSwitchEventInfo::onNumOn);
-}
-KESH_TYPE(kesh::SurplusMultiSwitchController) { t.Field("surplusEvents", &kesh::SurplusMultiSwitchController::surplusEvents); }
-KESH_TYPE(kesh::ToggleEventInfo) {
-    t.Field("toggle", &kesh::ToggleEventInfo::toggle);
-    t.Field("eventInfo", &kesh::ToggleEventInfo::eventInfo);
-    t.Field("offEventInfo", &kesh::ToggleEventInfo::offEventInfo);
-}
-KESH_TYPE(kesh::ToggleEventController) { t.Field("events", &kesh::ToggleEventController::events); }
-KESH_TYPE(kesh::SpineAnimEvent) {
-    t.Field("point", &kesh::SpineAnimEvent::point);
-    t.Field("eventInfo", &kesh::SpineAnimEvent::eventInfo);
-}
-KESH_TYPE(kesh::SpineEventController) { t.Field("events", &kesh::SpineEventController::events); }
-KESH_TYPE(kesh::UISpineAnimaEvent) {
-    t.Field("point", &kesh::UISpineAnimaEvent::point);
-    t.Field("eventInfo", &kesh::UISpineAnimaEvent::eventInfo);
-}
-KESH_TYPE(kesh::UISpineEventController) { t.Field("events", &kesh::UISpineEventController::events); }
+KESH_TYPE(kesh::AnimTimeEvent) { KESH_FIELDS(kesh::AnimTimeEvent, deltaTime, hasNone, eventInfo, onEvent); }
+KESH_TYPE(kesh::AnimTimeEventController) { KESH_FIELDS(kesh::AnimTimeEventController, events); }
+KESH_TYPE(kesh::ButtonEventInfo) { KESH_FIELDS(kesh::ButtonEventInfo, button, eventInfo); }
+KESH_TYPE(kesh::ButtonEventController) { KESH_FIELDS(kesh::ButtonEventController, events); }
+KESH_TYPE(kesh::ClickEventInfo) { KESH_FIELDS(kesh::ClickEventInfo, type, area, eventInfo); }
+KESH_TYPE(kesh::ClickEventController) { KESH_FIELDS(kesh::ClickEventController, events); }
+KESH_TYPE(kesh::DragSliderEventInfo) { KESH_FIELDS(kesh::DragSliderEventInfo, singleTrack, slider, eventInfo); }
+KESH_TYPE(kesh::MultiSliderController) { KESH_FIELDS(kesh::MultiSliderController, events); }
+KESH_TYPE(kesh::SliderEventInfo) { KESH_FIELDS(kesh::SliderEventInfo, singleTrack, slider, eventInfo); }
+KESH_TYPE(kesh::SliderEventController) { KESH_FIELDS(kesh::SliderEventController, events); }
+KESH_TYPE(kesh::SwitchEventInfo) { KESH_FIELDS(kesh::SwitchEventInfo, onSwitchAll, switchs, eventInfo); }
+KESH_TYPE(kesh::MultiSwitchController) { KESH_FIELDS(kesh::MultiSwitchController, events); }
+KESH_TYPE(kesh::SurplusSwitchEventInfo) { KESH_FIELDS(kesh::SurplusSwitchEventInfo, maxOnNum, onSwitchFalse, surplusSwitchs, onNumOn); }
+KESH_TYPE(kesh::SurplusMultiSwitchController) { KESH_FIELDS(kesh::SurplusMultiSwitchController, surplusEvents); }
+KESH_TYPE(kesh::ToggleEventInfo) { KESH_FIELDS(kesh::ToggleEventInfo, toggle, eventInfo, offEventInfo); }
+KESH_TYPE(kesh::ToggleEventController) { KESH_FIELDS(kesh::ToggleEventController, events); }
+KESH_TYPE(kesh::SpineAnimEvent) { KESH_FIELDS(kesh::SpineAnimEvent, point, eventInfo); }
+KESH_TYPE(kesh::SpineEventController) { KESH_FIELDS(kesh::SpineEventController, events); }
+KESH_TYPE(kesh::UISpineAnimaEvent) { KESH_FIELDS(kesh::UISpineAnimaEvent, point, eventInfo); }
+KESH_TYPE(kesh::UISpineEventController) { KESH_FIELDS(kesh::UISpineEventController, events); }

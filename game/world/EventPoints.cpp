@@ -63,27 +63,14 @@ void ByDelta(kesh::SliderPoint& s, const kesh::MethodArg& a) {
 
 }  // namespace
 
-KESH_TYPE(kesh::SpineEventPoint) {
-    t.Field("type", &kesh::SpineEventPoint::type);
-    t.Field("spineData", &kesh::SpineEventPoint::spineData);
-    t.Field("animName", &kesh::SpineEventPoint::animName);
-    t.Field("eventName", &kesh::SpineEventPoint::eventName);
-}
+KESH_TYPE(kesh::SpineEventPoint) { KESH_FIELDS(kesh::SpineEventPoint, type, spineData, animName, eventName); }
 KESH_TYPE(kesh::UISpineEventPoint) {}
-KESH_TYPE(kesh::ColliderInfo) {
-    t.Field("tag", &kesh::ColliderInfo::tag);
-    t.Field("trans", &kesh::ColliderInfo::trans);
-    t.Field("events", &kesh::ColliderInfo::events);
-}
-KESH_TYPE(kesh::ContactEventPoint) {
-    t.Field("enters", &kesh::ContactEventPoint::enters);
-    t.Field("stays", &kesh::ContactEventPoint::stays);
-    t.Field("exits", &kesh::ContactEventPoint::exits);
-}
+KESH_TYPE(kesh::ColliderInfo) { KESH_FIELDS(kesh::ColliderInfo, tag, trans, events); }
+KESH_TYPE(kesh::ContactEventPoint) { KESH_FIELDS(kesh::ContactEventPoint, enters, stays, exits); }
 KESH_TYPE(kesh::ColliderEventPoint) {}
 KESH_TYPE(kesh::TriggerEventPoint) {}
 KESH_TYPE(kesh::SliderPoint) {
-    t.Field("totalLength", &kesh::SliderPoint::totalLength);
+    KESH_FIELDS(kesh::SliderPoint, totalLength);
     t.MethodFn("AddRight", kesh::ArgKind::Vector2, &ByDelta<&kesh::SliderPoint::AddRight>);
     t.MethodFn("AddLeft", kesh::ArgKind::Vector2, &ByDelta<&kesh::SliderPoint::AddLeft>);
     t.MethodFn("AddUp", kesh::ArgKind::Vector2, &ByDelta<&kesh::SliderPoint::AddUp>);

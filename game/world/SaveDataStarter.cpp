@@ -91,6 +91,6 @@ void SaveDataGetter::DeleteSaveData() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::SaveDataStarter) {
-    t.Field("context", &kesh::SaveDataStarter::context);
+    KESH_FIELDS(kesh::SaveDataStarter, context);
     t.Method("Text", &kesh::SaveDataStarter::Text);
 }

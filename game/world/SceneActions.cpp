@@ -240,92 +240,29 @@ void YearAction::RunningLogic() {
 
 using namespace kesh::world;
 
-KESH_TYPE(kesh::world::AchievementUnlockAction) { t.Field("id", &AchievementUnlockAction::id); }
-KESH_TYPE(kesh::world::AlphaAction) { t.Field("worldSkeleton", &AlphaAction::worldSkeleton); }
-KESH_TYPE(kesh::world::GameModeAction) {
-    t.Field("ui", &GameModeAction::ui);
-    t.Field("storyModel", &GameModeAction::storyModel);
-    t.Field("playModel", &GameModeAction::playModel);
-    t.Field("waitForTween", &GameModeAction::waitForTween);
-}
-KESH_TYPE(kesh::world::GlobalDataSetAction) {
-    t.Field("id", &GlobalDataSetAction::id);
-    t.Field("value", &GlobalDataSetAction::value);
-}
-KESH_TYPE(kesh::world::HintAction) { t.Field("test", &HintAction::test); }
-KESH_TYPE(kesh::world::LayerAction) {
-    t.Field("target", &LayerAction::target);
-    t.Field("isSetLayer", &LayerAction::isSetLayer);
-    t.Field("isSetOrder", &LayerAction::isSetOrder);
-    t.Field("layerName", &LayerAction::layerName);
-    t.Field("orderIndex", &LayerAction::orderIndex);
-}
-KESH_TYPE(kesh::world::LevelAction) {
-    t.Field("nextSceneName", &LevelAction::nextSceneName);
-    t.Field("nextChapterName", &LevelAction::nextChapterName);
-}
-KESH_TYPE(kesh::world::LogAction) { t.Field("logInfo", &LogAction::logInfo); }
-KESH_TYPE(kesh::world::MiniGameAction) {
-    t.Field("miniGameID", &MiniGameAction::miniGameID);
-    t.Field("target", &MiniGameAction::target);
-    t.Field("isUI", &MiniGameAction::isUI);
-    t.Field("playAudio", &MiniGameAction::playAudio);
-}
-KESH_TYPE(kesh::world::MiniGameUnlockMotionAction) { t.Field("propItemId", &MiniGameUnlockMotionAction::propItemId); }
-KESH_TYPE(kesh::world::SetPanetSceneObjs) {
-    t.Field("target", &SetPanetSceneObjs::target);
-    t.Field("parent", &SetPanetSceneObjs::parent);
-}
-KESH_TYPE(kesh::world::ParentAction) { t.Field("setPanetSceneObjs", &ParentAction::setPanetSceneObjs); }
-KESH_TYPE(kesh::world::PositionAction) {
-    t.Field("target", &PositionAction::target);
-    t.Field("moveTo", &PositionAction::moveTo);
-}
-KESH_TYPE(kesh::world::PropItemAction) {
-    t.Field("propItemId", &PropItemAction::propItemId);
-    t.Field("isClear", &PropItemAction::isClear);
-    t.Field("isUse", &PropItemAction::isUse);
-    t.Field("addPropItem", &PropItemAction::addPropItem);
-    t.Field("isShowWindow", &PropItemAction::isShowWindow);
-}
-KESH_TYPE(kesh::world::ScriptAction) {
-    t.Field("targetBehaviour", &ScriptAction::targetBehaviour);
-    t.Field("isActive", &ScriptAction::isActive);
-}
-KESH_TYPE(kesh::world::ScrollAction) { t.Field("canAutoDown", &ScrollAction::canAutoDown); }
-KESH_TYPE(kesh::world::SetDiaryAction) {
-    t.Field("diaryId", &SetDiaryAction::diaryId);
-    t.Field("diaryType", &SetDiaryAction::diaryType);
-    t.Field("tipId", &SetDiaryAction::tipId);
-}
-KESH_TYPE(kesh::world::SetStatusAction) { t.Field("statusParams", &SetStatusAction::statusParams); }
-KESH_TYPE(kesh::world::SpineChangeSkinAction) {
-    t.Field("target", &SpineChangeSkinAction::target);
-    t.Field("skinName", &SpineChangeSkinAction::skinName);
-}
+KESH_TYPE(kesh::world::AchievementUnlockAction) { KESH_FIELDS(AchievementUnlockAction, id); }
+KESH_TYPE(kesh::world::AlphaAction) { KESH_FIELDS(AlphaAction, worldSkeleton); }
+KESH_TYPE(kesh::world::GameModeAction) { KESH_FIELDS(GameModeAction, ui, storyModel, playModel, waitForTween); }
+KESH_TYPE(kesh::world::GlobalDataSetAction) { KESH_FIELDS(GlobalDataSetAction, id, value); }
+KESH_TYPE(kesh::world::HintAction) { KESH_FIELDS(HintAction, test); }
+KESH_TYPE(kesh::world::LayerAction) { KESH_FIELDS(LayerAction, target, isSetLayer, isSetOrder, layerName, orderIndex); }
+KESH_TYPE(kesh::world::LevelAction) { KESH_FIELDS(LevelAction, nextSceneName, nextChapterName); }
+KESH_TYPE(kesh::world::LogAction) { KESH_FIELDS(LogAction, logInfo); }
+KESH_TYPE(kesh::world::MiniGameAction) { KESH_FIELDS(MiniGameAction, miniGameID, target, isUI, playAudio); }
+KESH_TYPE(kesh::world::MiniGameUnlockMotionAction) { KESH_FIELDS(MiniGameUnlockMotionAction, propItemId); }
+KESH_TYPE(kesh::world::SetPanetSceneObjs) { KESH_FIELDS(SetPanetSceneObjs, target, parent); }
+KESH_TYPE(kesh::world::ParentAction) { KESH_FIELDS(ParentAction, setPanetSceneObjs); }
+KESH_TYPE(kesh::world::PositionAction) { KESH_FIELDS(PositionAction, target, moveTo); }
+KESH_TYPE(kesh::world::PropItemAction) { KESH_FIELDS(PropItemAction, propItemId, isClear, isUse, addPropItem, isShowWindow); }
+KESH_TYPE(kesh::world::ScriptAction) { KESH_FIELDS(ScriptAction, targetBehaviour, isActive); }
+KESH_TYPE(kesh::world::ScrollAction) { KESH_FIELDS(ScrollAction, canAutoDown); }
+KESH_TYPE(kesh::world::SetDiaryAction) { KESH_FIELDS(SetDiaryAction, diaryId, diaryType, tipId); }
+KESH_TYPE(kesh::world::SetStatusAction) { KESH_FIELDS(SetStatusAction, statusParams); }
+KESH_TYPE(kesh::world::SpineChangeSkinAction) { KESH_FIELDS(SpineChangeSkinAction, target, skinName); }
 KESH_TYPE(kesh::world::SpinePlayAction) {
-    t.Field("target", &SpinePlayAction::target);
-    t.Field("animationName", &SpinePlayAction::animationName);
-    t.Field("isLoop", &SpinePlayAction::isLoop);
-    t.Field("playEnd", &SpinePlayAction::playEnd);
-    t.Field("useMix", &SpinePlayAction::useMix);
-    t.Field("track", &SpinePlayAction::track);
-    t.Field("clearTrackOnEnd", &SpinePlayAction::clearTrackOnEnd);
-    t.Field("audioId", &SpinePlayAction::audioId);
-    t.Field("delay", &SpinePlayAction::delay);
+    KESH_FIELDS(SpinePlayAction, target, animationName, isLoop, playEnd, useMix, track, clearTrackOnEnd, audioId, delay);
 }
-KESH_TYPE(kesh::world::SurveyAction) {
-    t.Field("surveyID", &SurveyAction::surveyID);
-    t.Field("isUI", &SurveyAction::isUI);
-    t.Field("isOpen", &SurveyAction::isOpen);
-    t.Field("isClose", &SurveyAction::isClose);
-    t.Field("playAudio", &SurveyAction::playAudio);
-}
-KESH_TYPE(kesh::world::TweenAction) { t.Field("tweener", &TweenAction::tweener); }
-KESH_TYPE(kesh::world::WindowAction) { t.Field("screenName", &WindowAction::screenName); }
-KESH_TYPE(kesh::world::YearAction) {
-    t.Field("unlockYear", &YearAction::unlockYear);
-    t.Field("yearId", &YearAction::yearId);
-    t.Field("unlockNextYear", &YearAction::unlockNextYear);
-    t.Field("unlockLastYear", &YearAction::unlockLastYear);
-}
+KESH_TYPE(kesh::world::SurveyAction) { KESH_FIELDS(SurveyAction, surveyID, isUI, isOpen, isClose, playAudio); }
+KESH_TYPE(kesh::world::TweenAction) { KESH_FIELDS(TweenAction, tweener); }
+KESH_TYPE(kesh::world::WindowAction) { KESH_FIELDS(WindowAction, screenName); }
+KESH_TYPE(kesh::world::YearAction) { KESH_FIELDS(YearAction, unlockYear, yearId, unlockNextYear, unlockLastYear); }

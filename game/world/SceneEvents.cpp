@@ -272,116 +272,45 @@ void WindowOpenEvent::EventAction() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::ActionEvent) {
-    t.Field("action", &kesh::ActionEvent::action);
+    KESH_FIELDS(kesh::ActionEvent, action);
     t.Method("ActionEventOn", &kesh::ActionEvent::ActionEventOn);
 }
-KESH_TYPE(kesh::AddForceEvent) {
-    t.Field("rigid", &kesh::AddForceEvent::rigid);
-    t.Field("force", &kesh::AddForceEvent::force);
-}
+KESH_TYPE(kesh::AddForceEvent) { KESH_FIELDS(kesh::AddForceEvent, rigid, force); }
 KESH_TYPE(kesh::AnimEvent) {
-    t.Field("isPlayReset", &kesh::AnimEvent::isPlayReset);
-    t.Field("spineData", &kesh::AnimEvent::spineData);
-    t.Field("animName", &kesh::AnimEvent::animName);
-    t.Field("trackLine", &kesh::AnimEvent::trackLine);
-    t.Field("loop", &kesh::AnimEvent::loop);
+    KESH_FIELDS(kesh::AnimEvent, isPlayReset, spineData, animName, trackLine, loop);
     t.Method("StartToPlayAnimation", &kesh::AnimEvent::StartToPlayAnimation);
 }
-KESH_TYPE(kesh::RandomAnimEvent) { t.Field("animNames", &kesh::RandomAnimEvent::animNames); }
+KESH_TYPE(kesh::RandomAnimEvent) { KESH_FIELDS(kesh::RandomAnimEvent, animNames); }
 KESH_TYPE(kesh::AnimSliderEvent) {
-    t.Field("spineData", &kesh::AnimSliderEvent::spineData);
-    t.Field("startTime", &kesh::AnimSliderEvent::startTime);
-    t.Field("stopTime", &kesh::AnimSliderEvent::stopTime);
-    t.Field("animName", &kesh::AnimSliderEvent::animName);
-    t.Field("animBasicName", &kesh::AnimSliderEvent::animBasicName);
-    t.Field("trackLine", &kesh::AnimSliderEvent::trackLine);
-    t.Field("loop", &kesh::AnimSliderEvent::loop);
+    KESH_FIELDS(kesh::AnimSliderEvent, spineData, startTime, stopTime, animName, animBasicName, trackLine, loop);
     t.Method("SetAnimTime", &kesh::AnimSliderEvent::SetAnimTime);
 }
 KESH_TYPE(kesh::AnimSwitchEvent) {
-    t.Field("spineData", &kesh::AnimSwitchEvent::spineData);
-    t.Field("animNames", &kesh::AnimSwitchEvent::animNames);
-    t.Field("currentAnimIndex", &kesh::AnimSwitchEvent::currentAnimIndex);
-    t.Field("correctAnimIndex", &kesh::AnimSwitchEvent::correctAnimIndex);
-    t.Field("loop", &kesh::AnimSwitchEvent::loop);
-    t.Field("trackLine", &kesh::AnimSwitchEvent::trackLine);
+    KESH_FIELDS(kesh::AnimSwitchEvent, spineData, animNames, currentAnimIndex, correctAnimIndex, loop, trackLine);
 }
-KESH_TYPE(kesh::SpriteData) {
-    t.Field("sprite", &kesh::SpriteData::sprite);
-    t.Field("str", &kesh::SpriteData::str);
-}
-KESH_TYPE(kesh::ChangeSpriteEvent) {
-    t.Field("datas", &kesh::ChangeSpriteEvent::datas);
-    t.Field("render", &kesh::ChangeSpriteEvent::render);
-}
-KESH_TYPE(kesh::ColorMoveEvent) {
-    t.Field("isOnlyA", &kesh::ColorMoveEvent::isOnlyA);
-    t.Field("includeChild", &kesh::ColorMoveEvent::includeChild);
-    t.Field("fromSelf", &kesh::ColorMoveEvent::fromSelf);
-    t.Field("initColor", &kesh::ColorMoveEvent::initColor);
-    t.Field("tarColor", &kesh::ColorMoveEvent::tarColor);
-}
-KESH_TYPE(kesh::ColorSwitchEvent) {
-    t.Field("skeleton", &kesh::ColorSwitchEvent::skeleton);
-    t.Field("slotName", &kesh::ColorSwitchEvent::slotName);
-    t.Field("offColor", &kesh::ColorSwitchEvent::offColor);
-    t.Field("onColor", &kesh::ColorSwitchEvent::onColor);
-}
-KESH_TYPE(kesh::ComponentEvent) {
-    t.Field("go", &kesh::ComponentEvent::go);
-    t.Field("componentName", &kesh::ComponentEvent::componentName);
-    t.Field("component", &kesh::ComponentEvent::component);
-}
-KESH_TYPE(kesh::ComponentControllEvent) { t.Field("isEnable", &kesh::ComponentControllEvent::isEnable); }
+KESH_TYPE(kesh::SpriteData) { KESH_FIELDS(kesh::SpriteData, sprite, str); }
+KESH_TYPE(kesh::ChangeSpriteEvent) { KESH_FIELDS(kesh::ChangeSpriteEvent, datas, render); }
+KESH_TYPE(kesh::ColorMoveEvent) { KESH_FIELDS(kesh::ColorMoveEvent, isOnlyA, includeChild, fromSelf, initColor, tarColor); }
+KESH_TYPE(kesh::ColorSwitchEvent) { KESH_FIELDS(kesh::ColorSwitchEvent, skeleton, slotName, offColor, onColor); }
+KESH_TYPE(kesh::ComponentEvent) { KESH_FIELDS(kesh::ComponentEvent, go, componentName, component); }
+KESH_TYPE(kesh::ComponentControllEvent) { KESH_FIELDS(kesh::ComponentControllEvent, isEnable); }
 KESH_TYPE(kesh::EventsEvent) {}
 KESH_TYPE(kesh::HandlerEvent) {}
-KESH_TYPE(kesh::LayerChangeEvent) {
-    t.Field("sprite", &kesh::LayerChangeEvent::sprite);
-    t.Field("anim", &kesh::LayerChangeEvent::anim);
-    t.Field("layerName", &kesh::LayerChangeEvent::layerName);
-    t.Field("layerOrder", &kesh::LayerChangeEvent::layerOrder);
-}
-KESH_TYPE(kesh::MultiEvent) { t.Field("events", &kesh::MultiEvent::events); }
-KESH_TYPE(kesh::ObjectEvent) { t.Field("go", &kesh::ObjectEvent::go); }
-KESH_TYPE(kesh::ObjectControllEvent) { t.Field("active", &kesh::ObjectControllEvent::active); }
-KESH_TYPE(kesh::PosMoveEvent) { t.Field("worldSpace", &kesh::PosMoveEvent::worldSpace); }
+KESH_TYPE(kesh::LayerChangeEvent) { KESH_FIELDS(kesh::LayerChangeEvent, sprite, anim, layerName, layerOrder); }
+KESH_TYPE(kesh::MultiEvent) { KESH_FIELDS(kesh::MultiEvent, events); }
+KESH_TYPE(kesh::ObjectEvent) { KESH_FIELDS(kesh::ObjectEvent, go); }
+KESH_TYPE(kesh::ObjectControllEvent) { KESH_FIELDS(kesh::ObjectControllEvent, active); }
+KESH_TYPE(kesh::PosMoveEvent) { KESH_FIELDS(kesh::PosMoveEvent, worldSpace); }
 KESH_TYPE(kesh::PosSliderEvent) {}
-KESH_TYPE(kesh::RotateMoveEvent) { t.Field("isQuaternion", &kesh::RotateMoveEvent::isQuaternion); }
+KESH_TYPE(kesh::RotateMoveEvent) { KESH_FIELDS(kesh::RotateMoveEvent, isQuaternion); }
 KESH_TYPE(kesh::RotateSliderEvent) {}
-KESH_TYPE(kesh::RotationChangeEvent) {
-    t.Field("rotate", &kesh::RotationChangeEvent::rotate);
-    t.Field("go", &kesh::RotationChangeEvent::go);
-}
+KESH_TYPE(kesh::RotationChangeEvent) { KESH_FIELDS(kesh::RotationChangeEvent, rotate, go); }
 KESH_TYPE(kesh::ScaleMoveEvent) {}
 KESH_TYPE(kesh::ScaleSliderEvent) {}
-KESH_TYPE(kesh::ShaderFloatMoveEvent) {
-    t.Field("go", &kesh::ShaderFloatMoveEvent::go);
-    t.Field("totalTime", &kesh::ShaderFloatMoveEvent::totalTime);
-    t.Field("material", &kesh::ShaderFloatMoveEvent::material);
-    t.Field("valueName", &kesh::ShaderFloatMoveEvent::valueName);
-    t.Field("from", &kesh::ShaderFloatMoveEvent::from);
-    t.Field("to", &kesh::ShaderFloatMoveEvent::to);
-}
-KESH_TYPE(kesh::SliderValueEvent) { t.Field("slider", &kesh::SliderValueEvent::slider); }
-KESH_TYPE(kesh::SpineSkinEvent) {
-    t.Field("skeleton", &kesh::SpineSkinEvent::skeleton);
-    t.Field("skeletonSkinName", &kesh::SpineSkinEvent::skeletonSkinName);
-    t.Field("graphic", &kesh::SpineSkinEvent::graphic);
-    t.Field("graphicSkinName", &kesh::SpineSkinEvent::graphicSkinName);
-}
-KESH_TYPE(kesh::SpriteInfo) {
-    t.Field("sprite", &kesh::SpriteInfo::sprite);
-    t.Field("str", &kesh::SpriteInfo::str);
-}
-KESH_TYPE(kesh::SpriteChangeEvent) {
-    t.Field("render", &kesh::SpriteChangeEvent::render);
-    t.Field("sprites", &kesh::SpriteChangeEvent::sprites);
-    t.Field("currentIndex", &kesh::SpriteChangeEvent::currentIndex);
-    t.Field("correctIndex", &kesh::SpriteChangeEvent::correctIndex);
-}
-KESH_TYPE(kesh::TransIndexEvent) {
-    t.Field("type", &kesh::TransIndexEvent::type);
-    t.Field("trans", &kesh::TransIndexEvent::trans);
-    t.Field("index", &kesh::TransIndexEvent::index);
-}
-KESH_TYPE(kesh::WindowOpenEvent) { t.Field("windowName", &kesh::WindowOpenEvent::windowName); }
+KESH_TYPE(kesh::ShaderFloatMoveEvent) { KESH_FIELDS(kesh::ShaderFloatMoveEvent, go, totalTime, material, valueName, from, to); }
+KESH_TYPE(kesh::SliderValueEvent) { KESH_FIELDS(kesh::SliderValueEvent, slider); }
+KESH_TYPE(kesh::SpineSkinEvent) { KESH_FIELDS(kesh::SpineSkinEvent, skeleton, skeletonSkinName, graphic, graphicSkinName); }
+KESH_TYPE(kesh::SpriteInfo) { KESH_FIELDS(kesh::SpriteInfo, sprite, str); }
+KESH_TYPE(kesh::SpriteChangeEvent) { KESH_FIELDS(kesh::SpriteChangeEvent, render, sprites, currentIndex, correctIndex); }
+KESH_TYPE(kesh::TransIndexEvent) { KESH_FIELDS(kesh::TransIndexEvent, type, trans, index); }
+KESH_TYPE(kesh::WindowOpenEvent) { KESH_FIELDS(kesh::WindowOpenEvent, windowName); }

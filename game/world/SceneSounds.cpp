@@ -101,34 +101,28 @@ Routine AudioEventListener::CallAfter(float seconds, std::function<void()> done)
 }  // namespace kesh
 
 KESH_TYPE(kesh::ClickSoundPlay) {
-    t.Field("audioId", &kesh::ClickSoundPlay::audioId);
+    KESH_FIELDS(kesh::ClickSoundPlay, audioId);
     t.Method("NotBusy", &kesh::ClickSoundPlay::NotBusy);
 }
-KESH_TYPE(kesh::SoundData) {
-    t.Field("audioId", &kesh::SoundData::audioId);
-    t.Field("delay", &kesh::SoundData::delay);
-}
+KESH_TYPE(kesh::SoundData) { KESH_FIELDS(kesh::SoundData, audioId, delay); }
 KESH_TYPE(kesh::PlaySound) {
-    t.Field("datas", &kesh::PlaySound::datas);
+    KESH_FIELDS(kesh::PlaySound, datas);
     t.MethodFn("Play", kesh::ArgKind::None, [](kesh::PlaySound& s, const kesh::MethodArg&) { s.Play(); });
 }
 KESH_TYPE(kesh::PlaySoundOnEnable) {
-    t.Field("audioId", &kesh::PlaySoundOnEnable::audioId);
-    t.Field("delay", &kesh::PlaySoundOnEnable::delay);
+    KESH_FIELDS(kesh::PlaySoundOnEnable, audioId, delay);
     t.Method("Play", &kesh::PlaySoundOnEnable::Play);
 }
 KESH_TYPE(kesh::BgSoundCtrl) {
     using T = kesh::BgSoundCtrl;
-    t.Field("audioId", &T::audioId).Field("audioSource", &T::audioSource).Field("delay", &T::delay);
-    t.Field("loop", &T::loop).Field("stopOnDisable", &T::stopOnDisable);
+    KESH_FIELDS(T, audioId, audioSource, delay, loop, stopOnDisable);
     t.Method("PlayAudio", &T::PlayAudio);
     t.Method("StopAudio", &T::StopAudio);
 }
 KESH_TYPE(kesh::StopSound) {}
-KESH_TYPE(kesh::UIPlaySound) { t.Field("audioId", &kesh::UIPlaySound::audioId); }
-KESH_TYPE(kesh::UIPointDownSound) { t.Field("audioId", &kesh::UIPointDownSound::audioId); }
+KESH_TYPE(kesh::UIPlaySound) { KESH_FIELDS(kesh::UIPlaySound, audioId); }
+KESH_TYPE(kesh::UIPointDownSound) { KESH_FIELDS(kesh::UIPointDownSound, audioId); }
 KESH_TYPE(kesh::AudioEventListener) {
     using T = kesh::AudioEventListener;
-    t.Field("onPlayStart", &T::onPlayStart).Field("onPlayEnd", &T::onPlayEnd).Field("eventTime", &T::eventTime);
-    t.Field("onPlayOnTime", &T::onPlayOnTime);
+    KESH_FIELDS(T, onPlayStart, onPlayEnd, eventTime, onPlayOnTime);
 }

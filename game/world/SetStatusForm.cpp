@@ -28,7 +28,7 @@ void SetStatusForm::DelStatus(const std::vector<StatusParam>& list) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::SetStatusForm) {
-    t.Field("statusParam", &kesh::SetStatusForm::statusParam);
+    KESH_FIELDS(kesh::SetStatusForm, statusParam);
     t.Method("CallToAdd", &kesh::SetStatusForm::CallToAdd);
     t.Method("CallToDel", &kesh::SetStatusForm::CallToDel);
     t.Method("CallToSetStatus", &kesh::SetStatusForm::CallToSetStatus);

@@ -200,43 +200,33 @@ void EventAudioPlay::Start() {
 
 KESH_TYPE(kesh::PointerSpinePlayArea) {
     using T = kesh::PointerSpinePlayArea;
-    t.Field("act", &T::act).Field("loop", &T::loop).Field("act2", &T::act2).Field("loop2", &T::loop2);
-    t.Field("eventAudios", &T::eventAudios);
-    t.Field("useMix", &T::useMix);
-    t.Field("audioId", &T::audioId);
-    t.Field("audioId2", &T::audioId2);
+    KESH_FIELDS(T, act, loop, act2, loop2, eventAudios, useMix, audioId, audioId2);
 }
 KESH_TYPE(kesh::SetStatusPlaySpine) {
     using T = kesh::SetStatusPlaySpine;
-    t.Field("animClickName", &T::animClickName);
-    t.Field("animLoopName", &T::animLoopName);
-    t.Field("audioId1", &T::audioId1);
+    KESH_FIELDS(T, animClickName, animLoopName, audioId1);
     t.Method("OnSetStatusPlayAnim", &T::OnSetStatusPlayAnim);
 }
 KESH_TYPE(kesh::ClickSpineDairyGMArea) {
     using T = kesh::ClickSpineDairyGMArea;
-    t.Field("beadChangeControl", &T::beadChangeControl);
-    t.Field("target1", &T::target1);
-    t.Field("idleName", &T::idleName).Field("clickOpenName", &T::clickOpenName).Field("loopOpenName", &T::loopOpenName);
-    t.Field("clickLockName", &T::clickLockName).Field("clickNextPage", &T::clickNextPage).Field("loopMapPage", &T::loopMapPage);
-    t.Field("clickBackToFirstPage", &T::clickBackToFirstPage).Field("CloseName", &T::CloseName);
+    KESH_FIELDS(T, beadChangeControl, target1, idleName, clickOpenName, loopOpenName, clickLockName, clickNextPage, loopMapPage,
+                clickBackToFirstPage, CloseName);
     t.Method("OnClickLock", &T::OnClickLock);
     t.Method("GetMap", &T::GetMap);
 }
 KESH_TYPE(kesh::PlaySpine) {
     using T = kesh::PlaySpine;
-    t.Field("target", &T::target).Field("act", &T::act).Field("loop", &T::loop).Field("track", &T::track);
-    t.Field("au_act", &T::au_act).Field("auDelay", &T::auDelay);
+    KESH_FIELDS(T, target, act, loop, track, au_act, auDelay);
     t.Method("Play", &T::Play);
     t.Method("PlayAndClearTrack", &T::PlayAndClearTrack);
     t.Method("PlayAudio", &T::PlayAudio);
 }
 KESH_TYPE(kesh::AnimTrackPlayCtrl) {
     using T = kesh::AnimTrackPlayCtrl;
-    t.Field("animName", &T::animName).Field("track", &T::track).Field("clearTrackOnEnd", &T::clearTrackOnEnd);
+    KESH_FIELDS(T, animName, track, clearTrackOnEnd);
     t.Method("Play", &T::Play);
 }
 KESH_TYPE(kesh::EventAudioPlay) {
-    t.Field("eventAudios", &kesh::EventAudioPlay::eventAudios).Field("playAudio", &kesh::EventAudioPlay::playAudio);
+    KESH_FIELDS(kesh::EventAudioPlay, eventAudios, playAudio);
     t.Method("SetPlayAudio", &kesh::EventAudioPlay::SetPlayAudio);
 }

@@ -141,19 +141,12 @@ void ClickSpineMSingleNotSaveArea::SetToInitStatus() {
 
 KESH_TYPE(kesh::SpineCycleArea) {
     using T = kesh::SpineCycleArea;
-    t.Field("objectAreas", &T::objectAreas);
-    t.Field("animClickName", &T::animClickName);
-    t.Field("animLoopName", &T::animLoopName);
-    t.Field("eventAudios", &T::eventAudios);
-    t.Field("audioIds", &T::audioIds);
-    t.Field("useMix", &T::useMix);
-    t.Field("onPlayStartEvent", &T::onPlayStartEvent);
-    t.Field("onLoopEvent", &T::onLoopEvent);
+    KESH_FIELDS(T, objectAreas, animClickName, animLoopName, eventAudios, audioIds, useMix, onPlayStartEvent, onLoopEvent);
     t.Method("OnClickPlay", &T::OnClickPlay);
     t.Method("ActiveNextArea", &T::ActiveNextArea);
 }
 KESH_TYPE(kesh::ClickSpinePlayMSingleArea) { t.Method("SetToInitStatus", &kesh::ClickSpinePlayMSingleArea::SetToInitStatus); }
 KESH_TYPE(kesh::ClickSpineMSingleNotSaveArea) {
-    t.Field("counter", &kesh::ClickSpineMSingleNotSaveArea::counter);
+    KESH_FIELDS(kesh::ClickSpineMSingleNotSaveArea, counter);
     t.Method("SetToInitStatus", &kesh::ClickSpineMSingleNotSaveArea::SetToInitStatus);
 }

@@ -24,14 +24,6 @@ bool StatusArgs::Holds() const { return GameStatusExtension::TypeToBool(status) 
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::StatusParam) {
-    t.Field("type", &kesh::StatusParam::type);
-    t.Field("id", &kesh::StatusParam::id);
-    t.Field("value", &kesh::StatusParam::value);
-    t.Field("_gender", &kesh::StatusParam::_gender);
-}
+KESH_TYPE(kesh::StatusParam) { KESH_FIELDS(kesh::StatusParam, type, id, value, _gender); }
 
-KESH_TYPE(kesh::StatusArgs) {
-    t.Field("status", &kesh::StatusArgs::status);
-    t.Field("condition", &kesh::StatusArgs::condition);
-}
+KESH_TYPE(kesh::StatusArgs) { KESH_FIELDS(kesh::StatusArgs, status, condition); }

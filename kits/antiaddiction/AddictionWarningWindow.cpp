@@ -107,7 +107,6 @@ void AddictionWarningWindow::OnClosed() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::AddictionWarningWindow) {
-    t.Field("contentText", &kesh::AddictionWarningWindow::contentText);
-    t.Field("scrollRect", &kesh::AddictionWarningWindow::scrollRect);
+    KESH_FIELDS(kesh::AddictionWarningWindow, contentText, scrollRect);
     t.Method("ClickClose", &kesh::AddictionWarningWindow::ClickClose);
 }

@@ -59,7 +59,4 @@ void AntiCanvas::Adjust(const AntiData& antiData) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AntiCanvas) {
-    t.Field("windowLayer", &kesh::AntiCanvas::windowLayer);
-    t.Field("topLayer", &kesh::AntiCanvas::topLayer);
-}
+KESH_TYPE(kesh::AntiCanvas) { KESH_FIELDS(kesh::AntiCanvas, windowLayer, topLayer); }

@@ -7,7 +7,7 @@ template class KitDarkModal<AntiKit, AntiBaseObject>;
 }  // namespace kesh
 
 KESH_TYPE(kesh::AntiDarkModal) {
-    t.Field("darkImage", &kesh::AntiDarkModal::darkImage);
+    KESH_FIELDS(kesh::AntiDarkModal, darkImage);
     t.Method("OnClickDarkModal", &kesh::AntiDarkModal::OnClickDarkModal);
     t.Method("Close", &kesh::AntiDarkModal::Close);
 }

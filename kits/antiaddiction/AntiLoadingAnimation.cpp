@@ -53,12 +53,7 @@ void AntiLoadingAnimation::Update() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::AntiLoadingAnimation) {
-    t.Field("ImageSource", &kesh::AntiLoadingAnimation::ImageSource);
-    t.Field("FPS", &kesh::AntiLoadingAnimation::FPS);
-    t.Field("SpriteFrames", &kesh::AntiLoadingAnimation::SpriteFrames);
-    t.Field("Foward", &kesh::AntiLoadingAnimation::Foward);
-    t.Field("AutoPlay", &kesh::AntiLoadingAnimation::AutoPlay);
-    t.Field("Loop", &kesh::AntiLoadingAnimation::Loop);
+    KESH_FIELDS(kesh::AntiLoadingAnimation, ImageSource, FPS, SpriteFrames, Foward, AutoPlay, Loop);
     t.Method("Play", &kesh::AntiLoadingAnimation::Play);
     t.Method("PlayReverse", &kesh::AntiLoadingAnimation::PlayReverse);
     t.Method("Pause", &kesh::AntiLoadingAnimation::Pause);

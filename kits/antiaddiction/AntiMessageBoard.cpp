@@ -47,9 +47,6 @@ void AntiMessageBoard::Hide() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::AntiMessageBoard) {
-    t.Field("contentText", &kesh::AntiMessageBoard::contentText);
-    t.Field("bgImg", &kesh::AntiMessageBoard::bgImg);
-    t.Field("normalColor", &kesh::AntiMessageBoard::normalColor);
-    t.Field("errorColor", &kesh::AntiMessageBoard::errorColor);
+    KESH_FIELDS(kesh::AntiMessageBoard, contentText, bgImg, normalColor, errorColor);
     t.Method("Hide", &kesh::AntiMessageBoard::Hide);
 }

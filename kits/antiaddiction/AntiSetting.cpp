@@ -79,10 +79,4 @@ std::string AntiFormat(const std::string& format, const std::vector<std::string>
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AntiSetting) {
-    t.Field("projectName", &kesh::AntiSetting::projectName);
-    t.Field("isAntiDataUrl", &kesh::AntiSetting::isAntiDataUrl);
-    t.Field("textFont", &kesh::AntiSetting::textFont);
-    t.Field("isShowAgeBtn", &kesh::AntiSetting::isShowAgeBtn);
-    t.Field("isShowPrivacyBtn", &kesh::AntiSetting::isShowPrivacyBtn);
-}
+KESH_TYPE(kesh::AntiSetting) { KESH_FIELDS(kesh::AntiSetting, projectName, isAntiDataUrl, textFont, isShowAgeBtn, isShowPrivacyBtn); }

@@ -52,7 +52,4 @@ void AntiTimeUI::UpdateVisible(bool fade) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AntiTimeUI) {
-    t.Field("contentText", &kesh::AntiTimeUI::contentText);
-    t.Field("child", &kesh::AntiTimeUI::child);
-}
+KESH_TYPE(kesh::AntiTimeUI) { KESH_FIELDS(kesh::AntiTimeUI, contentText, child); }

@@ -56,7 +56,4 @@ AntiTweenAlpha* AntiTweenAlpha::Begin(GameObject* go, float duration, float alph
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AntiTweenAlpha) {
-    t.Field("from", &kesh::AntiTweenAlpha::from);
-    t.Field("to", &kesh::AntiTweenAlpha::to);
-}
+KESH_TYPE(kesh::AntiTweenAlpha) { KESH_FIELDS(kesh::AntiTweenAlpha, from, to); }

@@ -40,8 +40,4 @@ AntiTweenPosition* AntiTweenPosition::Begin(GameObject* go, float duration, Vect
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AntiTweenPosition) {
-    t.Field("from", &kesh::AntiTweenPosition::from);
-    t.Field("to", &kesh::AntiTweenPosition::to);
-    t.Field("worldSpace", &kesh::AntiTweenPosition::worldSpace);
-}
+KESH_TYPE(kesh::AntiTweenPosition) { KESH_FIELDS(kesh::AntiTweenPosition, from, to, worldSpace); }

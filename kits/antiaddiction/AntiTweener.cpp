@@ -221,14 +221,7 @@ void AntiTweener::LogAddFailure(const TypeInfo& type) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::AntiTweener) {
-    t.Field("easeMethod", &kesh::AntiTweener::easeMethod);
-    t.Field("style", &kesh::AntiTweener::style);
-    t.Field("animationCurve", &kesh::AntiTweener::animationCurve);
-    t.Field("ignoreTimeScale", &kesh::AntiTweener::ignoreTimeScale);
-    t.Field("useFixedTime", &kesh::AntiTweener::useFixedTime);
-    t.Field("delay", &kesh::AntiTweener::delay);
-    t.Field("duration", &kesh::AntiTweener::duration);
-    t.Field("tweenGroup", &kesh::AntiTweener::tweenGroup);
+    KESH_FIELDS(kesh::AntiTweener, easeMethod, style, animationCurve, ignoreTimeScale, useFixedTime, delay, duration, tweenGroup);
     t.Method("PlayForward", &kesh::AntiTweener::PlayForward);
     t.Method("PlayReverse", &kesh::AntiTweener::PlayReverse);
     t.Method("Toggle", &kesh::AntiTweener::Toggle);

@@ -15,14 +15,9 @@ void AntiUIAutoFix::UpdateSize() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AnchorData) {
-    t.Field("anchorMin", &kesh::AnchorData::anchorMin);
-    t.Field("anchorMax", &kesh::AnchorData::anchorMax);
-}
+KESH_TYPE(kesh::AnchorData) { KESH_FIELDS(kesh::AnchorData, anchorMin, anchorMax); }
 
 KESH_TYPE(kesh::AntiUIAutoFix) {
-    t.Field("horizontalData", &kesh::AntiUIAutoFix::horizontalData);
-    t.Field("verticalData", &kesh::AntiUIAutoFix::verticalData);
-    t.Field("isHorizontal", &kesh::AntiUIAutoFix::isHorizontal);
+    KESH_FIELDS(kesh::AntiUIAutoFix, horizontalData, verticalData, isHorizontal);
     t.Method("UpdateSize", &kesh::AntiUIAutoFix::UpdateSize);
 }

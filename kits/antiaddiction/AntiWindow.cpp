@@ -5,9 +5,7 @@ template class KitWindow<AntiKit, AntiScreen>;
 }  // namespace kesh
 
 KESH_TYPE(kesh::AntiWindow) {
-    t.Field("child", &kesh::AntiWindow::child);
-    t.Field("modal", &kesh::AntiWindow::modal);
-    t.Field("modalAlpha", &kesh::AntiWindow::modalAlpha);
+    KESH_FIELDS(kesh::AntiWindow, child, modal, modalAlpha);
     t.Method("SetTopDepth", &kesh::AntiWindow::SetTopDepth);
     t.Method("SetBottomDepth", &kesh::AntiWindow::SetBottomDepth);
 }

@@ -19,4 +19,4 @@ void ShowIfAddictionBusy::Apply() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ShowIfAddictionBusy) { t.Field("dark", &kesh::ShowIfAddictionBusy::dark); }
+KESH_TYPE(kesh::ShowIfAddictionBusy) { KESH_FIELDS(kesh::ShowIfAddictionBusy, dark); }

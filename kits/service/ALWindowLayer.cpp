@@ -109,33 +109,28 @@ void RegisterALCanvasRun() {
 KESH_TYPE(kesh::ALBaseObject) {}
 
 KESH_TYPE(kesh::ALScreen) {
-    t.Field("target", &kesh::ALScreen::target);
-    t.Field("donotCache", &kesh::ALScreen::donotCache);
-    t.Field("screenName", &kesh::ALScreen::screenName);
+    KESH_FIELDS(kesh::ALScreen, target, donotCache, screenName);
     t.Method("OpenScreen", &kesh::ALScreen::OpenScreen);
     t.Method("CloseScreen", &kesh::ALScreen::CloseScreen);
     t.Method("BackScreen", &kesh::ALScreen::BackScreen);
 }
 
 KESH_TYPE(kesh::ALWindow) {
-    t.Field("child", &kesh::ALWindow::child);
-    t.Field("modal", &kesh::ALWindow::modal);
-    t.Field("modalAlpha", &kesh::ALWindow::modalAlpha);
+    KESH_FIELDS(kesh::ALWindow, child, modal, modalAlpha);
     t.Method("SetTopDepth", &kesh::ALWindow::SetTopDepth);
     t.Method("SetBottomDepth", &kesh::ALWindow::SetBottomDepth);
 }
 
 KESH_TYPE(kesh::ALDarkModal) {
-    t.Field("darkImage", &kesh::ALDarkModal::darkImage);
+    KESH_FIELDS(kesh::ALDarkModal, darkImage);
     t.Method("OnClickDarkModal", &kesh::ALDarkModal::OnClickDarkModal);
     t.Method("Close", &kesh::ALDarkModal::Close);
 }
 
 KESH_TYPE(kesh::ALMessageBox) {
-    t.Field("target", &kesh::ALMessageBox::target);
-    t.Field("boxName", &kesh::ALMessageBox::boxName);
+    KESH_FIELDS(kesh::ALMessageBox, target, boxName);
     t.Method("OpenMessageBox", &kesh::ALMessageBox::OpenMessageBox);
     t.Method("CloseMessageBox", &kesh::ALMessageBox::CloseMessageBox);
 }
 
-KESH_TYPE(kesh::TipMessageBox) { t.Field("showTime", &kesh::TipMessageBox::showTime); }
+KESH_TYPE(kesh::TipMessageBox) { KESH_FIELDS(kesh::TipMessageBox, showTime); }

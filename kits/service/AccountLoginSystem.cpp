@@ -351,40 +351,28 @@ void RegisterAccountLoginRun() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AccountLoginSettings) { t.Field("projectName", &kesh::AccountLoginSettings::projectName); }
+KESH_TYPE(kesh::AccountLoginSettings) { KESH_FIELDS(kesh::AccountLoginSettings, projectName); }
 
 KESH_TYPE(kesh::UsersAndPrivacy) {
-    t.Field("userAgreementBtn", &kesh::UsersAndPrivacy::userAgreementBtn);
-    t.Field("prvacyProlicyBtn", &kesh::UsersAndPrivacy::prvacyProlicyBtn);
+    KESH_FIELDS(kesh::UsersAndPrivacy, userAgreementBtn, prvacyProlicyBtn);
     t.Method("ClickUserAgreementBtn", &kesh::UsersAndPrivacy::ClickUserAgreementBtn);
     t.Method("ClickPrvacyProlicyBtn", &kesh::UsersAndPrivacy::ClickPrvacyProlicyBtn);
 }
 
-KESH_TYPE(kesh::InputTextItem) {
-    t.Field("_inputField", &kesh::InputTextItem::_inputField);
-    t.Field("promptMessage", &kesh::InputTextItem::promptMessage);
-}
+KESH_TYPE(kesh::InputTextItem) { KESH_FIELDS(kesh::InputTextItem, _inputField, promptMessage); }
 
-KESH_TYPE(kesh::InformationWindow) {
-    t.Field("_messageInfo", &kesh::InformationWindow::_messageInfo);
-    t.Field("_titleInfo", &kesh::InformationWindow::_titleInfo);
-    t.Field("confirmBtn", &kesh::InformationWindow::confirmBtn);
-}
+KESH_TYPE(kesh::InformationWindow) { KESH_FIELDS(kesh::InformationWindow, _messageInfo, _titleInfo, confirmBtn); }
 
 KESH_TYPE(kesh::UserLoginWindow) {
     using W = kesh::UserLoginWindow;
-    t.Field("account", &W::account).Field("passWord", &W::passWord).Field("agreementBtn", &W::agreementBtn);
-    t.Field("agreeSavedPassBtn", &W::agreeSavedPassBtn).Field("confirmBtn", &W::confirmBtn);
-    t.Field("registerBtn", &W::registerBtn).Field("forgotBtn", &W::forgotBtn);
+    KESH_FIELDS(W, account, passWord, agreementBtn, agreeSavedPassBtn, confirmBtn, registerBtn, forgotBtn);
     t.Method("OnClickConfirm", &W::OnClickConfirm);
 }
 
 KESH_TYPE(kesh::UserRegisterWindow) {
     using W = kesh::UserRegisterWindow;
-    t.Field("account", &W::account).Field("passWord", &W::passWord).Field("phoneNumber", &W::phoneNumber);
-    t.Field("verificationCode", &W::verificationCode).Field("sendSmsBtn", &W::sendSmsBtn).Field("sendSmsBtnText", &W::sendSmsBtnText);
-    t.Field("agreementBtn", &W::agreementBtn).Field("eyeBtn", &W::eyeBtn).Field("confirmBtn", &W::confirmBtn);
-    t.Field("backBtn", &W::backBtn).Field("eyeAnim", &W::eyeAnim);
+    KESH_FIELDS(W, account, passWord, phoneNumber, verificationCode, sendSmsBtn, sendSmsBtnText, agreementBtn, eyeBtn, confirmBtn, backBtn,
+                eyeAnim);
     t.Method("OnClickConfirm", &W::OnClickConfirm);
     t.Method("OnClickSendSms", &W::OnClickSendSms);
 }

@@ -328,56 +328,37 @@ void UI_RegisterBack::ReturnToLoginBack() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::InputFormBase) { t.Field("text_Tips", &kesh::InputFormBase::text_Tips); }
-KESH_TYPE(kesh::AccountInputForm) { t.Field("input_Account", &kesh::AccountInputForm::input_Account); }
-KESH_TYPE(kesh::AccountLoginInputForm) { t.Field("input_Account", &kesh::AccountLoginInputForm::input_Account); }
-KESH_TYPE(kesh::PasswordInputForm) { t.Field("input_Password", &kesh::PasswordInputForm::input_Password); }
-KESH_TYPE(kesh::ConfirmPasswordInputForm) {
-    t.Field("input_ConfirmPassword", &kesh::ConfirmPasswordInputForm::input_ConfirmPassword);
-    t.Field("passwordInput", &kesh::ConfirmPasswordInputForm::passwordInput);
-}
-KESH_TYPE(kesh::PhoneInputForm) { t.Field("input_Phone", &kesh::PhoneInputForm::input_Phone); }
-KESH_TYPE(kesh::CaptchaInputForm) { t.Field("input_Captcha", &kesh::CaptchaInputForm::input_Captcha); }
+KESH_TYPE(kesh::InputFormBase) { KESH_FIELDS(kesh::InputFormBase, text_Tips); }
+KESH_TYPE(kesh::AccountInputForm) { KESH_FIELDS(kesh::AccountInputForm, input_Account); }
+KESH_TYPE(kesh::AccountLoginInputForm) { KESH_FIELDS(kesh::AccountLoginInputForm, input_Account); }
+KESH_TYPE(kesh::PasswordInputForm) { KESH_FIELDS(kesh::PasswordInputForm, input_Password); }
+KESH_TYPE(kesh::ConfirmPasswordInputForm) { KESH_FIELDS(kesh::ConfirmPasswordInputForm, input_ConfirmPassword, passwordInput); }
+KESH_TYPE(kesh::PhoneInputForm) { KESH_FIELDS(kesh::PhoneInputForm, input_Phone); }
+KESH_TYPE(kesh::CaptchaInputForm) { KESH_FIELDS(kesh::CaptchaInputForm, input_Captcha); }
 
 KESH_TYPE(kesh::CaptchaButtonForm) {
     using C = kesh::CaptchaButtonForm;
-    t.Field("waitTime", &C::waitTime).Field("button_GetCaptcha", &C::button_GetCaptcha).Field("text_Captcha", &C::text_Captcha);
-    t.Field("relationInputForm", &C::relationInputForm).Field("getCaptchaStr", &C::getCaptchaStr);
-    t.Field("getCaptchaOverStr", &C::getCaptchaOverStr);
+    KESH_FIELDS(C, waitTime, button_GetCaptcha, text_Captcha, relationInputForm, getCaptchaStr, getCaptchaOverStr);
     t.Method("UrlToGetCaptcha", &C::UrlToGetCaptcha).Method("CheckRelationInput", &C::CheckRelationInput);
 }
 
-KESH_TYPE(kesh::UI_UserModeBase) {
-    t.Field("switchStr", &kesh::UI_UserModeBase::switchStr);
-    t.Field("tipsText", &kesh::UI_UserModeBase::tipsText);
-}
+KESH_TYPE(kesh::UI_UserModeBase) { KESH_FIELDS(kesh::UI_UserModeBase, switchStr, tipsText); }
 KESH_TYPE(kesh::UI_AccountLogin) {
-    t.Field("accountInput", &kesh::UI_AccountLogin::accountInput).Field("passwordInput", &kesh::UI_AccountLogin::passwordInput);
+    KESH_FIELDS(kesh::UI_AccountLogin, accountInput, passwordInput);
     t.Method("AutoLogin", &kesh::UI_AccountLogin::AutoLogin);
 }
-KESH_TYPE(kesh::UI_PhoneLogin) {
-    t.Field("phoneInput", &kesh::UI_PhoneLogin::phoneInput).Field("captchaInput", &kesh::UI_PhoneLogin::captchaInput);
-    t.Field("captchaButton", &kesh::UI_PhoneLogin::captchaButton);
-}
-KESH_TYPE(kesh::UI_AccountRegister) {
-    t.Field("accountInput", &kesh::UI_AccountRegister::accountInput).Field("passwordInput", &kesh::UI_AccountRegister::passwordInput);
-    t.Field("confirmPasswordInput", &kesh::UI_AccountRegister::confirmPasswordInput);
-}
-KESH_TYPE(kesh::UI_PhoneRegister) {
-    t.Field("phoneInput", &kesh::UI_PhoneRegister::phoneInput).Field("captchaInput", &kesh::UI_PhoneRegister::captchaInput);
-    t.Field("captchaButton", &kesh::UI_PhoneRegister::captchaButton);
-    t.Field("phoneRegisterPassword", &kesh::UI_PhoneRegister::phoneRegisterPassword);
-}
+KESH_TYPE(kesh::UI_PhoneLogin) { KESH_FIELDS(kesh::UI_PhoneLogin, phoneInput, captchaInput, captchaButton); }
+KESH_TYPE(kesh::UI_AccountRegister) { KESH_FIELDS(kesh::UI_AccountRegister, accountInput, passwordInput, confirmPasswordInput); }
+KESH_TYPE(kesh::UI_PhoneRegister) { KESH_FIELDS(kesh::UI_PhoneRegister, phoneInput, captchaInput, captchaButton, phoneRegisterPassword); }
 KESH_TYPE(kesh::UI_UserBackBase) {
-    t.Field("button_Action", &kesh::UI_UserBackBase::button_Action).Field("modeArr", &kesh::UI_UserBackBase::modeArr);
-    t.Field("text_Switch", &kesh::UI_UserBackBase::text_Switch);
+    KESH_FIELDS(kesh::UI_UserBackBase, button_Action, modeArr, text_Switch);
     t.Method("ActionToUrl", &kesh::UI_UserBackBase::ActionToUrl);
 }
 KESH_TYPE(kesh::UI_LoginBack) {
-    t.Field("registerBack", &kesh::UI_LoginBack::registerBack).Field("button_ToRegister", &kesh::UI_LoginBack::button_ToRegister);
+    KESH_FIELDS(kesh::UI_LoginBack, registerBack, button_ToRegister);
     t.Method("ToRegisterBack", &kesh::UI_LoginBack::ToRegisterBack);
 }
 KESH_TYPE(kesh::UI_RegisterBack) {
-    t.Field("loginBack", &kesh::UI_RegisterBack::loginBack);
+    KESH_FIELDS(kesh::UI_RegisterBack, loginBack);
     t.Method("ReturnToLoginBack", &kesh::UI_RegisterBack::ReturnToLoginBack);
 }

@@ -22,16 +22,11 @@ bool ServiceFormatConfig::IsMatch(std::string_view str, std::string_view pattern
 
 KESH_TYPE(kesh::ServiceConfig) {
     using C = kesh::ServiceConfig;
-    t.Field("testModeInEditor", &C::testModeInEditor).Field("testUrl", &C::testUrl).Field("showLog", &C::showLog);
-    t.Field("url", &C::url).Field("projectName", &C::projectName).Field("noticePostName", &C::noticePostName);
-    t.Field("codePostName", &C::codePostName).Field("emilPostName", &C::emilPostName);
-    t.Field("emilAlreadyPostName", &C::emilAlreadyPostName).Field("responseCode_Success", &C::responseCode_Success);
-    t.Field("privateKey", &C::privateKey).Field("publicKey", &C::publicKey).Field("ignoreTokenMethods", &C::ignoreTokenMethods);
+    KESH_FIELDS(C, testModeInEditor, testUrl, showLog, url, projectName, noticePostName, codePostName, emilPostName, emilAlreadyPostName,
+                responseCode_Success, privateKey, publicKey, ignoreTokenMethods);
 }
 
 KESH_TYPE(kesh::ServiceFormatConfig) {
     using C = kesh::ServiceFormatConfig;
-    t.Field("phoneRegex", &C::phoneRegex).Field("captchaRegex", &C::captchaRegex).Field("mailRegex", &C::mailRegex);
-    t.Field("idCardRegex", &C::idCardRegex).Field("postalRegex", &C::postalRegex);
-    t.Field("accountRegex", &C::accountRegex).Field("passwordRegex", &C::passwordRegex);
+    KESH_FIELDS(C, phoneRegex, captchaRegex, mailRegex, idCardRegex, postalRegex, accountRegex, passwordRegex);
 }

@@ -216,22 +216,19 @@ void MapExample::DrawRows() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::TrackingExample) {
-    t.Field("initBtn", &kesh::TrackingExample::initBtn).Field("testBtn", &kesh::TrackingExample::testBtn);
+    KESH_FIELDS(kesh::TrackingExample, initBtn, testBtn);
     t.Method("ClickInitBtn", &kesh::TrackingExample::ClickInitBtn).Method("ClickTestBtn", &kesh::TrackingExample::ClickTestBtn);
 }
 
 KESH_TYPE(kesh::SensitiveExample) {}
 
 KESH_TYPE(kesh::AccountLoginExample) {
-    t.Field("loginBtn", &kesh::AccountLoginExample::loginBtn).Field("registerBtn", &kesh::AccountLoginExample::registerBtn);
-    t.Field("status", &kesh::AccountLoginExample::status);
+    KESH_FIELDS(kesh::AccountLoginExample, loginBtn, registerBtn, status);
     t.Method("OpenLogin", &kesh::AccountLoginExample::OpenLogin).Method("OpenRegister", &kesh::AccountLoginExample::OpenRegister);
 }
 
 KESH_TYPE(kesh::MapExample) {
     using M = kesh::MapExample;
-    t.Field("file", &M::file).Field("uploadFileName", &M::uploadFileName).Field("searchFileName", &M::searchFileName);
-    t.Field("uploadBtn", &M::uploadBtn).Field("searchBtn", &M::searchBtn).Field("rowTemplate", &M::rowTemplate);
-    t.Field("resultText", &M::resultText);
+    KESH_FIELDS(M, file, uploadFileName, searchFileName, uploadBtn, searchBtn, rowTemplate, resultText);
     t.Method("Upload", &M::Upload).Method("Search", &M::Search);
 }

@@ -378,17 +378,8 @@ void KeshManager::OnLevelLoadFailed(const std::string& sceneName) {
 
 KESH_TYPE(kesh::KeshManager) {
     using M = kesh::KeshManager;
-    t.Field("rootCanvas", &M::rootCanvas);
-    t.Field("cameraAdaption", &M::cameraAdaption);
-    t.Field("canvasScaler", &M::canvasScaler);
-    t.Field("uiParent", &M::uiParent);
-    t.Field("darkPrefab", &M::darkPrefab);
-    t.Field("camreaFadePrefab", &M::camreaFadePrefab);
-    t.Field("sceneLayer", &M::sceneLayer);
-    t.Field("windowLayer", &M::windowLayer);
-    t.Field("sceneReferenceCfgs", &M::sceneReferenceCfgs);
-    t.Field("windowReferenceCfgs", &M::windowReferenceCfgs);
-    t.Field("extraModules", &M::extraModules);
+    KESH_FIELDS(M, rootCanvas, cameraAdaption, canvasScaler, uiParent, darkPrefab, camreaFadePrefab, sceneLayer, windowLayer,
+                sceneReferenceCfgs, windowReferenceCfgs, extraModules);
     t.Method("ShowDebugger", &M::ShowDebugger);
     t.Method("CloseDebugger", &M::CloseDebugger);
     t.Method("GotoMainScene", &M::GotoMainScene);

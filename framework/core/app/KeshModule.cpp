@@ -90,8 +90,8 @@ void LogicModule::LevelEntered() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshModule) { t.Method("Init", &kesh::KeshModule::Init); }
-KESH_TYPE(kesh::LevelControlModule) { t.Field("lastLevel", &kesh::LevelControlModule::lastLevel); }
+KESH_TYPE(kesh::LevelControlModule) { KESH_FIELDS(kesh::LevelControlModule, lastLevel); }
 KESH_TYPE(kesh::LogicModule) {
-    t.Field("darkEffect", &kesh::LogicModule::darkEffect).Field("holeEffect", &kesh::LogicModule::holeEffect);
+    KESH_FIELDS(kesh::LogicModule, darkEffect, holeEffect);
     t.Method("LevelEntered", &kesh::LogicModule::LevelEntered);
 }

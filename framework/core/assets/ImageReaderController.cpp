@@ -26,9 +26,4 @@ void ImageReaderController::SetImage(const std::string& fileName, RawImage* imag
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ImageReaderController) {
-    t.Field("key", &kesh::ImageReaderController::key);
-    t.Field("extraName", &kesh::ImageReaderController::extraName);
-    t.Field("max", &kesh::ImageReaderController::max);
-    t.Field("folderName", &kesh::ImageReaderController::folderName);
-}
+KESH_TYPE(kesh::ImageReaderController) { KESH_FIELDS(kesh::ImageReaderController, key, extraName, max, folderName); }

@@ -36,9 +36,7 @@ public:
     // Registers the content fields on a subclass's type: PathFormer<T>::DescribeFields(t).
     template <class B>
     static void DescribeFields(TypeBuilder<B>& t) {
-        t.Field("type", &PathFormer::type);
-        t.Field("folderName", &PathFormer::folderName);
-        t.Field("resouPath", &PathFormer::resouPath);
+        KESH_FIELDS(PathFormer, type, folderName, resouPath);
     }
 };
 

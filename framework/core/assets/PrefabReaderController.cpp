@@ -30,8 +30,4 @@ GameObject* PrefabReaderController::GetPrefabInstance(const std::string& fileNam
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::PrefabReaderController) {
-    t.Field("key", &kesh::PrefabReaderController::key);
-    t.Field("max", &kesh::PrefabReaderController::max);
-    t.Field("folderName", &kesh::PrefabReaderController::folderName);
-}
+KESH_TYPE(kesh::PrefabReaderController) { KESH_FIELDS(kesh::PrefabReaderController, key, max, folderName); }

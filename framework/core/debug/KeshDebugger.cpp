@@ -366,18 +366,12 @@ void DebuggerWindowDrag::OnDrag(PointerEventData& eventData) {
 
 KESH_TYPE(kesh::DebuggerSkin) {
     using kesh::DebuggerSkin;
-    t.Field("font", &DebuggerSkin::font);
-    t.Field("fontSize", &DebuggerSkin::fontSize);
-    t.Field("windowColor", &DebuggerSkin::windowColor);
-    t.Field("buttonColor", &DebuggerSkin::buttonColor);
-    t.Field("textColor", &DebuggerSkin::textColor);
-    t.Field("verticalScrollbarColor", &DebuggerSkin::verticalScrollbarColor);
+    KESH_FIELDS(DebuggerSkin, font, fontSize, windowColor, buttonColor, textColor, verticalScrollbarColor);
 }
 
 KESH_TYPE(kesh::KeshDebugger) {
     using kesh::KeshDebugger;
-    t.Field("AllowDebugging", &KeshDebugger::AllowDebugging);
-    t.Field("_expansion", &KeshDebugger::_expansion);
+    KESH_FIELDS(KeshDebugger, AllowDebugging, _expansion);
 }
 
 KESH_TYPE(kesh::DebuggerWindowDrag) {}

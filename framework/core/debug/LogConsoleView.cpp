@@ -46,7 +46,4 @@ void LogConsoleView::Refresh() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::LogConsoleView) {
-    t.Field("label", &kesh::LogConsoleView::label);
-    t.Field("maxLines", &kesh::LogConsoleView::maxLines);
-}
+KESH_TYPE(kesh::LogConsoleView) { KESH_FIELDS(kesh::LogConsoleView, label, maxLines); }

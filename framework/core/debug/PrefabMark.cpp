@@ -1,6 +1,3 @@
 #include "framework/core/debug/PrefabMark.h"
 
-KESH_TYPE(kesh::PrefabMark) {
-    t.Field("catalog", &kesh::PrefabMark::catalog);
-    t.Field("displayName", &kesh::PrefabMark::displayName);
-}
+KESH_TYPE(kesh::PrefabMark) { KESH_FIELDS(kesh::PrefabMark, catalog, displayName); }

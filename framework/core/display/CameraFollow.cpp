@@ -146,26 +146,10 @@ void CameraFollow::Step(bool eased, float stepTime) {
 
 KESH_TYPE(kesh::CameraProperty) {
     using P = kesh::CameraProperty;
-    t.Field("target", &P::target);
-    t.Field("tweenSpeed", &P::tweenSpeed);
-    t.Field("distanceToTarget", &P::distanceToTarget);
-    t.Field("distanceWithFace", &P::distanceWithFace);
-    t.Field("overrideDeadZone", &P::overrideDeadZone);
-    t.Field("deadZone", &P::deadZone);
-    t.Field("camSize", &P::camSize);
-    t.Field("camSizeSpeed", &P::camSizeSpeed);
+    KESH_FIELDS(P, target, tweenSpeed, distanceToTarget, distanceWithFace, overrideDeadZone, deadZone, camSize, camSizeSpeed);
 }
 KESH_TYPE(kesh::CameraFollow) {
     using F = kesh::CameraFollow;
-    t.Field("target", &F::target);
-    t.Field("tweenSpeed", &F::tweenSpeed);
-    t.Field("camSizeSpeed", &F::camSizeSpeed);
-    t.Field("distanceToTarget", &F::distanceToTarget);
-    t.Field("distanceWithFace", &F::distanceWithFace);
-    t.Field("deadZone", &F::deadZone);
-    t.Field("followX", &F::followX);
-    t.Field("followY", &F::followY);
-    t.Field("followZ", &F::followZ);
-    t.Field("showArea", &F::showArea);
-    t.Field("thisCamera", &F::thisCamera);
+    KESH_FIELDS(F, target, tweenSpeed, camSizeSpeed, distanceToTarget, distanceWithFace, deadZone, followX, followY, followZ, showArea,
+                thisCamera);
 }

@@ -108,13 +108,11 @@ void FullSizeFitter::UpdateSize() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::CameraAdaption) {
-    t.Field("refreshRightNow", &kesh::CameraAdaption::refreshRightNow);
+    KESH_FIELDS(kesh::CameraAdaption, refreshRightNow);
     t.Method("RefreshPos", &kesh::CameraAdaption::RefreshPos);
 }
 KESH_TYPE(kesh::CanvasAdaption) { t.Method("Refresh", &kesh::CanvasAdaption::Refresh); }
 KESH_TYPE(kesh::FullSizeFitter) {
-    t.Field("excuteCondition", &kesh::FullSizeFitter::excuteCondition);
-    t.Field("expandX", &kesh::FullSizeFitter::expandX);
-    t.Field("expandY", &kesh::FullSizeFitter::expandY);
+    KESH_FIELDS(kesh::FullSizeFitter, excuteCondition, expandX, expandY);
     t.Method("UpdateSize", &kesh::FullSizeFitter::UpdateSize);
 }

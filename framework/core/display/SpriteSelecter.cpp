@@ -5,18 +5,12 @@
 #include "engine/core/GameObject.h"
 
 KESH_TYPE(kesh::SpriteSelecter) {
-    t.Field("sprites", &kesh::SpriteSelecter::sprites);
-    t.Field("spriteRender", &kesh::SpriteSelecter::spriteRender);
+    KESH_FIELDS(kesh::SpriteSelecter, sprites, spriteRender);
     t.Method("SetSprite", &kesh::SpriteSelecter::SetSprite);
 }
 
 KESH_TYPE(kesh::SpriteFitterTextPro) {
-    t.Field("ReservedWidth", &kesh::SpriteFitterTextPro::ReservedWidth);
-    t.Field("ReservedHeight", &kesh::SpriteFitterTextPro::ReservedHeight);
-    t.Field("isWidthFitter", &kesh::SpriteFitterTextPro::isWidthFitter);
-    t.Field("isHeightFitter", &kesh::SpriteFitterTextPro::isHeightFitter);
-    t.Field("text", &kesh::SpriteFitterTextPro::text);
-    t.Field("sprite", &kesh::SpriteFitterTextPro::sprite);
+    KESH_FIELDS(kesh::SpriteFitterTextPro, ReservedWidth, ReservedHeight, isWidthFitter, isHeightFitter, text, sprite);
 }
 
 namespace kesh {

@@ -5,12 +5,7 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/WorldSkeleton.h"
 
-KESH_TYPE(kesh::TypewriterSpineUtility) {
-    t.Field("writeTransform", &kesh::TypewriterSpineUtility::writeTransform);
-    t.Field("target", &kesh::TypewriterSpineUtility::target);
-    t.Field("Mask", &kesh::TypewriterSpineUtility::Mask);
-    t.Field("daziji", &kesh::TypewriterSpineUtility::daziji);
-}
+KESH_TYPE(kesh::TypewriterSpineUtility) { KESH_FIELDS(kesh::TypewriterSpineUtility, writeTransform, target, Mask, daziji); }
 
 namespace kesh {
 

@@ -3,12 +3,7 @@
 #include "framework/core/display/UVoffset.h"
 
 KESH_TYPE(kesh::UVoffset) {
-    t.Field("positionList", &kesh::UVoffset::positionList);
-    t.Field("LeftUp", &kesh::UVoffset::LeftUp);
-    t.Field("LeftDown", &kesh::UVoffset::LeftDown);
-    t.Field("RightUP", &kesh::UVoffset::RightUP);
-    t.Field("RightDown", &kesh::UVoffset::RightDown);
-    t.Field("textMshPro", &kesh::UVoffset::textMshPro);
+    KESH_FIELDS(kesh::UVoffset, positionList, LeftUp, LeftDown, RightUP, RightDown, textMshPro);
     t.Method("Init", &kesh::UVoffset::Init);
 }
 

@@ -57,4 +57,4 @@ void UIEventListener::OnEndDrag(PointerEventData& e) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::UIEventListener) { t.Field("index", &kesh::UIEventListener::index); }
+KESH_TYPE(kesh::UIEventListener) { KESH_FIELDS(kesh::UIEventListener, index); }

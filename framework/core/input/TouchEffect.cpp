@@ -33,7 +33,4 @@ void TouchEffect::Update() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TouchEffect) {
-    t.Field("instance", &kesh::TouchEffect::instance);
-    t.Field("parent", &kesh::TouchEffect::parent);
-}
+KESH_TYPE(kesh::TouchEffect) { KESH_FIELDS(kesh::TouchEffect, instance, parent); }

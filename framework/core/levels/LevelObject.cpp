@@ -38,11 +38,9 @@ void Logo_Health::Dismiss() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::LevelObject) { t.Field("fakieObj", &kesh::LevelObject::fakieObj); }
+KESH_TYPE(kesh::LevelObject) { KESH_FIELDS(kesh::LevelObject, fakieObj); }
 KESH_TYPE(kesh::Logo_Health) {
-    t.Field("cameraFade", &kesh::Logo_Health::cameraFade);
-    t.Field("health", &kesh::Logo_Health::health);
-    t.Field("nextLevel", &kesh::Logo_Health::nextLevel);
+    KESH_FIELDS(kesh::Logo_Health, cameraFade, health, nextLevel);
     t.Method("StartDismiss", &kesh::Logo_Health::StartDismiss);
     t.Method("Dismiss", &kesh::Logo_Health::Dismiss);
 }

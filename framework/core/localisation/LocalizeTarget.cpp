@@ -33,4 +33,4 @@ void LocalizeKeyTarget::OnLocalizeUpdateHandle() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::LocalizeTarget) {}
-KESH_TYPE(kesh::LocalizeKeyTarget) { t.Field("key", &kesh::LocalizeKeyTarget::key); }
+KESH_TYPE(kesh::LocalizeKeyTarget) { KESH_FIELDS(kesh::LocalizeKeyTarget, key); }

@@ -218,29 +218,15 @@ std::string RichTagManager::CovertText(std::string_view text) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::BaseRichParamData) {}
-KESH_TYPE(kesh::StringData) { t.Field("value", &kesh::StringData::value); }
-KESH_TYPE(kesh::AlignData) { t.Field("value", &kesh::AlignData::value); }
-KESH_TYPE(kesh::ColorData) {
-    t.Field("colorType", &kesh::ColorData::colorType);
-    t.Field("colorSelection", &kesh::ColorData::colorSelection);
-    t.Field("colorValue", &kesh::ColorData::colorValue);
-}
-KESH_TYPE(kesh::LocalizeParam) { t.Field("localizeId", &kesh::LocalizeParam::localizeId); }
-KESH_TYPE(kesh::RichParamEntry) {
-    t.Field("key", &kesh::RichParamEntry::key);
-    t.Field("value", &kesh::RichParamEntry::value);
-}
-KESH_TYPE(kesh::BaseRichReplaceData) {
-    t.Field("replaceTag", &kesh::BaseRichReplaceData::replaceTag);
-    t.Field("replaceValue", &kesh::BaseRichReplaceData::replaceValue);
-    t.Field("paramReplaceData", &kesh::BaseRichReplaceData::paramReplaceData);
-}
-KESH_TYPE(kesh::LocalizeReplaceData) { t.Field("localizeId", &kesh::LocalizeReplaceData::localizeId); }
-KESH_TYPE(kesh::StringReplaceData) {
-    t.Field("openingTags", &kesh::StringReplaceData::openingTags);
-    t.Field("closingTags", &kesh::StringReplaceData::closingTags);
-}
+KESH_TYPE(kesh::StringData) { KESH_FIELDS(kesh::StringData, value); }
+KESH_TYPE(kesh::AlignData) { KESH_FIELDS(kesh::AlignData, value); }
+KESH_TYPE(kesh::ColorData) { KESH_FIELDS(kesh::ColorData, colorType, colorSelection, colorValue); }
+KESH_TYPE(kesh::LocalizeParam) { KESH_FIELDS(kesh::LocalizeParam, localizeId); }
+KESH_TYPE(kesh::RichParamEntry) { KESH_FIELDS(kesh::RichParamEntry, key, value); }
+KESH_TYPE(kesh::BaseRichReplaceData) { KESH_FIELDS(kesh::BaseRichReplaceData, replaceTag, replaceValue, paramReplaceData); }
+KESH_TYPE(kesh::LocalizeReplaceData) { KESH_FIELDS(kesh::LocalizeReplaceData, localizeId); }
+KESH_TYPE(kesh::StringReplaceData) { KESH_FIELDS(kesh::StringReplaceData, openingTags, closingTags); }
 KESH_TYPE(kesh::TMPReplaceData) {}
-KESH_TYPE(kesh::BaseRichTagData) { t.Field("matchTag", &kesh::BaseRichTagData::matchTag); }
-KESH_TYPE(kesh::RichTagData) { t.Field("replaceData", &kesh::RichTagData::replaceData); }
-KESH_TYPE(kesh::RichTagSettings) { t.Field("richTagDatas", &kesh::RichTagSettings::richTagDatas); }
+KESH_TYPE(kesh::BaseRichTagData) { KESH_FIELDS(kesh::BaseRichTagData, matchTag); }
+KESH_TYPE(kesh::RichTagData) { KESH_FIELDS(kesh::RichTagData, replaceData); }
+KESH_TYPE(kesh::RichTagSettings) { KESH_FIELDS(kesh::RichTagSettings, richTagDatas); }

@@ -161,37 +161,24 @@ void Example_RoomView::OnChatMessage(MessageId id, const KeshNet::ChatMsg& m) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::NetDemo) {
-    t.Field("userId", &kesh::NetDemo::userId);
-    t.Field("userName", &kesh::NetDemo::userName);
-    t.Field("guestRoomName", &kesh::NetDemo::guestRoomName);
-}
+KESH_TYPE(kesh::NetDemo) { KESH_FIELDS(kesh::NetDemo, userId, userName, guestRoomName); }
 
 KESH_TYPE(kesh::Example_RoomListItem) {
     using kesh::Example_RoomListItem;
-    t.Field("roomNameText", &Example_RoomListItem::roomNameText);
-    t.Field("joinBtn", &Example_RoomListItem::joinBtn);
+    KESH_FIELDS(Example_RoomListItem, roomNameText, joinBtn);
     t.Method("OnJoin", &Example_RoomListItem::OnJoin);
 }
 
 KESH_TYPE(kesh::Examle_LobbyView) {
     using kesh::Examle_LobbyView;
-    t.Field("createRoomBtn", &Examle_LobbyView::createRoomBtn);
-    t.Field("refreshRoomBtn", &Examle_LobbyView::refreshRoomBtn);
-    t.Field("roomView", &Examle_LobbyView::roomView);
-    t.Field("roomListPrefab", &Examle_LobbyView::roomListPrefab);
-    t.Field("roomListParent", &Examle_LobbyView::roomListParent);
+    KESH_FIELDS(Examle_LobbyView, createRoomBtn, refreshRoomBtn, roomView, roomListPrefab, roomListParent);
     t.Method("OnCreateRoom", &Examle_LobbyView::OnCreateRoom);
     t.Method("OnRefreshRoom", &Examle_LobbyView::OnRefreshRoom);
 }
 
 KESH_TYPE(kesh::Example_RoomView) {
     using kesh::Example_RoomView;
-    t.Field("exitBtn", &Example_RoomView::exitBtn);
-    t.Field("inputField", &Example_RoomView::inputField);
-    t.Field("sendBtn", &Example_RoomView::sendBtn);
-    t.Field("contentText", &Example_RoomView::contentText);
-    t.Field("lobbyView", &Example_RoomView::lobbyView);
+    KESH_FIELDS(Example_RoomView, exitBtn, inputField, sendBtn, contentText, lobbyView);
     t.Method("OnExit", &Example_RoomView::OnExit);
     t.Method("OnSend", &Example_RoomView::OnSend);
 }

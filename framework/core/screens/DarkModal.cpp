@@ -114,9 +114,7 @@ void DarkModal::Fade(float seconds, float from, float to) {
 
 KESH_TYPE(kesh::DarkModal) {
     using kesh::DarkModal;
-    t.Field("darkBackgroundImage", &DarkModal::darkBackgroundImage);
-    t.Field("defaultColor", &DarkModal::defaultColor);
-    t.Field("isEnableModal", &DarkModal::isEnableModal);
+    KESH_FIELDS(DarkModal, darkBackgroundImage, defaultColor, isEnableModal);
     t.Method("Close", &DarkModal::Close);
     t.Method("TweenClose", &DarkModal::TweenClose);
 }

@@ -487,7 +487,4 @@ void GUIControl::Internal_ForgetScreen(KeshScreen* screen) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ScreenReferenceCfg) {
-    t.Field("screenName", &kesh::ScreenReferenceCfg::screenName);
-    t.Field("referenceItem", &kesh::ScreenReferenceCfg::referenceItem);
-}
+KESH_TYPE(kesh::ScreenReferenceCfg) { KESH_FIELDS(kesh::ScreenReferenceCfg, screenName, referenceItem); }

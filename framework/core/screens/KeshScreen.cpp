@@ -151,11 +151,7 @@ void KeshScreen::OnDestroyed() {
 
 KESH_TYPE(kesh::KeshScreen) {
     using kesh::KeshScreen;
-    t.Field("target", &KeshScreen::target);
-    t.Field("showEffect", &KeshScreen::showEffect);
-    t.Field("closeEffect", &KeshScreen::closeEffect);
-    t.Field("donotCache", &KeshScreen::donotCache);
-    t.Field("screenName", &KeshScreen::screenName);
+    KESH_FIELDS(KeshScreen, target, showEffect, closeEffect, donotCache, screenName);
     t.Method("OpenScreen", &KeshScreen::OpenScreen);
     t.Method("CloseScreen", static_cast<void (KeshScreen::*)()>(&KeshScreen::CloseScreen));
     t.Method("DeActiveScreen", &KeshScreen::DeActiveScreen);

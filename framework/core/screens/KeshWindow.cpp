@@ -33,17 +33,10 @@ void KeshWindow::ClickDarkModal() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::SceneBlurData) {
-    t.Field("useBlurEffect", &kesh::SceneBlurData::useBlurEffect);
-    t.Field("showDuration", &kesh::SceneBlurData::showDuration);
-    t.Field("closeDuration", &kesh::SceneBlurData::closeDuration);
-}
+KESH_TYPE(kesh::SceneBlurData) { KESH_FIELDS(kesh::SceneBlurData, useBlurEffect, showDuration, closeDuration); }
 KESH_TYPE(kesh::KeshWindow) {
     using kesh::KeshWindow;
-    t.Field("child", &KeshWindow::child);
-    t.Field("modal", &KeshWindow::modal);
-    t.Field("modalAlpha", &KeshWindow::modalAlpha);
-    t.Field("sceneBlurEffect", &KeshWindow::sceneBlurEffect);
+    KESH_FIELDS(KeshWindow, child, modal, modalAlpha, sceneBlurEffect);
     t.Method("SetTopDepth", &KeshWindow::SetTopDepth);
     t.Method("SetBottomDepth", &KeshWindow::SetBottomDepth);
     t.Method("ClickDarkModal", &KeshWindow::ClickDarkModal);

@@ -57,9 +57,5 @@ void ScreenHost::UpdateDarkModal() {
 
 KESH_TYPE(kesh::ScreenHost) {
     using kesh::ScreenHost;
-    t.Field("sceneLayer", &ScreenHost::sceneLayer);
-    t.Field("windowLayer", &ScreenHost::windowLayer);
-    t.Field("darkPrefab", &ScreenHost::darkPrefab);
-    t.Field("sceneReferenceCfgs", &ScreenHost::sceneReferenceCfgs);
-    t.Field("windowReferenceCfgs", &ScreenHost::windowReferenceCfgs);
+    KESH_FIELDS(ScreenHost, sceneLayer, windowLayer, darkPrefab, sceneReferenceCfgs, windowReferenceCfgs);
 }

@@ -119,69 +119,22 @@ void KeshSetting::SetVersionInfo() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::UICfgItem) {
-    t.Field("screenName", &kesh::UICfgItem::screenName);
-    t.Field("resourceName", &kesh::UICfgItem::resourceName);
-}
-KESH_TYPE(kesh::ScreenCfg) {
-    t.Field("screenName", &kesh::ScreenCfg::screenName);
-    t.Field("resourceName", &kesh::ScreenCfg::resourceName);
-}
+KESH_TYPE(kesh::UICfgItem) { KESH_FIELDS(kesh::UICfgItem, screenName, resourceName); }
+KESH_TYPE(kesh::ScreenCfg) { KESH_FIELDS(kesh::ScreenCfg, screenName, resourceName); }
 KESH_TYPE(kesh::KeshExtraSetting) {}
-KESH_TYPE(kesh::KeshGameSetting) {
-    t.Field("runInBackground", &kesh::KeshGameSetting::runInBackground);
-    t.Field("neverSleep", &kesh::KeshGameSetting::neverSleep);
-    t.Field("defaultUserId", &kesh::KeshGameSetting::defaultUserId);
-}
-KESH_TYPE(kesh::KeshLogSetting) { t.Field("logPrefab", &kesh::KeshLogSetting::logPrefab); }
-KESH_TYPE(kesh::SteamSetting) {
-    t.Field("steamAppId", &kesh::SteamSetting::steamAppId);
-    t.Field("supportAchievement", &kesh::SteamSetting::supportAchievement);
-}
-KESH_TYPE(kesh::KeshPlatformSetting) { t.Field("steamSetting", &kesh::KeshPlatformSetting::steamSetting); }
-KESH_TYPE(kesh::SyncItem) {
-    t.Field("leftFolder", &kesh::SyncItem::leftFolder);
-    t.Field("rightFolder", &kesh::SyncItem::rightFolder);
-}
+KESH_TYPE(kesh::KeshGameSetting) { KESH_FIELDS(kesh::KeshGameSetting, runInBackground, neverSleep, defaultUserId); }
+KESH_TYPE(kesh::KeshLogSetting) { KESH_FIELDS(kesh::KeshLogSetting, logPrefab); }
+KESH_TYPE(kesh::SteamSetting) { KESH_FIELDS(kesh::SteamSetting, steamAppId, supportAchievement); }
+KESH_TYPE(kesh::KeshPlatformSetting) { KESH_FIELDS(kesh::KeshPlatformSetting, steamSetting); }
+KESH_TYPE(kesh::SyncItem) { KESH_FIELDS(kesh::SyncItem, leftFolder, rightFolder); }
 KESH_TYPE(kesh::SVNSetting) {
-    t.Field("copyCfgItems", &kesh::SVNSetting::copyCfgItems);
-    t.Field("syncCfgItems", &kesh::SVNSetting::syncCfgItems);
-    t.Field("banshuCfgItems", &kesh::SVNSetting::banshuCfgItems);
-    t.Field("banshuVersion", &kesh::SVNSetting::banshuVersion);
-    t.Field("commitAdditionalPaths", &kesh::SVNSetting::commitAdditionalPaths);
-    t.Field("_artPath", &kesh::SVNSetting::_artPath);
+    KESH_FIELDS(kesh::SVNSetting, copyCfgItems, syncCfgItems, banshuCfgItems, banshuVersion, commitAdditionalPaths, _artPath);
 }
-KESH_TYPE(kesh::KeshUISetting) {
-    t.Field("viewFolder", &kesh::KeshUISetting::viewFolder);
-    t.Field("windowFolder", &kesh::KeshUISetting::windowFolder);
-    t.Field("viewCfgs", &kesh::KeshUISetting::viewCfgs);
-    t.Field("windowCfgs", &kesh::KeshUISetting::windowCfgs);
-}
+KESH_TYPE(kesh::KeshUISetting) { KESH_FIELDS(kesh::KeshUISetting, viewFolder, windowFolder, viewCfgs, windowCfgs); }
 KESH_TYPE(kesh::KeshSetting) {
     using S = kesh::KeshSetting;
-    t.Field("devWidth", &S::devWidth);
-    t.Field("devHeight", &S::devHeight);
-    t.Field("isLandscape", &S::isLandscape);
-    t.Field("menuView", &S::menuView);
-    t.Field("gameView", &S::gameView);
-    t.Field("fingerGestureEnable", &S::fingerGestureEnable);
-    t.Field("isEnableSlot", &S::isEnableSlot);
-    t.Field("showDebugger", &S::showDebugger);
-    t.Field("supportICloud", &S::supportICloud);
-    t.Field("showIphoneXSafeArea", &S::showIphoneXSafeArea);
-    t.Field("autoReloadEditorLevel", &S::autoReloadEditorLevel);
-    t.Field("autoSelectionAfterReloadEditorLevel", &S::autoSelectionAfterReloadEditorLevel);
-    t.Field("firstScene", &S::firstScene);
-    t.Field("mainScene", &S::mainScene);
-    t.Field("gameScene", &S::gameScene);
-    t.Field("sceneFolder", &S::sceneFolder);
-    t.Field("windowFolder", &S::windowFolder);
-    t.Field("sceneCfgs", &S::sceneCfgs);
-    t.Field("windowCfgs", &S::windowCfgs);
-    t.Field("uiSetting", &S::uiSetting);
-    t.Field("gameSetting", &S::gameSetting);
-    t.Field("platformSetting", &S::platformSetting);
-    t.Field("logSetting", &S::logSetting);
-    t.Field("svnSetting", &S::svnSetting);
-    t.Field("versionInfo", &S::versionInfo);
+    KESH_FIELDS(S, devWidth, devHeight, isLandscape, menuView, gameView, fingerGestureEnable, isEnableSlot, showDebugger, supportICloud,
+                showIphoneXSafeArea, autoReloadEditorLevel, autoSelectionAfterReloadEditorLevel, firstScene, mainScene, gameScene,
+                sceneFolder, windowFolder, sceneCfgs, windowCfgs, uiSetting, gameSetting, platformSetting, logSetting, svnSetting,
+                versionInfo);
 }

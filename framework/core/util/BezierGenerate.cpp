@@ -5,14 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 
-KESH_TYPE(kesh::BezierGenerate) {
-    t.Field("nodeCount", &kesh::BezierGenerate::nodeCount);
-    t.Field("beginTF", &kesh::BezierGenerate::beginTF);
-    t.Field("control01TF", &kesh::BezierGenerate::control01TF);
-    t.Field("control02TF", &kesh::BezierGenerate::control02TF);
-    t.Field("endTF", &kesh::BezierGenerate::endTF);
-    t.Field("nodePositions", &kesh::BezierGenerate::nodePositions);
-}
+KESH_TYPE(kesh::BezierGenerate) { KESH_FIELDS(kesh::BezierGenerate, nodeCount, beginTF, control01TF, control02TF, endTF, nodePositions); }
 
 namespace kesh {
 

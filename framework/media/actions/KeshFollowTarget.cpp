@@ -25,10 +25,5 @@ void KeshFollowTarget::FixedUpdate() {
 
 KESH_TYPE(kesh::KeshFollowTarget) {
     using T = kesh::KeshFollowTarget;
-    t.Field("target", &T::target);
-    t.Field("tweenSpeed", &T::tweenSpeed);
-    t.Field("offset", &T::offset);
-    t.Field("followX", &T::followX);
-    t.Field("followY", &T::followY);
-    t.Field("followZ", &T::followZ);
+    KESH_FIELDS(T, target, tweenSpeed, offset, followX, followY, followZ);
 }

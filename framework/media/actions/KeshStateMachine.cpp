@@ -95,29 +95,15 @@ KESH_TYPE(kesh::BaseKeshState) {}
 
 KESH_TYPE(kesh::SpineEditorData) {
     using D = kesh::SpineEditorData;
-    t.Field("stateName", &D::stateName);
-    t.Field("anim", &D::anim);
-    t.Field("isLoop", &D::isLoop);
-    t.Field("useLazyAnim", &D::useLazyAnim);
-    t.Field("createTriggerAction", &D::createTriggerAction);
-    t.Field("createBindArea", &D::createBindArea);
-    t.Field("autoBackState", &D::autoBackState);
-    t.Field("backState", &D::backState);
+    KESH_FIELDS(D, stateName, anim, isLoop, useLazyAnim, createTriggerAction, createBindArea, autoBackState, backState);
 }
 
 KESH_TYPE(kesh::KeshStateMachine) {
     using M = kesh::KeshStateMachine;
-    t.Field("stateParent", &M::stateParent);
-    t.Field("totalStates", &M::totalStates);
-    t.Field("firstStateIndex", &M::firstStateIndex);
-    t.Field("spineAnim", &M::spineAnim);
-    t.Field("editorDatas", &M::editorDatas);
+    KESH_FIELDS(M, stateParent, totalStates, firstStateIndex, spineAnim, editorDatas);
     t.Method("ChangeState", static_cast<void (M::*)(int)>(&M::ChangeState));
     t.Method("SetToFirstState", &M::SetToFirstState);
     t.Method("Exit", &M::Exit);
 }
 
-KESH_TYPE(kesh::SimpleState) {
-    t.Field("actions", &kesh::SimpleState::actions);
-    t.Field("talkStateIndex", &kesh::SimpleState::talkStateIndex);
-}
+KESH_TYPE(kesh::SimpleState) { KESH_FIELDS(kesh::SimpleState, actions, talkStateIndex); }

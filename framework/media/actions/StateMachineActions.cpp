@@ -125,35 +125,21 @@ KESH_TYPE(kesh::Integration::StateMachine::BaseAction) {}
 
 KESH_TYPE(kesh::Integration::StateMachine::AnimAction) {
     using A = kesh::Integration::StateMachine::AnimAction;
-    t.Field("skAnim", &A::skAnim);
-    t.Field("idleAnim", &A::idleAnim);
+    KESH_FIELDS(A, skAnim, idleAnim);
 }
 
 KESH_TYPE(kesh::Integration::StateMachine::TriggerAction) {
     using A = kesh::Integration::StateMachine::TriggerAction;
-    t.Field("triggers", &A::triggers);
-    t.Field("offTriggersWhenExit", &A::offTriggersWhenExit);
-    t.Field("exitEvent", &A::exitEvent);
+    KESH_FIELDS(A, triggers, offTriggersWhenExit, exitEvent);
 }
 
 KESH_TYPE(kesh::Integration::StateMachine::Actions::LazyAnimAction) {
     using A = kesh::Integration::StateMachine::Actions::LazyAnimAction;
-    t.Field("skAnim", &A::skAnim);
-    t.Field("idleAnims", &A::idleAnims);
-    t.Field("lazyAnims", &A::lazyAnims);
-    t.Field("randomTimeMin", &A::randomTimeMin);
-    t.Field("randomTimeMax", &A::randomTimeMax);
-    t.Field("keepMixOnEnter", &A::keepMixOnEnter);
-    t.Field("seed", &A::seed);
+    KESH_FIELDS(A, skAnim, idleAnims, lazyAnims, randomTimeMin, randomTimeMax, keepMixOnEnter, seed);
     t.Method("PlayLazyAnim", &A::PlayLazyAnim);
 }
 
 KESH_TYPE(kesh::ChangeStateTrigger) {
     using T = kesh::ChangeStateTrigger;
-    t.Field("stateMachine", &T::stateMachine);
-    t.Field("newIndex", &T::newIndex);
-    t.Field("justUnlock", &T::justUnlock);
-    t.Field("forceEnter", &T::forceEnter);
-    t.Field("onStateFinish", &T::onStateFinish);
-    t.Field("isRegister", &T::isRegister);
+    KESH_FIELDS(T, stateMachine, newIndex, justUnlock, forceEnter, onStateFinish, isRegister);
 }

@@ -21,7 +21,4 @@ void AudioFadeTween::OnUpdate(float factor, bool) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AudioFadeTween) {
-    t.Field("from", &kesh::AudioFadeTween::from);
-    t.Field("to", &kesh::AudioFadeTween::to);
-}
+KESH_TYPE(kesh::AudioFadeTween) { KESH_FIELDS(kesh::AudioFadeTween, from, to); }

@@ -21,23 +21,10 @@ std::string AudioSystemSetting::HelpText() { return std::string("帮助：请将
 
 KESH_TYPE(kesh::AudioParam) {
     using P = kesh::AudioParam;
-    t.Field("audioId", &P::audioId);
-    t.Field("name", &P::name);
-    t.Field("volume", &P::volume);
-    t.Field("pitch", &P::pitch);
-    t.Field("isLongAudio", &P::isLongAudio);
-    t.Field("audioPath", &P::audioPath);
-    t.Field("randomAudios", &P::randomAudios);
-    t.Field("otherAudios", &P::otherAudios);
+    KESH_FIELDS(P, audioId, name, volume, pitch, isLongAudio, audioPath, randomAudios, otherAudios);
 }
-KESH_TYPE(kesh::AudioMaterialParam) {
-    t.Field("matchAudioId", &kesh::AudioMaterialParam::matchAudioId);
-    t.Field("materials", &kesh::AudioMaterialParam::materials);
-}
+KESH_TYPE(kesh::AudioMaterialParam) { KESH_FIELDS(kesh::AudioMaterialParam, matchAudioId, materials); }
 KESH_TYPE(kesh::AudioSystemSetting) {
     using S = kesh::AudioSystemSetting;
-    t.Field("gcFrameRate", &S::gcFrameRate);
-    t.Field("maxAudioPool", &S::maxAudioPool);
-    t.Field("audioParams", &S::audioParams);
-    t.Field("audioMaterials", &S::audioMaterials);
+    KESH_FIELDS(S, gcFrameRate, maxAudioPool, audioParams, audioMaterials);
 }

@@ -103,9 +103,7 @@ void (kesh::SceneAudioControl::*const playAudio)() = &kesh::SceneAudioControl::P
 
 KESH_TYPE(kesh::SceneAudioControl) {
     using S = kesh::SceneAudioControl;
-    t.Field("audioSource", &S::audioSource);
-    t.Field("audioId", &S::audioId);
-    t.Field("isEnablePause", &S::isEnablePause);
+    KESH_FIELDS(S, audioSource, audioId, isEnablePause);
     t.Method("PlayAudio", playAudio);
     t.Method("PlayAudioOneShot", &S::PlayAudioOneShot);
     t.Method("ReplayAudio", &S::ReplayAudio);
@@ -116,14 +114,12 @@ KESH_TYPE(kesh::SceneAudioControl) {
 }
 KESH_TYPE(kesh::BgAudioControl) {
     using B = kesh::BgAudioControl;
-    t.Field("scrollRate", &B::scrollRate);
-    t.Field("ratio", &B::ratio);
-    t.Field("windowRate", &B::windowRate);
+    KESH_FIELDS(B, scrollRate, ratio, windowRate);
     t.Method("ScrollUpdateVolume", &B::ScrollUpdateVolume);
     t.Method("WindowUpdateVolume", &B::WindowUpdateVolume);
     t.Method("UpdateVolume", &B::UpdateVolume);
 }
-KESH_TYPE(kesh::LoopAudioControl) { t.Field("delay", &kesh::LoopAudioControl::delay); }
+KESH_TYPE(kesh::LoopAudioControl) { KESH_FIELDS(kesh::LoopAudioControl, delay); }
 KESH_TYPE(kesh::ExampleAudioSystem) {
     using E = kesh::ExampleAudioSystem;
     t.Method("ClickPlayBtn", &E::ClickPlayBtn);

@@ -47,7 +47,7 @@ float SoundVolumeAdaption::Volume() const { return SerializeManager::SoundVolume
 }  // namespace kesh
 
 KESH_TYPE(kesh::VolumeAdaption) {
-    t.Field("ratio", &kesh::VolumeAdaption::ratio);
+    KESH_FIELDS(kesh::VolumeAdaption, ratio);
     t.Method("UpdateVolume", &kesh::VolumeAdaption::UpdateVolume);
 }
 KESH_TYPE(kesh::MusicVolumeAdaption) {}

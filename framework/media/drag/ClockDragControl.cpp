@@ -47,11 +47,9 @@ void ClockDragControl::OnDragAngleMoveHandle(float angle, int count) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ExampleClock) { t.Field("label", &kesh::ExampleClock::label); }
+KESH_TYPE(kesh::ExampleClock) { KESH_FIELDS(kesh::ExampleClock, label); }
 
 KESH_TYPE(kesh::ClockDragControl) {
     using T = kesh::ClockDragControl;
-    t.Field("hourStick", &T::hourStick);
-    t.Field("mimutesStick", &T::mimutesStick);
-    t.Field("clock", &T::clock);
+    KESH_FIELDS(T, hourStick, mimutesStick, clock);
 }

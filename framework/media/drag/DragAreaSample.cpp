@@ -39,9 +39,7 @@ void DragAreaSample::UpdateProperty() {
 
 KESH_TYPE(kesh::DragAreaSample) {
     using T = kesh::DragAreaSample;
-    t.Field("areaType", &T::areaType);
-    t.Field("textMesh", &T::textMesh);
-    t.Field("putAnchor", &T::putAnchor);
+    KESH_FIELDS(T, areaType, textMesh, putAnchor);
     t.Method("MoveOut", &T::MoveOut);
     t.Method("ClearInItem", &T::ClearInItem);
     t.Method("UpdateProperty", &T::UpdateProperty);

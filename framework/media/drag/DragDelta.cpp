@@ -11,30 +11,18 @@ Vector2 PlanePoint(Vector2 screen) {
     Vector3 p = KeshTool::ScreenToWorldPos(screen);
     return Vector2(p.x, p.y);
 }
-
-// Counts the window down; true when it ran out in this frame.
-bool WindowRanOut(bool isDetla, float& currentTime, bool& dragStart) {
-    if (!isDetla || currentTime <= 0 || !dragStart) return false;
-    currentTime -= Time::deltaTime();
-    if (currentTime > 0) return false;
-    dragStart = false;
-    return true;
-}
 }  // namespace
 
 void DragDelta::OnDragBeginHandle(Vector2 fingerPos, Vector2 startPos) {
     KeshDragInput::OnDragBeginHandle(fingerPos, startPos);
-    dragStart = true;
-    currentTime = deltaTime;
+    OpenWindow();
     onDragStart.Invoke(PlanePoint(fingerPos));
 }
 
 void DragDelta::OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) {
     KeshDragInput::OnDragMoveHandle(fingerPos, delta);
-    CancelInvoke("DragPause");
-    Invoke("DragPause", pauseTime);
     Vector2 worldDelta = PlanePoint(fingerPos) - PlanePoint(fingerPos - delta);
-    if (gameObject()->activeSelf() && ((currentTime > 0 && dragStart) || !isDetla)) onDragDelta.Invoke(worldDelta);
+    if (MoveCounts()) onDragDelta.Invoke(worldDelta);
 }
 
 void DragDelta::OnDragEndHandle(Vector2 fingerPos) {
@@ -43,22 +31,19 @@ void DragDelta::OnDragEndHandle(Vector2 fingerPos) {
 }
 
 void DragDelta::Update() {
-    if (WindowRanOut(isDetla, currentTime, dragStart)) onDragTimeOver.Invoke(Vector2(0, 0));
+    if (WindowRanOut()) onDragTimeOver.Invoke(Vector2(0, 0));
 }
 
 void DragAroundRotate::OnDragAngleBeginHandle(float angle, int count) {
     KeshDragAround::OnDragAngleBeginHandle(angle, count);
-    dragStart = true;
-    currentTime = deltaTime;
+    OpenWindow();
     onDragStart.Invoke(angle);
 }
 
 void DragAroundRotate::OnDragAngleMoveHandle(float angle, int count) {
     KeshDragAround::OnDragAngleMoveHandle(angle, count);
-    CancelInvoke("DragPause");
-    Invoke("DragPause", pauseTime);
     // Not wrapped: a pass through 0/360 gives a difference near +-360.
-    if (gameObject()->activeSelf() && ((currentTime > 0 && dragStart) || !isDetla)) onDragDelta.Invoke(angle - oldAngle);
+    if (MoveCounts()) onDragDelta.Invoke(angle - oldAngle);
 }
 
 void DragAroundRotate::OnDragAngleEndHandle(float angle, int count) {
@@ -67,7 +52,7 @@ void DragAroundRotate::OnDragAngleEndHandle(float angle, int count) {
 }
 
 void DragAroundRotate::Update() {
-    if (WindowRanOut(isDetla, currentTime, dragStart)) onDragTimeOver.Invoke(0.f);
+    if (WindowRanOut()) onDragTimeOver.Invoke(0.f);
 }
 
 void DragTetris::OnDragBeginHandle(Vector2 fingerPos, Vector2 startPos) {
@@ -100,37 +85,16 @@ void DragTetris::OnPointerClick(PointerEventData& data) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::DragDelta) {
-    using T = kesh::DragDelta;
-    t.Field("isDetla", &T::isDetla);
-    t.Field("deltaTime", &T::deltaTime);
-    t.Field("onDragStart", &T::onDragStart);
-    t.Field("onDragDelta", &T::onDragDelta);
-    t.Field("pauseTime", &T::pauseTime);
-    t.Field("onDragNone", &T::onDragNone);
-    t.Field("onDragEnd", &T::onDragEnd);
-    t.Field("onDragTimeOver", &T::onDragTimeOver);
-    t.Method("DragPause", &T::DragPause);
+    kesh::DescribeTimedDrag(t);
+    KESH_FIELDS(kesh::DragDelta, onDragStart, onDragDelta, onDragEnd, onDragTimeOver);
 }
 
 KESH_TYPE(kesh::DragAroundRotate) {
-    using T = kesh::DragAroundRotate;
-    t.Field("isDetla", &T::isDetla);
-    t.Field("deltaTime", &T::deltaTime);
-    t.Field("onDragStart", &T::onDragStart);
-    t.Field("onDragDelta", &T::onDragDelta);
-    t.Field("pauseTime", &T::pauseTime);
-    t.Field("onDragNone", &T::onDragNone);
-    t.Field("onDragEnd", &T::onDragEnd);
-    t.Field("onDragTimeOver", &T::onDragTimeOver);
-    t.Method("DragPause", &T::DragPause);
+    kesh::DescribeTimedDrag(t);
+    KESH_FIELDS(kesh::DragAroundRotate, onDragStart, onDragDelta, onDragEnd, onDragTimeOver);
 }
 
 KESH_TYPE(kesh::DragTetris) {
     using T = kesh::DragTetris;
-    t.Field("deltaTime", &T::deltaTime);
-    t.Field("onDragStart", &T::onDragStart);
-    t.Field("onClick", &T::onClick);
-    t.Field("onPressDown", &T::onPressDown);
-    t.Field("onPressUp", &T::onPressUp);
-    t.Field("onDragMove", &T::onDragMove);
+    KESH_FIELDS(T, deltaTime, onDragStart, onClick, onPressDown, onPressUp, onDragMove);
 }

@@ -6,49 +6,36 @@
 
 #include "engine/core/CallbackList.h"
 #include "framework/media/drag/KeshDragAround.h"
+#include "framework/media/drag/TimedDrag.h"
 
 namespace kesh {
 
-class DragDelta : public KeshDragInput {
+class DragDelta : public TimedDrag<KeshDragInput> {
     KESH_OBJECT(DragDelta, KeshDragInput)
 public:
-    bool isDetla = true;
-    float deltaTime = 0.5f;
     CallbackList<Vector2> onDragStart;
     CallbackList<Vector2> onDragDelta;
-    float pauseTime = 0.2f;
-    CallbackList<> onDragNone;
     CallbackList<Vector2> onDragEnd;
     CallbackList<Vector2> onDragTimeOver;
-    float currentTime = 0;
-    bool dragStart = false;
 
     void OnDragBeginHandle(Vector2 fingerPos, Vector2 startPos) override;
     void OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) override;
     void OnDragEndHandle(Vector2 fingerPos) override;
     void Update() override;
-    void DragPause() { onDragNone.Invoke(); }
 };
 
-class DragAroundRotate : public KeshDragAround {
+class DragAroundRotate : public TimedDrag<KeshDragAround> {
     KESH_OBJECT(DragAroundRotate, KeshDragAround)
 public:
-    bool isDetla = true;
-    float deltaTime = 0.5f;
     CallbackList<float> onDragStart;
     CallbackList<float> onDragDelta;
-    float pauseTime = 0.2f;
-    CallbackList<> onDragNone;
     CallbackList<float> onDragEnd;
     CallbackList<float> onDragTimeOver;
-    float currentTime = 0;
-    bool dragStart = false;
 
     void OnDragAngleBeginHandle(float angle, int count) override;
     void OnDragAngleMoveHandle(float angle, int count) override;
     void OnDragAngleEndHandle(float angle, int count) override;
     void Update() override;
-    void DragPause() { onDragNone.Invoke(); }
 };
 
 class DragTetris : public KeshDragInput {

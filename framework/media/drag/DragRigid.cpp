@@ -182,28 +182,15 @@ void DragRigidItemWithScope::OnDragEndHandle(Vector2 fingerPos) {
 
 KESH_TYPE(kesh::DragRigid) {
     using T = kesh::DragRigid;
-    t.Field("useOffset", &T::useOffset);
-    t.Field("force", &T::force);
-    t.Field("gravityScale", &T::gravityScale);
-    t.Field("rigid", &T::rigid);
-    t.Field("isGoStay", &T::isGoStay);
-    t.Field("isEndStatic", &T::isEndStatic);
+    KESH_FIELDS(T, useOffset, force, gravityScale, rigid, isGoStay, isEndStatic);
 }
 
 KESH_TYPE(kesh::DragRigidItem) {
     using T = kesh::DragRigidItem;
-    t.Field("useOffset", &T::useOffset);
-    t.Field("force", &T::force);
-    t.Field("gravityScale", &T::gravityScale);
-    t.Field("rigid", &T::rigid);
-    t.Field("isGoStay", &T::isGoStay);
-    t.Field("isEndStatic", &T::isEndStatic);
+    KESH_FIELDS(T, useOffset, force, gravityScale, rigid, isGoStay, isEndStatic);
 }
 
 KESH_TYPE(kesh::DragRigidItemWithScope) {
     using T = kesh::DragRigidItemWithScope;
-    t.Field("scopeCenter", &T::scopeCenter);
-    t.Field("width", &T::width);
-    t.Field("height", &T::height);
-    t.Field("onOutScope", &T::onOutScope);
+    KESH_FIELDS(T, scopeCenter, width, height, onOutScope);
 }

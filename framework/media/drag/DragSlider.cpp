@@ -96,15 +96,7 @@ void DragReturnValueSlider::Update() {
 
 KESH_TYPE(kesh::DragSlider) {
     using T = kesh::DragSlider;
-    t.Field("handle", &T::handle);
-    t.Field("dirType", &T::dirType);
-    t.Field("isLoop", &T::isLoop);
-    t.Field("loopValue", &T::loopValue);
-    t.Field("maxValue", &T::maxValue);
-    t.Field("minValue", &T::minValue);
-    t.Field("value", &T::value);
-    t.Field("posArr", &T::posArr);
-    t.Field("onValueChanged", &T::onValueChanged);
+    KESH_FIELDS(T, handle, dirType, isLoop, loopValue, maxValue, minValue, value, posArr, onValueChanged);
     t.Method("SetValue", &T::SetValue);
     t.Method("ChangeValue", static_cast<void (T::*)(float)>(&T::ChangeValue));
     t.Method("ChangeValueAdd", static_cast<void (T::*)(float)>(&T::ChangeValueAdd));
@@ -114,7 +106,4 @@ KESH_TYPE(kesh::DragSlider) {
     t.Method("SetDirNone", &T::SetDirNone);
 }
 
-KESH_TYPE(kesh::DragReturnValueSlider) {
-    t.Field("canReturn", &kesh::DragReturnValueSlider::canReturn);
-    t.Field("speed", &kesh::DragReturnValueSlider::speed);
-}
+KESH_TYPE(kesh::DragReturnValueSlider) { KESH_FIELDS(kesh::DragReturnValueSlider, canReturn, speed); }

@@ -100,17 +100,8 @@ void KeshDragAndDrop::OnDragEndHandle(Vector2 fingerPos) {
 
 KESH_TYPE(kesh::KeshDragAndDrop) {
     using T = kesh::KeshDragAndDrop;
-    t.Field("cloneOnDrag", &T::cloneOnDrag);
-    t.Field("useOffset", &T::useOffset);
-    t.Field("dropLayerMask", &T::dropLayerMask);
-    t.Field("checkAnchor", &T::checkAnchor);
-    t.Field("minPos", &T::minPos);
-    t.Field("maxPos", &T::maxPos);
-    t.Field("dragTarget", &T::dragTarget);
-    t.Field("onDragBegin", &T::onDragBegin);
-    t.Field("onDrag", &T::onDrag);
-    t.Field("onDragEnd", &T::onDragEnd);
-    t.Field("dragColl", &T::dragColl);
+    KESH_FIELDS(T, cloneOnDrag, useOffset, dropLayerMask, checkAnchor, minPos, maxPos, dragTarget, onDragBegin, onDrag, onDragEnd,
+                dragColl);
     t.Method("OnDragStart", &T::OnDragStart);
     t.Method("OnDragMove", &T::OnDragMove);
     t.Method("OnDragEnd", &T::OnDragEnd);

@@ -21,7 +21,4 @@ void KeshDragArea::RestricInRect(Vector3& pos) const {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshDragArea) {
-    t.Field("offset", &kesh::KeshDragArea::offset);
-    t.Field("size", &kesh::KeshDragArea::size);
-}
+KESH_TYPE(kesh::KeshDragArea) { KESH_FIELDS(kesh::KeshDragArea, offset, size); }

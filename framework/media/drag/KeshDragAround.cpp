@@ -48,7 +48,5 @@ void KeshDragAround::OnDragEndHandle(Vector2 fingerPos) {
 
 KESH_TYPE(kesh::KeshDragAround) {
     using T = kesh::KeshDragAround;
-    t.Field("offsetAngleZ", &T::offsetAngleZ);
-    t.Field("aroundAnchor", &T::aroundAnchor);
-    t.Field("fixAngle", &T::fixAngle);
+    KESH_FIELDS(T, offsetAngleZ, aroundAnchor, fixAngle);
 }

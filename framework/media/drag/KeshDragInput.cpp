@@ -89,9 +89,4 @@ Vector3 KeshDragInput::ExchangeToScreenPosition(Vector3 worldPosition) const {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshDragInput) {
-    t.Field("autoFindCanvas", &kesh::KeshDragInput::autoFindCanvas);
-    t.Field("renderCanvas", &kesh::KeshDragInput::renderCanvas);
-    t.Field("allowMultiDrag", &kesh::KeshDragInput::allowMultiDrag);
-    t.Field("controlEnable", &kesh::KeshDragInput::controlEnable);
-}
+KESH_TYPE(kesh::KeshDragInput) { KESH_FIELDS(kesh::KeshDragInput, autoFindCanvas, renderCanvas, allowMultiDrag, controlEnable); }

@@ -52,4 +52,4 @@ void KeshDragScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshDragScrollRect) { t.Field("scrollView", &kesh::KeshDragScrollRect::scrollView); }
+KESH_TYPE(kesh::KeshDragScrollRect) { KESH_FIELDS(kesh::KeshDragScrollRect, scrollView); }

@@ -132,15 +132,6 @@ bool DrawAreaMask::CheckDrawOver() const {
 }  // namespace kesh
 
 KESH_TYPE(kesh::DrawAreaMask) {
-    t.Field("spriteCreateDelta", &kesh::DrawAreaMask::spriteCreateDelta);
-    t.Field("clearRadius", &kesh::DrawAreaMask::clearRadius);
-    t.Field("brush", &kesh::DrawAreaMask::brush);
-    t.Field("clearOverValue", &kesh::DrawAreaMask::clearOverValue);
-    t.Field("drawAnchor", &kesh::DrawAreaMask::drawAnchor);
-    t.Field("spriteRender", &kesh::DrawAreaMask::spriteRender);
-    t.Field("drawCollider", &kesh::DrawAreaMask::drawCollider);
-    t.Field("onDragBegin", &kesh::DrawAreaMask::onDragBegin);
-    t.Field("onDragMove", &kesh::DrawAreaMask::onDragMove);
-    t.Field("onDragEnd", &kesh::DrawAreaMask::onDragEnd);
-    t.Field("onClearOver", &kesh::DrawAreaMask::onClearOver);
+    KESH_FIELDS(kesh::DrawAreaMask, spriteCreateDelta, clearRadius, brush, clearOverValue, drawAnchor, spriteRender, drawCollider,
+                onDragBegin, onDragMove, onDragEnd, onClearOver);
 }

@@ -52,13 +52,6 @@ void DrawLine::Clean() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::DrawLine) {
-    t.Field("lineInstance", &kesh::DrawLine::lineInstance);
-    t.Field("parent", &kesh::DrawLine::parent);
-    t.Field("material", &kesh::DrawLine::material);
-    t.Field("useWorldSpace", &kesh::DrawLine::useWorldSpace);
-    t.Field("thick", &kesh::DrawLine::thick);
-    t.Field("sortLayerName", &kesh::DrawLine::sortLayerName);
-    t.Field("sortOrder", &kesh::DrawLine::sortOrder);
-    t.Field("cacheLines", &kesh::DrawLine::cacheLines);
+    KESH_FIELDS(kesh::DrawLine, lineInstance, parent, material, useWorldSpace, thick, sortLayerName, sortOrder, cacheLines);
     t.Method("Clean", &kesh::DrawLine::Clean);
 }

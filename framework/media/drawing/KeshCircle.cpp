@@ -39,10 +39,6 @@ void KeshCircle::DrawLine(Vector3 fromPos, Vector3 toPos, bool useGizmos) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshCircle) {
-    t.Field("drawLine", &kesh::KeshCircle::drawLine);
-    t.Field("color", &kesh::KeshCircle::color);
-    t.Field("drawAtStart", &kesh::KeshCircle::drawAtStart);
-    t.Field("radius", &kesh::KeshCircle::radius);
-    t.Field("theta", &kesh::KeshCircle::theta);
+    KESH_FIELDS(kesh::KeshCircle, drawLine, color, drawAtStart, radius, theta);
     t.Method("ReDraw", &kesh::KeshCircle::ReDraw);
 }

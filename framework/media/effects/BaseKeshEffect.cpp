@@ -86,7 +86,5 @@ KESH_TYPE(kesh::BaseKeshEffect) {
     t.Method("StopEffect", &kesh::BaseKeshEffect::StopEffect);
     t.Method("CleanEffect", &kesh::BaseKeshEffect::CleanEffect);
 }
-KESH_TYPE(kesh::DarkSwithEffect) {
-    t.Field("effectDuration", &kesh::DarkSwithEffect::effectDuration).Field("toDark", &kesh::DarkSwithEffect::toDark);
-}
-KESH_TYPE(kesh::HoleEffect) { t.Field("playTween", &kesh::HoleEffect::playTween).Field("isForward", &kesh::HoleEffect::isForward); }
+KESH_TYPE(kesh::DarkSwithEffect) { KESH_FIELDS(kesh::DarkSwithEffect, effectDuration, toDark); }
+KESH_TYPE(kesh::HoleEffect) { KESH_FIELDS(kesh::HoleEffect, playTween, isForward); }

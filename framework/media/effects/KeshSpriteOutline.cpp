@@ -70,6 +70,6 @@ void KeshSpriteOutline::OnDisable() {
 
 KESH_TYPE(kesh::KeshSpriteOutline) {
     using T = kesh::KeshSpriteOutline;
-    t.Field("_outlineSize", &T::_outlineSize).Field("_isOutline", &T::_isOutline).Field("_color", &T::_color);
+    KESH_FIELDS(T, _outlineSize, _isOutline, _color);
     t.Method("UpdateOutline", static_cast<void (T::*)()>(&T::UpdateOutline));
 }

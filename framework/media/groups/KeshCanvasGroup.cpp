@@ -22,7 +22,6 @@ void KeshCanvasGroup::SetAlpha(float value) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshCanvasGroup) {
-    t.Field("alpha", &kesh::KeshCanvasGroup::alpha);
-    t.Field("currentAlpha", &kesh::KeshCanvasGroup::currentAlpha);
+    KESH_FIELDS(kesh::KeshCanvasGroup, alpha, currentAlpha);
     t.Method("SetAlpha", &kesh::KeshCanvasGroup::SetAlpha);
 }

@@ -82,9 +82,7 @@ void KeshRendererGroup::OnGizmosSelectedHandle() {}
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshRendererGroup) {
-    t.Field("rendererList", &kesh::KeshRendererGroup::rendererList);
-    t.Field("color", &kesh::KeshRendererGroup::color);
-    t.Field("updateColour", &kesh::KeshRendererGroup::updateColour);
+    KESH_FIELDS(kesh::KeshRendererGroup, rendererList, color, updateColour);
     t.Method("SetRenderList", &kesh::KeshRendererGroup::SetRenderList);
     t.Method("SetAlpha", &kesh::KeshRendererGroup::SetAlpha);
     t.Method("SetSortingOrder", &kesh::KeshRendererGroup::SetSortingOrder);

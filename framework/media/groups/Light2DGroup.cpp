@@ -62,7 +62,7 @@ Light2DGroup::Tweens Light2DGroup::TweenIntensityLights(float duration, bool Rev
 }  // namespace kesh
 
 KESH_TYPE(kesh::Light2DGroup) {
-    t.Field("light2DList", &kesh::Light2DGroup::light2DList);
+    KESH_FIELDS(kesh::Light2DGroup, light2DList);
     t.Method("SetLightList", &kesh::Light2DGroup::SetLightList);
     t.Method("SetIntensityLight", &kesh::Light2DGroup::SetIntensityLight);
 }

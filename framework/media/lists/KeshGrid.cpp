@@ -169,14 +169,6 @@ void KeshGrid::ResetPosition(const std::vector<Transform*>& list) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshGrid) {
-    t.Field("offset", &kesh::KeshGrid::offset);
-    t.Field("arrangement", &kesh::KeshGrid::arrangement);
-    t.Field("sorting", &kesh::KeshGrid::sorting);
-    t.Field("pivot", &kesh::KeshGrid::pivot);
-    t.Field("maxPerLine", &kesh::KeshGrid::maxPerLine);
-    t.Field("cellWidth", &kesh::KeshGrid::cellWidth);
-    t.Field("cellHeight", &kesh::KeshGrid::cellHeight);
-    t.Field("animateSmoothly", &kesh::KeshGrid::animateSmoothly);
-    t.Field("hideInactive", &kesh::KeshGrid::hideInactive);
+    KESH_FIELDS(kesh::KeshGrid, offset, arrangement, sorting, pivot, maxPerLine, cellWidth, cellHeight, animateSmoothly, hideInactive);
     t.Method("Reposition", static_cast<void (kesh::KeshGrid::*)()>(&kesh::KeshGrid::Reposition));
 }

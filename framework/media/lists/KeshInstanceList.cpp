@@ -110,13 +110,7 @@ KeshPoint2 KeshInstanceListBase::GetIndexByPosition_UI(Vector2 screenPoint, bool
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshInstanceListBase) {
-    t.Field("hCount", &kesh::KeshInstanceListBase::hCount);
-    t.Field("vCount", &kesh::KeshInstanceListBase::vCount);
-    t.Field("size", &kesh::KeshInstanceListBase::size);
-    t.Field("space", &kesh::KeshInstanceListBase::space);
-    t.Field("cellTemplate", &kesh::KeshInstanceListBase::cellTemplate);
-    t.Field("autoCreate", &kesh::KeshInstanceListBase::autoCreate);
-    t.Field("UpdateNow", &kesh::KeshInstanceListBase::UpdateNow);
+    KESH_FIELDS(kesh::KeshInstanceListBase, hCount, vCount, size, space, cellTemplate, autoCreate, UpdateNow);
     t.Method("ReCreat", &kesh::KeshInstanceListBase::ReCreat);
 }
 

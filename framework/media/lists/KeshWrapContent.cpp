@@ -99,9 +99,4 @@ void KeshWrapContent::UpdateItem(Transform* item, int index) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshWrapContent) {
-    t.Field("itemSize", &kesh::KeshWrapContent::itemSize);
-    t.Field("cullContent", &kesh::KeshWrapContent::cullContent);
-    t.Field("hideInactive", &kesh::KeshWrapContent::hideInactive);
-    t.Field("isHorizontal", &kesh::KeshWrapContent::isHorizontal);
-}
+KESH_TYPE(kesh::KeshWrapContent) { KESH_FIELDS(kesh::KeshWrapContent, itemSize, cullContent, hideInactive, isHorizontal); }

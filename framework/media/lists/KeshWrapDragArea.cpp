@@ -23,7 +23,4 @@ void KeshWrapDragArea::OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshWrapDragArea) {
-    t.Field("movement", &kesh::KeshWrapDragArea::movement);
-    t.Field("wrapView", &kesh::KeshWrapDragArea::wrapView);
-}
+KESH_TYPE(kesh::KeshWrapDragArea) { KESH_FIELDS(kesh::KeshWrapDragArea, movement, wrapView); }

@@ -29,8 +29,4 @@ const std::array<Vector3, 4>& KeshWrapView::WorldCorners() const {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshWrapView) {
-    t.Field("clipOffset", &kesh::KeshWrapView::clipOffset);
-    t.Field("clipCenter", &kesh::KeshWrapView::clipCenter);
-    t.Field("clipSize", &kesh::KeshWrapView::clipSize);
-}
+KESH_TYPE(kesh::KeshWrapView) { KESH_FIELDS(kesh::KeshWrapView, clipOffset, clipCenter, clipSize); }

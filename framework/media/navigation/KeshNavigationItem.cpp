@@ -183,8 +183,7 @@ bool KeshNavigationControl::IsHover(const KeshNavigationItem* item) { return ite
 
 KESH_TYPE(kesh::KeshNavigationItem) {
     using T = kesh::KeshNavigationItem;
-    t.Field("constraint", &T::constraint).Field("group", &T::group);
-    t.Field("left", &T::left).Field("right", &T::right).Field("up", &T::up).Field("down", &T::down);
+    KESH_FIELDS(T, constraint, group, left, right, up, down);
     t.Method("HoverThis", &T::HoverThis);
 }
 KESH_TYPE(kesh::BaseNavItem) { t.Method("PressDown", &kesh::BaseNavItem::PressDown).Method("PressUp", &kesh::BaseNavItem::PressUp); }

@@ -220,10 +220,6 @@ SpineEntity* SkAnimData::Controller() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::SpineController) { t.Field("controlTarget", &kesh::SpineController::controlTarget); }
+KESH_TYPE(kesh::SpineController) { KESH_FIELDS(kesh::SpineController, controlTarget); }
 
-KESH_TYPE(kesh::SkAnimData) {
-    t.Field("target", &kesh::SkAnimData::target);
-    t.Field("spineTarget", &kesh::SkAnimData::spineTarget);
-    t.Field("anims", &kesh::SkAnimData::anims);
-}
+KESH_TYPE(kesh::SkAnimData) { KESH_FIELDS(kesh::SkAnimData, target, spineTarget, anims); }

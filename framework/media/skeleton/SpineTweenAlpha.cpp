@@ -70,4 +70,4 @@ SpineTweenAlpha* SpineTweenAlpha::Begin(GameObject* go, float duration, float fr
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::SpineTweenAlpha) { t.Field("spineAnim", &kesh::SpineTweenAlpha::spineAnim); }
+KESH_TYPE(kesh::SpineTweenAlpha) { KESH_FIELDS(kesh::SpineTweenAlpha, spineAnim); }

@@ -57,8 +57,6 @@ void CurveAnimText::CleanIt() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::CurveAnimText) {
-    t.Field("strength", &kesh::CurveAnimText::strength);
-    t.Field("markerTemplate", &kesh::CurveAnimText::markerTemplate);
-    t.Field("parent", &kesh::CurveAnimText::parent);
+    KESH_FIELDS(kesh::CurveAnimText, strength, markerTemplate, parent);
     t.Method("CleanIt", &kesh::CurveAnimText::CleanIt);
 }

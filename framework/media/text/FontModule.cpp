@@ -86,20 +86,8 @@ void FontModuleForPro::VerifyFont(TextMeshLabelUI* label, int index, int materia
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::FontData) {
-    t.Field("languageId", &kesh::FontData::languageId);
-    t.Field("font", &kesh::FontData::font);
-}
-KESH_TYPE(kesh::FontAssetData) {
-    t.Field("asset", &kesh::FontAssetData::asset);
-    t.Field("materialPreset", &kesh::FontAssetData::materialPreset);
-}
-KESH_TYPE(kesh::FontDataForPro) {
-    t.Field("id", &kesh::FontDataForPro::id);
-    t.Field("datas", &kesh::FontDataForPro::datas);
-}
-KESH_TYPE(kesh::FontModule) {
-    t.Field("defaultFontData", &kesh::FontModule::defaultFontData);
-    t.Field("otherFontDatas", &kesh::FontModule::otherFontDatas);
-}
-KESH_TYPE(kesh::FontModuleForPro) { t.Field("proFonts", &kesh::FontModuleForPro::proFonts); }
+KESH_TYPE(kesh::FontData) { KESH_FIELDS(kesh::FontData, languageId, font); }
+KESH_TYPE(kesh::FontAssetData) { KESH_FIELDS(kesh::FontAssetData, asset, materialPreset); }
+KESH_TYPE(kesh::FontDataForPro) { KESH_FIELDS(kesh::FontDataForPro, id, datas); }
+KESH_TYPE(kesh::FontModule) { KESH_FIELDS(kesh::FontModule, defaultFontData, otherFontDatas); }
+KESH_TYPE(kesh::FontModuleForPro) { KESH_FIELDS(kesh::FontModuleForPro, proFonts); }

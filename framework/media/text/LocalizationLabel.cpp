@@ -76,20 +76,9 @@ std::pair<float, float> LocalizationLabel::GetFontData(LanguageId language) cons
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::FontSizeData) {
-    t.Field("id", &kesh::FontSizeData::id);
-    t.Field("size", &kesh::FontSizeData::size);
-    t.Field("lineSpacing", &kesh::FontSizeData::lineSpacing);
-}
+KESH_TYPE(kesh::FontSizeData) { KESH_FIELDS(kesh::FontSizeData, id, size, lineSpacing); }
 KESH_TYPE(kesh::LocalizationLabel) {
     using L = kesh::LocalizationLabel;
-    t.Field("useRichTag", &L::useRichTag);
-    t.Field("label", &L::label);
-    t.Field("ruby_text", &L::ruby_text);
-    t.Field("tmp_Text", &L::tmp_Text);
-    t.Field("fontDatas", &L::fontDatas);
-    t.Field("defualtHorizontalAlignment", &L::defualtHorizontalAlignment);
-    t.Field("_initAlignment", &L::_initAlignment);
-    t.Field("rubyTopOffsetFixed", &L::rubyTopOffsetFixed);
+    KESH_FIELDS(L, useRichTag, label, ruby_text, tmp_Text, fontDatas, defualtHorizontalAlignment, _initAlignment, rubyTopOffsetFixed);
     t.Method("ChangeLocalization", &L::ChangeLocalization);
 }

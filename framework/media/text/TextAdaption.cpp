@@ -42,13 +42,5 @@ void TextAdaption::ChangeText(int fontSize, float lineSpacing) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::TMPFontData) {
-    t.Field("id", &kesh::TMPFontData::id);
-    t.Field("fontSize", &kesh::TMPFontData::fontSize);
-    t.Field("line", &kesh::TMPFontData::line);
-}
-KESH_TYPE(kesh::TextAdaption) {
-    t.Field("fonts", &kesh::TextAdaption::fonts);
-    t.Field("label", &kesh::TextAdaption::label);
-    t.Field("tmp_Text", &kesh::TextAdaption::tmp_Text);
-}
+KESH_TYPE(kesh::TMPFontData) { KESH_FIELDS(kesh::TMPFontData, id, fontSize, line); }
+KESH_TYPE(kesh::TextAdaption) { KESH_FIELDS(kesh::TextAdaption, fonts, label, tmp_Text); }

@@ -71,22 +71,16 @@ void BaseTriggerArea::OnDisabled() {
 
 KESH_TYPE(kesh::BaseColliderArea) {
     using T = kesh::BaseColliderArea;
-    t.Field("isValid", &T::isValid);
-    t.Field("filterTag", &T::filterTag);
-    t.Field("filterTags", &T::filterTags);
+    KESH_FIELDS(T, isValid, filterTag, filterTags);
     t.Method("SetValid", &T::SetValid);
 }
 KESH_TYPE(kesh::BaseCollisionArea) {}
 KESH_TYPE(kesh::CollisionArea) {
     using T = kesh::CollisionArea;
-    t.Field("onEnterEvent", &T::onEnterEvent);
-    t.Field("onExitEvent", &T::onExitEvent);
-    t.Field("onStayEvent", &T::onStayEvent);
+    KESH_FIELDS(T, onEnterEvent, onExitEvent, onStayEvent);
 }
 KESH_TYPE(kesh::BaseTriggerArea) {}
 KESH_TYPE(kesh::TriggerArea) {
     using T = kesh::TriggerArea;
-    t.Field("enterHandles", &T::enterHandles);
-    t.Field("exitHandles", &T::exitHandles);
-    t.Field("stayHandles", &T::stayHandles);
+    KESH_FIELDS(T, enterHandles, exitHandles, stayHandles);
 }

@@ -19,8 +19,4 @@ void ClickArea::OnPointerUp(PointerEventData& data) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ClickArea) {
-    t.Field("clickHandles", &kesh::ClickArea::clickHandles);
-    t.Field("pressHandles", &kesh::ClickArea::pressHandles);
-    t.Field("releaseHandles", &kesh::ClickArea::releaseHandles);
-}
+KESH_TYPE(kesh::ClickArea) { KESH_FIELDS(kesh::ClickArea, clickHandles, pressHandles, releaseHandles); }

@@ -63,27 +63,15 @@ void RandomAnimTrigger::TurnOnHandle() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::SKBaseTrigger) { t.Field("skAnim", &kesh::SKBaseTrigger::skAnim); }
+KESH_TYPE(kesh::SKBaseTrigger) { KESH_FIELDS(kesh::SKBaseTrigger, skAnim); }
 
 KESH_TYPE(kesh::SKAnimTrigger) {
     using T = kesh::SKAnimTrigger;
-    t.Field("turnOn", &T::turnOn);
-    t.Field("turnOnLoop", &T::turnOnLoop);
-    t.Field("turnOnImmediately", &T::turnOnImmediately);
-    t.Field("turnOff", &T::turnOff);
-    t.Field("turnOffLoop", &T::turnOffLoop);
-    t.Field("autoTurnOff", &T::autoTurnOff);
-    t.Field("turnOffImmediately", &T::turnOffImmediately);
-    t.Field("onHandles", &T::onHandles);
-    t.Field("onFinishHandles", &T::onFinishHandles);
-    t.Field("offHandles", &T::offHandles);
-    t.Field("offFinishHandles", &T::offFinishHandles);
+    KESH_FIELDS(T, turnOn, turnOnLoop, turnOnImmediately, turnOff, turnOffLoop, autoTurnOff, turnOffImmediately, onHandles, onFinishHandles,
+                offHandles, offFinishHandles);
 }
 
 KESH_TYPE(kesh::RandomAnimTrigger) {
     using T = kesh::RandomAnimTrigger;
-    t.Field("animations", &T::animations);
-    t.Field("isLoop", &T::isLoop);
-    t.Field("onHandles", &T::onHandles);
-    t.Field("onFinishHandles", &T::onFinishHandles);
+    KESH_FIELDS(T, animations, isLoop, onHandles, onFinishHandles);
 }

@@ -184,75 +184,47 @@ void TriggerFromLevel::OnStart() {
 
 KESH_TYPE(kesh::ActiveTrigger) {
     using T = kesh::ActiveTrigger;
-    t.Field("show", &T::show);
-    t.Field("target", &T::target);
+    KESH_FIELDS(T, show, target);
     t.Method("SetShow", &T::SetShow);
 }
-KESH_TYPE(kesh::BusyTrigger) { t.Field("isBusy", &kesh::BusyTrigger::isBusy); }
+KESH_TYPE(kesh::BusyTrigger) { KESH_FIELDS(kesh::BusyTrigger, isBusy); }
 KESH_TYPE(kesh::ChangeParentTrigger) {
     using T = kesh::ChangeParentTrigger;
-    t.Field("target", &T::target);
-    t.Field("newParent", &T::newParent);
-    t.Field("setPositionZero", &T::setPositionZero);
+    KESH_FIELDS(T, target, newParent, setPositionZero);
 }
 KESH_TYPE(kesh::ChangeSortingTrigger) {
     using T = kesh::ChangeSortingTrigger;
-    t.Field("targetRender", &T::targetRender);
-    t.Field("sortingLayer", &T::sortingLayer);
-    t.Field("overrideOrder", &T::overrideOrder);
-    t.Field("sortingOrder", &T::sortingOrder);
-    t.Field("oldSortingName", &T::oldSortingName);
-    t.Field("oldSortingOrder", &T::oldSortingOrder);
+    KESH_FIELDS(T, targetRender, sortingLayer, overrideOrder, sortingOrder, oldSortingName, oldSortingOrder);
 }
-KESH_TYPE(kesh::KeshMessage) { t.Field("handles", &kesh::KeshMessage::handles); }
-KESH_TYPE(kesh::EnableTrigger) {
-    t.Field("scripts", &kesh::EnableTrigger::scripts);
-    t.Field("enable", &kesh::EnableTrigger::enable);
-}
+KESH_TYPE(kesh::KeshMessage) { KESH_FIELDS(kesh::KeshMessage, handles); }
+KESH_TYPE(kesh::EnableTrigger) { KESH_FIELDS(kesh::EnableTrigger, scripts, enable); }
 KESH_TYPE(kesh::GotoLevelTrigger) {
     using T = kesh::GotoLevelTrigger;
-    t.Field("level", &T::level);
-    t.Field("useEffect", &T::useEffect);
-    t.Field("effectDuration", &T::effectDuration);
+    KESH_FIELDS(T, level, useEffect, effectDuration);
     t.Method("Change", &T::Change);
 }
-KESH_TYPE(kesh::PlayTriggers) {
-    t.Field("triggers", &kesh::PlayTriggers::triggers);
-    t.Field("reverse", &kesh::PlayTriggers::reverse);
-}
-KESH_TYPE(kesh::RandomTrigger) { t.Field("triggers", &kesh::RandomTrigger::triggers); }
+KESH_TYPE(kesh::PlayTriggers) { KESH_FIELDS(kesh::PlayTriggers, triggers, reverse); }
+KESH_TYPE(kesh::RandomTrigger) { KESH_FIELDS(kesh::RandomTrigger, triggers); }
 KESH_TYPE(kesh::SequenceTrigger) {
     using T = kesh::SequenceTrigger;
-    t.Field("triggers", &T::triggers);
-    t.Field("curIndex", &T::curIndex);
+    KESH_FIELDS(T, triggers, curIndex);
     t.Method("DoTrigger", &T::DoTrigger);
     t.Method("Finish", &T::Finish);
     t.Method("ResetData", &T::ResetData);
 }
 KESH_TYPE(kesh::TriggerByBusy) {
     using T = kesh::TriggerByBusy;
-    t.Field("busyTrigger", &T::busyTrigger);
-    t.Field("beforeHandles", &T::beforeHandles);
-    t.Field("afterHandles", &T::afterHandles);
+    KESH_FIELDS(T, busyTrigger, beforeHandles, afterHandles);
 }
-KESH_TYPE(kesh::TriggerByTriggers) {
-    t.Field("conditions", &kesh::TriggerByTriggers::conditions);
-    t.Field("triggers", &kesh::TriggerByTriggers::triggers);
-}
+KESH_TYPE(kesh::TriggerByTriggers) { KESH_FIELDS(kesh::TriggerByTriggers, conditions, triggers); }
 KESH_TYPE(kesh::WaitTrigger) {
     using T = kesh::WaitTrigger;
-    t.Field("delay", &T::delay);
-    t.Field("randomWait", &T::randomWait);
-    t.Field("delayMin", &T::delayMin);
-    t.Field("delayMax", &T::delayMax);
-    t.Field("triggers", &T::triggers);
+    KESH_FIELDS(T, delay, randomWait, delayMin, delayMax, triggers);
     t.Method("DoTrigger", &T::DoTrigger);
 }
-KESH_TYPE(kesh::TriggerOnAwake) { t.Field("triggers", &kesh::TriggerOnAwake::triggers); }
-KESH_TYPE(kesh::TriggerOnStart) { t.Field("triggers", &kesh::TriggerOnStart::triggers); }
+KESH_TYPE(kesh::TriggerOnAwake) { KESH_FIELDS(kesh::TriggerOnAwake, triggers); }
+KESH_TYPE(kesh::TriggerOnStart) { KESH_FIELDS(kesh::TriggerOnStart, triggers); }
 KESH_TYPE(kesh::TriggerFromLevel) {
     using T = kesh::TriggerFromLevel;
-    t.Field("fromLevel", &T::fromLevel);
-    t.Field("beforeTriggers", &T::beforeTriggers);
-    t.Field("afterTriggers", &T::afterTriggers);
+    KESH_FIELDS(T, fromLevel, beforeTriggers, afterTriggers);
 }

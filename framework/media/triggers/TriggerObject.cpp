@@ -40,12 +40,7 @@ void TriggerObject::DeleteInvokes() {
 
 KESH_TYPE(kesh::TriggerObject) {
     using T = kesh::TriggerObject;
-    t.Field("turnOnDelay", &T::turnOnDelay);
-    t.Field("turnOffDelay", &T::turnOffDelay);
-    t.Field("multiTurnOn", &T::multiTurnOn);
-    t.Field("multiTurnOff", &T::multiTurnOff);
-    t.Field("isTurnOn", &T::isTurnOn);
-    t.Field("hasTurnOn", &T::hasTurnOn);
+    KESH_FIELDS(T, turnOnDelay, turnOffDelay, multiTurnOn, multiTurnOff, isTurnOn, hasTurnOn);
     t.Method("TurnOn", &T::TurnOn);
     t.Method("TurnOff", &T::TurnOff);
     t.Method("Flip", &T::Flip);

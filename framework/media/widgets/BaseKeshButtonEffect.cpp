@@ -110,12 +110,7 @@ void KeshButtonScale::SetHover(bool isOver) {
 
 KESH_TYPE(kesh::BaseKeshButtonEffect) {}
 
-KESH_TYPE(kesh::KeshTransformButtonEffect) {
-    t.Field("tweenTarget", &kesh::KeshTransformButtonEffect::tweenTarget);
-    t.Field("hover", &kesh::KeshTransformButtonEffect::hover);
-    t.Field("pressed", &kesh::KeshTransformButtonEffect::pressed);
-    t.Field("duration", &kesh::KeshTransformButtonEffect::duration);
-}
+KESH_TYPE(kesh::KeshTransformButtonEffect) { KESH_FIELDS(kesh::KeshTransformButtonEffect, tweenTarget, hover, pressed, duration); }
 
 KESH_TYPE(kesh::KeshButtonOffset) {}
 KESH_TYPE(kesh::KeshButtonRotation) {}

@@ -9,11 +9,7 @@
 
 namespace kesh {
 
-class BaseKeshButtonEffect : public MonoBehaviour,
-                             public IPointerEnterHandler,
-                             public IPointerExitHandler,
-                             public IPointerDownHandler,
-                             public IPointerUpHandler {
+class BaseKeshButtonEffect : public MonoBehaviour, public IPointerPressHandlers {
     KESH_OBJECT(BaseKeshButtonEffect, MonoBehaviour)
 public:
     void OnPointerEnter(PointerEventData& data) override;

@@ -165,12 +165,7 @@ void BaseKeshUIButton::OnPointerClick(PointerEventData& data) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::BaseKeshUIButton) {
-    t.Field("onClick", &kesh::BaseKeshUIButton::onClick);
-    t.Field("onPressDown", &kesh::BaseKeshUIButton::onPressDown);
-    t.Field("onPressUp", &kesh::BaseKeshUIButton::onPressUp);
-    t.Field("onHoverIn", &kesh::BaseKeshUIButton::onHoverIn);
-    t.Field("onHoverOut", &kesh::BaseKeshUIButton::onHoverOut);
-    t.Field("buttonEffects", &kesh::BaseKeshUIButton::buttonEffects);
+    KESH_FIELDS(kesh::BaseKeshUIButton, onClick, onPressDown, onPressUp, onHoverIn, onHoverOut, buttonEffects);
     t.Method("FakeDown", &kesh::BaseKeshUIButton::FakeDown);
     t.Method("CleanState", &kesh::BaseKeshUIButton::CleanState);
 }

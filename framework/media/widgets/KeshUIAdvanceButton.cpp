@@ -28,9 +28,4 @@ void KeshUIAdvanceButton::Show(GameObject* shown) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshUIAdvanceButton) {
-    t.Field("normalObject", &kesh::KeshUIAdvanceButton::normalObject);
-    t.Field("hoverObject", &kesh::KeshUIAdvanceButton::hoverObject);
-    t.Field("pressObject", &kesh::KeshUIAdvanceButton::pressObject);
-    t.Field("disableObject", &kesh::KeshUIAdvanceButton::disableObject);
-}
+KESH_TYPE(kesh::KeshUIAdvanceButton) { KESH_FIELDS(kesh::KeshUIAdvanceButton, normalObject, hoverObject, pressObject, disableObject); }

@@ -15,10 +15,4 @@ void KeshUIButton::OnSetStateHandle(State state, bool) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshUIButton) {
-    t.Field("spRender", &kesh::KeshUIButton::spRender);
-    t.Field("normalSprite", &kesh::KeshUIButton::normalSprite);
-    t.Field("hoverSprite", &kesh::KeshUIButton::hoverSprite);
-    t.Field("pressedSprite", &kesh::KeshUIButton::pressedSprite);
-    t.Field("disabledSprite", &kesh::KeshUIButton::disabledSprite);
-}
+KESH_TYPE(kesh::KeshUIButton) { KESH_FIELDS(kesh::KeshUIButton, spRender, normalSprite, hoverSprite, pressedSprite, disabledSprite); }

@@ -8,24 +8,7 @@
 
 namespace kesh {
 
-class KeshUIInput : public BaseObject,
-                    public IPointerEnterHandler,
-                    public IPointerExitHandler,
-                    public IPointerDownHandler,
-                    public IPointerUpHandler,
-                    public IPointerClickHandler,
-                    public IInitializePotentialDragHandler,
-                    public IBeginDragHandler,
-                    public IDragHandler,
-                    public IEndDragHandler,
-                    public IDropHandler,
-                    public IScrollHandler,
-                    public IUpdateSelectedHandler,
-                    public ISelectHandler,
-                    public IDeselectHandler,
-                    public IMoveHandler,
-                    public ISubmitHandler,
-                    public ICancelHandler {
+class KeshUIInput : public BaseObject, public IAllEventHandlers {
     KESH_OBJECT(KeshUIInput, BaseObject)
 public:
     void OnPointerEnter(PointerEventData&) override {}

@@ -190,11 +190,6 @@ void KeshUIProgressBar::OnPan(Vector2 delta) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::KeshUIProgressBar) {
-    t.Field("numberOfSteps", &kesh::KeshUIProgressBar::numberOfSteps);
-    t.Field("thumb", &kesh::KeshUIProgressBar::thumb);
-    t.Field("fillDirection", &kesh::KeshUIProgressBar::fillDirection);
-    t.Field("background", &kesh::KeshUIProgressBar::background);
-    t.Field("currentValue", &kesh::KeshUIProgressBar::currentValue);
-    t.Field("onChange", &kesh::KeshUIProgressBar::onChange);
+    KESH_FIELDS(kesh::KeshUIProgressBar, numberOfSteps, thumb, fillDirection, background, currentValue, onChange);
     t.Method("ForceUpdate", &kesh::KeshUIProgressBar::ForceUpdate);
 }

@@ -74,10 +74,4 @@ void KeshUISlider::OnPan(Vector2 delta) {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::KeshUISlider) {
-    t.Field("onPress", &kesh::KeshUISlider::onPress);
-    t.Field("onRelease", &kesh::KeshUISlider::onRelease);
-    t.Field("onDragStart", &kesh::KeshUISlider::onDragStart);
-    t.Field("onDragEnd", &kesh::KeshUISlider::onDragEnd);
-    t.Field("controlEnable", &kesh::KeshUISlider::controlEnable);
-}
+KESH_TYPE(kesh::KeshUISlider) { KESH_FIELDS(kesh::KeshUISlider, onPress, onRelease, onDragStart, onDragEnd, controlEnable); }

@@ -56,18 +56,11 @@ public:
 }  // namespace registry_test
 
 KESH_ENUM_ENTRIES(registry_test::Mood, {"Calm", 0}, {"Angry", 1}, {"Sleepy", 7})
-KESH_TYPE(registry_test::Step) {
-    t.Field("label", &registry_test::Step::label);
-    t.Field("delay", &registry_test::Step::delay);
-}
-KESH_TYPE(registry_test::Wait) { t.Field("frames", &registry_test::Wait::frames); }
+KESH_TYPE(registry_test::Step) { KESH_FIELDS(registry_test::Step, label, delay); }
+KESH_TYPE(registry_test::Wait) { KESH_FIELDS(registry_test::Wait, frames); }
 KESH_TYPE(registry_test::Everything) {
     using E = registry_test::Everything;
-    t.Field("count", &E::count).Field("speed", &E::speed).Field("flag", &E::flag).Field("title", &E::title);
-    t.Field("mood", &E::mood).Field("offset", &E::offset).Field("where", &E::where).Field("tint", &E::tint);
-    t.Field("area", &E::area).Field("numbers", &E::numbers).Field("first", &E::first).Field("steps", &E::steps);
-    t.Field("other", &E::other).Field("peer", &E::peer).Field("otherTransform", &E::otherTransform);
-    t.Field("onClick", &E::onClick);
+    KESH_FIELDS(E, count, speed, flag, title, mood, offset, where, tint, area, numbers, first, steps, other, peer, otherTransform, onClick);
     t.Method("Ping", &E::Ping).Method("Say", &E::Say).Method("Count", &E::Count).Method("Toggle", &E::Toggle);
     t.Method("Move", &E::Move).Method("Fire", &E::Fire);
 }
@@ -114,6 +107,22 @@ TEST_F(TypeRegistryTest, SceneFieldsOfEveryKindAreRead) {
     EXPECT_EQ(a->otherTransform.get(), b->transform());
     EXPECT_EQ(b->GetComponent<Everything>()->mood, Mood::Angry);
     EXPECT_EQ(EnumToString(Mood::Sleepy), "Sleepy");
+}
+
+TEST_F(TypeRegistryTest, FieldListsRegisterEachMemberUnderItsOwnNameInOrder) {
+    const auto names = [](const TypeInfo& type) {
+        std::vector<std::string> out;
+        for (const FieldInfo& f : type.fields) out.push_back(f.name);
+        return out;
+    };
+    EXPECT_EQ(names(Everything::StaticType()),
+              (std::vector<std::string>{"count", "speed", "flag", "title", "mood", "offset", "where", "tint", "area", "numbers", "first",
+                                        "steps", "other", "peer", "otherTransform", "onClick"}));
+    EXPECT_EQ(names(registry_test::Step::StaticType()), (std::vector<std::string>{"label", "delay"}));
+    // A field saved under a key of its own keeps that key beside the listed ones.
+    const TypeInfo& transform = Transform::StaticType();
+    EXPECT_NE(transform.FindField("localPosition"), nullptr);
+    EXPECT_EQ(transform.FindField("localPos"), nullptr);
 }
 
 TEST_F(TypeRegistryTest, UnknownComponentTypeIsLoggedAndSkipped) {

@@ -122,6 +122,28 @@ TEST_F(FileSystemTest, SecretsLiveInAFileOnlyTheUserCanRead) {
     EXPECT_FALSE(quiet.Contains("s3cr3t"));
 }
 
+TEST_F(FileSystemTest, AnUnreadableSecretFileIsSetAsideBeforeAnythingIsWritten) {
+    LogCapture log;
+    ASSERT_TRUE(FileSystem::WriteText(SecretStore::FilePath(), "{\"token\": \"kept"));
+    EXPECT_FALSE(SecretStore::Get("token").has_value());
+    ASSERT_TRUE(SecretStore::Set("token", "new"));
+    EXPECT_EQ(FileSystem::ReadText(SecretStore::FilePath() + ".corrupt"), "{\"token\": \"kept");
+    EXPECT_EQ(SecretStore::Get("token"), "new");
+    EXPECT_TRUE(log.Contains("secret store unreadable; kept as"));
+    EXPECT_FALSE(log.Contains("\"new\""));
+}
+
+TEST_F(FileSystemTest, KeepAsideNumbersRepeatedCopiesAndReportsAFailedMove) {
+    ASSERT_TRUE(FileSystem::WriteText(P("x.sav"), "one"));
+    EXPECT_EQ(FileSystem::KeepAside(P("x.sav")), P("x.sav.corrupt"));
+    ASSERT_TRUE(FileSystem::WriteText(P("x.sav"), "two"));
+    EXPECT_EQ(FileSystem::KeepAside(P("x.sav")), P("x.sav.corrupt1"));
+    EXPECT_EQ(FileSystem::ReadText(P("x.sav.corrupt")), "one");
+    std::string error;
+    EXPECT_FALSE(FileSystem::KeepAside(P("missing.sav"), &error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
 }  // namespace
 }  // namespace kesh
 

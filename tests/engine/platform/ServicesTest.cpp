@@ -96,11 +96,7 @@ struct JsonProbe : Record {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::JsonProbe) {
-    t.Field("name", &kesh::JsonProbe::name);
-    t.Field("count", &kesh::JsonProbe::count);
-    t.Field("values", &kesh::JsonProbe::values);
-}
+KESH_TYPE(kesh::JsonProbe) { KESH_FIELDS(kesh::JsonProbe, name, count, values); }
 
 namespace kesh {
 namespace {

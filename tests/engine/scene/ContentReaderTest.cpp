@@ -29,12 +29,9 @@ public:
 
 KESH_TYPE_NAMED(reader_test::Lamp, "test.Lamp") {
     using L = reader_test::Lamp;
-    t.Field("power", &L::power).Field("glow", &L::glow).Field("lit", &L::lit).Field("label", &L::label);
-    t.Field("offset", &L::offset).Field("tint", &L::tint).Field("steps", &L::steps).Field("target", &L::target);
+    KESH_FIELDS(L, power, glow, lit, label, offset, tint, steps, target);
 }
-KESH_TYPE_NAMED(reader_test::Tuning, "test.Tuning") {
-    t.Field("speed", &reader_test::Tuning::speed).Field("fast", &reader_test::Tuning::fast);
-}
+KESH_TYPE_NAMED(reader_test::Tuning, "test.Tuning") { KESH_FIELDS(reader_test::Tuning, speed, fast); }
 
 namespace kesh {
 namespace {

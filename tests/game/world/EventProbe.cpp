@@ -1,3 +1,3 @@
 #include "tests/game/world/EventProbe.h"
 
-KESH_TYPE(kesh::test::ProbeEvent) { t.Field("label", &kesh::test::ProbeEvent::label); }
+KESH_TYPE(kesh::test::ProbeEvent) { KESH_FIELDS(kesh::test::ProbeEvent, label); }

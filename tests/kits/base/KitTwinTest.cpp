@@ -45,8 +45,8 @@ using TwinSaveSystem = KitSaveSystem<TwinKit>;
 
 KESH_TYPE(kesh::TwinBaseObject) {}
 KESH_TYPE(kesh::TwinScreen) {}
-KESH_TYPE(kesh::TwinWindow) { t.Field("modal", &kesh::TwinWindow::modal); }
-KESH_TYPE(kesh::TwinDarkModal) { t.Field("darkImage", &kesh::TwinDarkModal::darkImage); }
+KESH_TYPE(kesh::TwinWindow) { KESH_FIELDS(kesh::TwinWindow, modal); }
+KESH_TYPE(kesh::TwinDarkModal) { KESH_FIELDS(kesh::TwinDarkModal, darkImage); }
 
 namespace {
 

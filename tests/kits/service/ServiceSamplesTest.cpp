@@ -1,5 +1,9 @@
 #include "kits/service/ServiceSamples.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Lifecycle.h"
 #include "kits/service/TrackingPointModule.h"
 #include "kits/service/UserModule.h"
@@ -94,9 +98,11 @@ TEST_F(ServiceSamplesTest, TheBlockedWordSampleRunsBothRequestsAtStart) {
     RunUntil([&] { return log.Count("当前是否有敏感词：") == 2; });
     EXPECT_TRUE(log.Contains("当前是否有敏感词：True 替换后的语句是：文明人说话要文明，不能说去你**的！"));
     EXPECT_EQ(log.Count("当前是否有敏感词：True"), 2);
-    auto paths = fake.Requests();
-    ASSERT_EQ(paths.size(), 2u);
-    EXPECT_EQ(paths[0].path, "/api/pellan/replaceSensitiveWords");
+    // The two requests run side by side, so either may reach the back end first.
+    std::vector<std::string> paths;
+    for (const auto& request : fake.Requests()) paths.push_back(request.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/pellan/checkSensitiveWords", "/api/pellan/replaceSensitiveWords"}));
 }
 
 TEST_F(ServiceSamplesTest, TheTrackingSampleSetsItsProjectAndPostsTheTestChannel) {

@@ -46,16 +46,8 @@ public:
 }  // namespace fixture
 
 KESH_TYPE(fixture::PingedByName) { t.Method("Ping", &fixture::PingedByName::Ping); }
-KESH_TYPE(fixture::CopySource) {
-    t.Field("count", &fixture::CopySource::count);
-    t.Field("label", &fixture::CopySource::label);
-    t.Field("sourceOnly", &fixture::CopySource::sourceOnly);
-}
-KESH_TYPE(fixture::CopyTarget) {
-    t.Field("label", &fixture::CopyTarget::label);
-    t.Field("count", &fixture::CopyTarget::count);
-    t.Field("targetOnly", &fixture::CopyTarget::targetOnly);
-}
+KESH_TYPE(fixture::CopySource) { KESH_FIELDS(fixture::CopySource, count, label, sourceOnly); }
+KESH_TYPE(fixture::CopyTarget) { KESH_FIELDS(fixture::CopyTarget, label, count, targetOnly); }
 
 namespace {
 

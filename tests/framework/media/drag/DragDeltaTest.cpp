@@ -94,3 +94,16 @@ TEST_F(DragDeltaTest, TetrisReportsPlanePointsAndOnlyLeftButtonPresses) {
 }
 
 }  // namespace
+
+TEST_F(DragDeltaTest, RotateKeepsTheSameWindowAndRest) {
+    auto* r = GameObject::Create("Rotate")->AddComponent<DragAroundRotate>();
+    r->fixAngle = false;
+    r->onDragDelta.AddListener({this, "d", [this](float) { journal.push_back("delta"); }});
+    r->onDragNone.AddListener({this, "n", [this] { journal.push_back("none"); }});
+    r->onDragTimeOver.AddListener({this, "t", [this](float) { journal.push_back("over"); }});
+    Begin(r->gameObject(), 1, At(10));
+    Move(r->gameObject(), 1, At(20));
+    StepSeconds(0.6f);  // the rest, then the window closes
+    Move(r->gameObject(), 1, At(30));
+    EXPECT_EQ(journal, (Names{"delta", "none", "over"}));
+}
