@@ -156,15 +156,7 @@ void UI_Coin::ChangePlayer() {
 
 KESH_TYPE(kesh::UI_Coin) {
     using kesh::UI_Coin;
-    t.Field("coinCanvas", &UI_Coin::coinCanvas)
-        .Field("target", &UI_Coin::target)
-        .Field("boyLoop", &UI_Coin::boyLoop)
-        .Field("girlLoop", &UI_Coin::girlLoop)
-        .Field("boyToGirl", &UI_Coin::boyToGirl)
-        .Field("girlToBoy", &UI_Coin::girlToBoy)
-        .Field("clickAudioId", &UI_Coin::clickAudioId)
-        .Field("nextSceneName", &UI_Coin::nextSceneName)
-        .Field("nextchapterSceneName", &UI_Coin::nextchapterSceneName);
+    KESH_FIELDS(UI_Coin, coinCanvas, target, boyLoop, girlLoop, boyToGirl, girlToBoy, clickAudioId, nextSceneName, nextchapterSceneName);
     t.Method("ChangeScene", &UI_Coin::ChangeScene)
         .Method("ChangePlayer", &UI_Coin::ChangePlayer)
         .Method("ChangeSceneName", &UI_Coin::ChangeSceneName)

@@ -128,30 +128,21 @@ void Shop15GS2::CloseTip() {
 }  // namespace kesh
 
 KESH_TYPE(kesh::SurveyArea) {
-    t.Field("surveyID", &kesh::SurveyArea::surveyID).Field("playAudio", &kesh::SurveyArea::playAudio);
+    KESH_FIELDS(kesh::SurveyArea, surveyID, playAudio);
     t.Method("OnClick", &kesh::SurveyArea::OnClick);
 }
-KESH_TYPE(kesh::GameTool) { t.Field("surveyId", &kesh::GameTool::surveyId); }
+KESH_TYPE(kesh::GameTool) { KESH_FIELDS(kesh::GameTool, surveyId); }
 KESH_TYPE(kesh::SnowGlobeSG2) {
-    t.Field("animName", &kesh::SnowGlobeSG2::animName).Field("audioId", &kesh::SnowGlobeSG2::audioId);
+    KESH_FIELDS(kesh::SnowGlobeSG2, animName, audioId);
     t.Method("ClickPlay", &kesh::SnowGlobeSG2::ClickPlay);
 }
 KESH_TYPE(kesh::BookSG1) {
     using kesh::BookSG1;
-    t.Field("book", &BookSG1::book)
-        .Field("buttonLeft", &BookSG1::buttonLeft)
-        .Field("buttonRight", &BookSG1::buttonRight)
-        .Field("PageDown", &BookSG1::PageDown)
-        .Field("PageUp", &BookSG1::PageUp)
-        .Field("pageAudioId", &BookSG1::pageAudioId);
+    KESH_FIELDS(BookSG1, book, buttonLeft, buttonRight, PageDown, PageUp, pageAudioId);
     t.Method("PageDownButton", &BookSG1::PageDownButton).Method("PageUpButton", &BookSG1::PageUpButton);
 }
 KESH_TYPE(kesh::Shop15GS2) {
     using kesh::Shop15GS2;
-    t.Field("originPos", &Shop15GS2::originPos)
-        .Field("targetPos", &Shop15GS2::targetPos)
-        .Field("label", &Shop15GS2::label)
-        .Field("tipG", &Shop15GS2::tipG)
-        .Field("bg", &Shop15GS2::bg);
+    KESH_FIELDS(Shop15GS2, originPos, targetPos, label, tipG, bg);
     t.Method("OpenTip", &Shop15GS2::OpenTip).Method("CloseTip", &Shop15GS2::CloseTip);
 }

@@ -115,5 +115,5 @@ void DiaryArea::OnClick() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::UI_Diary) { t.Field("skeleton", &kesh::UI_Diary::skeleton).Field("tipAudioId", &kesh::UI_Diary::tipAudioId); }
+KESH_TYPE(kesh::UI_Diary) { KESH_FIELDS(kesh::UI_Diary, skeleton, tipAudioId); }
 KESH_TYPE(kesh::DiaryArea) { t.Method("OnClick", &kesh::DiaryArea::OnClick); }

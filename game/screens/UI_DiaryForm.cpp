@@ -397,20 +397,11 @@ void DiaryChangeCharpter::ThankYouWindow() {
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::DiaryPage) { t.Field("canvasGroup", &kesh::DiaryPage::canvasGroup); }
+KESH_TYPE(kesh::DiaryPage) { KESH_FIELDS(kesh::DiaryPage, canvasGroup); }
 KESH_TYPE(kesh::UI_DiaryForm) {
     using kesh::UI_DiaryForm;
-    t.Field("button_Next", &UI_DiaryForm::button_Next)
-        .Field("button_Last", &UI_DiaryForm::button_Last)
-        .Field("nextImage", &UI_DiaryForm::nextImage)
-        .Field("lastImage", &UI_DiaryForm::lastImage)
-        .Field("backButtonImage", &UI_DiaryForm::backButtonImage)
-        .Field("bAnim", &UI_DiaryForm::bAnim)
-        .Field("gAnim", &UI_DiaryForm::gAnim)
-        .Field("openAudioId", &UI_DiaryForm::openAudioId)
-        .Field("closeAudioId", &UI_DiaryForm::closeAudioId)
-        .Field("pageAudioId", &UI_DiaryForm::pageAudioId)
-        .Field("childPhone", &UI_DiaryForm::childPhone);
+    KESH_FIELDS(UI_DiaryForm, button_Next, button_Last, nextImage, lastImage, backButtonImage, bAnim, gAnim, openAudioId, closeAudioId,
+                pageAudioId, childPhone);
     t.Method("ClickToNextPage", &UI_DiaryForm::ClickToNextPage)
         .Method("ClickToLastPage", &UI_DiaryForm::ClickToLastPage)
         .Method("PlayCloseAnim", &UI_DiaryForm::PlayCloseAnim)

@@ -130,6 +130,6 @@ Routine UI_DiaryTip::PlayTip(DiaryTipArgs tip) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::UI_DiaryTip) {
-    t.Field("label", &kesh::UI_DiaryTip::label).Field("au_tip", &kesh::UI_DiaryTip::au_tip);
+    KESH_FIELDS(kesh::UI_DiaryTip, label, au_tip);
     t.Method("RegisterListeners", &kesh::UI_DiaryTip::RegisterListeners).Method("CheckTip", &kesh::UI_DiaryTip::CheckTip);
 }
