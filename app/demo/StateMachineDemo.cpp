@@ -3,11 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonIO.h"
 #include "engine/scene/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -39,13 +38,13 @@ void StateMachineDemo::Show(const std::string& text) {
 void StateMachineDemo::Update() {
     if (saved || Time::time() < nextCheck) return;
     nextCheck = Time::time() + 0.25f;
-    std::ifstream in(std::filesystem::path(Application::persistentDataPath()) / "savedatas" / "savedata.sav", std::ios::binary);
-    if (!in) return;
-    const auto file = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+    JsonReadResult read =
+        JsonIO::ParseFile((std::filesystem::path(Application::persistentDataPath()) / "savedatas" / "savedata.sav").string());
+    if (!read) return;
+    const nlohmann::json& file = *read.json;
     if (!file.is_object() || !file.contains("GameStatusSaveManager") || !file["GameStatusSaveManager"].is_string()) return;
-    const auto entry = nlohmann::json::parse(file["GameStatusSaveManager"].get<std::string>(), nullptr, false);
-    const std::string text = entry.dump();
-    if (text.find("\"" + watchedStatus + "\"") == std::string::npos) return;
+    const auto entry = JsonIO::Parse(file["GameStatusSaveManager"].get<std::string>(), true);
+    if (!entry || entry->dump().find("\"" + watchedStatus + "\"") == std::string::npos) return;
     saved = true;
     Debug::Log("state machine demo: the working file holds " + watchedStatus);
     Show("Saved: " + watchedStatus);

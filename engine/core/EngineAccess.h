@@ -71,6 +71,7 @@ struct EngineAccess {
 
     // Frame ticks, clears and resets of the engine's services.
     KESH_ENGINE_INTERNAL(Tick)
+    KESH_ENGINE_INTERNAL(Update)
     KESH_ENGINE_INTERNAL(Busy)
     KESH_ENGINE_INTERNAL(Clear)
     KESH_ENGINE_INTERNAL(Reset)

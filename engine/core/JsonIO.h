@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Record.h"
 
 namespace kesh {
@@ -97,21 +98,14 @@ inline JsonReadResult JsonIO::ParseNamed(std::string_view text, const std::strin
 }
 
 inline JsonReadResult JsonIO::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    FileContent<std::string> text = FileRead::Text(path);
+    if (!text) {
         JsonReadResult r;
-        r.missing = true;
-        r.error = path + ": cannot read the file";
+        r.missing = text.missing;
+        r.error = text.error;
         return r;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        JsonReadResult r;
-        r.error = path + ": cannot read the file";
-        return r;
-    }
-    return ParseNamed(ss.str(), path);
+    return ParseNamed(*text.value, path);
 }
 
 }  // namespace kesh

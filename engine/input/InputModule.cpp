@@ -4,17 +4,18 @@
 #include <SDL.h>
 
 #include "engine/core/EngineAccess.h"
+#include "engine/input/DragGesture.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screenshot.h"
 #include "engine/input/InputSdl.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/scene/Engine.h"
 
 namespace kesh {
 namespace {
 
-int hookInput = 0, hookEvents = 0;
+int hookInput = 0, hookGesture = 0, hookEvents = 0;
 
 KeyCode FromSdlKey(SDL_Keycode k) {
     switch (k) {
@@ -116,9 +117,12 @@ void Init() {
     EngineAccess::SetSize<Screen>(Display::DesignWidth, Display::DesignHeight);
     EngineAccess::Reset<Input>();
     EngineAccess::Reset(EventSystem::current());
+    EngineAccess::Reset<DragGesture>();
     if (!c.headless) SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     hookInput = Engine::AddHook(
         EnginePhase::Input, [] { EngineAccess::BeginFrame<Input>(); }, -50);
+    hookGesture = Engine::AddHook(
+        EnginePhase::Input, [] { EngineAccess::Update<DragGesture>(); }, 50);
     hookEvents = Engine::AddHook(
         EnginePhase::Input, [] { EventSystem::current()->Process(); }, 100);
 }
@@ -126,7 +130,9 @@ void Init() {
 void Shutdown() {
     SdlEvents::OnEvent.Remove(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     Engine::RemoveHook(hookInput);
+    Engine::RemoveHook(hookGesture);
     Engine::RemoveHook(hookEvents);
+    EngineAccess::Reset<DragGesture>();
     EngineAccess::Reset(EventSystem::current());
     EngineAccess::Reset<Input>();
 }

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "engine/scene/Application.h"
 
 namespace kesh {
@@ -27,21 +27,6 @@ std::string FileSystem::PersistentFile(std::string_view relative) {
 }
 
 namespace {
-template <class Out>
-std::optional<Out> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Out out;
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    if (size < 0) return std::nullopt;
-    out.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(out.data()), size);
-    if (!in && !in.eof()) return std::nullopt;
-    return out;
-}
-
 bool WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -56,9 +41,9 @@ bool WriteAll(int fd, const char* data, size_t size) {
 }
 }  // namespace
 
-std::optional<std::string> FileSystem::ReadText(const std::string& path) { return ReadWhole<std::string>(path); }
+std::optional<std::string> FileSystem::ReadText(const std::string& path) { return FileRead::Text(path).value; }
 
-std::optional<std::vector<uint8_t>> FileSystem::ReadBytes(const std::string& path) { return ReadWhole<std::vector<uint8_t>>(path); }
+std::optional<std::vector<uint8_t>> FileSystem::ReadBytes(const std::string& path) { return FileRead::Bytes(path).value; }
 
 bool FileSystem::WriteText(const std::string& path, std::string_view text) { return ReplaceAtomically(path, text); }
 

@@ -20,6 +20,7 @@ public:
     // `relative` inside the persistent data folder.
     static std::string PersistentFile(std::string_view relative);
 
+    // The whole file, or none when it cannot be read (FileRead gives the reason).
     static std::optional<std::string> ReadText(const std::string& path);
     static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
     // Both replace the file atomically and make missing parent folders.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
 #include "engine/platform/FileSystem.h"
 
 namespace kesh {
@@ -18,9 +19,8 @@ namespace {
 std::optional<nlohmann::json> ReadAll() {
     const std::string path = SecretStore::FilePath();
     if (!FileSystem::Exists(path)) return nlohmann::json::object();
-    auto text = FileSystem::ReadText(path);
-    auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (j.is_object()) return j;
+    JsonReadResult read = JsonIO::ParseFile(path);
+    if (read && read.json->is_object()) return *read.json;
     std::string error;
     if (auto kept = FileSystem::KeepAside(path, &error)) {
         Debug::LogError("secret store unreadable; kept as " + *kept + ", starting empty");

@@ -1,10 +1,9 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
 
 KESH_TYPE(kesh::Material) { KESH_FIELDS(kesh::Material, shader, renderQueue); }
 
@@ -103,11 +102,9 @@ void NoteAll(const MaterialProperties& p) {
 }
 
 std::unique_ptr<Object> LoadMaterial(const std::string& file, const std::string& path, const TypeInfo&) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    JsonReadResult read = JsonIO::ParseFile(file);
     auto m = std::make_unique<Material>();
-    if (!m->ReadJson(Json::parse(ss.str(), nullptr, false), path)) return nullptr;
+    if (!m->ReadJson(read ? *read.json : Json(), path)) return nullptr;
     return m;
 }
 

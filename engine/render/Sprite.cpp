@@ -1,10 +1,10 @@
 #include "engine/render/Sprite.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonIO.h"
 
 KESH_TYPE(kesh::Sprite) { KESH_FIELDS(kesh::Sprite, pivot, pixelsPerUnit); }
 KESH_TYPE(kesh::SpriteSheet) {}
@@ -53,16 +53,14 @@ int SpriteSheet::IndexOf(std::string_view n) const {
 }
 
 namespace {
-std::string ReadAll(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 std::unique_ptr<Texture2D> LoadTextureFile(const std::string& file) {
     auto tex = std::make_unique<Texture2D>();
-    if (!tex->LoadImage(ReadAll(file))) return nullptr;
+    FileContent<std::string> bytes = FileRead::Text(file);
+    if (!bytes) {
+        Debug::LogError("image is unreadable: " + bytes.error);
+        return nullptr;
+    }
+    if (!tex->LoadImage(*bytes.value)) return nullptr;
     tex->name = std::filesystem::path(file).stem().string();
     return tex;
 }
@@ -76,8 +74,8 @@ Vector2 ReadVec2(const Json& j, Vector2 fallback) {
 Json ReadSideFile(const std::string& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return Json::object();
-    Json j = Json::parse(ReadAll(file), nullptr, false);
-    return j.is_object() ? j : Json::object();
+    JsonReadResult read = JsonIO::ParseFile(file);
+    return read && read.json->is_object() ? *read.json : Json::object();
 }
 
 // "Images/x.png" with an optional "Images/x.sprite.json": {"pivot": [x, y], "pixelsPerUnit": n, "border": [l, b, r, t]}.

@@ -1,5 +1,5 @@
-#include "engine/core/EngineAccess.h"
 #include "engine/scene/Resources.h"
+#include "engine/core/EngineAccess.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,9 +7,10 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/JsonIO.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
 
@@ -53,13 +54,6 @@ const LoaderEntry* FindLoader(const TypeInfo& type) {
     for (const auto& l : S().loaders)
         if (l.type->IsA(type)) return &l;
     return nullptr;
-}
-
-std::string ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 std::string Normalise(std::string_view path) {
@@ -246,8 +240,13 @@ void Resources::Internal_Clear() {
 
 namespace {
 std::unique_ptr<Object> LoadText(const std::string& file, const std::string&, const TypeInfo&) {
+    FileContent<std::string> read = FileRead::Text(file);
+    if (!read) {
+        ContentReader::ReportError("text asset is unreadable: " + read.error);
+        return nullptr;
+    }
     auto asset = std::make_unique<TextAsset>();
-    asset->text = ReadFile(file);
+    asset->text = std::move(*read.value);
     return asset;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/JsonIO.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace kesh::skeleton {
@@ -297,11 +298,12 @@ void ReadMixes(const OJson& doc, SkeletonData& data) {
 }  // namespace
 
 std::unique_ptr<SkeletonData> SkeletonData::ReadJson(std::string_view text, const std::string& name, std::string& error) {
-    OJson doc = OJson::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::optional<OJson> parsed = JsonIO::ParseOrdered(text, true);
+    if (!parsed || !parsed->is_object()) {
         error = "not a JSON object";
         return nullptr;
     }
+    const OJson& doc = *parsed;
     auto data = std::make_unique<SkeletonData>();
     data->name = name;
     try {

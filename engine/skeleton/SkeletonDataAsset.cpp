@@ -1,9 +1,7 @@
 #include "engine/skeleton/SkeletonDataAsset.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 
 namespace kesh {
 
@@ -49,11 +47,13 @@ std::unique_ptr<SkeletonDataAsset> SkeletonDataAsset::FromJson(std::string text,
 void RegisterSkeletonLoader() {
     Resources::RegisterLoader(SkeletonDataAsset::StaticType(), {".skeleton.json"},
                               [](const std::string& file, const std::string&, const TypeInfo&) -> std::unique_ptr<Object> {
-                                  std::ifstream in(file, std::ios::binary);
-                                  std::ostringstream text;
-                                  text << in.rdbuf();
+                                  FileContent<std::string> text = FileRead::Text(file);
+                                  if (!text) {
+                                      Debug::LogError("skeleton data is unreadable: " + text.error);
+                                      return nullptr;
+                                  }
                                   auto asset = std::make_unique<SkeletonDataAsset>();
-                                  asset->json = text.str();
+                                  asset->json = std::move(*text.value);
                                   return asset;
                               });
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -73,8 +74,10 @@ std::string StripComment(const std::string& line) {
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
-        if (c == '"') quoted = !quoted;
-        else if (c == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
     }
     return line;
 }
@@ -231,16 +234,14 @@ bool ScriptRunner::Load(const std::string& text, const std::string& name) {
 }
 
 bool ScriptRunner::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Debug::LogError("script " + path + ": cannot read the file");
+    FileContent<std::string> text = FileRead::Text(path);
+    if (!text) {
+        Debug::LogError("script " + text.error);
         failed = true;
         Application::Quit(1);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Load(ss.str(), path);
+    return Load(*text.value, path);
 }
 
 bool ScriptRunner::Done() const { return failed || quit || next >= actions.size(); }

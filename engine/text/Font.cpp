@@ -4,11 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
 
 KESH_TYPE(kesh::Font) {}
 
@@ -246,13 +245,6 @@ GlyphMetrics Font::Glyph(int face, std::uint32_t cp, float px, bool bold) const 
 }
 
 namespace {
-std::string ReadAll(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 std::string ResolveFontFile(const fs::path& dir, const std::string& ref) {
     std::error_code ec;
     if (fs::is_regular_file(dir / ref, ec)) return (dir / ref).string();
@@ -261,7 +253,12 @@ std::string ResolveFontFile(const fs::path& dir, const std::string& ref) {
 
 std::unique_ptr<Object> LoadFont(const std::string& file, const std::string& path, const TypeInfo&) {
     if (file.size() > 10 && file.ends_with(".font.json")) {
-        Json doc = Json::parse(ReadAll(file), nullptr, false);
+        JsonReadResult read = JsonIO::ParseFile(file);
+        if (!read) {
+            Debug::LogError("font description is unreadable: " + read.error);
+            return nullptr;
+        }
+        const Json& doc = *read.json;
         if (!doc.is_object()) {
             Debug::LogError("font description is not a JSON object: " + path);
             return nullptr;

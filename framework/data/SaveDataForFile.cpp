@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "framework/data/DesHelper.h"
@@ -127,13 +128,13 @@ bool BaseFileSaveData::SetJsonData(const std::string& text) {
 bool BaseFileSaveData::ParseJsonData(const std::string& text, std::map<std::string, std::string>& next, bool quiet) {
     next.clear();
     if (text.empty()) return true;
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_null()) return true;
-    if (j.is_discarded() || !j.is_object()) {
+    std::optional<nlohmann::json> j = kesh::JsonIO::Parse(text, true);
+    if (j && j->is_null()) return true;
+    if (!j || !j->is_object()) {
         if (!quiet) kesh::Debug::LogError("[Error]save data is not a JSON object");
         return false;
     }
-    for (auto& [k, v] : j.items()) {
+    for (auto& [k, v] : j->items()) {
         if (!v.is_string()) {
             if (!quiet) kesh::Debug::LogError("[Error]save data member " + k + " is not a string");
             return false;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
 
 namespace Keshgame {
 
@@ -65,12 +66,12 @@ void SlotDescriptionData::OnLoadAfterHandle(const std::string&) {
     _slotDatas.emplace();
     std::string text = owner ? owner->GetString(SLOT_DESCRIPTION_KEY, "") : "";
     if (!text.empty()) {
-        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_object()) {
+        std::optional<nlohmann::json> j = kesh::JsonIO::Parse(text, true);
+        if (j && j->is_object()) {
             // Lenient: members that are not texts are skipped.
-            for (auto& [slot, value] : j.items())
+            for (auto& [slot, value] : j->items())
                 if (value.is_string()) (*_slotDatas)[slot] = value.get<std::string>();
-        } else if (!j.is_null()) {
+        } else if (!j || !j->is_null()) {
             kesh::Debug::LogError(std::string("[Error]") + SLOT_DESCRIPTION_KEY + " is not a JSON object: " + text);
         }
     }

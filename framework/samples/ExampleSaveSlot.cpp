@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
 #include "engine/input/Input.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/util/KeshTool.h"
@@ -29,8 +30,9 @@ void SetShown(const Ptr<Button>& button, bool shown) {
 std::string ExampleSaveSlotItem::SlotParam::ToJson() const { return nlohmann::json{{"time", time}, {"slotName", slotName}}.dump(); }
 
 std::optional<ExampleSaveSlotItem::SlotParam> ExampleSaveSlotItem::SlotParam::FromJson(const std::string& json) {
-    nlohmann::json tree = nlohmann::json::parse(json, nullptr, false);
-    if (!tree.is_object()) return std::nullopt;
+    std::optional<nlohmann::json> parsed = kesh::JsonIO::Parse(json, true);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& tree = *parsed;
     auto text = [&tree](const char* key) {
         auto it = tree.find(key);
         return it != tree.end() && it->is_string() ? it->get<std::string>() : std::string();

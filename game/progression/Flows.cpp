@@ -143,9 +143,10 @@ void FlowMainGame::OnChapterLoaded() {
     if (Camera* camera = Camera::main()) camera->transform()->SetPosition({0, 0, -10});
     // The level strip rebuilds itself and shows its centred year; without one the stored place
     // on the strip is shown.
-    if (!WorldServices::Strip())
-        if (ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl())
-            chapter->EnterYear(std::max(0, WindowsLevelManager::Instance().SaveSliderIndex()));
+    if (ILevelStrip* strip = WorldServices::Strip())
+        strip->OnLevelLoaded();
+    else if (ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl())
+        chapter->EnterYear(std::max(0, WindowsLevelManager::Instance().SaveSliderIndex()));
     if (KeshManager* root = KeshManager::Current()) root->DarkToLight(fadeInSeconds);
 }
 

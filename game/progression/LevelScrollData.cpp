@@ -17,7 +17,7 @@ bool LevelScrollData::HasYear(int year) const {
 
 int LevelScrollData::Insert(int index, const LevelVO& level) {
     int at = std::clamp(index, 0, static_cast<int>(bLst.size()));
-    bLst.insert(bLst.begin() + at, std::make_shared<Button>(Button{level}));
+    bLst.insert(bLst.begin() + at, std::make_shared<Button>(Button{level, {}}));
     return at;
 }
 

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "framework/tables/Singleton.h"
+#include "game/screens/LevelButton.h"
 #include "game/world/ChapterCfg.h"
 
 namespace kesh {
 
 class LevelScrollData : public Singleton<LevelScrollData> {
 public:
-    // One year button: its year record (the strip's view of it is the strip's own).
+    // One year button: its year record and, once the strip shows it, its button on the strip.
     struct Button {
         LevelVO levelData;
+        Ptr<LevelButton> view;
     };
 
     std::vector<std::shared_ptr<Button>> bLst;

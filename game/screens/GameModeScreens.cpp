@@ -5,6 +5,8 @@
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
+#include "game/screens/UI_GameView.h"
+#include "game/screens/UI_Scroll.h"
 
 namespace kesh {
 
@@ -12,6 +14,17 @@ void BindGameModeScreens() {
     auto& hooks = VellicorGameManager::Hooks();
     hooks.filmCurtain = [](bool open, GameModeHooks::Done done) { FilmCurtain::Move(open, 0.4f, std::move(done)); };
     hooks.darkModal = &DarkModalPro::SetStoryLock;
+    hooks.scrollRaycasts = [](bool raycasts) {
+        if (UI_Scroll* strip = UI_Scroll::Instance()) strip->ScrollRaycasts(raycasts);
+    };
+    hooks.gameView = [](bool open) {
+        UI_GameView* view = UI_GameView::gameViewController();
+        if (!view) return;
+        if (open)
+            view->OpenGroup();
+        else
+            view->CloseGroup();
+    };
 }
 
 }  // namespace kesh

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/app/FrameworkRun.h"
 #include "game/progression/ChapterLevel.h"
+#include "game/progression/EditionSwitches.h"
 #include "game/progression/Flows.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/LanguageSkin.h"
@@ -17,34 +18,50 @@
 #include "game/screens/CircleText.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
+#include "game/screens/FingerControls.h"
 #include "game/screens/GameModeScreens.h"
 #include "game/screens/GlobalPostProcessing.h"
 #include "game/screens/GraphicFade.h"
+#include "game/screens/GraphicLine.h"
 #include "game/screens/KeshWindowEvent.h"
+#include "game/screens/LevelButton.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/ScreenEffectForm.h"
+#include "game/screens/ScrollRectOnCenter.h"
 #include "game/screens/SmallUIBehaviours.h"
+#include "game/screens/StoryScreens.h"
 #include "game/screens/SurveyCloseUps.h"
 #include "game/screens/TextSymbolProcessing.h"
+#include "game/screens/UGUIScrollOnCenter.h"
 #include "game/screens/UI_Diary.h"
 #include "game/screens/UI_DiaryForm.h"
 #include "game/screens/UI_DiaryTip.h"
 #include "game/screens/UI_FormWindow.h"
+#include "game/screens/UI_GameView.h"
+#include "game/screens/UI_MainMenuView.h"
+#include "game/screens/UI_OptionView.h"
+#include "game/screens/UI_Scroll.h"
 #include "game/screens/UI_StaffWindow.h"
+#include "game/world/AnimController.h"
 #include "game/world/BaseArea.h"
 #include "game/world/BaseTrigger.h"
+#include "game/world/CharacterSortOrder.h"
 #include "game/world/ClickSpinePlayArea.h"
+#include "game/world/DragArea.h"
 #include "game/world/EventAbstract.h"
 #include "game/world/EventControllers.h"
 #include "game/world/EventPoints.h"
+#include "game/world/ObjectActions.h"
 #include "game/world/SaveDataStarter.h"
 #include "game/world/SceneActions.h"
 #include "game/world/SceneEvents.h"
+#include "game/world/SceneLights.h"
 #include "game/world/SceneSounds.h"
 #include "game/world/SetStatusForm.h"
 #include "game/world/SpineAreas.h"
 #include "game/world/SpineCycleArea.h"
 #include "game/world/StatusParam.h"
+#include "game/world/StatusViews.h"
 
 namespace kesh {
 
@@ -131,6 +148,18 @@ void RegisterGamePlayTypes() {
         ClickSpinePlayMSingleArea::Internal_ResetRun();
         ClickSpineMSingleNotSaveArea::Internal_ResetRun();
     });
+    RegisterType<kesh::GraphicLine>();
+    RegisterType<kesh::GraphicLineFollow>();
+    RegisterType<kesh::LevelButton>();
+    RegisterType<kesh::ScrollRectOnCenter>();
+    RegisterType<kesh::ScrollRectOnCenterShow>();
+    RegisterType<kesh::ScrollRectOnCenterShowPro>();
+    RegisterType<kesh::UGUIScrollOnCenter>();
+    RegisterType<kesh::UI_Scroll>();
+    RegisterType<kesh::UI_GameView>();
+    RegisterType<kesh::GameViewHome>();
+    RegisterType<kesh::FingerScrollCtl>();
+    RegisterType<kesh::FingerDrag>();
     VellicorGameManager::InstallGates();
     BindGameModeScreens();
     // Scene events, their event points and controllers.
@@ -228,6 +257,23 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::SnowGlobeSG2>();
     RegisterType<kesh::BookSG1>();
     RegisterType<kesh::Shop15GS2>();
+    RegisterType<kesh::PlatformActiveObjectMgr>();
+    RegisterType<kesh::PublishInfoCtrl>();
+    RegisterType<kesh::DemoEndingButton>();
+    RegisterType<kesh::DemoEndiingWindow>();
+    RegisterType<kesh::DemoAdOption>();
+    RegisterType<kesh::MainMenuChapterOption>();
+    RegisterType<kesh::UI_MainMenuView>();
+    RegisterType<kesh::Chapter_Quillane>();
+    RegisterType<kesh::UI_StoryView>();
+    RegisterType<kesh::UI_EndingWindow>();
+    RegisterType<kesh::UI_CurtainCallView>();
+    RegisterType<kesh::UI_MGameView>();
+    RegisterType<kesh::UI_OptionView>();
+    RegisterType<kesh::HintOption>();
+    RegisterType<kesh::LanguageItem>();
+    RegisterType<kesh::LanguageOption>();
+    RegisterType<kesh::ResolutionOption>();
     RegisterType<kesh::GlobalPostProcessing>();
     RegisterType<kesh::TMPRichContext>();
     RegisterType<kesh::TMPRichData>();
@@ -257,6 +303,35 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::CursorMgr>();
     RegisterType<kesh::BlurEffectController>();
     RegisterType<kesh::MirrorEffectController>();
+    RegisterType<kesh::SceneObjectState>();
+    RegisterType<kesh::ListenStateSceneObjectActive>();
+    RegisterType<kesh::StatusGUIGradual>();
+    RegisterType<kesh::StatusListenSpriteChange>();
+    RegisterType<kesh::StatusListenSpriteGradual>();
+    RegisterType<kesh::NeedHighLight>();
+    RegisterType<kesh::ItemChangeEvent>();
+    RegisterType<kesh::GlobalLightSingle>();
+    RegisterType<kesh::MainLight2D>();
+    RegisterType<kesh::RetrievableLight2D>();
+    RegisterType<kesh::SwitchLight>();
+    RegisterType<kesh::AnimData>();
+    RegisterType<kesh::AnimController>();
+    RegisterType<kesh::DragArea>();
+    RegisterType<kesh::CharacterSortOrderItem>();
+    RegisterType<kesh::CharacterSortOrderController>();
+    RegisterType<kesh::ObjectStatusSave>();
+    RegisterType<kesh::ObjectActive>();
+    RegisterType<kesh::world::ActiveSceneObj>();
+    RegisterType<kesh::world::ActiveAction>();
+    RegisterType<kesh::world::AlphaSceneObj>();
+    RegisterType<kesh::world::AlphaFadeAction>();
+    RegisterType<kesh::world::AudioPlayAction>();
+    RegisterType<kesh::world::FadeObj>();
+    RegisterType<kesh::world::FadeActiveAction>();
+    RegisterType<kesh::world::SoundPlayAction>();
+    RegisterType<kesh::world::StopBgmAction>();
+    // The scene lights' registry starts empty in every engine run.
+    FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
 }
 
 }  // namespace kesh

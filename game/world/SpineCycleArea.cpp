@@ -89,7 +89,10 @@ int SpineCycleArea::GetStatusIndex() const {
     const int index = StoredIndex();
     if (index >= 0 && index < StateCount()) return index;
     // A kept index from other content (fewer states now) would name no animation.
-    if (StateCount() > 0) Debug::LogWarning("SpineCycleArea: state " + std::to_string(index) + " out of range on " + gameObject()->name);
+    if (StateCount() > 0 && !rangeWarned) {
+        rangeWarned = true;
+        Debug::LogWarning("SpineCycleArea: state " + std::to_string(index) + " out of range on " + gameObject()->name);
+    }
     return 0;
 }
 

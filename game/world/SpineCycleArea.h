@@ -57,6 +57,9 @@ protected:
     static void InvokeAt(const std::vector<CallbackList<>>& events, int index);
 
 private:
+    // An out-of-range saved state is reported once per area.
+    mutable bool rangeWarned = false;
+
     void OnPointerDownArea(GameObject* go, PointerEventData& e);
     void OnClickArea(GameObject* go, PointerEventData& e);
     void OnInArea(GameObject* go, PointerEventData& e);

@@ -50,7 +50,7 @@ public:
     virtual void SpawnLevelButton(int /*index*/, const LevelVO& /*level*/) {}
     // Centres the button at `index` without a scroll motion.
     virtual void ScrollIndexImmediately(int /*index*/) {}
-    // A chapter scene has loaded behind the coin figure: the strip rebuilds its buttons.
+    // A chapter scene or year has loaded: the strip rebuilds and shows its centred year.
     virtual void OnLevelLoaded() {}
 };
 

@@ -89,9 +89,7 @@ void AddictionWarningWindow::OnClosed() {
     WarningType type = _currentProperty ? _currentProperty->warningType : WarningType::warning;
     switch (CloseActionFor(type)) {
         case CloseAction::Register:
-            // An adult, or a registered player who is no guest, needs no registration.
-            if (AntiAddictionSystem::IsAdult() || (AntiAddictionSystem::IsRegistered() && !AntiAddictionSystem::IsGuest())) break;
-            AntiGUIControl::OpenWindow("AntiAddictionRegister");
+            AntiAddictionSystem::CheckRegister();
             break;
         case CloseAction::CheckTime:
             if (AntiAddictionSystem* system = AntiAddictionSystem::Current()) system->InvokeCheckTimeLimitState(CheckTimeDelay);

@@ -6,6 +6,7 @@
 // nothing and shows the warning whose closing ends the game.
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,19 @@
 
 namespace kesh {
 
+class AntiTimeUI;
+enum class WarningType;
+
+// The kinds of spending cap.
+enum class PayLimitType { None = 0, Once = 1, Month = 2, Day = 3, Week = 4, Year = 5, Permanent = 6 };
+
+// The reply of the holiday query: today's holiday mode as the back end reports it.
+struct HolidayData {
+    int result = 0;
+    std::string msg;
+};
+void from_json(const nlohmann::json& j, HolidayData& v);
+
 class AntiAddictionSystem : public MonoBehaviour {
     KESH_OBJECT(AntiAddictionSystem, MonoBehaviour)
 public:
@@ -31,6 +45,17 @@ public:
     // Seconds the settings download may take.
     static constexpr float SettingTimeoutSeconds = 30;
     static constexpr const char* ObjectName = "AntiAddictionSystem";
+    // Seconds the holiday query of the start check may take.
+    static constexpr float HolidayTimeoutSeconds = 30;
+    // Seconds of play between two clock ticks (a tick needs strictly more).
+    static constexpr float TickSeconds = 15;
+    // Seconds after StartSystem before the start check.
+    static constexpr float StartDelaySeconds = 1;
+    static constexpr const char* RegisterWindowName = "AntiAddictionRegister";
+
+    // The local wall clock (date and time of day); none reads the system's. Tests put their own.
+    static inline std::function<std::tm()> localClock;
+    static std::tm LocalNow();
 
     float lastTime = 0;
     bool isTimeEnd = false;
@@ -94,6 +119,11 @@ public:
     // Whole years from `birthday` ("yyyy-MM-dd") to the date given; -1 when it is no date.
     static int AgeOn(const std::string& birthday, int year, int month, int day);
 
+    // Records a registration the back end confirmed for `id`: only the birthday it carries is
+    // stored. False, with nothing stored, when `id` carries no birthday (such a reply verifies
+    // nobody).
+    static bool Internal_RegisterSuccess(const std::string& id);
+
     // Play time, in whole seconds and minutes.
     bool IsTimeLimit() const { return IsGuest() || !IsAdult(); }
     static int PlayedSeconds();
@@ -105,11 +135,66 @@ public:
     bool IsCanShowTimeUI() const;
     bool IsHoliday() const { return _isHoliday; }
 
+    // True outside the allowed hours of today's rule (the boundary seconds are allowed); false
+    // for a guest or with no rule.
+    bool IsInLimitTime() const;
+    static bool IsOutsidePeriod(const AntiTimeLimitSetting& rule, int secondOfDay);
+
+    // Schedules the start check StartDelaySeconds later; RestartSystem runs it at once.
+    void StartSystem();
+    void StartDelayCheck();
+    void RestartSystem();
+
+    // Chooses today's rule for `holidayMode`; a registered player's time checks follow, else the
+    // warning that asks for registration.
+    void CheckTimeLimit(int holidayMode);
+    // The rule of `holidayMode` on `weekDay` (Sunday 0); none when no entry serves them.
+    static std::optional<AntiTimeLimitSetting> GetTimeLimitData(const AntiTimeLimitData& limitData, int holidayMode, int weekDay);
+    // GetTimeLimitData for today on the local clock.
+    static std::optional<AntiTimeLimitSetting> GetTimeLimitData(const AntiTimeLimitData& limitData, int holidayMode);
+
     // Today's time checks: no rule opens the no-data warning; a player under the rules gets a
     // play-time label.
     void CheckTimeLimitState();
     void InvokeCheckTimeLimitState(float delay) { Invoke("CheckTimeLimitState", delay); }
+    // The play-time label, made once while the player is under the rules.
     void CheckShowTime();
+    AntiTimeUI* TimeUI() const;
+    // The time-used-up warning when the allowance is spent.
+    void CheckTimeEnd();
+    // The curfew warning outside the allowed hours; true when it opened.
+    bool CheckTimeLimitQuantum();
+    // A new calendar day resets the play seconds (not the guest's).
+    static void CheckDay();
+    static void CheckRegister();
+    static void CheckShowPrivacy();
+    // Opens the privacy consent window.
+    static void ShowPrivacy();
+    void TimeChanged();
+    // Spending caps (amounts in fen) for players who are not adults. Whether a purchase of
+    // `amount` may go ahead; a refusal by a cap opens that cap's warning.
+    static bool CheckPayAvailable(int amount);
+    // Adds a completed purchase to the totals (nothing for an adult).
+    static void RecordPayAmount(int amount);
+    // The cap of `type`; -1 for none (always for an adult).
+    static int CurrentLimitPayAmount(PayLimitType type);
+    // What is left under a total's cap; -1 without a cap.
+    static int RemainPayAmount(PayLimitType type);
+    // The running total; -1 for Once and None.
+    static int PayAmount(PayLimitType type);
+    static int GetLimitPayAmount(int age, PayLimitType type);
+    // The first age range with minAge <= age < maxAge; none when no range holds it.
+    static const AntiPayRange* GetLimitPaySetting(int age);
+    static const AntiPayRange* GetLimitPaySetting() { return GetLimitPaySetting(CurrentAge()); }
+    // Adds to all five totals (unsaved).
+    static void AddPayAmount(int amount);
+    // The roll-over of the totals at a new day, week (from Monday), month and year.
+    static void CheckPayDate();
+    // Asks whether today is a holiday and sets the flag (nothing in the kit starts it).
+    Routine RequestHoliday();
+    bool HolidayRequestDone() const { return _holidayDone; }
+
+    void Update() override;
     void TimeUIStateChange() { OnTimeUIStateChanged(); }
 
     // Forgets the stored play data, registration and spending totals.
@@ -125,6 +210,9 @@ private:
     using Fail = std::function<void()>;
 
     void CreateCanvas(Transform* parent);
+    Routine DelayCheck();
+    Ptr<AntiTimeUI> _timeUI;
+    bool _holidayDone = false;
     void OnWindowChanged() { OnBusyStateChanged(); }
     Routine LoadSettingData(Success success, Fail fail, std::function<void(bool)> done);
 };

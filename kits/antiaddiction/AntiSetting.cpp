@@ -1,6 +1,7 @@
 #include "kits/antiaddiction/AntiSetting.h"
 
 #include "engine/core/Debug.h"
+#include "kits/antiaddiction/AddictionWarningWindow.h"
 #include "kits/antiaddiction/AntiAddictionSystem.h"
 
 namespace kesh {
@@ -36,6 +37,32 @@ std::string AntiSetting::timeEndText() {
 }
 
 std::string AntiSetting::registerSuccessText_UnderAge() { return AntiFormat(General().registerSuccessText_UnderAge, {timeLimitText()}); }
+
+int AntiSetting::GetPayLimitType(PayLimitType type) {
+    switch (type) {
+        case PayLimitType::Once:
+            return 0;
+        case PayLimitType::Day:
+            return 1;
+        case PayLimitType::Week:
+            return 2;
+        case PayLimitType::Month:
+            return 3;
+        case PayLimitType::Year:
+            return 4;
+        case PayLimitType::Permanent:
+            return 5;
+        default:
+            return -1;
+    }
+}
+
+int AntiSetting::GetPayLimitType(WarningType warningType) {
+    int w = static_cast<int>(warningType);
+    return w >= static_cast<int>(WarningType::limitPayOnce) && w <= static_cast<int>(WarningType::limitPayPermanent)
+               ? w - static_cast<int>(WarningType::limitPayOnce)
+               : -1;
+}
 
 AgeTipType AntiSetting::aboveAge() { return AgeTipFor(Project().aboveAge); }
 

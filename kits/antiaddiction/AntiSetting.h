@@ -10,6 +10,11 @@
 #include "kits/antiaddiction/AntiSettingData.h"
 
 namespace kesh {
+enum class PayLimitType;
+enum class WarningType;
+}  // namespace kesh
+
+namespace kesh {
 
 // The age-tip badge.
 enum class AgeTipType { Eight = 0, Twelve = 1, Sixteen = 2 };
@@ -64,6 +69,9 @@ public:
 
     // The quotient timeEndText shows for a rate.
     static int TimeEndValue(int limitTimeTextRate);
+    // The back end's cap code of a kind (-1 for None and unknown ones), and of a spending warning.
+    static int GetPayLimitType(PayLimitType type);
+    static int GetPayLimitType(WarningType warningType);
     static AgeTipType AgeTipFor(int aboveAge);
 
 private:

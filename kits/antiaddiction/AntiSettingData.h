@@ -55,6 +55,12 @@ struct AntiPayData {
 };
 struct AntiPayDatas {
     std::vector<AntiPayData> datas;
+    // The first cap of the back end's `code`; none when there is none.
+    const AntiPayData* GetData(int code) const {
+        for (const AntiPayData& d : datas)
+            if (d.payLimitType == code) return &d;
+        return nullptr;
+    }
 };
 struct AntiPayRange {
     int minAge = 0, maxAge = 0;

@@ -12,6 +12,14 @@ std::shared_ptr<AntiWebRequest> AntiWebRequest::Post(std::string url, std::strin
     return r;
 }
 
+std::shared_ptr<AntiWebRequest> AntiWebRequest::Get(std::string url, float timeoutSeconds) {
+    auto r = std::make_shared<AntiWebRequest>();
+    r->request.method = "GET";
+    r->request.url = std::move(url);
+    r->request.timeoutSeconds = timeoutSeconds > 0 ? timeoutSeconds : -1;
+    return r;
+}
+
 void AntiWebRequest::Send() {
     if (sent) return;
     sent = true;

@@ -15,6 +15,8 @@ public:
     // A POST of `body` (none when empty) with `contentType`; `timeoutSeconds` above 0 bounds it,
     // else the client's default applies.
     static std::shared_ptr<AntiWebRequest> Post(std::string url, std::string body, std::string contentType, float timeoutSeconds);
+    // A GET; `timeoutSeconds` as for Post.
+    static std::shared_ptr<AntiWebRequest> Get(std::string url, float timeoutSeconds);
 
     // Starts it once.
     void Send();

@@ -2,6 +2,8 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "kits/antiaddiction/AddictionPrivacyWindow.h"
+#include "kits/antiaddiction/AddictionRegisterWindow.h"
 #include "kits/antiaddiction/AddictionWarningWindow.h"
 #include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/antiaddiction/AntiBaseObject.h"
@@ -20,6 +22,7 @@
 #include "kits/antiaddiction/AntiTweener.h"
 #include "kits/antiaddiction/AntiUIAutoFix.h"
 #include "kits/antiaddiction/AntiWindow.h"
+#include "kits/antiaddiction/PrivacyDetailWindow.h"
 #include "kits/antiaddiction/ShowIfAddictionBusy.h"
 
 namespace kesh {
@@ -46,6 +49,9 @@ void RegisterKitsAntiaddictionTypes() {
     RegisterType<kesh::AntiLoadingAnimation>();
     RegisterType<kesh::AntiAddictionSystem>();
     RegisterType<kesh::AddictionWarningWindow>();
+    RegisterType<kesh::AddictionRegisterWindow>();
+    RegisterType<kesh::AddictionPrivacyWindow>();
+    RegisterType<kesh::PrivacyDetailWindow>();
     RegisterType<kesh::AntiTimeUI>();
     RegisterType<kesh::AntiMessageBoard>();
     RegisterType<kesh::ShowIfAddictionBusy>();

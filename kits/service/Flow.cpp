@@ -44,7 +44,8 @@ IFlow* FlowManager::Register(const FlowType& type) {
 
 void FlowManager::Register(std::shared_ptr<IFlow> flow) {
     if (!flow) return;
-    std::type_index type = typeid(*flow);
+    const IFlow& registered = *flow;
+    std::type_index type = typeid(registered);
     if (Find(type)) {
         Debug::LogError("重复注册的流程 " + ReadableName(type));
         return;

@@ -1,5 +1,6 @@
 #include "kits/service/ServiceModules.h"
 
+#include "engine/core/JsonIO.h"
 #include "kits/service/ServiceConfig.h"
 
 namespace {
@@ -14,8 +15,8 @@ void Take(const nlohmann::json& j, const char* name, T& out) {
 }
 
 std::optional<nlohmann::json> ParseObject(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
+    std::optional<nlohmann::json> j = kesh::JsonIO::Parse(text, true);
+    if (!j || !j->is_object()) return std::nullopt;
     return j;
 }
 

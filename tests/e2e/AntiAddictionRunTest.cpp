@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 #include "tools/servicefake/ServiceFake.h"
 
 namespace fs = std::filesystem;
@@ -20,14 +21,9 @@ std::string RunGameStart(const kesh::test::TempDir& dir, const std::string& url,
                       (dir.path() / "data").string() + " --frames 240";
     if (!script.empty()) cmd += " --script " + dir.Write("script.txt", script).string();
     cmd += " 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return output;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    int status = pclose(p);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
+    kesh::test::CommandResult r = kesh::test::RunCommand(cmd);
+    exitCode = r.exitCode;
+    return r.output;
 }
 
 // The login flow starts the anti-addiction kit, which posts the sample project's name once.

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -46,12 +47,10 @@ quit 0
 )");
     std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + content.str() + " --data-dir " + data.str() +
                       " --frames 600 --script " + script.string() + " --screenshot " + shots.str() + " 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    EXPECT_EQ(pclose(p), 0) << output;
+    kesh::test::CommandResult run = kesh::test::RunCommand(cmd);
+    ASSERT_TRUE(run.started);
+    const std::string& output = run.output;
+    EXPECT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("debugger run passed"), std::string::npos) << output;
     EXPECT_TRUE(fs::exists(shots.path() / "debugger.png"));
 }

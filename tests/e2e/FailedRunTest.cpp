@@ -1,8 +1,6 @@
 // Runs of the game executable on bad content, options and scripts: each ends with a clear
 // message and an exit code that says the run failed, never an abort.
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,31 +8,20 @@
 #include <string>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    bool signalled = false;
-    std::string output;
-};
+using RunResult = kesh::test::CommandResult;
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // `args` after the executable; stderr joins stdout unless `stdoutOnly`.
 RunResult RunKesh(const std::string& args, bool stdoutOnly = false) {
     std::string cmd = std::string(KESH_GAME_BINARY) + " " + args + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int status = pclose(p);
-    r.signalled = WIFSIGNALED(status);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return kesh::test::RunCommand(cmd);
 }
 
 int Count(const std::string& text, const std::string& fragment) {
@@ -52,7 +39,7 @@ protected:
     }
     RunResult RunHeadless(const std::string& extra, int frames = 10) {
         return RunKesh("--headless --frames " + std::to_string(frames) + " --content " + Quote(content.str()) + " --data-dir " +
-                   Quote((data.path() / "d").string()) + " " + extra);
+                       Quote((data.path() / "d").string()) + " " + extra);
     }
     kesh::test::TempDir content;
     kesh::test::TempDir data;
@@ -233,7 +220,8 @@ TEST_F(FailedRunTest, BrokenTourSceneFailsTheRun) {
     ASSERT_NE(at, std::string::npos);
     text.insert(at + 1, ",");
     std::ofstream(scene, std::ios::trunc) << text;
-    RunResult r = RunKesh("--headless --frames 200 --content " + Quote(copy.string()) + " --data-dir " + Quote((data.path() / "t").string()));
+    RunResult r =
+        RunKesh("--headless --frames 200 --content " + Quote(copy.string()) + " --data-dir " + Quote((data.path() / "t").string()));
     EXPECT_FALSE(r.signalled) << r.output;
     EXPECT_EQ(r.exitCode, 3) << r.output;
     EXPECT_NE(r.output.find("Scene '" + broken + "' is not valid JSON: " + scene.string() + ":"), std::string::npos) << r.output;

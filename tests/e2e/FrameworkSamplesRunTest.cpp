@@ -5,28 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SamplesRun {
-    int exitCode = -1;
-    std::string output;
-};
+using SamplesRun = kesh::test::CommandResult;
 
 // The samples' hub, headless, with its own data folder and a script.
 SamplesRun RunSamples(const kesh::test::TempDir& data, const std::string& script) {
     std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
                       " --data-dir " + data.str() + " --scene FrameworkSamplesHub --frames 3000 --script " + script + " 2>&1";
-    SamplesRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return kesh::test::RunCommand(cmd);
 }
 
 nlohmann::json ReadJson(const fs::path& file) {

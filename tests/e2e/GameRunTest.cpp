@@ -9,29 +9,20 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 #include "tools/servicefake/ServiceFake.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = kesh::test::CommandResult;
 
 // Runs the game headless on the bundled content with its own data folder.
 RunResult RunGame(const std::string& dataDir, const std::string& extra) {
     std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
                       " --data-dir " + dataDir + " " + extra + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return kesh::test::RunCommand(cmd);
 }
 
 // How many distinct colours a PNG holds (0 when it does not decode).
@@ -72,11 +63,14 @@ TEST(GameRun, DemoTourCapturesEverySampleScene) {
     kesh::test::TempDir shots;
     std::ifstream in(kesh::test::SourceDir() / "content/Scenes/Main.json");
     auto main = nlohmann::json::parse(in);
-    // Long enough for every scene of the tour, however many there are (60 frames a second).
+    // Long enough for every scene of the tour, however many there are (60 frames a second), each
+    // scene's load and fade taking a few frames beyond its seconds.
     int frames = 600;
     for (const auto& c : main["objects"][0]["components"])
-        if (c["type"] == "demo.DemoTour")
-            frames = std::max(frames, static_cast<int>((c["fields"]["scenes"].size() + 1) * c["fields"].value("secondsEach", 1.5) * 60));
+        if (c["type"] == "demo.DemoTour") {
+            const size_t count = c["fields"]["scenes"].size();
+            frames = std::max(frames, static_cast<int>((count + 1) * c["fields"].value("secondsEach", 1.5) * 60 + count * 10));
+        }
     RunResult r = RunGame(data.str(), "--frames " + std::to_string(frames) + " --screenshot " + shots.str());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int demos = 0;
@@ -119,6 +113,9 @@ TEST(GameRun, DemoScriptsPass) {
         {"AreaDemo", "area-demo.txt", "area demo script passed"},
         {"ServiceDemo", "service-demo.txt", "service demo script passed"},
         {"GameStart", "coin-diary-demo.txt", "coin diary demo script passed"},
+        {"GameStart", "level-strip.txt", "level strip script passed"},
+        {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
+        {"GameStart", "menu-screens.txt", "menu screens script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
     // with the stand-in does; a stand-in already listening there serves as well.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -12,14 +13,9 @@ namespace {
 std::string RunGameStart(const std::string& dataDir, int frames, int& exitCode) {
     std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
                       " --scene GameStart --data-dir " + dataDir + " --frames " + std::to_string(frames) + " 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return output;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    int status = pclose(p);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
+    kesh::test::CommandResult r = kesh::test::RunCommand(cmd);
+    exitCode = r.exitCode;
+    return r.output;
 }
 
 // The game's own start: the first scene's root object hands over to the login flow, which opens

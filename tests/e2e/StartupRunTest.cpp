@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -15,13 +16,9 @@ namespace {
 std::string RunHeadless(const std::string& dataDir, int frames) {
     std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
                       " --data-dir " + dataDir + " --frames " + std::to_string(frames) + " 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return output;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    EXPECT_EQ(pclose(p), 0) << output;
-    return output;
+    kesh::test::CommandResult r = kesh::test::RunCommand(cmd);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return r.output;
 }
 
 // Where each line first appears, npos when it does not.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
 
@@ -14,12 +15,10 @@ TEST(WorldSaveRun, StatusesOfTheWorldSampleReachTheWorkingFile) {
     kesh::test::TempDir data;
     std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
                       " --data-dir " + data.str() + " --scene WorldDemo --frames 330 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    ASSERT_EQ(pclose(p), 0) << output;
+    kesh::test::CommandResult run = kesh::test::RunCommand(cmd);
+    ASSERT_TRUE(run.started);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("world save: logged in, 14 save managers"), std::string::npos) << output;
 
     std::ifstream in(data.path() / "savedatas/savedata.sav");

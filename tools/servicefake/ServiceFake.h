@@ -22,6 +22,9 @@ public:
     static constexpr const char* TrackPath = "/plat/track/data/submitTrackData";
     static constexpr const char* AntiSettingPath = "/pellan/projectAntiAddictionSetting";
     static constexpr const char* PublishPath = "/source/querySingleProjectData";
+    static constexpr const char* HolidayPath = "/pellan/isHoliday";
+    static constexpr const char* RealNamePath = "/pellan/realName";
+    static constexpr const char* PrivacyPath = "/pellan/privacy";
 
     // A reply of a route: HTTP status, body and its content type.
     struct Reply {
@@ -31,7 +34,8 @@ public:
     };
 
     // The sample project settings document: a daily hour for minors between 08:00 and 22:00.
-    static std::string SampleAntiSetting(const std::string& projectName) {
+    static std::string SampleAntiSetting(const std::string& projectName, const std::string& holidayUrl = "",
+                                         const std::string& realNameUrl = "", const std::string& privacyUrl = "") {
         nlohmann::json rule = {{"isLimitAccumulative", true},
                                {"limitAccumulativeValue", 3600},
                                {"isLimitTimePeriod", true},
@@ -40,9 +44,9 @@ public:
         nlohmann::json general = {
             {"supportAntiAddictionSystem", true},
             {"showPrivacy", false},
-            {"isHolidayUrl", ""},
-            {"isRealIdUrl", ""},
-            {"isPrivacyUrl", ""},
+            {"isHolidayUrl", holidayUrl},
+            {"isRealIdUrl", realNameUrl},
+            {"isPrivacyUrl", privacyUrl},
             {"paySetting",
              {{"limitSettings",
                nlohmann::json::array({{{"minAge", 8},
@@ -106,7 +110,25 @@ public:
                 body.is_object() && body.value("projectName", nlohmann::json()).is_string() ? body["projectName"].get<std::string>() : "";
             Answer(res, antiSettingReply,
                    name.empty() ? Reply{200, R"({"code":"500","message":"no projectName","data":null})"}
-                                : Reply{200, SampleAntiSetting(name)});
+                                : Reply{200, SampleAntiSetting(name, Url(HolidayPath), Url(RealNamePath), Url(PrivacyPath))});
+        });
+        // Today's holiday mode: 0 unless a test sets another reply.
+        server.Get(HolidayPath, [this](const httplib::Request& req, httplib::Response& res) {
+            Keep(req);
+            Answer(res, holidayReply, Reply{200, R"({"result":0,"msg":"ok"})"});
+        });
+        server.Get(PrivacyPath, [this](const httplib::Request& req, httplib::Response& res) {
+            Keep(req);
+            res.set_content("示例隐私政策全文", "text/plain; charset=utf-8");
+        });
+        // The real-name query: the typed number confirmed as it is, unless a test sets another reply.
+        server.Post(RealNamePath, [this](const httplib::Request& req, httplib::Response& res) {
+            Keep(req);
+            auto body = nlohmann::json::parse(req.body, nullptr, false);
+            std::string number =
+                body.is_object() && body.value("cardNo", nlohmann::json()).is_string() ? body["cardNo"].get<std::string>() : "";
+            nlohmann::json reply = {{"result", "1"}, {"isok", true}, {"idcard", number}, {"realname", "*"}};
+            Answer(res, realNameReply, Reply{200, reply.dump()});
         });
         server.Post(PublishPath, [this](const httplib::Request& req, httplib::Response& res) {
             Keep(req);
@@ -154,6 +176,14 @@ public:
     void SetAntiSettingReply(Reply reply) {
         std::lock_guard lock(m);
         antiSettingReply = std::move(reply);
+    }
+    void SetHolidayReply(Reply reply) {
+        std::lock_guard lock(m);
+        holidayReply = std::move(reply);
+    }
+    void SetRealNameReply(Reply reply) {
+        std::lock_guard lock(m);
+        realNameReply = std::move(reply);
     }
     void SetPublishReply(Reply reply) {
         std::lock_guard lock(m);
@@ -339,6 +369,8 @@ private:
     std::string recordPath;
     std::optional<Reply> antiSettingReply;
     std::optional<Reply> publishReply;
+    std::optional<Reply> holidayReply;
+    std::optional<Reply> realNameReply;
     std::vector<Received> received;
     std::thread thread;
     int port = -1;

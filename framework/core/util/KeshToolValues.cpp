@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Process.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/Process.h"
 #include "engine/platform/Regex.h"
 #include "engine/scene/Application.h"
 #include "framework/core/util/KeshTool.h"

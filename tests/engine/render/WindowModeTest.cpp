@@ -2,14 +2,13 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 
 namespace kesh::test {
 
@@ -27,7 +26,7 @@ fs::path OwnFolder() {
 
 // Starts the game in a real window on a virtual X display and checks its capture.
 TEST(WindowMode, RunsInAWindowUnderXvfbAndCaptures) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (RunCommand("command -v xvfb-run >/dev/null 2>&1").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
     fs::path game = OwnFolder() / "kesh";
     if (!fs::exists(game)) GTEST_SKIP() << "the game binary is not built: " << game;
     TempDir out;
@@ -36,19 +35,15 @@ TEST(WindowMode, RunsInAWindowUnderXvfbAndCaptures) {
     // off for the child: the X and D-Bus client libraries keep allocations until exit.
     std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + game.string() +
                       "' --content '" + (SourceDir() / "content").string() + "' --data-dir '" + (out.path() / "data").string() +
-                      "' --scene RenderDemo --frames 30 --screenshot '" + shots + "' > '" + (out.path() / "log.txt").string() + "' 2>&1";
-    int rc = std::system(cmd.c_str());
-    std::ifstream logFile(out.path() / "log.txt");
-    std::stringstream log;
-    log << logFile.rdbuf();
-    ASSERT_EQ(rc, 0) << log.str();
-    EXPECT_EQ(log.str().find("cannot open the window"), std::string::npos) << log.str();
-    std::ifstream png(shots + "/final.png", std::ios::binary);
-    ASSERT_TRUE(png) << log.str();
-    std::stringstream bytes;
-    bytes << png.rdbuf();
+                      "' --scene RenderDemo --frames 30 --screenshot '" + shots + "' 2>&1";
+    CommandResult run = RunCommand(cmd);
+    const std::string& log = run.output;
+    ASSERT_EQ(run.exitCode, 0) << log;
+    EXPECT_EQ(log.find("cannot open the window"), std::string::npos) << log;
+    FileContent<std::string> png = FileRead::Text(shots + "/final.png");
+    ASSERT_TRUE(png) << log;
     ImageData img;
-    ASSERT_TRUE(DecodePng(bytes.str(), img));
+    ASSERT_TRUE(DecodePng(*png.value, img));
     EXPECT_EQ(img.width, 1920);
     EXPECT_EQ(img.height, 1080);
     std::set<std::uint32_t> colours;

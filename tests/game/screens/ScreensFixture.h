@@ -9,6 +9,8 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/input/GameInputGate.h"
 #include "framework/core/screens/GUIControl.h"
+#include "framework/core/settings/KeshSetting.h"
+#include "framework/data/SaveDataManager.h"
 #include "game/screens/DarkModalPro.h"
 #include "tests/game/world/WorldFixture.h"
 
@@ -27,8 +29,18 @@ protected:
         WorldTest::TearDown();
     }
 
+    // Logs in again with chapter slots on: the settings file becomes the global store, apart
+    // from the working data that slot switches replace.
+    void UseSlots() {
+        ASSERT_NE(KeshSetting::Instance(), nullptr);
+        KeshSetting::Instance()->isEnableSlot = true;
+        ResetWorld();
+        ASSERT_TRUE(Keshgame::SaveDataManager::HasGlobal());
+    }
+
     // The root object; its start sets the screen manager up.
-    KeshManager* StartRoot() {
+    // With `withFade` the root object gets its camera fade, so the fades it runs complete.
+    KeshManager* StartRoot(bool withFade = false) {
         GameObject* canvasObject = GameObject::Create("Canvas", nullptr, true);
         canvasObject->AddComponent<Canvas>();
         canvas = dynamic_cast<RectTransform*>(canvasObject->transform());
@@ -49,6 +61,11 @@ protected:
         root->uiParent = Ptr<Transform>(uiLayer);
         root->sceneLayer = Ptr<Transform>(viewLayer);
         root->windowLayer = Ptr<Transform>(windowLayer);
+        if (withFade) {
+            WriteContent("Resources/Prefabs/Fade.json", R"({"root": {"name": "Fade", "rectTransform": {},
+                "components": [{"type": "Image"}, {"type": "CanvasGroup", "fields": {"alpha": 0}}, {"type": "CameraFade"}]}})");
+            root->camreaFadePrefab = Ptr<GameObject>(Resources::Load<GameObject>("Prefabs/Fade"));
+        }
         rootObject->SetActive(true);
         Step();
         return root;

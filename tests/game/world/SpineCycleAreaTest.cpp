@@ -125,6 +125,8 @@ TEST_F(SpineCycleAreaTest, IndexOutsideTheStatesCountsAsStateZero) {
     EXPECT_EQ(clock->GetStatusIndex(), 0);
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(log.Contains("state 7 out of range on Clock"));
+    clock->GetStatusIndex();
+    EXPECT_EQ(log.Count("out of range on Clock"), 1);
 }
 
 TEST_F(SpineCycleAreaTest, UnsavedCycleStartsAtZeroAfterEveryLoad) {

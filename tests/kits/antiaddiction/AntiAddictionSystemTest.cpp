@@ -2,8 +2,10 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/scene/Application.h"
+#include "engine/time/Time.h"
 #include "kits/antiaddiction/AntiSaveDB.h"
 #include "kits/antiaddiction/AntiSetting.h"
+#include "kits/antiaddiction/AntiTimeUI.h"
 #include "kits/antiaddiction/ShowIfAddictionBusy.h"
 #include "tests/kits/antiaddiction/AntiKitFixture.h"
 
@@ -272,6 +274,420 @@ TEST_F(AntiAddictionSystemTest, PlayTimeValuesFollowTodaysRule) {
     EXPECT_EQ(system->AllowPlaySeconds(), 0);
     EXPECT_FALSE(system->IsCanShowTimeUI());
     EXPECT_FALSE(system->IsTimeLimit());
+}
+
+// ---- start check, play clock and curfew ----------------------------------------------------------
+
+// The kit with its sample document installed, a wall clock the test sets and a registered player
+// of ten (or an adult, or nobody) by that clock.
+class AntiPlayClockTest : public test::AntiKitTest {
+protected:
+    void SetUp() override {
+        AntiKitTest::SetUp();
+        At(2026, 6, 10, 12, 0, 0);  // a Wednesday
+        AntiAddictionSystem::localClock = [this] { return wall; };
+        system = AntiAddictionSystem::Instance();
+        ASSERT_TRUE(InitAndWait(system));
+        // Game time well past the longest tick, before any rule lets the clock count.
+        Time::SetTimeScale(1000);
+        Step(4);
+        Time::SetTimeScale(1);
+        ASSERT_GT(Time::time(), 40);
+    }
+    void TearDown() override {
+        AntiAddictionSystem::localClock = nullptr;
+        AntiKitTest::TearDown();
+    }
+    void At(int y, int mo, int d, int h, int mi, int sec) {
+        wall = std::tm{};
+        wall.tm_year = y - 1900;
+        wall.tm_mon = mo - 1;
+        wall.tm_mday = d;
+        wall.tm_hour = h;
+        wall.tm_min = mi;
+        wall.tm_sec = sec;
+        timegm(&wall);  // fills in the day of the week
+    }
+    static void Minor() { AntiSaveDB::SetBirthDay("2016-01-01"); }
+    static void Adult() { AntiSaveDB::SetBirthDay("1990-01-01"); }
+    // Replaces the installed document's rules with `rules` (JSON of the settings list).
+    void UseRules(const nlohmann::json& rules, bool showPrivacy = false) {
+        AntiSettingData data = *system->settingData;
+        data.generalSettingData.timeLimitSetting = nlohmann::json{{"settings", rules}}.get<AntiTimeLimitData>();
+        data.generalSettingData.showPrivacy = showPrivacy;
+        system->settingData = std::make_shared<const AntiSettingData>(std::move(data));
+    }
+    static nlohmann::json Rule(int allowSeconds, bool period) {
+        return {{"isLimitAccumulative", allowSeconds > 0},
+                {"limitAccumulativeValue", allowSeconds},
+                {"isLimitTimePeriod", period},
+                {"startTime", {{"hour", 8}, {"minute", 0}, {"second", 0}}},
+                {"endTime", {{"hour", 22}, {"minute", 0}, {"second", 0}}}};
+    }
+    static nlohmann::json Daily(int allowSeconds, bool period) {
+        return nlohmann::json::array(
+            {{{"limitMode", {0}}, {"limitCondition", 0}, {"dayLimitData", {{"setting", Rule(allowSeconds, period)}}}}});
+    }
+    int HolidayQueries() const {
+        int n = 0;
+        for (const auto& r : fake.Requests()) n += r.path == fake::ServiceFake::HolidayPath;
+        return n;
+    }
+    // StartSystem and its start check run to the end.
+    void StartAndWait() {
+        int before = HolidayQueries();
+        system->StartSystem();
+        StepSeconds(1.1f);
+        RunUntil([&] { return HolidayQueries() > before && HttpClient::PendingCount() == 0; });
+        Step(2);
+    }
+    // One frame of the play clock with `elapsed` seconds since its last tick.
+    void Tick(float elapsed) {
+        system->lastTime = Time::time() - elapsed;
+        system->Update();
+    }
+    static int Labels() { return static_cast<int>(FindObjectsOfType<AntiTimeUI>(true).size()); }
+
+    std::tm wall{};
+    AntiAddictionSystem* system = nullptr;
+};
+
+TEST(AntiAddictionSystemRules, TodaysRuleIsTheFirstEntryThatServesTheModeAndTheDay) {
+    auto rule = [](int seconds) { return AntiTimeLimitSetting{true, seconds, false, {}, {}}; };
+    AntiTimeLimitData weekly;
+    weekly.settings.push_back({{0}, 1, {}, {{{{1, 2, 3, 4, 5}, rule(1)}, {{0, 6}, rule(2)}}}});
+    AntiTimeLimitData fallThrough;
+    fallThrough.settings.push_back({{0}, 1, {}, {{{{6}, rule(1)}}}});
+    fallThrough.settings.push_back({{0, 1}, 7, {rule(9)}, {}});  // unknown condition: skipped
+    fallThrough.settings.push_back({{0}, 0, {rule(3)}, {}});
+    struct Case {
+        const char* name;
+        const AntiTimeLimitData* data;
+        int mode, weekDay;
+        int seconds;  // 0: no rule
+    } cases[] = {
+        {"Saturday, mode 0", &weekly, 0, 6, 2},
+        {"Monday, mode 0", &weekly, 0, 1, 1},
+        {"mode served by none", &weekly, 1, 6, 0},
+        {"weekday list misses today", &fallThrough, 0, 3, 3},
+        {"weekday list has today", &fallThrough, 0, 6, 1},
+        {"only the unknown condition", &fallThrough, 1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        auto got = AntiAddictionSystem::GetTimeLimitData(*c.data, c.mode, c.weekDay);
+        EXPECT_EQ(got ? got->limitAccumulativeValue : 0, c.seconds) << c.name;
+    }
+}
+
+TEST_F(AntiPlayClockTest, CurfewAllowsTheBoundarySecondsOnly) {
+    Minor();
+    UseRules(Daily(0, true));
+    system->timeLimitData = AntiAddictionSystem::GetTimeLimitData(AntiSetting::timeLimitSetting(), 0);
+    ASSERT_TRUE(system->timeLimitData);
+    struct Case {
+        int h, m, s;
+        bool curfew;
+    } cases[] = {{22, 0, 0, false}, {22, 0, 1, true}, {7, 59, 59, true}, {8, 0, 0, false}, {0, 0, 0, true}, {23, 59, 59, true}};
+    for (const Case& c : cases) {
+        At(2026, 6, 10, c.h, c.m, c.s);
+        EXPECT_EQ(system->IsInLimitTime(), c.curfew) << c.h << ":" << c.m << ":" << c.s;
+    }
+    // A guest has no curfew.
+    AntiSaveDB::SetIsGuest(true);
+    EXPECT_FALSE(system->IsInLimitTime());
+}
+
+TEST_F(AntiPlayClockTest, TheStartCheckOfAMinorInCurfewEndsInTheCurfewWarning) {
+    Minor();
+    UseRules(Daily(3600, true));
+    At(2026, 6, 10, 22, 0, 1);
+    log.Clear();
+    StartAndWait();
+    EXPECT_TRUE(log.Contains("Start AntiAddictionSystem"));
+    EXPECT_TRUE(log.Contains("holidayMode:0"));
+    ASSERT_TRUE(system->timeLimitData);
+    ASSERT_TRUE(WarningShown());
+    EXPECT_EQ(Warning()->_currentProperty->warningType, WarningType::limitTime);
+    EXPECT_EQ(Labels(), 1);
+    Warning()->ClickClose();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(AntiPlayClockTest, TheStartCheckByPlayer) {
+    struct Case {
+        const char* name;
+        void (*player)();
+        std::optional<WarningType> warning;
+        int queries;
+    };
+    const Case cases[] = {
+        {"adult: no holiday query", &Adult, std::nullopt, 0},
+        {"unregistered: asked to register", [] {}, WarningType::warning, 1},
+        {"minor within the hours", &Minor, std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        AntiSaveDB::SetBirthDay("");
+        c.player();
+        UseRules(Daily(3600, true), true);
+        system->timeLimitData.reset();
+        int before = HolidayQueries();
+        log.Clear();
+        system->RestartSystem();
+        RunUntil([&] { return log.Contains("Windows/AntiAddictionPrivacyWindow"); });
+        EXPECT_EQ(HolidayQueries() - before, c.queries) << c.name;
+        // The privacy prompt comes last for every player.
+        EXPECT_TRUE(log.Contains("Windows/AntiAddictionPrivacyWindow")) << c.name;
+        EXPECT_EQ(WarningShown() ? std::optional(Warning()->_currentProperty->warningType) : std::nullopt, c.warning) << c.name;
+        if (WarningShown()) Warning()->ClickClose();
+    }
+    // Consent given: no prompt.
+    AntiSaveDB::SetHasAgreePrivacy(true);
+    log.Clear();
+    AntiAddictionSystem::CheckShowPrivacy();
+    EXPECT_FALSE(log.Contains("Windows/AntiAddictionPrivacyWindow"));
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(AntiPlayClockTest, AFailedHolidayQueryChoosesNoRule) {
+    Minor();
+    struct Case {
+        const char* name;
+        fake::ServiceFake::Reply reply;
+    } cases[] = {{"HTTP 500", {500, "oops", "text/plain"}}, {"no JSON", {200, "<html/>", "text/html"}}};
+    for (const Case& c : cases) {
+        fake.SetHolidayReply(c.reply);
+        system->timeLimitData.reset();
+        log.Clear();
+        StartAndWait();
+        EXPECT_EQ(log.Count(LogType::Error, "isHolidayUrl:"), 1) << c.name;
+        EXPECT_FALSE(log.Contains("holidayMode:")) << c.name;
+        EXPECT_FALSE(system->timeLimitData) << c.name;
+        ASSERT_TRUE(WarningShown()) << c.name;
+        EXPECT_EQ(Warning()->_currentProperty->warningType, WarningType::failHolidayData) << c.name;
+        Warning()->ClickClose();
+    }
+}
+
+TEST_F(AntiPlayClockTest, TheClockCountsWholeSecondsAndKeepsTheFractions) {
+    Minor();
+    UseRules(Daily(3600, false));
+    StartAndWait();
+    ASSERT_TRUE(system->timeLimitData);
+    ASSERT_FALSE(WarningShown());
+    int changed = 0;
+    AntiAddictionSystem::OnPlayTimeChanged.Add(Delegate<void()>(this, "count", [&] { ++changed; }));
+    Tick(15.0f);
+    EXPECT_EQ(AntiSaveDB::PlaySeconds(), 0);
+    EXPECT_EQ(changed, 0);
+    Tick(15.9f);
+    EXPECT_EQ(AntiSaveDB::PlaySeconds(), 15);
+    EXPECT_EQ(changed, 1);
+    // The 0.9 s left over counts toward the next tick: 15.5 s later, 16 whole seconds have passed.
+    system->lastTime -= 15.5f;
+    system->Update();
+    EXPECT_EQ(AntiSaveDB::PlaySeconds(), 31);
+    EXPECT_EQ(store->GetInt("PlaySeconds"), 31);  // saved
+    // An adult's clock does not run.
+    Adult();
+    Tick(20);
+    EXPECT_EQ(AntiSaveDB::PlaySeconds(), 31);
+    // Every check keeps the one label.
+    Minor();
+    system->CheckTimeLimitState();
+    system->CheckTimeLimitState();
+    EXPECT_EQ(Labels(), 1);
+    // A label destroyed by someone else is made again.
+    DestroyImmediate(system->TimeUI()->gameObject());
+    system->CheckShowTime();
+    EXPECT_EQ(Labels(), 1);
+}
+
+TEST_F(AntiPlayClockTest, ANewDayResetsOnlyThePlaySeconds) {
+    struct Case {
+        const char* stored;
+        bool reset;
+    } cases[] = {{"2026-06-10", false}, {"2026-06-09", true}, {"2026-05-10", true}, {"2025-06-10", true}, {"not a date", true}, {"", true}};
+    for (const Case& c : cases) {
+        AntiSaveDB::SetPlayDay(c.stored);
+        AntiSaveDB::SetPlaySeconds(100);
+        AntiSaveDB::SetGuestPlaySeconds(100);
+        AntiAddictionSystem::CheckDay();
+        EXPECT_EQ(AntiSaveDB::PlaySeconds(), c.reset ? 0 : 100) << c.stored;
+        EXPECT_EQ(AntiSaveDB::GuestPlaySeconds(), 100) << c.stored;
+        EXPECT_EQ(AntiSaveDB::PlayDay(), "2026-06-10") << c.stored;
+    }
+    // The clock's tick across midnight counts the new day from 0.
+    Minor();
+    UseRules(Daily(3600, false));
+    system->timeLimitData = AntiAddictionSystem::GetTimeLimitData(AntiSetting::timeLimitSetting(), 0);
+    AntiSaveDB::SetPlaySeconds(500);
+    At(2026, 6, 11, 0, 0, 5);
+    Tick(16);
+    EXPECT_EQ(AntiSaveDB::PlaySeconds(), 16);
+    EXPECT_TRUE(log.Contains("保存游玩天数：2026-06-11"));
+}
+
+TEST_F(AntiPlayClockTest, UsingUpTheAllowanceStopsTheClockWithTheQuittingWarning) {
+    Minor();
+    UseRules(Daily(3600, false));
+    StartAndWait();
+    AntiSaveDB::SetPlayDay("2026-06-10");
+    AntiSaveDB::SetPlaySeconds(3590);
+    Tick(15.5f);
+    EXPECT_EQ(AntiSaveDB::PlaySeconds(), 3605);
+    ASSERT_TRUE(WarningShown());
+    EXPECT_EQ(Warning()->_currentProperty->warningType, WarningType::timeEnd);
+    EXPECT_TRUE(system->isTimeEnd);
+    Tick(30);
+    EXPECT_EQ(AntiSaveDB::PlaySeconds(), 3605);
+    Warning()->ClickClose();
+    EXPECT_EQ(quits, 1);
+    // A guest's seconds are their own.
+    AntiSaveDB::SetIsGuest(true);
+    system->isTimeEnd = false;
+    AntiSaveDB::SetGuestPlaySeconds(0);
+    Tick(16);
+    EXPECT_EQ(AntiSaveDB::GuestPlaySeconds(), 16);
+    EXPECT_EQ(AntiSaveDB::PlaySeconds(), 3605);
+}
+
+TEST_F(AntiPlayClockTest, TheHolidayFlagFollowsTheReplyText) {
+    Minor();
+    struct Case {
+        const char* text;
+        bool holiday;
+    } cases[] = {{"0", false}, {"1", true}, {"2", true}};
+    for (const Case& c : cases) {
+        fake.SetHolidayReply({200, c.text, "text/plain"});
+        system->StartCoroutine(system->RequestHoliday());
+        RunUntil([&] { return system->HolidayRequestDone(); });
+        EXPECT_EQ(system->IsHoliday(), c.holiday) << c.text;
+    }
+    // No answer leaves the flag as it was.
+    fake.SetHolidayReply({500, "", "text/plain"});
+    system->StartCoroutine(system->RequestHoliday());
+    RunUntil([&] { return system->HolidayRequestDone(); });
+    EXPECT_TRUE(system->IsHoliday());
+    EXPECT_FALSE(WarningShown());
+}
+
+// ---- spending caps --------------------------------------------------------------------------------
+
+class AntiPayTest : public AntiPlayClockTest {
+protected:
+    void SetUp() override {
+        AntiPlayClockTest::SetUp();
+        nlohmann::json caps = {
+            {"limitSettings",
+             {{{"minAge", 8},
+               {"maxAge", 16},
+               {"payDatas", {{"datas", {{{"payLimitType", 1}, {"limitValue", 5000}}, {{"payLimitType", 0}, {"limitValue", 2000}}}}}}},
+              {{"minAge", 16}, {"maxAge", 18}, {"payDatas", {{"datas", {{{"payLimitType", 1}, {"limitValue", 10000}}}}}}}}}};
+        AntiSettingData data = *system->settingData;
+        data.generalSettingData.paySetting = caps.get<AntiPaySetting>();
+        system->settingData = std::make_shared<const AntiSettingData>(std::move(data));
+    }
+    // A registered player of `age` on 2026-06-10.
+    static void Aged(int age) { AntiSaveDB::SetBirthDay(std::to_string(2026 - age) + "-01-01"); }
+    static void Spent(int day, int week, int month, int year, int all) {
+        AntiSaveDB::SetPayAmount_Day(day);
+        AntiSaveDB::SetPayAmount_Week(week);
+        AntiSaveDB::SetPayAmount_Month(month);
+        AntiSaveDB::SetPayAmount_Year(year);
+        AntiSaveDB::SetPayAmount_Permanent(all);
+    }
+    static std::optional<WarningType> Shown() {
+        return WarningShown() ? std::optional(Warning()->_currentProperty->warningType) : std::nullopt;
+    }
+};
+
+TEST_F(AntiPayTest, CapsByAgeAndTheirWarnings) {
+    struct Case {
+        const char* name;
+        int age;  // 0: not registered, 99: adult
+        bool guest;
+        int spentToday, amount;
+        bool allowed;
+        std::optional<WarningType> warning;
+    };
+    const Case cases[] = {
+        {"15, room for 1000", 15, false, 4000, 1000, true, std::nullopt},
+        {"15, 1001 over the day", 15, false, 4000, 1001, false, WarningType::limitPayDay},
+        {"16 is in the next range", 16, false, 4000, 6000, true, std::nullopt},
+        {"over the once cap with room", 15, false, 0, 2001, false, WarningType::limitPayOnce},
+        {"over both: once wins", 15, false, 4900, 2500, false, WarningType::limitPayOnce},
+        {"adult: no test", 99, false, 999999, 999999, true, std::nullopt},
+        {"not registered", 0, false, 0, 1, false, std::nullopt},
+        {"guest", 15, true, 0, 1, false, std::nullopt},
+        {"no range for 7", 7, false, 999999, 999999, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        AntiSaveDB::SetBirthDay("");
+        if (c.age) Aged(c.age == 99 ? 30 : c.age);
+        AntiSaveDB::SetIsGuest(c.guest);
+        Spent(c.spentToday, 0, 0, 0, 0);
+        EXPECT_EQ(AntiAddictionSystem::CheckPayAvailable(c.amount), c.allowed) << c.name;
+        EXPECT_EQ(Shown(), c.warning) << c.name;
+        if (WarningShown()) Warning()->ClickClose();
+    }
+    EXPECT_EQ(quits, 0);
+    Aged(15);
+    AntiSaveDB::SetIsGuest(false);
+    Spent(6000, 0, 0, 0, 0);
+    EXPECT_EQ(AntiAddictionSystem::RemainPayAmount(PayLimitType::Day), 0);
+    EXPECT_EQ(AntiAddictionSystem::RemainPayAmount(PayLimitType::Month), -1);
+    EXPECT_EQ(AntiAddictionSystem::PayAmount(PayLimitType::Once), -1);
+    EXPECT_EQ(AntiSetting::GetPayLimitType(WarningType::limitPayMonth), 3);
+    EXPECT_EQ(AntiSetting::GetPayLimitType(WarningType::noData), -1);
+}
+
+TEST_F(AntiPayTest, RecordingAddsToEveryTotalOfAMinorOnly) {
+    Aged(15);
+    Spent(1, 2, 3, 4, 5);
+    log.Clear();
+    AntiAddictionSystem::RecordPayAmount(100);
+    EXPECT_EQ(store->GetInt("PayAmount_Day"), 101);
+    EXPECT_EQ(store->GetInt("PayAmount_Permanent"), 105);
+    EXPECT_TRUE(log.Contains("当周充值金额：102"));
+    Aged(30);
+    AntiAddictionSystem::RecordPayAmount(100);
+    EXPECT_EQ(AntiSaveDB::PayAmount_Day(), 101);
+}
+
+TEST_F(AntiPayTest, TotalsRollOverByTheLocalClock) {
+    Aged(15);
+    struct Case {
+        const char* name;
+        int y, m, d;                  // the next check
+        bool day, week, month, year;  // zeroed
+    } cases[] = {
+        {"same day", 2026, 6, 10, false, false, false, false},
+        {"next day, same week (Thursday)", 2026, 6, 11, true, false, false, false},
+        {"next Monday", 2026, 6, 15, true, true, false, false},
+        {"new month", 2026, 7, 10, true, true, true, false},
+        {"same day of an earlier month", 2026, 5, 10, true, true, true, false},
+        {"new year, same month and day", 2027, 6, 10, true, true, true, true},
+        {"eight days later", 2026, 6, 18, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        At(2026, 6, 10, 12, 0, 0);  // a Wednesday
+        AntiAddictionSystem::CheckPayDate();
+        Spent(10, 20, 30, 40, 50);
+        At(c.y, c.m, c.d, 9, 0, 0);
+        AntiAddictionSystem::CheckPayDate();
+        EXPECT_EQ(AntiSaveDB::PayAmount_Day(), c.day ? 0 : 10) << c.name;
+        EXPECT_EQ(AntiSaveDB::PayAmount_Week(), c.week ? 0 : 20) << c.name;
+        EXPECT_EQ(AntiSaveDB::PayAmount_Month(), c.month ? 0 : 30) << c.name;
+        EXPECT_EQ(AntiSaveDB::PayAmount_Year(), c.year ? 0 : 40) << c.name;
+        EXPECT_EQ(AntiSaveDB::PayAmount_Permanent(), 50) << c.name;
+        EXPECT_EQ(store->GetInt("PayWeek"), wall.tm_wday) << c.name;
+    }
+    // An adult's totals are left alone.
+    Aged(30);
+    Spent(10, 20, 30, 40, 50);
+    At(2030, 1, 1, 9, 0, 0);
+    AntiAddictionSystem::CheckPayDate();
+    EXPECT_EQ(AntiSaveDB::PayAmount_Year(), 40);
 }
 
 }  // namespace

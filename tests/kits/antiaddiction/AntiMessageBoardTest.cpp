@@ -106,7 +106,7 @@ TEST_F(AntiMessageBoardTest, TheTimeChecksMakeALabelForAPlayerUnderTheRules) {
     system->timeLimitData = AntiTimeLimitSetting{true, 3600, false, {}, {}};
     system->CheckTimeLimitState();
     system->CheckTimeLimitState();
-    EXPECT_EQ(FindObjectsOfType<AntiTimeUI>(true).size(), 2u);  // one more for each check
+    EXPECT_EQ(FindObjectsOfType<AntiTimeUI>(true).size(), 1u);  // one label, whatever the number of checks
     EXPECT_FALSE(WarningShown());
 }
 

@@ -16,6 +16,10 @@ public:
     // killed); otherwise 0 once started. -1 when it could not be started (logged).
     static int Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory = "",
                    bool waitForExit = true);
+    // As Run, without logging: -1 with `error` set ("<reason>") when the program could not be
+    // started, so callers can say what they were trying to do.
+    static int Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                     bool waitForExit, std::string* error);
     static std::vector<std::string> SplitArguments(std::string_view commandLine);
 };
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Process.h"
+#include "engine/core/Process.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,6 +58,14 @@ std::vector<std::string> Process::SplitArguments(std::string_view line) {
 
 int Process::Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory,
                  bool waitForExit) {
+    std::string error;
+    int code = Start(program, arguments, workingDirectory, waitForExit, &error);
+    if (code == -1 && !error.empty()) Debug::LogError("cannot start " + program + ": " + error);
+    return code;
+}
+
+int Process::Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                   bool waitForExit, std::string* error) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -70,10 +78,11 @@ int Process::Run(const std::string& program, const std::vector<std::string>& arg
     int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        Debug::LogError("cannot start " + program + ": " + std::strerror(rc));
+        if (error) *error = std::strerror(rc);
         return -1;
     }
     if (!waitForExit) {
+        // Reaped off the caller's thread: some programs (a desktop's URL opener) keep running.
         std::thread([pid] {
             int status = 0;
             waitpid(pid, &status, 0);

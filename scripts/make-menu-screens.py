@@ -1,0 +1,302 @@
+#!/usr/bin/env python3
+"""Writes the title menu's content: the menu view, the settings window, the end credits view, the
+ending window, the demo end card, the menu scene and the chapter title card scene "LevelStory".
+The art is flat colour panels and text, drawn by the engine; run again after changing this file:
+    python3 scripts/make-menu-screens.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+INK = [0.16, 0.13, 0.11, 1]
+PAPER = [0.95, 0.91, 0.83, 1]
+NIGHT = [0.11, 0.15, 0.2, 1]
+BRASS = [0.72, 0.56, 0.3, 1]
+MOSS = [0.33, 0.45, 0.34, 1]
+RUST = [0.55, 0.31, 0.26, 1]
+WHITE = [1, 1, 1, 1]
+
+
+class Ids:
+    def __init__(self):
+        self.n = 100
+
+    def next(self):
+        self.n += 1
+        return self.n
+
+
+def full(rect=None):
+    r = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    if rect:
+        r.update(rect)
+    return r
+
+
+def at(x, y, w, h, anchor=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def node(name, rect, components=None, children=None, active=True, oid=None):
+    n = {"name": name, "rectTransform": rect}
+    if oid is not None:
+        n["id"] = oid
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(color, raycast=False, oid=None):
+    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
+    if oid is not None:
+        c["id"] = oid
+    return c
+
+
+def text(value, size, color=INK, align="MiddleCenter", oid=None):
+    c = {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}}
+    if oid is not None:
+        c["id"] = oid
+    return c
+
+
+def label(name, value, size, rect, color=INK, align="MiddleCenter", oid=None):
+    return node(name, rect, [text(value, size, color, align, oid)])
+
+
+def button(name, caption, rect, target, kind, method, color=MOSS, size=34, active=True, oid=None, children=None):
+    calls = [{"target": {"ref": target}, "type": kind, "method": method}]
+    kids = [label("Label", caption, size, full(), WHITE)] + (children or [])
+    return node(name, rect, [image(color, True), {"type": "Button", "fields": {"onClick": calls}}], kids, active, oid)
+
+
+def write(relative, document):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+# ---- the menu view ------------------------------------------------------------------------------
+
+def chooser(ids, name, x, method, chapters):
+    option = ids.next()
+    buttons = []
+    refs = {}
+    for i, caption in enumerate(chapters):
+        oid = ids.next()
+        refs["c%d" % i] = {"ref": oid}
+        buttons.append(button("C%d" % (i + 1), caption, at(0, 150 - i * 110, 420, 90), option, "MainMenuChapterOption",
+                              "%s%d" % (method, i), BRASS, 32, oid=oid))
+    bg = ids.next()
+    refs["bgRect"] = {"ref": bg}
+    panel = node("Panel", at(x, -40, 500, 560), [image([0, 0, 0, 0.25])],
+                 [node("Bg", full(), [image([0.2, 0.24, 0.3, 0.92])], oid=bg),
+                  label("Title", name, 30, at(0, 235, 460, 60), PAPER)] + buttons, active=False)
+    component = {"type": "MainMenuChapterOption", "id": option, "fields": dict(refs, type=name)}
+    return option, node(name, at(x, 0, 10, 10), [component], [panel])
+
+
+def menu_view():
+    ids = Ids()
+    view = 1
+    chapters = ["Chapter 1", "Chapter 2", "Chapter 3", "Chapter 4"]
+    new_option, new_panel = chooser(ids, "NewGameOption", 120, "NewGame", chapters)
+    continue_option, continue_panel = chooser(ids, "ContinueOption", 120, "ContinueGame", chapters)
+    info = ids.next()
+    column = [
+        button("NewGame", "New Game", at(-560, 120, 360, 90), view, "UI_MainMenuView", "ClickNewGame"),
+        button("Continue", "Continue", at(-560, 10, 360, 90), view, "UI_MainMenuView", "ClickContinueGame"),
+        button("Settings", "Settings", at(-560, -100, 360, 90), view, "UI_MainMenuView", "ClickOption", BRASS),
+        button("Exit", "Exit", at(-560, -210, 360, 90), view, "UI_MainMenuView", "ClickExit", RUST),
+    ]
+    backdrop = [
+        node("Backdrop", full(), [image(NIGHT)]),
+        node("Horizon", at(0, -330, 1920, 420), [image([0.18, 0.24, 0.3, 1])]),
+        node("Sun", at(520, 120, 260, 260), [image([0.86, 0.66, 0.36, 1])]),
+        node("Ridge", at(300, -200, 1500, 160), [image([0.09, 0.12, 0.16, 1])]),
+        label("Title", "KESH", 150, at(-560, 340, 800, 180), PAPER),
+        label("Subtitle", "a story told in years", 36, at(-560, 240, 800, 60), BRASS),
+        # The publishing information, filled in from the service when it answers.
+        node("PublishInfo", at(0, -500, 1600, 50), [text("", 24, [0.6, 0.62, 0.66, 1], oid=info),
+                                                    {"type": "PublishInfoCtrl", "fields": {"info": {"ref": info}}}]),
+    ]
+    root = node("Menu", full(), [{"type": "UI_MainMenuView", "id": view, "fields": {
+        "newGameOption": {"ref": new_option}, "continueGameOption": {"ref": continue_option}, "bgmId": "", "surveyId": ""}}],
+        backdrop + column + [new_panel, continue_panel], active=False)
+    return {"root": root}
+
+
+# ---- the settings window ------------------------------------------------------------------------
+
+def slider(name, y, oid):
+    fill, handle = oid + 1, oid + 2
+    return node(name, at(80, y, 600, 40), [image([0.35, 0.33, 0.3, 1], True),
+                                          {"type": "Slider", "id": oid, "fields": {"fillRect": {"ref": fill}, "handleRect": {"ref": handle}, "value": 1}}],
+                [node("FillArea", full(), children=[node("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]}, [image(BRASS)], oid=fill)]),
+                 node("HandleArea", full(), children=[node("Handle", {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [36, 16]}, [image(WHITE, True)], oid=handle)])])
+
+
+def option_window():
+    window, panel = 1, 2
+    music, sound = 10, 20
+    hint, mark_open, mark_close = 30, 31, 32
+    lang, lang_label, lang_group = 40, 41, 42
+    res, w_label, h_label, rt, full_mark, window_mark = 50, 51, 52, 53, 54, 55
+    rows = [
+        label("Heading", "Settings", 52, at(0, 360, 800, 80)),
+        label("MusicLabel", "Music", 34, at(-360, 250, 260, 60), align="MiddleLeft"), slider("Music", 250, music),
+        label("SoundLabel", "Sound", 34, at(-360, 170, 260, 60), align="MiddleLeft"), slider("Sound", 170, sound),
+        node("Hints", at(0, 80, 900, 70), [{"type": "HintOption", "id": hint, "fields": {
+            "hintToggleMark_open": {"ref": mark_open}, "hintToggleMark_close": {"ref": mark_close}}}], [
+            label("Label", "Hints", 34, at(-360, 0, 260, 60), align="MiddleLeft"),
+            button("On", "On", at(-40, 0, 180, 64), hint, "HintOption", "ClickOpen", MOSS, 30,
+                   children=[node("Mark", at(0, -38, 140, 8), [image(BRASS)], oid=mark_open)]),
+            button("Off", "Off", at(180, 0, 180, 64), hint, "HintOption", "ClickClose", RUST, 30,
+                   children=[node("Mark", at(0, -38, 140, 8), [image(BRASS)], oid=mark_close)])]),
+        node("Language", at(0, -10, 900, 70), [{"type": "LanguageOption", "id": lang, "fields": {
+            "languageIds": ["English", "Chinese"], "label": {"ref": lang_label}, "textGroup": {"ref": lang_group}}}], [
+            label("Label", "Language", 34, at(-360, 0, 260, 60), align="MiddleLeft"),
+            node("Cycle", at(70, 0, 400, 64), [image(MOSS, True), {"type": "CanvasGroup", "id": lang_group},
+                                                {"type": "Button", "fields": {"onClick": [{"target": {"ref": lang}, "type": "LanguageOption", "method": "ClickLanguage"}]}}],
+                 [node("Label", full(), [text("", 32, WHITE, oid=lang_label)])])]),
+        node("Resolution", at(0, -110, 900, 70), [{"type": "ResolutionOption", "id": res, "fields": {
+            "num_label": {"ref": w_label}, "num_label2": {"ref": h_label}, "toggle_rt": {"ref": rt},
+            "toggle_full": {"ref": full_mark}, "toggle_widow": {"ref": window_mark}}}], [
+            label("Label", "Window", 34, at(-360, 0, 260, 60), align="MiddleLeft"),
+            label("Width", "", 32, at(-110, 0, 110, 60), oid=w_label),
+            label("By", "x", 32, at(-40, 0, 40, 60)),
+            label("Height", "", 32, at(30, 0, 110, 60), oid=h_label),
+            node("Current", at(-40, -34, 240, 6), [image(BRASS)], oid=rt),
+            button("button", "Next", at(170, 0, 130, 60), res, "ResolutionOption", "Next", BRASS, 28),
+            button("Apply", "Apply", at(320, 0, 150, 60), res, "ResolutionOption", "ToggleResolution", MOSS, 28)]),
+        node("DisplayMode", at(0, -200, 900, 70), children=[
+            label("Label", "Display", 34, at(-360, 0, 260, 60), align="MiddleLeft"),
+            button("Full", "Full screen", at(-10, 0, 260, 64), res, "ResolutionOption", "ToggleFull", MOSS, 28,
+                   children=[node("Mark", at(0, -38, 200, 8), [image(BRASS)], oid=full_mark)]),
+            button("Windowed", "Windowed", at(270, 0, 260, 64), res, "ResolutionOption", "ToggleWindow", MOSS, 28,
+                   children=[node("Mark", at(0, -38, 200, 8), [image(BRASS)], oid=window_mark)])]),
+        button("Back", "Back", at(0, -330, 300, 84), window, "UI_OptionView", "ClickBackToMainView", RUST),
+    ]
+    root = node("Option", full(), [{"type": "UI_OptionView", "id": window, "fields": {
+        "child": {"ref": panel}, "modalAlpha": 0.5, "musicSlider": {"ref": music}, "audioSlider": {"ref": sound}}}],
+        [node("Panel", at(0, 0, 1100, 860), [image(PAPER)], rows, oid=panel)], active=False)
+    return {"root": root}
+
+
+# ---- credits, ending and the demo end card ------------------------------------------------------
+
+def curtain_call_view():
+    view, skip, name, group = 1, 2, 3, 4
+    root = node("CurtainCall", full(), [{"type": "UI_CurtainCallView", "id": view, "fields": {
+        "skipObj": {"ref": skip}, "label": {"ref": name}, "_cg": {"ref": group},
+        "namelist": ["credit_1", "credit_2", "credit_3"]}}], [
+        node("Bg", full(), [image([0.05, 0.05, 0.07, 1])], [
+            node("title", at(0, 380, 900, 100), children=[
+                label("CN", "谢幕", 64, full(), PAPER), label("EN", "Curtain Call", 64, full(), PAPER)])]),
+        node("Name", at(0, 0, 1400, 200), [text("", 48, PAPER, oid=name), {"type": "CanvasGroup", "id": group, "fields": {"alpha": 0}}]),
+        button("Skip", "Skip", at(780, -440, 220, 80), view, "UI_CurtainCallView", "ClickSkip", RUST, active=False, oid=skip),
+    ], active=False)
+    return {"root": root}
+
+
+def ending_window():
+    window, panel = 1, 2
+    root = node("Ending", full(), [{"type": "UI_EndingWindow", "id": window, "fields": {"child": {"ref": panel}, "modalAlpha": 0.6}}], [
+        node("Panel", at(0, 0, 900, 480), [image(PAPER)], [
+            label("Heading", "The End", 64, at(0, 110, 800, 100)),
+            button("Credits", "Credits", at(0, -120, 320, 90), window, "UI_EndingWindow", "ShowPauseWindow")], oid=panel)], active=False)
+    return {"root": root}
+
+
+def demo_end_window():
+    window, panel, en, cn = 1, 2, 3, 4
+    root = node("DemoEning", full(), [{"type": "DemoEndiingWindow", "id": window, "fields": {
+        "child": {"ref": panel}, "en_title": {"ref": en}, "cn_title": {"ref": cn}}}], [
+        node("Panel", at(0, 0, 1000, 560), [image(PAPER)], [
+            label("EN", "Thank you for playing the demo", 44, at(0, 170, 900, 80), oid=en),
+            label("CN", "感谢游玩试玩版", 44, at(0, 170, 900, 80), oid=cn),
+            button("Question", "Feedback", at(-180, -160, 300, 90), window, "DemoEndiingWindow", "ClickQuestion", BRASS),
+            button("Menu", "Title", at(180, -160, 300, 90), window, "DemoEndiingWindow", "BackToMenu")], oid=panel)], active=False)
+    return {"root": root}
+
+
+# ---- scenes -------------------------------------------------------------------------------------
+
+def camera(name, color):
+    return {"name": name, "transform": {"position": [0, 0, -10]}, "components": [
+        {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 5.4, "depth": -1, "backgroundColor": color}},
+        {"type": "CameraAdaption"}]}
+
+
+def menu_scene():
+    # The menu itself is the view the menu flow shows; the scene holds its camera.
+    return {"objects": [{"name": "LevelMenuScene", "transform": {}, "children": [camera("MenuCamera", NIGHT)]}]}
+
+
+def story_scene():
+    script, fade, bg = 1, 2, 3
+    titles = [("Chapter 1", "1908"), ("Chapter 2", "1919"), ("Chapter 3", "1930"), ("Chapter 4", "1965")]
+    cards = []
+    for i, (title, year) in enumerate(titles):
+        cards.append(node("Card%d" % i, full(), [image(NIGHT)], [
+            node("Band", at(0, 0, 1920, 260), [image([0.16, 0.2, 0.26, 1])]),
+            label("Title", title, 96, at(0, 40, 1400, 140), PAPER),
+            label("Year", year, 48, at(0, -70, 600, 80), BRASS)], active=False, oid=10 + i))
+    still = node("Bg1930", full(), [image([0.3, 0.26, 0.22, 1])], [label("Year", "1930", 96, at(0, 0, 800, 160), PAPER)],
+                 active=False, oid=bg)
+    overlay = node("CameraFade", full(), [image([0, 0, 0, 1]), {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
+                                          {"type": "CameraFade", "id": fade}])
+    canvas = {"name": "StoryCanvas", "rectTransform": {}, "components": [
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080]}}],
+        "children": cards + [still, overlay]}
+    root = {"name": "LevelStory", "id": script, "transform": {}, "components": [{"type": "Chapter_Quillane", "fields": {
+        "anim": [{"ref": 10 + i} for i in range(4)], "bg1930": {"ref": bg}, "cameraFade": {"ref": fade}, "stillCardSeconds": 2.5}}],
+        "children": [camera("StoryCamera", NIGHT), canvas]}
+    return {"objects": [root]}
+
+
+def girl_chapter_scene():
+    # Continue of a chapter-1 slot never played enters the girl's first scene: the boy's scene
+    # with the girl's years (the chapter table lists 1908 and 1909 for her).
+    with open(os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json"), encoding="utf-8") as f:
+        boy = json.load(f)
+    dropped = {"Level1910B", "Year1910"}
+    removed_ids = set()
+
+    def keep(o):
+        if o.get("name") in dropped:
+            removed_ids.add(o.get("id"))
+            for c in o.get("components", []):
+                removed_ids.add(c.get("id"))
+            return False
+        o["children"] = [c for c in o.get("children", []) if keep(c)]
+        return True
+
+    root = boy["objects"][0]
+    keep(root)
+    for c in root.get("components", []):
+        if c["type"] == "ChapterLevel":
+            c["fields"]["gender"] = "girl"
+            c["fields"]["levelData"] = [r for r in c["fields"]["levelData"] if r.get("ref") not in removed_ids]
+    text = json.dumps(boy, ensure_ascii=False)
+    text = text.replace("LevelC1-S1-B", "LevelC1-S1-G").replace("Level1908B", "Level1908G").replace("Level1909B", "Level1909G")
+    return json.loads(text)
+
+
+if __name__ == "__main__":
+    write("Resources/Views/Menu.json", menu_view())
+    write("Resources/Views/CurtainCall.json", curtain_call_view())
+    write("Resources/Windows/Option.json", option_window())
+    write("Resources/Windows/Ending.json", ending_window())
+    write("Resources/Windows/DemoEning.json", demo_end_window())
+    write("Scenes/LevelMenuScene.json", menu_scene())
+    write("Scenes/LevelStory.json", story_scene())
+    write("Scenes/LevelC1-S1-G.json", girl_chapter_scene())
