@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the achievements' content: the table "Config/achievement", the achievement window, the
 banner pop-up "UI/AchievementPop", the badge skeleton and the sample room's lamp that unlocks the
-first achievement. Flat colour panels and text, drawn by the engine; run again after changing this
-file:
+first achievement; and the play-tracking sample scene "PlayTrackingDemo". Flat colour panels and
+text, drawn by the engine; run again after changing this file:
     python3 scripts/make-achievement-screens.py
 """
 import json
@@ -262,11 +262,42 @@ def lighthouse_lamp():
     return {"root": root}
 
 
+# ---- the play-tracking sample ------------------------------------------------------------------
+
+def play_tracking_demo():
+    ids = Ids()
+    demo, puzzle, ending = ids.next(), ids.next(), ids.next()
+    panel = [image([0.2, 0.24, 0.3, 1])]
+    canvas = node("PlayTrackingCanvas", {}, [
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080]}},
+        {"type": "GraphicRaycaster"},
+    ], [
+        node("Backdrop", full(), [image(NIGHT)]),
+        node("Title", at(0, 420, 1600, 90), [text("Play tracking: a puzzle stay and the end of the game", 44, PAPER)]),
+        button("Open", "Open the puzzle", at(-500, 250, 420, 90), [call(demo, "demo.PlayTrackingDemo", "OpenPuzzle")]),
+        button("Close", "Leave it unsolved", at(0, 250, 420, 90), [call(demo, "demo.PlayTrackingDemo", "ClosePuzzle")], BRASS),
+        button("End", "Reach the end", at(500, 250, 420, 90), [call(demo, "demo.PlayTrackingDemo", "ReachTheEnd")]),
+        node("Puzzle", at(-300, -120, 700, 400), panel + [{"type": "MiniGameTrackPoint", "fields": {
+            "statusParam": {"type": "MiniGame", "id": "GG01", "value": "1"}}}],
+             [node("Label", full(), [text("A stand-in puzzle (GG01)", 36, PAPER)])], active=False, oid=puzzle),
+        node("Ending", at(450, -120, 600, 400), panel + [{"type": "PopupPlayEndTrack", "fields": {"chapterName": "C1-S1"}}],
+             [node("Label", full(), [text("The end", 48, PAPER)])], active=False, oid=ending),
+    ])
+    root = {"name": "PlayTrackingDemo", "components": [
+        {"type": "demo.PlayTrackingDemo", "fields": {"puzzle": {"ref": puzzle}, "ending": {"ref": ending}}},
+        {"type": "TrackPointLauncher"}, {"type": "TimeTrackDriver"}], "id": demo}
+    camera = {"name": "Camera", "transform": {"position": [0, 0, -10]},
+              "components": [{"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 5.4, "backgroundColor": NIGHT}}]}
+    return {"objects": [root, camera, canvas]}
+
+
 if __name__ == "__main__":
     write_text("Resources/Config/achievement.csv", table())
     write("Resources/Skeletons/AchievementBadge.skeleton.json", badge_skeleton())
     write("Resources/Windows/Achievement.json", achievement_window())
     write("Resources/UI/AchievementPop.json", achievement_pop())
     write("Resources/Prefabs/Achievements/LighthouseLamp.json", lighthouse_lamp())
+    write("Scenes/PlayTrackingDemo.json", play_tracking_demo())
     if os.environ.get("PRINT_TEXTS"):
         print("\n".join(localisation_rows()))

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/time/Time.h"
 #include "framework/data/SaveDataManager.h"
 #include "game/world/GameStatusExtension.h"
 #include "kits/antiaddiction/AntiSetting.h"
@@ -61,9 +62,10 @@ void PopUpTrackingPoint::PopUpChapterPlayTimesData(const std::string& chapterNam
 // ---- mini-game stay ---------------------------------------------------------------------------------
 
 int64_t MiniGameTrackPoint::TimeStamp() {
-    if (clock) return clock();
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    static const int64_t launch =
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count() - static_cast<int64_t>(Time::realtimeSinceStartup());
+    return launch + static_cast<int64_t>(Time::realtimeSinceStartup());
 }
 
 void MiniGameTrackPoint::OnEnable() {

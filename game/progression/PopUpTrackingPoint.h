@@ -52,10 +52,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Open() { opened = true; }
-    // Whole seconds since 1970-01-01 UTC.
+    // Whole seconds since 1970-01-01 UTC: the launch time plus the engine's real-time clock, so the
+    // fixed frames of a headless run give exact stays.
     static int64_t TimeStamp();
-    // Tests only: the clock TimeStamp reads; none is the system clock.
-    static inline std::function<int64_t()> clock;
 };
 
 // In the scene that ends the game: sends the play time once per settings file.

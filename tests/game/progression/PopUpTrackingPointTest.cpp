@@ -20,10 +20,8 @@ protected:
         WriteContent("Resources/ServiceConfig.json", nlohmann::json{{"type", "ServiceConfig"}, {"fields", {{"url", fake.Url()}}}}.dump());
         WriteContent("Resources/AntiSetting.json", R"({"type": "AntiSetting", "fields": {"projectName": "KeshDemo", "channel": "STEAM"}})");
         Visitor::Internal_Reset();
-        MiniGameTrackPoint::clock = [this] { return now; };
     }
     void TearDown() override {
-        MiniGameTrackPoint::clock = nullptr;
         Visitor::Internal_Reset();
         fake.Stop();
         WorldTest::TearDown();
@@ -52,16 +50,14 @@ protected:
         point->statusParam = StatusParam(SaveType::MiniGame, "7", "1");
         return point;
     }
-    // Shows the mini-game for `seconds` of game and wall time.
+    // Shows the mini-game for `seconds`.
     void Stay(MiniGameTrackPoint* point, float seconds) {
         point->gameObject()->SetActive(true);
         StepSeconds(seconds);
-        now += static_cast<int64_t>(seconds);
         point->gameObject()->SetActive(false);
     }
 
     fake::ServiceFake fake;
-    int64_t now = 1700000000;
 };
 
 TEST_F(PopUpTrackingPointTest, AStayUnderASecondSendsNothingAndALongUnsolvedStaySendsItsTimes) {
@@ -76,9 +72,14 @@ TEST_F(PopUpTrackingPointTest, AStayUnderASecondSendsNothingAndALongUnsolvedStay
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["eventId"], "miniGameTime");
     EXPECT_EQ(events[0]["projectName"], "Zerovever");
-    EXPECT_EQ(events[0]["eventParams"],
-              (nlohmann::json{
-                  {"gameId", "7"}, {"startTime", "1700000000"}, {"endTime", "1700000095"}, {"playTimes", "95"}, {"isFinished", "False"}}));
+    const nlohmann::json& params = events[0]["eventParams"];
+    EXPECT_EQ(params["gameId"], "7");
+    EXPECT_EQ(params["playTimes"], "95");
+    EXPECT_EQ(params["isFinished"], "False");
+    // Unix seconds of this run, 95 apart.
+    const int64_t start = std::stoll(params["startTime"].get<std::string>()), end = std::stoll(params["endTime"].get<std::string>());
+    EXPECT_EQ(end - start, 95);
+    EXPECT_GT(start, 1700000000);
 }
 
 TEST_F(PopUpTrackingPointTest, ASolvedMiniGameSendsNothing) {
