@@ -187,5 +187,23 @@ TEST_F(UI_AchievementWindowTest, TheWindowStartsAtTheFirstPageEachTimeAndItsBack
     EXPECT_TRUE(wall->curIs_1);
 }
 
+TEST_F(UI_AchievementWindowTest, AWallDestroyedWhileItsDetailFadesLeavesItsBadgesHarmless) {
+    AchievementGroupCtrl* wall = Wall(5);
+    AchievementItem* first = wall->g_items[0].get();
+    // The shade lives outside the wall, so its fade outlives it.
+    wall->darkBg->transform()->SetParent(canvas);
+    Ptr<Image> shade = wall->darkBg;
+    first->OpenDetailPanel();
+    StepSeconds(0.35f);
+    wall->CloseDetail();
+    Ptr<AchievementItem> badge(first);
+    first->transform()->SetParent(canvas);
+    KeshTool::DestroyObject(wall->gameObject());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(badge);
+    badge->OpenDetailPanel();
+    EXPECT_TRUE(shade->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace kesh::test
