@@ -18,7 +18,7 @@ protected:
         WriteContent("Resources/Config/text_en.csv", texts);
         LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
         WriteContent("Resources/UI/AchievementPop.json", R"({"root": {"name": "AchievementPop", "rectTransform": {},
-            "components": [{"type": "AchievementPop", "fields": {"_bar": {"ref": 2}}}],
+            "components": [{"type": "AchievementPop", "fields": {"_bar": {"ref": 2}, "audioId": "ding"}}],
             "children": [{"id": 1, "name": "Bar", "rectTransform": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
                 "anchoredPosition": [0, -90], "sizeDelta": [600, 120]},
               "components": [{"type": "AchievementBar", "id": 2, "fields": {"child": {"ref": 3}, "_label": {"ref": 4}}}],
@@ -71,6 +71,8 @@ TEST_F(AchievementPopTest, ThreeUnlocksInOneFrameShowThreeBannersFourSecondsApar
         EXPECT_NEAR(seen[i].first, expected[i], 2 * frameDelta) << i;
         EXPECT_EQ(seen[i].second, titles[i]);
     }
+    // Each banner with its sound (the sample settings do not list it, which the audio system logs).
+    EXPECT_EQ(log.Count("[音效参数未初始化]:ding"), 3);
     // With the queue empty the banner hides and the pop-up stops listening.
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(AchievementPop::Instance()->Queued(), 0u);

@@ -5,6 +5,7 @@
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/events/KeshEventCenter.h"
 #include "game/progression/AchievementUnlockListener.h"
+#include "game/screens/UI_GameView.h"
 #include "game/world/WorldServices.h"
 #include "tests/game/progression/AchievementFixture.h"
 
@@ -74,6 +75,13 @@ TEST_F(SocialManagerTest, TheGameViewCheckUnlocksWhatWasSetWhileNoRuleRan) {
     for (const char* key : {"15g_witch", "17g_witch", "18g_witch"}) Global().SetInt(key, 1);
     AchievementUnlockListener().Check();
     EXPECT_EQ(unlocked, (std::vector<std::string>{"2", "3", "18"}));
+}
+
+TEST_F(SocialManagerTest, TheGameViewsSetUpRunsTheRules) {
+    Global().SetInt("PROPS", 12);
+    auto* view = GameObject::Create("GameView")->AddComponent<UI_GameView>();
+    view->InitData();
+    EXPECT_EQ(unlocked, std::vector<std::string>{"2"});
 }
 
 TEST_F(SocialManagerTest, ProgressIsCappedAtOneHundredAndStopsOnceUnlocked) {
