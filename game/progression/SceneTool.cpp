@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/settings/KeshSetting.h"
+#include "framework/core/util/KeshTool.h"
 #include "game/progression/LevelScrollData.h"
 #include "game/progression/VellicorKeshManager.h"
 #include "game/screens/UI_Scroll.h"
@@ -88,6 +89,7 @@ void SceneTool::LockEndYear() {
     if (!data || !data->currentChapter) return;
     if (!WindowsLevelManager::AnalysisChapter(*data->currentChapter, data->gender)) return;
     const int year = buttons.back()->levelData.year;
+    if (buttons.back()->view) KeshTool::DestroyObject(buttons.back()->view->gameObject());
     buttons.pop_back();
     levels.UnLockLevel(year, 0, true);
 }

@@ -9,6 +9,7 @@
 #include "framework/core/util/KeshTool.h"
 #include "game/progression/GameDebugPanel.h"
 #include "game/progression/LevelScrollData.h"
+#include "game/screens/LevelButton.h"
 #include "game/world/GameStatusExtension.h"
 #include "game/world/WindowsLevelManager.h"
 #include "tests/game/world/WorldFixture.h"
@@ -108,7 +109,12 @@ TEST_F(SceneToolTest, CheatsChangeDataThroughTheSaveManagers) {
     EXPECT_TRUE(WindowsLevelManager::Instance().IsUnlock(1910));
     // The strip now shows three years; the last one goes.
     ASSERT_EQ(LevelScrollData::Instance().bLst.size(), 3u);
+    GameObject* button = GameObject::Create("Year1910");
+    LevelScrollData::Instance().bLst.back()->view = Ptr<LevelButton>(button->AddComponent<LevelButton>());
+    Ptr<GameObject> shown(button);
     SceneTool::LockEndYear();
+    Step();
+    EXPECT_FALSE(shown);
     EXPECT_EQ(LevelScrollData::Instance().bLst.size(), 2u);
     EXPECT_FALSE(WindowsLevelManager::Instance().IsUnlock(1910));
 }
