@@ -40,6 +40,8 @@ void AntiSettingTools::SetPlayEnd() {
     // The allowance is today's rule, which only a kit that ran its start check has.
     if (!system) return;
     int allowance = system->AllowPlaySeconds();
+    // The seconds belong to today: a stored earlier day would set them back to 0 at the next check.
+    AntiAddictionSystem::CheckDay();
     if (AntiAddictionSystem::IsGuest())
         AntiSaveDB::SetGuestPlaySeconds(allowance);
     else
