@@ -3,6 +3,7 @@
 // shows only on an enabled platform in Chinese with the settings asset's isShowPrivacyBtn set.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace kesh {
 

@@ -3,6 +3,7 @@
 // for the plate number of the project named in its input.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
