@@ -351,10 +351,14 @@ bool IsDocument(const fs::path& file) {
 
 // Names taken from the tables rather than from components.
 void CollectTables(const ContentIndex& index, std::vector<Reference>& out) {
-    for (const char* table : {"item", "survey"}) {
+    // Table and column of text ids (a cell may list several, separated by ';').
+    const std::pair<const char*, const char*> texts[] = {
+        {"item", "textID"}, {"survey", "textID"}, {"achievement", "title"}, {"achievement", "lockDesc"}, {"achievement", "unlockDesc"},
+    };
+    for (const auto& [table, column] : texts) {
         CSV rows = index.Table(table);
         for (const CSVRow& row : rows.LineDatas()) {
-            const std::string* ids = row.Find("textID");
+            const std::string* ids = row.Find(column);
             for (const std::string& id : ContentIndex::Split(ids ? *ids : "", ';'))
                 if (!id.empty()) out.push_back({Kind::Localisation, id, std::string("Config/") + table + ".csv " + row.Key()});
         }
@@ -447,7 +451,7 @@ TEST_F(ContentCheckTest, FindsEachKindOfDanglingName) {
     WriteContent("Resources/Config/localization_zh.csv", "id,text,note\nhello,Ni hao,\n");
     WriteContent("Resources/Config/gameStatus.csv", "id,text,statusArr\ndoor,,\n");
     WriteContent("Resources/Config/diary.csv", "id,statusArr\n1908B-1,\n");
-    WriteContent("Resources/Config/achievement.csv", "id,title,lockDesc,unlockDesc,type,nameDesc\nA1,hello,hello,hello,1,\n");
+    WriteContent("Resources/Config/achievement.csv", "id,title,lockDesc,unlockDesc,type,nameDesc\nA1,hello,hello,no_text,1,\n");
     WriteContent("Resources/Config/item.csv", "id,textID,note,combineIds,combinedItemId\nP1,hello,,,\nP2,gone_text,,,\n");
     WriteContent("Resources/Config/ChapterB.csv",
                  "id,levelVO\nC1-S1-B,1908#a#Level1908B#1;1909#b#Level1909B#1;\nC9-S1-B,1950#c#Level1950B#1;\n");
@@ -481,6 +485,7 @@ TEST_F(ContentCheckTest, FindsEachKindOfDanglingName) {
         "scene Nowhere",
         "scene LevelC7-S1-B at Scenes/",
         "status Achievement:A9",
+        "localisation id no_text at Config/achievement.csv A1",
         "scene Elsewhere at Scripts/walk.txt",
         "screen Letter",
         "status Diary:1909B-1",

@@ -60,15 +60,18 @@ void ExpectDoorsOpen(const Json& store, const char* file) {
     EXPECT_EQ(levels.value("gender", 0), 1);
 }
 
-TEST(SampleGameRun, APlayFromStartToTheCreditsIsCapturedAndSaved) {
-    kesh::fake::ServiceFake backEnd;
-    backEnd.Start(18089);
-    kesh::test::TempDir data;
-    kesh::test::TempDir shots;
-    std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
-                      " --scene GameStart --data-dir " + data.str() + " --frames 6000 --script " +
-                      (kesh::test::SourceDir() / "content/Scripts/sample-game.txt").string() + " --screenshot " + shots.str() + " 2>&1";
-    kesh::test::CommandResult r = kesh::test::RunCommand(cmd);
+// The play's command line on the bundled content; `window` runs it in a window under a virtual X
+// server (real time, audio on SDL's dummy driver) instead of headless.
+std::string PlayCommand(const kesh::test::TempDir& data, const kesh::test::TempDir& shots, bool window) {
+    std::string game = std::string(KESH_GAME_BINARY) + (window ? "" : " --headless --frames 6000") + " --content " +
+                       (kesh::test::SourceDir() / "content").string() + " --scene GameStart --data-dir " + data.str() + " --script " +
+                       (kesh::test::SourceDir() / "content/Scripts/sample-game.txt").string() + " --screenshot " + shots.str();
+    if (window) game = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + game;
+    return game + " 2>&1";
+}
+
+// What a finished play shows in its log, its screenshots and its three save files.
+void ExpectPlayed(const kesh::test::CommandResult& r, const kesh::test::TempDir& data, const kesh::test::TempDir& shots) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("sample game script passed"), std::string::npos) << r.output;
 
@@ -109,6 +112,23 @@ TEST(SampleGameRun, APlayFromStartToTheCreditsIsCapturedAndSaved) {
     EXPECT_EQ(settings.value("HintTipType", ""), "0");  // hints turned off in the settings window
     EXPECT_EQ(settings.value("ChapterSlotId", ""), "C1S1");
     EXPECT_EQ(settings.value("C1S1", ""), "0");  // the chapter's intro has ended
+}
+
+TEST(SampleGameRun, APlayFromStartToTheCreditsIsCapturedAndSaved) {
+    kesh::fake::ServiceFake backEnd;
+    backEnd.Start(18089);
+    kesh::test::TempDir data;
+    kesh::test::TempDir shots;
+    ExpectPlayed(kesh::test::RunCommand(PlayCommand(data, shots, false)), data, shots);
+}
+
+TEST(SampleGameRun, TheSamePlayRunsInAWindowWithSound) {
+    if (kesh::test::RunCommand("command -v xvfb-run >/dev/null 2>&1").exitCode != 0) GTEST_SKIP() << "no xvfb-run";
+    kesh::fake::ServiceFake backEnd;
+    backEnd.Start(18089);
+    kesh::test::TempDir data;
+    kesh::test::TempDir shots;
+    ExpectPlayed(kesh::test::RunCommand(PlayCommand(data, shots, true)), data, shots);
 }
 
 }  // namespace
