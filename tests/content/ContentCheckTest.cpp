@@ -370,14 +370,18 @@ void CollectTables(const ContentIndex& index, std::vector<Reference>& out) {
     }
 }
 
-// Scenes the input scripts start in (their "--scene" lines).
+// Scenes the input scripts start in (their "--scene" lines) and the level scenes their steps'
+// object paths begin with.
 void CollectScripts(const fs::path& root, std::vector<Reference>& out) {
     if (!fs::is_directory(root / "Scripts")) return;
-    const std::regex scene(R"(--scene\s+([A-Za-z0-9_-]+))");
+    const std::regex start(R"(--scene\s+([A-Za-z0-9_-]+))");
+    const std::regex step(
+        R"((?:^|\n)\s*(?:click|press|release|drag|wait for|assert active|assert text|assert value|assert on)\s+(Level[A-Za-z0-9_-]*)/)");
     for (const auto& entry : fs::directory_iterator(root / "Scripts")) {
-        std::string text = ReadText(entry.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), scene); it != std::sregex_iterator(); ++it)
-            out.push_back({Kind::Scene, (*it)[1].str(), "Scripts/" + entry.path().filename().string()});
+        std::string text = ReadText(entry.path()), where = "Scripts/" + entry.path().filename().string();
+        for (const std::regex* names : {&start, &step})
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), *names); it != std::sregex_iterator(); ++it)
+                out.push_back({Kind::Scene, (*it)[1].str(), where});
     }
 }
 
@@ -473,7 +477,8 @@ TEST_F(ContentCheckTest, FindsEachKindOfDanglingName) {
           {"type": "world.AchievementUnlockAction", "fields": {"id": "A9"}},
           {"type": "world.LevelAction", "fields": {"nextSceneName": "C1-S1-B", "nextChapterName": "C7-S1-B"}},
           {"type": "demo.DemoTour", "fields": {"scenes": ["LevelC1-S1-B", "Nowhere"]}}]}]}]})");
-    WriteContent("Scripts/walk.txt", "# kesh --headless --scene Elsewhere --script walk.txt\n");
+    WriteContent("Scripts/walk.txt",
+                 "# kesh --headless --scene Elsewhere --script walk.txt\nclick LevelC1-S1-B/Level1908B\nwait for LevelGone/Door 2\n");
     UseContent(content.path());
     std::string found = Lines(DanglingNames(content.path()));
     const std::vector<std::string> expected = {
@@ -487,6 +492,7 @@ TEST_F(ContentCheckTest, FindsEachKindOfDanglingName) {
         "status Achievement:A9",
         "localisation id no_text at Config/achievement.csv A1",
         "scene Elsewhere at Scripts/walk.txt",
+        "scene LevelGone at Scripts/walk.txt",
         "screen Letter",
         "status Diary:1909B-1",
         "status GameStatus:window",
