@@ -6,7 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/time/Timers.h"
-#include "framework/core/assets/ImageReaderController.h"
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/media/audio/AudioSystem.h"
@@ -104,11 +103,15 @@ void UI_PropItemShowWindow::OnShowIng(const ScreenArgs& args) {
 
 void UI_PropItemShowWindow::SetWindow(const std::string& type, const std::string& id) {
     _tempStringBuilder = PictureName(id);
-    if (showImg)
-        if (ImageReaderController* reader = ImageReaderController::GetImageController(type)) {
-            reader->SetImage(_tempStringBuilder, showImg.get());
-            showImg->SetNativeSize();
-        }
+    if (showImg) {
+        ShowPicture(type, _tempStringBuilder, showImg.get());
+        // The picture may arrive a frame or two later.
+        showImg->SetNativeSize();
+        Ptr<Image> picture = showImg;
+        Scheduler::DelayFrames(2, Ptr<Object>(this), [picture] {
+            if (picture) picture->SetNativeSize();
+        });
+    }
     if (IteamObj) IteamObj->gameObject()->SetActive(true);
 }
 
@@ -120,9 +123,9 @@ void UI_PropItemShowWindow::OnShowed() {
 
 void UI_PropItemShowWindow::SetEndPos() {
     if (!endPos) return;
-    int bubbles = 0;
-    if (UI_PropItemManager* bar = UI_PropItemManager::Current())
-        if (Transform* holder = bar->BubbleParent()) bubbles = holder->childCount();
+    // The new bubble's place: one past every prop not yet used (bubbles on their way out do not
+    // count).
+    const int bubbles = PropItemSaveManager::Instance().GetRemainPropCount();
     endPos->SetLocalPosition({firstPos.x + offset * static_cast<float>(bubbles), firstPos.y, 0});
 }
 

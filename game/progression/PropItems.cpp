@@ -70,6 +70,17 @@ std::unique_ptr<SpineEntity> MakeSkeletonHandle(Transform* target) {
     return std::make_unique<SpineEntity>(go->GetComponent<Component>());
 }
 
+void ShowPicture(const std::string& key, const std::string& name, Image* image) {
+    if (!image) return;
+    if (ImageReaderController* reader = ImageReaderController::GetImageController(key)) {
+        reader->SetImage(name, image);
+        return;
+    }
+    auto* sprite = Resources::Load<Sprite>("Images/" + key + "/" + name);
+    image->sprite = Ptr<Sprite>(sprite);
+    image->SetEnabled(sprite != nullptr);
+}
+
 void PlayThenLoop(SpineEntity* entity, const std::string& anim, const std::string& loop) {
     if (!entity) return;
     entity->SetAnimation(0, anim, false);
@@ -159,6 +170,7 @@ UI_PropItemManager* UI_PropItemManager::Instance() {
     }
     GameObject* bar = kesh::Instantiate(form, center->uiFrontLayer.get(), false);
     auto* manager = bar ? bar->GetComponent<UI_PropItemManager>() : nullptr;
+    if (bar) bar->name = form->name;
     if (!manager) {
         Debug::LogError(std::string("UI_PropItemManager: the template has no bar: ") + templatePath);
         if (bar) Destroy(bar);
@@ -301,9 +313,9 @@ bool PropItem::BarOpened() const {
 
 void PropItem::Init(const std::string& id) {
     propItemId = id;
-    if (image)
-        if (ImageReaderController* reader = ImageReaderController::GetImageController(SaveTypeName(SaveType::PropItem)))
-            reader->SetImage(id, image.get());
+    // Named by its prop, so scripts and the hierarchy tell the bubbles apart.
+    gameObject()->name = id;
+    ShowPicture(SaveTypeName(SaveType::PropItem), id, image.get());
     if (label) label->SetText(Localised(id));
     if (auto* own = dynamic_cast<RectTransform*>(transform())) rectWidth = own->rect().width;
     SetParent();

@@ -31,6 +31,10 @@ class PropItemDrag;
 // pictures).
 std::unique_ptr<SpineEntity> MakeSkeletonHandle(Transform* target);
 
+// Shows the picture `name` of the image reader registered under `key`; before that reader has
+// started, the same picture straight from the resources.
+void ShowPicture(const std::string& key, const std::string& name, Image* image);
+
 // Plays `anim` and then `loop` looping on the handle, when there is one.
 void PlayThenLoop(SpineEntity* entity, const std::string& anim, const std::string& loop);
 

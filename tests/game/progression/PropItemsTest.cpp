@@ -48,7 +48,9 @@ TEST_F(PropBarTest, APropGotWhileTheBarIsClosedOpensItAndShowsHalfASecondLater) 
     Props().AddPropItem("Item_Can");
     Step(2);
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"Item_Key", "Item_Can"}));
-    EXPECT_FLOAT_EQ(Bubble("Item_Can")->propItem->GetPos().x, 40 * 2 * 2.1f);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Bubble("Item_Key")->propItem->transform()->localPosition().x, 40 * 1 * 2.1f);
+    EXPECT_FLOAT_EQ(Bubble("Item_Can")->propItem->transform()->localPosition().x, 40 * 2 * 2.1f);
 }
 
 TEST_F(PropBarTest, TwoTapsOnTheButtonWithinHalfASecondToggleOnce) {
