@@ -1,5 +1,6 @@
 #include "game/progression/PropItems.h"
 
+#include "game/screens/FingerControls.h"
 #include "tests/game/progression/PropFixture.h"
 
 namespace kesh::test {
@@ -101,6 +102,23 @@ TEST_F(PropBarTest, TheNameShowsOnATapForAboutOnePointSevenSeconds) {
     key->OnPointerClick(e);
     StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(key->itemText->color.a, 1) << "the next tap shows it";
+}
+
+TEST_F(PropBarTest, TheStripIgnoresTheFingerWhileABubbleIsDragged) {
+    ShowBar({"Item_Key"});
+    VellicorGameManager::gameViewInitialized = true;
+    auto* strip = GameObject::Create("Swipes")->AddComponent<FingerScrollCtl>();
+    int ups = 0;
+    strip->onSwipeUp.AddListener(Delegate<void()>(this, "up", [&] { ++ups; }));
+    for (bool dragging : {true, false}) {
+        SCOPED_TRACE(dragging ? "dragging" : "not dragging");
+        ups = 0;
+        Bar()->isDraging = dragging;
+        strip->OnDragBegin({});
+        strip->OnDragMove({0, 5});
+        EXPECT_EQ(ups, dragging ? 0 : 1);
+        strip->OnDragEnd({});
+    }
 }
 
 class PropDropTest : public PropTest {
