@@ -14,6 +14,7 @@
 #include "game/progression/ShowerGradualHelper.h"
 #include "game/progression/StartScenes.h"
 #include "game/progression/TMPParserTranser.h"
+#include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
 #include "game/screens/CameraEffectController.h"
@@ -33,8 +34,12 @@
 #include "game/screens/ScrollRectOnCenter.h"
 #include "game/screens/SmallUIBehaviours.h"
 #include "game/screens/StoryScreens.h"
+#include "game/screens/SurveyCloseUps.h"
 #include "game/screens/TextSymbolProcessing.h"
 #include "game/screens/UGUIScrollOnCenter.h"
+#include "game/screens/UI_Diary.h"
+#include "game/screens/UI_DiaryForm.h"
+#include "game/screens/UI_DiaryTip.h"
 #include "game/screens/UI_FormWindow.h"
 #include "game/screens/UI_GameView.h"
 #include "game/screens/UI_MainMenuView.h"
@@ -244,6 +249,18 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::KeshWindowEvent>();
     RegisterType<kesh::KeshViewEvent>();
     RegisterType<kesh::UI_StaffWindow>();
+    RegisterType<kesh::UI_Coin>();
+    RegisterType<kesh::UI_Diary>();
+    RegisterType<kesh::DiaryArea>();
+    RegisterType<kesh::DiaryPage>();
+    RegisterType<kesh::UI_DiaryForm>();
+    RegisterType<kesh::DiaryChangeCharpter>();
+    RegisterType<kesh::UI_DiaryTip>();
+    RegisterType<kesh::SurveyArea>();
+    RegisterType<kesh::GameTool>();
+    RegisterType<kesh::SnowGlobeSG2>();
+    RegisterType<kesh::BookSG1>();
+    RegisterType<kesh::Shop15GS2>();
     RegisterType<kesh::PlatformActiveObjectMgr>();
     RegisterType<kesh::PublishInfoCtrl>();
     RegisterType<kesh::DemoEndingButton>();

@@ -112,6 +112,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
         {"AreaDemo", "area-demo.txt", "area demo script passed"},
         {"ServiceDemo", "service-demo.txt", "service demo script passed"},
+        {"GameStart", "coin-diary-demo.txt", "coin diary demo script passed"},
         {"GameStart", "level-strip.txt", "level strip script passed"},
         {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
         {"GameStart", "menu-screens.txt", "menu screens script passed"},
