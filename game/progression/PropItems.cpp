@@ -214,6 +214,9 @@ void UI_PropItemManager::CreateProp() {
 }
 
 void UI_PropItemManager::Register() {
+    // A second show of the same bar keeps one set of listeners.
+    if (_registered) return;
+    _registered = true;
     GameEventCenter::AddListener(EventId::PropItemGet, EventHandle<std::string>(this, &UI_PropItemManager::OnPropItemGet));
     AddListener("PropWindowClosed", &UI_PropItemManager::OnPropWindowClosed);
     // A deleted inventory takes its bubbles with it.
@@ -226,6 +229,7 @@ void UI_PropItemManager::Register() {
 }
 
 void UI_PropItemManager::UnRegister() {
+    _registered = false;
     GameEventCenter::RemoveListener(EventId::PropItemGet, EventHandle<std::string>(this, &UI_PropItemManager::OnPropItemGet));
     RemoveListener("PropWindowClosed", &UI_PropItemManager::OnPropWindowClosed);
     Props().onDeleteAction = nullptr;

@@ -118,6 +118,7 @@ private:
     // A new bubble for the record of `id`.
     PropItem* NewBubble(const std::string& id);
     Routine CreatePropItemTask(std::string id);
+    bool _registered = false;
     static inline Ptr<UI_PropItemManager> instance;
 };
 
