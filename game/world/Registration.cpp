@@ -8,6 +8,9 @@
 #include "game/progression/Flows.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/LanguageSkin.h"
+#include "game/progression/LogicCenter.h"
+#include "game/progression/PropItemGet.h"
+#include "game/progression/PropItems.h"
 #include "game/progression/ShowerGradualHelper.h"
 #include "game/progression/StartScenes.h"
 #include "game/progression/TMPParserTranser.h"
@@ -17,6 +20,7 @@
 #include "game/screens/CameraEffectController.h"
 #include "game/screens/CircleText.h"
 #include "game/screens/DarkModalPro.h"
+#include "game/screens/DragItems.h"
 #include "game/screens/FilmCurtain.h"
 #include "game/screens/FingerControls.h"
 #include "game/screens/GameModeScreens.h"
@@ -332,6 +336,26 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::StopBgmAction>();
     // The scene lights' registry starts empty in every engine run.
     FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
+    // The drag kit, the prop bar, prop use and the prop-get window.
+    RegisterType<kesh::DragItem>();
+    RegisterType<kesh::GridDragItem>();
+    RegisterType<kesh::GridTweener>();
+    RegisterType<kesh::HorizontalGridTweener>();
+    RegisterType<kesh::VerticalGridTweener>();
+    RegisterType<kesh::UIDragAreaForm>();
+    RegisterType<kesh::UIDragItemForm>();
+    RegisterType<kesh::LogicCenter>();
+    RegisterType<kesh::BubbleBar>();
+    RegisterType<kesh::UI_PropItemManager>();
+    RegisterType<kesh::PropItem>();
+    RegisterType<kesh::PropItemDrag>();
+    RegisterType<kesh::PropItemUseArea>();
+    RegisterType<kesh::PropItemGetArea>();
+    RegisterType<kesh::UI_PropItemShowWindow>();
+    FrameworkRun::OnEngineStart([] {
+        LogicCenter::Internal_Reset();
+        UI_PropItemManager::Internal_Reset();
+    });
 }
 
 }  // namespace kesh

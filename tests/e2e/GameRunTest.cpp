@@ -117,6 +117,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
         {"GameStart", "menu-screens.txt", "menu screens script passed"},
         {"AntiAddictionSamples", "anti-addiction-samples.txt", "anti-addiction samples script passed"},
+        {"GameStart", "prop-demo.txt", "prop demo script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
     // with the stand-in does; a stand-in already listening there serves as well.
