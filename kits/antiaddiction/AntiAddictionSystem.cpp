@@ -62,12 +62,6 @@ int SecondOf(const AntiDate_HMS& t) { return t.hour * 3600 + t.minute * 60 + t.s
 
 }  // namespace
 
-void from_json(const nlohmann::json& j, HolidayData& v) {
-    if (!j.is_object()) return;
-    if (auto it = j.find("result"); it != j.end() && it->is_number()) v.result = it->get<int>();
-    if (auto it = j.find("msg"); it != j.end() && it->is_string()) v.msg = it->get<std::string>();
-}
-
 std::tm AntiAddictionSystem::LocalNow() {
     if (localClock) return localClock();
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

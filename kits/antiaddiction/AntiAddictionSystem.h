@@ -34,8 +34,8 @@ enum class PayLimitType { None = 0, Once = 1, Month = 2, Day = 3, Week = 4, Year
 struct HolidayData {
     int result = 0;
     std::string msg;
+    KESH_JSON_FIELDS(HolidayData, result, msg)
 };
-void from_json(const nlohmann::json& j, HolidayData& v);
 
 class AntiAddictionSystem : public MonoBehaviour {
     KESH_OBJECT(AntiAddictionSystem, MonoBehaviour)
