@@ -11,7 +11,10 @@
 #include "game/progression/GameDebugPanel.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/LanguageSkin.h"
+#include "game/progression/LogicCenter.h"
 #include "game/progression/PopUpTrackingPoint.h"
+#include "game/progression/PropItemGet.h"
+#include "game/progression/PropItems.h"
 #include "game/progression/SceneTool.h"
 #include "game/progression/ShowerGradualHelper.h"
 #include "game/progression/SocialManager.h"
@@ -24,6 +27,7 @@
 #include "game/screens/CameraEffectController.h"
 #include "game/screens/CircleText.h"
 #include "game/screens/DarkModalPro.h"
+#include "game/screens/DragItems.h"
 #include "game/screens/FilmCurtain.h"
 #include "game/screens/FingerControls.h"
 #include "game/screens/GameModeScreens.h"
@@ -360,6 +364,24 @@ void RegisterGamePlayTypes() {
     FrameworkRun::OnEngineStart([] {
         kesh::SocialManager::Internal_Reset();
         kesh::SceneTool::Internal_Reset();
+    // The drag kit, the prop bar, prop use and the prop-get window.
+    RegisterType<kesh::DragItem>();
+    RegisterType<kesh::GridDragItem>();
+    RegisterType<kesh::GridTweener>();
+    RegisterType<kesh::HorizontalGridTweener>();
+    RegisterType<kesh::VerticalGridTweener>();
+    RegisterType<kesh::UIDragAreaForm>();
+    RegisterType<kesh::UIDragItemForm>();
+    RegisterType<kesh::LogicCenter>();
+    RegisterType<kesh::BubbleBar>();
+    RegisterType<kesh::UI_PropItemManager>();
+    RegisterType<kesh::PropItem>();
+    RegisterType<kesh::PropItemDrag>();
+    RegisterType<kesh::PropItemUseArea>();
+    RegisterType<kesh::PropItemGetArea>();
+    RegisterType<kesh::UI_PropItemShowWindow>();
+        LogicCenter::Internal_Reset();
+        UI_PropItemManager::Internal_Reset();
     });
 }
 
