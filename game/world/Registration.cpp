@@ -360,10 +360,6 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::InGameDebugUI>();
     RegisterType<kesh::PropGainTest>();
     RegisterType<kesh::AutoShadow>();
-    // Progress, adapters and the tool box's switches start afresh in every engine run.
-    FrameworkRun::OnEngineStart([] {
-        kesh::SocialManager::Internal_Reset();
-        kesh::SceneTool::Internal_Reset();
     // The drag kit, the prop bar, prop use and the prop-get window.
     RegisterType<kesh::DragItem>();
     RegisterType<kesh::GridDragItem>();
@@ -380,8 +376,14 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::PropItemUseArea>();
     RegisterType<kesh::PropItemGetArea>();
     RegisterType<kesh::UI_PropItemShowWindow>();
+    FrameworkRun::OnEngineStart([] {
         LogicCenter::Internal_Reset();
         UI_PropItemManager::Internal_Reset();
+    });
+    // Progress, adapters and the tool box's switches start afresh in every engine run.
+    FrameworkRun::OnEngineStart([] {
+        kesh::SocialManager::Internal_Reset();
+        kesh::SceneTool::Internal_Reset();
     });
 }
 
