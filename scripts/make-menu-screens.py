@@ -113,8 +113,9 @@ def menu_view():
     column = [
         button("NewGame", "New Game", at(-560, 120, 360, 90), view, "UI_MainMenuView", "ClickNewGame"),
         button("Continue", "Continue", at(-560, 10, 360, 90), view, "UI_MainMenuView", "ClickContinueGame"),
-        button("Settings", "Settings", at(-560, -100, 360, 90), view, "UI_MainMenuView", "ClickOption", BRASS),
-        button("Exit", "Exit", at(-560, -210, 360, 90), view, "UI_MainMenuView", "ClickExit", RUST),
+        button("Achievements", "Achievements", at(-560, -100, 360, 90), view, "UI_MainMenuView", "ClickAchievement", BRASS),
+        button("Settings", "Settings", at(-560, -210, 360, 90), view, "UI_MainMenuView", "ClickOption", BRASS),
+        button("Exit", "Exit", at(-560, -320, 360, 90), view, "UI_MainMenuView", "ClickExit", RUST),
     ]
     backdrop = [
         node("Backdrop", full(), [image(NIGHT)]),
@@ -196,7 +197,9 @@ def curtain_call_view():
     view, skip, name, group = 1, 2, 3, 4
     root = node("CurtainCall", full(), [{"type": "UI_CurtainCallView", "id": view, "fields": {
         "skipObj": {"ref": skip}, "label": {"ref": name}, "_cg": {"ref": group},
-        "namelist": ["credit_1", "credit_2", "credit_3"]}}], [
+        "namelist": ["credit_1", "credit_2", "credit_3"]}},
+        # The end of the game reports the play time once.
+        {"type": "PopupPlayEndTrack", "fields": {"chapterName": "C1-S1"}}], [
         node("Bg", full(), [image([0.05, 0.05, 0.07, 1])], [
             node("title", at(0, 380, 900, 100), children=[
                 label("CN", "谢幕", 64, full(), PAPER), label("EN", "Curtain Call", 64, full(), PAPER)])]),

@@ -9,6 +9,7 @@
 #include "app/demo/GroupsDemo.h"
 #include "app/demo/MotionsDemo.h"
 #include "app/demo/NavigationDemo.h"
+#include "app/demo/PlayTrackingDemo.h"
 #include "app/demo/SaveStoreDemo.h"
 #include "app/demo/ScreensDemo.h"
 #include "app/demo/StateMachineDemo.h"
@@ -36,6 +37,7 @@ void RegisterAppTypes() {
     RegisterType<kesh::demo::StateMachineDemo>();
     RegisterType<kesh::demo::CurtainDemo>();
     RegisterType<kesh::demo::TextEffectsDemo>();
+    RegisterType<kesh::demo::PlayTrackingDemo>();
 }
 
 }  // namespace kesh

@@ -11,6 +11,8 @@
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/settings/KeshSetting.h"
 #include "framework/data/SerializeManager.h"
+#include "game/progression/AchievementPop.h"
+#include "game/progression/AchievementUnlockListener.h"
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/GameController.h"
 #include "game/progression/VersionData.h"
@@ -179,7 +181,8 @@ void GameFlowSwitch::ToMainGame() { Visitor::Flow().Change<FlowMainGame>(); }
 // ---- start ----------------------------------------------------------------------------------------
 
 void EnterGameStart() {
-    // The achievement listeners are created here once the achievements exist.
+    AchievementListener().Init();
+    AchievementUnlockListener().Init();
     Visitor::Flow().Change<FlowLogin>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // GameStart: the game's start in its first scene. When it wakes (before the root object's first
-// frame) it installs the root object's hand-over: the game's window openers, then the switch of
+// frame) it installs the root object's hand-over: the game's window openers, achievements and year
+// tools, the two achievement listeners, then the switch of
 // the service facade's flow manager to the login flow.
 
 #include "engine/core/Component.h"

@@ -5,6 +5,7 @@
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/progression/AchievementUnlockListener.h"
 #include "game/progression/Flows.h"
 #include "game/progression/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
@@ -62,7 +63,7 @@ void UI_GameView::ShowPauseWindow() {
 
 void UI_GameView::InitData() {
     VellicorGameManager::gameViewInitialized = true;
-    // The achievement listener's check joins here once the achievements exist.
+    AchievementUnlockListener().Check();
 }
 
 void UI_GameView::OpenEnding() { GUIControl::OpenWindow(ScreenName::Ending, true); }

@@ -3,17 +3,24 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/app/FrameworkRun.h"
+#include "game/progression/AchievementPop.h"
+#include "game/progression/AchievementUnlockListener.h"
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/EditionSwitches.h"
 #include "game/progression/Flows.h"
+#include "game/progression/GameDebugPanel.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/LanguageSkin.h"
 #include "game/progression/LogicCenter.h"
+#include "game/progression/PopUpTrackingPoint.h"
 #include "game/progression/PropItemGet.h"
 #include "game/progression/PropItems.h"
+#include "game/progression/SceneTool.h"
 #include "game/progression/ShowerGradualHelper.h"
+#include "game/progression/SocialManager.h"
 #include "game/progression/StartScenes.h"
 #include "game/progression/TMPParserTranser.h"
+#include "game/progression/UI_AchievementWindow.h"
 #include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
@@ -336,6 +343,23 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::StopBgmAction>();
     // The scene lights' registry starts empty in every engine run.
     FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
+    // Achievements, their screens, play tracking and the developer tools.
+    RegisterType<kesh::ClickToGetAchievement>();
+    RegisterType<kesh::AchievementBar>();
+    RegisterType<kesh::AchievementPop>();
+    RegisterType<kesh::AchvItemData>();
+    RegisterType<kesh::AchievementItem>();
+    RegisterType<kesh::AchievementGroupCtrl>();
+    RegisterType<kesh::UI_AchievementWindow>();
+    RegisterType<kesh::MiniGameTrackPoint>();
+    RegisterType<kesh::PopupPlayEndTrack>();
+    RegisterType<kesh::TimeTrackDriver>();
+    RegisterType<kesh::TrackPointLauncher>();
+    RegisterType<kesh::FrameRateDebug>();
+    RegisterType<kesh::GameDebugPanel>();
+    RegisterType<kesh::InGameDebugUI>();
+    RegisterType<kesh::PropGainTest>();
+    RegisterType<kesh::AutoShadow>();
     // The drag kit, the prop bar, prop use and the prop-get window.
     RegisterType<kesh::DragItem>();
     RegisterType<kesh::GridDragItem>();
@@ -355,6 +379,11 @@ void RegisterGamePlayTypes() {
     FrameworkRun::OnEngineStart([] {
         LogicCenter::Internal_Reset();
         UI_PropItemManager::Internal_Reset();
+    });
+    // Progress, adapters and the tool box's switches start afresh in every engine run.
+    FrameworkRun::OnEngineStart([] {
+        kesh::SocialManager::Internal_Reset();
+        kesh::SceneTool::Internal_Reset();
     });
 }
 

@@ -106,4 +106,4 @@ std::string AntiFormat(const std::string& format, const std::vector<std::string>
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::AntiSetting) { KESH_FIELDS(kesh::AntiSetting, projectName, isAntiDataUrl, textFont, isShowAgeBtn, isShowPrivacyBtn); }
+KESH_TYPE(kesh::AntiSetting) { KESH_FIELDS(kesh::AntiSetting, projectName, isAntiDataUrl, channel, textFont, isShowAgeBtn, isShowPrivacyBtn); }

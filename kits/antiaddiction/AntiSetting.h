@@ -26,6 +26,8 @@ public:
     std::string projectName;
     // Address of the settings document query.
     std::string isAntiDataUrl;
+    // The build's distribution channel: a member name of the service kit's ChannelName.
+    std::string channel = "IOS";
     // Font of every AntiText label; none keeps the labels' own.
     Ptr<Font> textFont;
     bool isShowAgeBtn = false;

@@ -116,6 +116,8 @@ TEST(GameRun, DemoScriptsPass) {
         {"GameStart", "level-strip.txt", "level strip script passed"},
         {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
         {"GameStart", "menu-screens.txt", "menu screens script passed"},
+        {"GameStart", "achievements.txt", "achievements script passed"},
+        {"PlayTrackingDemo", "play-tracking-demo.txt", "play tracking demo script passed"},
         {"AntiAddictionSamples", "anti-addiction-samples.txt", "anti-addiction samples script passed"},
         {"GameStart", "prop-demo.txt", "prop demo script passed"},
     };

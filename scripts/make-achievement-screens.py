@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""Writes the achievements' content: the table "Config/achievement", the achievement window, the
+banner pop-up "UI/AchievementPop", the badge skeleton and the sample room's lamp that unlocks the
+first achievement; and the play-tracking sample scene "PlayTrackingDemo". Flat colour panels and
+text, drawn by the engine; run again after changing this file:
+    python3 scripts/make-achievement-screens.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+INK = [0.16, 0.13, 0.11, 1]
+PAPER = [0.95, 0.91, 0.83, 1]
+NIGHT = [0.11, 0.15, 0.2, 1]
+BRASS = [0.72, 0.56, 0.3, 1]
+MOSS = [0.33, 0.45, 0.34, 1]
+WHITE = [1, 1, 1, 1]
+CLEAR = [1, 1, 1, 0]
+
+# The sample's achievements: id, name, text while locked, text once unlocked. The game's own rules
+# unlock "2" to "4" (props picked up) and "14" to "20" (sets of rule keys); the sample room's lamp
+# unlocks "1".
+ACHIEVEMENTS = [
+    ("1", "Keeper of the Light", "Something in the lighthouse is waiting to be lit.", "You lit the lighthouse lamp."),
+    ("2", "Pockets", "Pick up ten things.", "Ten things picked up."),
+    ("3", "Magpie", "Pick up fifty things.", "Fifty things picked up."),
+    ("4", "Hoarder", "Pick up a hundred things.", "A hundred things picked up."),
+    ("5", "First Letter", "A letter waits to be read.", "You read the first letter."),
+    ("6", "Tide Tables", "Learn when the sea comes in.", "You know the tides by heart."),
+    ("7", "Fair Weather", "Watch the storm pass.", "The storm has passed."),
+    ("8", "Harbour Master", "Bring every boat home.", "Every boat is home."),
+    ("14", "Pumpkin Patch", "Four pumpkins hide in four years.", "You found every pumpkin."),
+    ("15", "Lemonade", "Lemons grow where you least expect them.", "You found every lemon."),
+    ("18", "Broomsticks", "A witch passes three times.", "You saw the witch each time."),
+    ("19", "Wrapped Up", "Four gifts are left for someone.", "Every gift was found."),
+    ("20", "Static", "The televisions flicker.", "You tuned every television."),
+]
+PER_PAGE = 5
+
+
+class Ids:
+    def __init__(self):
+        self.n = 100
+
+    def next(self):
+        self.n += 1
+        return self.n
+
+
+def full():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def at(x, y, w, h, anchor=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def node(name, rect, components=None, children=None, active=True, oid=None, scale=None):
+    n = {"name": name, "rectTransform": rect}
+    if scale is not None:
+        n["rectTransform"] = dict(rect, scale=scale)
+    if oid is not None:
+        n["id"] = oid
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(color, raycast=False, oid=None):
+    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
+    if oid is not None:
+        c["id"] = oid
+    return c
+
+
+def text(value, size, color=INK, align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}}
+
+
+def localised(name, rect, size, color, oid, align="MiddleCenter"):
+    return node(name, rect, [text("", size, color, align), {"type": "LocalizationLabel", "id": oid}])
+
+
+def call(target, kind, method, arg=None):
+    c = {"target": {"ref": target}, "type": kind, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def button(name, caption, rect, calls, color=MOSS, size=34, oid=None):
+    return node(name, rect, [image(color, True), {"type": "Button", "fields": {"onClick": calls}}],
+                [node("Label", full(), [text(caption, size, WHITE)])], oid=oid)
+
+
+def write(relative, document):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def write_text(relative, body):
+    path = os.path.join(ROOT, relative)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(body)
+
+
+# ---- the table ----------------------------------------------------------------------------------
+
+def table():
+    rows = ["id,title,lockDesc,unlockDesc,type,nameDesc", "#编号,名称,未解锁说明,已解锁说明,类型,备注"]
+    for aid, name, _, _ in ACHIEVEMENTS:
+        rows.append("%s,Achv_%s_Title,Achv_%s_Lock,Achv_%s_Unlock,1,%s" % (aid, aid, aid, aid, name))
+    return "\n".join(rows) + "\n"
+
+
+def localisation_rows():
+    """The rows the localisation tables need, printed for pasting once (the tables are shared)."""
+    lines = []
+    for aid, name, lock, unlock in ACHIEVEMENTS:
+        lines += ["Achv_%s_Title,%s,achievement" % (aid, name), "Achv_%s_Lock,%s,achievement" % (aid, lock),
+                  "Achv_%s_Unlock,%s,achievement" % (aid, unlock)]
+    return lines
+
+
+# ---- the badge skeleton --------------------------------------------------------------------------
+
+def badge_skeleton():
+    quad = {"width": 150, "height": 150}
+    return {
+        "bones": [{"name": "root"}],
+        "slots": [{"name": "disk", "bone": "root", "attachment": "locked"}],
+        "skins": [{"name": "default", "attachments": {"disk": {
+            "locked": dict(quad, color=[0.36, 0.39, 0.44, 1]),
+            "unlocked": dict(quad, color=[0.85, 0.64, 0.26, 1]),
+        }}}],
+        "animations": {
+            "loop0": {"duration": 1, "slots": {"disk": {"attachment": [{"time": 0, "name": "locked"}]}}},
+            "loop2": {"duration": 1.2,
+                      "slots": {"disk": {"attachment": [{"time": 0, "name": "unlocked"}]}},
+                      "bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.6, "x": 1.06, "y": 1.06},
+                                                   {"time": 1.2, "x": 1, "y": 1}]}}},
+            "act": {"duration": 0.3, "bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.15, "x": 0.9, "y": 0.9},
+                                                                   {"time": 0.3, "x": 1, "y": 1}]}}},
+            "loop": {"duration": 1},
+        },
+    }
+
+
+# ---- the window ---------------------------------------------------------------------------------
+
+def badge(ids, index, wall):
+    item, name_label, anim = ids.next(), ids.next(), ids.next()
+    x = (index - (PER_PAGE - 1) / 2) * 250
+    comps = [image(CLEAR, True), {"type": "Button", "fields": {"onClick": [call(item, "AchievementItem", "OpenDetailPanel")]}},
+             {"type": "AchievementItem", "id": item, "fields": {"anim": {"ref": anim}, "nameLabel": {"ref": name_label}}}]
+    children = [
+        node("anim", at(0, 20, 150, 150), [{"type": "SkeletonGraphic", "id": anim, "fields": {
+            "skeletonDataAsset": "Skeletons/AchievementBadge", "startingAnimation": "loop0", "startingLoop": True}}]),
+        localised("Name", at(0, -115, 245, 80), 22, PAPER, name_label),
+    ]
+    return item, node("Badge%d" % (index + 1), at(x, 0, 220, 240), comps, children)
+
+
+def achievement_window():
+    ids = Ids()
+    window, wall, panel = ids.next(), ids.next(), ids.next()
+    left, center, right = ids.next(), ids.next(), ids.next()
+    pages = []
+    refs = {}
+    for page_name, key in (("Page1", "g_items"), ("Page2", "g_items_2")):
+        page = ids.next()
+        items = []
+        kids = []
+        for i in range(PER_PAGE):
+            item, child = badge(ids, i, wall)
+            items.append({"ref": item})
+            kids.append(child)
+        refs[key] = items
+        refs["gt" if key == "g_items" else "gt_2"] = {"ref": page}
+        pages.append(node(page_name, at(0, 40, 1300, 260), children=kids, oid=page))
+    prev_btn, next_btn = ids.next(), ids.next()
+    shade, shade_image = ids.next(), ids.next()
+    detail, detail_group, detail_label = ids.next(), ids.next(), ids.next()
+    wall_fields = dict(refs, groupLenth=PER_PAGE, leftAnchor={"ref": left}, centerAnchor={"ref": center},
+                       rightAnchor={"ref": right}, leftBtn={"ref": prev_btn}, rightBtn={"ref": next_btn},
+                       darkBg={"ref": shade_image}, darkBgAlpha=0.5, detailT={"ref": detail},
+                       detailGroup={"ref": detail_group}, detailLabel={"ref": detail_label},
+                       _datas=[{"id": aid} for aid, _, _, _ in ACHIEVEMENTS])
+    wall_node = node("Wall", full(), [{"type": "AchievementGroupCtrl", "id": wall, "fields": wall_fields}], [
+        node("LeftAnchor", at(-1600, 40, 10, 10), oid=left),
+        node("CenterAnchor", at(0, 40, 10, 10), oid=center),
+        node("RightAnchor", at(1600, 40, 10, 10), oid=right),
+        *pages,
+        button("Previous", "<", at(-560, -250, 120, 90), [call(wall, "AchievementGroupCtrl", "OnClickUpate", -1)], BRASS, 44,
+               oid=prev_btn),
+        button("Next", ">", at(560, -250, 120, 90), [call(wall, "AchievementGroupCtrl", "OnClickUpate", 1)], BRASS, 44,
+               oid=next_btn),
+        node("Shade", full(), [image([0, 0, 0, 0], True, shade_image),
+                               {"type": "Button", "fields": {"onClick": [call(wall, "AchievementGroupCtrl", "CloseDetail")]}}],
+             active=False, oid=shade),
+        node("Detail", at(0, 40, 900, 260), [image(PAPER, True), {"type": "CanvasGroup", "id": detail_group, "fields": {"alpha": 0}},
+                                             {"type": "Button", "fields": {"onClick": [call(wall, "AchievementGroupCtrl", "CloseDetail")]}}],
+             [localised("Text", at(0, 0, 820, 200), 34, INK, detail_label)], oid=detail, scale=[0, 0, 1]),
+    ])
+    content = node("Panel", at(0, 0, 1500, 820), [image(NIGHT)], [
+        node("Heading", at(0, 330, 1000, 90), [text("Achievements", 56, PAPER)]),
+        wall_node,
+        button("Back", "Back", at(0, -350, 280, 80), [call(window, "UI_AchievementWindow", "ClickBack")]),
+    ], oid=panel)
+    root = node("Achievement", full(), [{"type": "UI_AchievementWindow", "id": window, "fields": {
+        "_achvCtrl": {"ref": wall}, "child": {"ref": panel}}}], [content], active=False)
+    return {"root": root}
+
+
+# ---- the banner ---------------------------------------------------------------------------------
+
+def achievement_pop():
+    ids = Ids()
+    bar, wobble, label = ids.next(), ids.next(), ids.next()
+    banner = node("Bar", at(0, -100, 760, 140, (0.5, 1)), [{"type": "AchievementBar", "id": bar, "fields": {
+        "child": {"ref": wobble}, "_label": {"ref": label}}}], [
+        node("Wobble", full(), [image(BRASS)], [
+            node("Badge", at(-300, 0, 100, 100), [image([0.85, 0.64, 0.26, 1])]),
+            node("Caption", at(60, 34, 560, 44), [text("Achievement unlocked", 26, NIGHT, "MiddleLeft")]),
+            localised("Label", at(60, -20, 560, 60), 40, WHITE, label, "MiddleLeft"),
+        ], oid=wobble),
+    ], oid=ids.next())
+    root = node("AchievementPop", full(), [{"type": "AchievementPop", "fields": {"_bar": {"ref": bar}, "audioId": "demo_pop"}}],
+                [banner])
+    return {"root": root}
+
+
+# ---- the sample room's lamp ---------------------------------------------------------------------
+
+def lighthouse_lamp():
+    ids = Ids()
+    form = ids.next()
+    status = {"type": "GameStatus", "id": "1-1908B-3", "value": "1"}
+    lamp = node("Lamp", at(620, 150, 220, 110), [
+        image([0.95, 0.78, 0.36, 1], True),
+        {"type": "SetStatusForm", "id": form, "fields": {"statusParam": [status]}},
+        {"type": "Button", "fields": {"onClick": [call(form, "SetStatusForm", "CallToAdd")]}},
+    ], [node("Label", full(), [text("Light the lamp", 28, NIGHT)])])
+    machine = {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
+        {"name": "Trigger:-1-1908B-3-1为True",
+         "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status]}}],
+         "children": [{"name": "UnlockKeeper", "components": [{"type": "world.AchievementUnlockAction", "fields": {"id": "1"}}]}]},
+    ]}
+    root = node("LighthouseLamp", {}, [
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080]}},
+        {"type": "GraphicRaycaster"},
+    ], [lamp, machine])
+    return {"root": root}
+
+
+# ---- the play-tracking sample ------------------------------------------------------------------
+
+def play_tracking_demo():
+    ids = Ids()
+    demo, puzzle, ending = ids.next(), ids.next(), ids.next()
+    panel = [image([0.2, 0.24, 0.3, 1])]
+    canvas = node("PlayTrackingCanvas", {}, [
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080]}},
+        {"type": "GraphicRaycaster"},
+    ], [
+        node("Backdrop", full(), [image(NIGHT)]),
+        node("Title", at(0, 420, 1600, 90), [text("Play tracking: a puzzle stay and the end of the game", 44, PAPER)]),
+        button("Open", "Open the puzzle", at(-500, 250, 420, 90), [call(demo, "demo.PlayTrackingDemo", "OpenPuzzle")]),
+        button("Close", "Leave it unsolved", at(0, 250, 420, 90), [call(demo, "demo.PlayTrackingDemo", "ClosePuzzle")], BRASS),
+        button("End", "Reach the end", at(500, 250, 420, 90), [call(demo, "demo.PlayTrackingDemo", "ReachTheEnd")]),
+        node("Puzzle", at(-300, -120, 700, 400), panel + [{"type": "MiniGameTrackPoint", "fields": {
+            "statusParam": {"type": "MiniGame", "id": "GG01", "value": "1"}}}],
+             [node("Label", full(), [text("A stand-in puzzle (GG01)", 36, PAPER)])], active=False, oid=puzzle),
+        node("Ending", at(450, -120, 600, 400), panel + [{"type": "PopupPlayEndTrack", "fields": {"chapterName": "C1-S1"}}],
+             [node("Label", full(), [text("The end", 48, PAPER)])], active=False, oid=ending),
+    ])
+    root = {"name": "PlayTrackingDemo", "components": [
+        {"type": "demo.PlayTrackingDemo", "fields": {"puzzle": {"ref": puzzle}, "ending": {"ref": ending}}},
+        {"type": "TrackPointLauncher"}, {"type": "TimeTrackDriver"}], "id": demo}
+    camera = {"name": "Camera", "transform": {"position": [0, 0, -10]},
+              "components": [{"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 5.4, "backgroundColor": NIGHT}}]}
+    return {"objects": [root, camera, canvas]}
+
+
+if __name__ == "__main__":
+    write_text("Resources/Config/achievement.csv", table())
+    write("Resources/Skeletons/AchievementBadge.skeleton.json", badge_skeleton())
+    write("Resources/Windows/Achievement.json", achievement_window())
+    write("Resources/UI/AchievementPop.json", achievement_pop())
+    write("Resources/Prefabs/Achievements/LighthouseLamp.json", lighthouse_lamp())
+    write("Scenes/PlayTrackingDemo.json", play_tracking_demo())
+    if os.environ.get("PRINT_TEXTS"):
+        print("\n".join(localisation_rows()))
