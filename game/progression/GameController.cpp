@@ -3,6 +3,8 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/progression/GuidingPop.h"
+#include "game/progression/UI_HintForm.h"
 #include "game/world/PlayerData.h"
 #include "game/world/WindowsLevelManager.h"
 
@@ -30,6 +32,12 @@ void GameController::SetNewGameData() {
     Keshgame::SaveDataManager::Global().SetBool("ContainsGame", false);
 }
 
-void GameController::CleanUICache() { GUIControl::CleanUICache(); }
+void GameController::CleanUICache() {
+    UI_HintForm01::DestroyThis();
+    UI_HintForm02::DestroyThis();
+    BubbleTipPop::DestroyThis();
+    GuidingPop::DestroyThis();
+    GUIControl::CleanUICache();
+}
 
 }  // namespace kesh

@@ -18,7 +18,7 @@ public:
     std::shared_ptr<const ChapterVO> AnalysisChapter(const std::string& chapter, Gender gender) const;
     // A new game: the year 1908, no current level, "ContainsGame" false.
     void SetNewGameData();
-    // The screen manager's caches; the single-instance forms and pop-ups go with their issues.
+    // The hint forms, the bubble-tip pool and the guide overlay, then the screen manager's caches.
     void CleanUICache();
 };
 
