@@ -25,21 +25,21 @@ protected:
             "children": [{"id": 2, "name": "Bar", "rectTransform": {"sizeDelta": [400, 200]}, "components": [
                 {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Skeletons/Bubble", "raycastTarget": false}},
                 {"type": "TweenAlpha", "id": 7, "enabled": false, "fields": {"from": 0, "to": 1, "duration": 0.5}},
-                {"type": "HintBar01", "fields": {"act_close": "close", "anchor": {"ref": 3}, "tmp_Context": {"ref": 4}, "localizationLabel": {"ref": 5},
+                {"type": "HintBar01", "fields": {"act_close": "close", "anchor": {"ref": 3}, "tmp_Context": {"ref": 14}, "localizationLabel": {"ref": 5},
                   "tween": {"ref": 7}, "center": {"ref": 6}}}],
               "children": [{"id": 3, "name": "Anchor", "rectTransform": {"sizeDelta": [10, 10]}},
                            {"id": 6, "name": "Center", "rectTransform": {}},
                            {"id": 4, "name": "Text", "rectTransform": {"sizeDelta": [100, 40]}, "components": [
-                             {"type": "TextMeshLabelUI", "id": 4}, {"type": "LocalizationLabel", "id": 5}, {"type": "ContentSizeFitter"}]}]}]}})");
+                             {"type": "TextMeshLabelUI", "id": 14}, {"type": "LocalizationLabel", "id": 5}, {"type": "ContentSizeFitter"}]}]}]}})");
         WriteContent("Resources/UI/HintsUI02.json",
                      R"({"root": {"name": "HintsUI02", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             "components": [{"type": "UI_HintForm02", "fields": {"barPrefab": {"ref": 2}}}],
             "children": [{"id": 2, "name": "Bar", "rectTransform": {"sizeDelta": [300, 200]}, "components": [
                 {"type": "Image"},
-                {"type": "HintBar02", "fields": {"anchor": {"ref": 3}, "tmp_Context": {"ref": 4}, "localizationLabel": {"ref": 5}, "bg": {"ref": 2}, "minHeight": 80}}],
+                {"type": "HintBar02", "fields": {"anchor": {"ref": 3}, "tmp_Context": {"ref": 14}, "localizationLabel": {"ref": 5}, "bg": {"ref": 2}, "minHeight": 80}}],
               "children": [{"id": 3, "name": "Anchor", "rectTransform": {"sizeDelta": [10, 10]}},
                            {"id": 4, "name": "Text", "rectTransform": {"sizeDelta": [260, 40]}, "components": [
-                             {"type": "TextMeshLabelUI", "id": 4}, {"type": "LocalizationLabel", "id": 5}]}]}]}})");
+                             {"type": "TextMeshLabelUI", "id": 14}, {"type": "LocalizationLabel", "id": 5}]}]}]}})");
         WriteContent("Resources/UI/BubbleTipPop.json",
                      R"({"root": {"name": "BubbleTipPop", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             "components": [{"type": "BubbleTipPop", "fields": {"barPrefab": {"ref": 2}}}],
@@ -49,12 +49,12 @@ protected:
         WriteContent("Resources/UI/GuidingPop.json",
                      R"({"root": {"name": "GuidingPop", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             "components": [{"type": "GuidingPop"}],
-            "children": [{"name": "Hand", "active": false, "rectTransform": {}, "components": [{"type": "GuidingBar", "fields": {"bg": {"ref": 12}, "tmpUI": {"ref": 13}, "minHeight": 60}}],
+            "children": [{"name": "Hand", "active": false, "rectTransform": {}, "components": [{"type": "GuidingBar", "fields": {"bg": {"ref": 12}, "tmpUI": {"ref": 23}, "minHeight": 60}}],
               "children": [{"name": "Pointer", "active": false, "rectTransform": {}, "components": [
                              {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Skeletons/Bubble", "raycastTarget": false}}]},
                            {"name": "Panel", "active": false, "rectTransform": {}, "children": [
                              {"id": 12, "name": "Bg", "rectTransform": {"sizeDelta": [300, 10]}},
-                             {"id": 13, "name": "Tip", "rectTransform": {"sizeDelta": [260, 40]}, "components": [{"type": "TextMeshLabelUI", "id": 13}]}]}]}]}})");
+                             {"id": 13, "name": "Tip", "rectTransform": {"sizeDelta": [260, 40]}, "components": [{"type": "TextMeshLabelUI", "id": 23}]}]}]}]}})");
         root = StartRoot();
     }
     void TearDown() override {
