@@ -66,6 +66,8 @@
 #include "game/progression/GuidingPop.h"
 #include "game/progression/HintAreas.h"
 #include "game/progression/UI_HintForm.h"
+#include "game/screens/AutoFixSize.h"
+#include "game/screens/JointFollow.h"
 #include "game/screens/SizeAdaptiveBySpineBone.h"
 #include "game/screens/SizeDeltaFollow.h"
 
@@ -357,6 +359,14 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::GuidingBar>();
     RegisterType<kesh::GuidingPop>();
     RegisterType<kesh::GuideCtrl>();
+    RegisterType<kesh::AutoFixSize>();
+    RegisterType<kesh::FixScaleForMobile>();
+    RegisterType<kesh::FixSizeForMoblie>();
+    RegisterType<kesh::LPSData>();
+    RegisterType<kesh::LanguagePosSize>();
+    RegisterType<kesh::GameBorderCtrl>();
+    RegisterType<kesh::JointFollow>();
+    RegisterType<kesh::JointChange>();
     // The scene lights' registry starts empty in every engine run.
     FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
 }
