@@ -1,6 +1,7 @@
 #include "game/progression/HintAreas.h"
 
 #include "engine/skeleton/WorldSkeleton.h"
+#include "framework/core/screens/GUIControl.h"
 #include "framework/data/SerializeManager.h"
 #include "game/world/GameStatusExtension.h"
 #include "game/world/StatusSaveManagers.h"
@@ -92,6 +93,69 @@ TEST_F(HintAreasTest, ABubbleTipAreaOpensOneBubbleUntilItsCloseTestsHold) {
     EXPECT_TRUE(bar->WaitForUse) << "its close tests hold: it opens no more";
 }
 
+TEST_F(HintAreasTest, APlacedBubbleOpensWithTheSkinOfItsSideAndClosesByItself) {
+    GameObject* host = GameObject::Create("Host", uiLayer, true);
+    host->SetActive(false);
+    auto* play = host->AddComponent<BubbleTipPlay>();
+    GameObject* bubble = GameObject::Create("Bubble", host->transform(), true);
+    bubble->AddComponent<SkeletonGraphic>()->skeletonDataAsset = Resources::Load<SkeletonDataAsset>("Skeletons/Bubble");
+    bubble->SetActive(false);
+    play->target = Ptr<GameObject>(bubble);
+    play->type = SideType::RightBottom;
+    play->autoClose = true;
+    play->delta = 0.5f;
+    host->SetActive(true);
+    Step();
+    play->Open();
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_EQ(SkinOf(bubble->GetComponent<SkeletonGraphic>()), "LeftUp");
+    EXPECT_EQ(AnimOf(bubble->GetComponent<SkeletonGraphic>()), "act-open");
+    StepSeconds(0.3f);
+    EXPECT_EQ(AnimOf(bubble->GetComponent<SkeletonGraphic>()), "loop");
+    StepSeconds(0.3f);
+    EXPECT_EQ(AnimOf(bubble->GetComponent<SkeletonGraphic>()), "act-close");
+    StepSeconds(0.3f);
+    EXPECT_FALSE(bubble->activeSelf());
+
+    StatusArgs done;
+    done.status = StatusParam(SaveType::GameStatus, "bubble-done");
+    done.condition = true;
+    play->closeStatus = {done};
+    Write("bubble-done");
+    play->Open();
+    EXPECT_FALSE(bubble->activeSelf()) << "its close tests hold";
+}
+
+TEST_F(HintAreasTest, ASurveyHintShowsWhenAScreenHasShownAndGoesWhenItCloses) {
+    WriteContent("Resources/Windows/Note.json",
+                 R"({"root": {"name": "Note", "active": false, "rectTransform": {}, "components": [{"type": "KeshWindow"}]}})");
+    GameObject* go = GameObject::Create("Survey", uiLayer, true);
+    go->SetActive(false);
+    auto* hint = go->AddComponent<SurveyHint>();
+    hint->Target = Ptr<Transform>(go->transform());
+    hint->isUI = true;
+    hint->key = "hint_survey";
+    go->SetActive(true);
+    GUIControl::OpenWindow("Note");
+    StepSeconds(1);
+    ASSERT_NE(UI_HintForm01::instance(), nullptr);
+    HintBar01* bar = UI_HintForm01::instance()->barLt.back().get();
+    EXPECT_EQ(bar->Key, "hint_survey");
+    EXPECT_FALSE(bar->closing);
+    GUIControl::CloseWindow("Note");
+    EXPECT_TRUE(bar->closing);
+
+    // Hidden and shown again, it still hears the screens.
+    StepSeconds(1);
+    go->SetActive(false);
+    go->SetActive(true);
+    GUIControl::OpenWindow("Note");
+    StepSeconds(1);
+    EXPECT_FALSE(bar->closing);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    GUIControl::CloseWindow("Note");
+}
+
 class HintEffectAreaTest : public HintAreasTest {
 protected:
     void TearDown() override {
@@ -132,7 +196,9 @@ TEST_F(HintEffectAreaTest, AMarkFollowsTheHintSettingAndGoesForGoodWhenItsStatus
         go->SetActive(true);
         Step(2);
         EXPECT_EQ(static_cast<bool>(go), !c.destroyed);
-        if (go) EXPECT_EQ(go->activeSelf(), c.active);
+        if (go) {
+            EXPECT_EQ(go->activeSelf(), c.active);
+        }
         if (c.mode == 0) {
             Write("mark-a");  // registers nothing while the setting is off
             EXPECT_FALSE(Closed());
