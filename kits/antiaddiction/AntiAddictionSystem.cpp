@@ -174,7 +174,8 @@ bool AntiAddictionSystem::IsBusy() {
 }
 
 bool AntiAddictionSystem::IsPlatformEnable() {
-    switch (Application::platform()) {
+    switch (platformSource ? platformSource() : Application::platform()) {
+        case RuntimePlatform::LinuxPlayer:
         case RuntimePlatform::Android:
         case RuntimePlatform::IPhonePlayer:
         case RuntimePlatform::OSXPlayer:
@@ -186,7 +187,7 @@ bool AntiAddictionSystem::IsPlatformEnable() {
 }
 
 bool AntiAddictionSystem::IsLanguageEnable() {
-    SystemLanguage language = Application::systemLanguage();
+    SystemLanguage language = languageSource ? languageSource() : Application::systemLanguage();
     return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified;
 }
 
@@ -560,6 +561,8 @@ void AntiAddictionSystem::Internal_Reset() {
     OnLoadDataFinishHandle.Clear();
     OnBusyStateChanged.Clear();
     localClock = nullptr;
+    platformSource = nullptr;
+    languageSource = nullptr;
 }
 
 void RegisterAntiAddictionRun() {

@@ -116,6 +116,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"GameStart", "level-strip.txt", "level strip script passed"},
         {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
         {"GameStart", "menu-screens.txt", "menu screens script passed"},
+        {"AntiAddictionSamples", "anti-addiction-samples.txt", "anti-addiction samples script passed"},
         {"GameStart", "hints-demo.txt", "hints demo script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
