@@ -184,6 +184,8 @@ void GuidingPop::DestroyThis() {
 
 void GuidingPop::OnDestroyed() {
     CleanEvent();
+    // Gone with its scene or layer: its bars went with it.
+    if (_instance.get() == this) Dic().clear();
     BaseObject::OnDestroyed();
 }
 

@@ -239,6 +239,17 @@ TEST_F(GuidingPopTest, AWorldGuideClosesWhenDisabledAndACompletedOneRegistersNot
     EXPECT_EQ(GuidingPop::instance(), nullptr);
     EXPECT_TRUE(GuidingPop::guideDic().empty());
     staying->Close();  // the overlay is gone: nothing happens
+
+    // An overlay destroyed with its layer takes its bars along; the next open makes a new one.
+    staying->Open();
+    ASSERT_TRUE(BarUp("ui"));
+    KeshTool::DestroyObject(GuidingPop::instance()->gameObject());
+    Step();
+    EXPECT_EQ(GuidingPop::instance(), nullptr);
+    EXPECT_TRUE(GuidingPop::guideDic().empty());
+    staying->Close();
+    staying->Open();
+    EXPECT_TRUE(BarUp("ui"));
 }
 
 }  // namespace
