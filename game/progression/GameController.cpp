@@ -5,7 +5,9 @@
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/progression/GuidingPop.h"
 #include "game/progression/UI_Coin.h"
+#include "game/progression/UI_HintForm.h"
 #include "game/world/DiarySaveManager.h"
 #include "game/world/PlayerData.h"
 #include "game/world/PropItemSaveManager.h"
@@ -47,6 +49,12 @@ void GameController::NextChapter(bool deleteData) {
         Debug::LogWarning("下一章：没有金币");
 }
 
-void GameController::CleanUICache() { GUIControl::CleanUICache(); }
+void GameController::CleanUICache() {
+    UI_HintForm01::DestroyThis();
+    UI_HintForm02::DestroyThis();
+    BubbleTipPop::DestroyThis();
+    GuidingPop::DestroyThis();
+    GUIControl::CleanUICache();
+}
 
 }  // namespace kesh

@@ -21,7 +21,7 @@ public:
     // The step to the next chapter: with `deleteData` the leftover props are used up and every
     // diary entry read first; the diary's pages are dropped and the coin loads the next chapter.
     void NextChapter(bool deleteData);
-    // The screen manager's caches; the single-instance forms and pop-ups go with their issues.
+    // The hint forms, the bubble-tip pool and the guide overlay, then the screen manager's caches.
     void CleanUICache();
 };
 

@@ -65,6 +65,16 @@ void VellicorKeshManager::ShowMiniGameWindow(const std::string& miniGameId, Tran
     Open(ScreenName::MiniGame, std::move(args));
 }
 
+HintBar01* VellicorKeshManager::ShowHints01(const std::string& localizeKey, Transform* target, SideType type, bool isUI) {
+    Vector3 point = ExchangeScreenPos(target, isUI);
+    return UI_HintForm01::Show(localizeKey, point.x, point.y, type);
+}
+
+HintBar02* VellicorKeshManager::ShowHints02(const std::string& localizeKey, Transform* target, SideType type, bool isUI) {
+    Vector3 point = ExchangeScreenPos(target, isUI);
+    return UI_HintForm02::Show(localizeKey, point.x, point.y, type);
+}
+
 void VellicorKeshManager::Internal_BindWorld() { WorldServices::BindWindows(std::make_unique<WindowOpener>()); }
 
 }  // namespace kesh

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "framework/core/screens/KeshScreen.h"
+#include "game/progression/UI_HintForm.h"
 
 namespace kesh {
 
@@ -26,6 +27,10 @@ public:
     // Queues the prop for the inventory (the window hands the queue out), then opens the window.
     static void ShowPropItemWindow(const std::string& propItemID, Transform* target, bool isUI);
     static void ShowMiniGameWindow(const std::string& miniGameId, Transform* target, bool isUI, bool playAudio);
+
+    // A hint bubble of the first (second) form pointing at the target; the shown bar, or none.
+    static HintBar01* ShowHints01(const std::string& localizeKey, Transform* target, SideType type, bool isUI);
+    static HintBar02* ShowHints02(const std::string& localizeKey, Transform* target, SideType type, bool isUI);
 
     // Binds the openers to the room's window seam.
     static void Internal_BindWorld();

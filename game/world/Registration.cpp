@@ -73,6 +73,14 @@
 #include "game/world/SpineCycleArea.h"
 #include "game/world/StatusParam.h"
 #include "game/world/StatusViews.h"
+// Hints, guides and bubble sizing.
+#include "game/progression/GuidingPop.h"
+#include "game/progression/HintAreas.h"
+#include "game/progression/UI_HintForm.h"
+#include "game/screens/AutoFixSize.h"
+#include "game/screens/JointFollow.h"
+#include "game/screens/SizeAdaptiveBySpineBone.h"
+#include "game/screens/SizeDeltaFollow.h"
 
 namespace kesh {
 
@@ -341,6 +349,35 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::FadeActiveAction>();
     RegisterType<kesh::world::SoundPlayAction>();
     RegisterType<kesh::world::StopBgmAction>();
+    // Hints, guides and bubble sizing.
+    RegisterType<kesh::SizeAdaptiveBySpineBone>();
+    RegisterType<kesh::SizeDeltaFollow>();
+    RegisterType<kesh::SizeDeltaFollowMore>();
+    RegisterType<kesh::SizeDeltaGet>();
+    RegisterType<kesh::HintBar01>();
+    RegisterType<kesh::HintBar02>();
+    RegisterType<kesh::BubbleTipBar>();
+    RegisterType<kesh::HintPoolBase>();
+    RegisterType<kesh::UI_HintForm01>();
+    RegisterType<kesh::UI_HintForm02>();
+    RegisterType<kesh::BubbleTipPop>();
+    RegisterType<kesh::HintArea01>();
+    RegisterType<kesh::HintArea02>();
+    RegisterType<kesh::SurveyHint>();
+    RegisterType<kesh::BubbleTipArea>();
+    RegisterType<kesh::BubbleTipPlay>();
+    RegisterType<kesh::HintEffectArea>();
+    RegisterType<kesh::GuidingBar>();
+    RegisterType<kesh::GuidingPop>();
+    RegisterType<kesh::GuideCtrl>();
+    RegisterType<kesh::AutoFixSize>();
+    RegisterType<kesh::FixScaleForMobile>();
+    RegisterType<kesh::FixSizeForMoblie>();
+    RegisterType<kesh::LPSData>();
+    RegisterType<kesh::LanguagePosSize>();
+    RegisterType<kesh::GameBorderCtrl>();
+    RegisterType<kesh::JointFollow>();
+    RegisterType<kesh::JointChange>();
     // The scene lights' registry starts empty in every engine run.
     FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
     // Achievements, their screens, play tracking and the developer tools.

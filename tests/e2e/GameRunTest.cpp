@@ -120,6 +120,7 @@ TEST(GameRun, DemoScriptsPass) {
         {"PlayTrackingDemo", "play-tracking-demo.txt", "play tracking demo script passed"},
         {"AntiAddictionSamples", "anti-addiction-samples.txt", "anti-addiction samples script passed"},
         {"GameStart", "prop-demo.txt", "prop demo script passed"},
+        {"GameStart", "hints-demo.txt", "hints demo script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
     // with the stand-in does; a stand-in already listening there serves as well.
