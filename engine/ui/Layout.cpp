@@ -43,6 +43,8 @@ Part PartOf(const Component* c) {
         Part part = Part::Other;
     };
     static Seen seen[64];
+    // An object's own transform is never a layout part (and is most of what a walk meets).
+    if (c == c->gameObject()->transform()) return Part::Other;
     const TypeInfo& type = c->GetType();
     Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
     if (slot.type != &type) slot = {&type, Classify(type)};

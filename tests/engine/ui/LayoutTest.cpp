@@ -260,8 +260,12 @@ TEST_F(UiTest, ForcedRebuildRunsOnlyWhenSomethingTheLayoutReadsChanged) {
         EXPECT_EQ(after.unchanged - before.unchanged, c.rebuilds ? 0u : 1u);
         EXPECT_NEAR(l.box->rect().height, c.height, kTol);
         // A hand-placed child is put back where the layout wants it.
-        if (std::string(c.name) == "child moved by hand") EXPECT_EQ(l.items[0]->anchoredPosition, first);
-        if (std::string(c.name) == "child resized by hand") EXPECT_NEAR(l.items[2]->rect().height, 20, kTol);
+        if (std::string(c.name) == "child moved by hand") {
+            EXPECT_EQ(l.items[0]->anchoredPosition, first);
+        }
+        if (std::string(c.name) == "child resized by hand") {
+            EXPECT_NEAR(l.items[2]->rect().height, 20, kTol);
+        }
         // Settled: the same call again changes nothing.
         LayoutRebuilder::ForceRebuildLayoutImmediate(l.box);
         EXPECT_EQ(LayoutRebuilder::RebuildCounts().rebuilt, after.rebuilt);
