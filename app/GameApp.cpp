@@ -2,27 +2,27 @@
 #include "engine/core/EngineAccess.h"
 
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <sstream>
-#include <chrono>
 #include <thread>
 
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
-#include "engine/render/SdlEvents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonIO.h"
+#include "engine/render/SdlEvents.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/ContentReader.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/ScriptRunner.h"
-#include "engine/core/JsonIO.h"
 
 namespace kesh {
 
@@ -41,7 +41,7 @@ std::string UsageText() {
            "  --low-memory      raise the low-memory notice after start-up\n"
            "  --dump            print the scene tree after the run\n"
            "  --help            print this text\n"
-           "exit codes: 0 success, 1 the run failed, 2 bad options, 3 a headless run logged content errors\n";
+           "exit codes: 0 success, 1 the run failed, 2 bad options, 3 the run logged content errors or a scene failed to load\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -56,23 +56,34 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size() && o.error.empty(); ++i) {
         const std::string& a = args[i];
         const std::string* v = nullptr;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--dump") o.dump = true;
-        else if (a == "--low-memory") o.lowMemory = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--content") { if ((v = need(i))) o.contentDir = *v; }
-        else if (a == "--scene") { if ((v = need(i))) o.scene = *v; }
-        else if (a == "--data-dir") { if ((v = need(i))) o.dataDir = *v; }
-        else if (a == "--log") { if ((v = need(i))) o.logFile = *v; }
-        else if (a == "--script") { if ((v = need(i))) o.scriptFile = *v; }
-        else if (a == "--screenshot") { if ((v = need(i))) o.screenshotDir = *v; }
-        else if (a == "--frames") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--dump")
+            o.dump = true;
+        else if (a == "--low-memory")
+            o.lowMemory = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--content") {
+            if ((v = need(i))) o.contentDir = *v;
+        } else if (a == "--scene") {
+            if ((v = need(i))) o.scene = *v;
+        } else if (a == "--data-dir") {
+            if ((v = need(i))) o.dataDir = *v;
+        } else if (a == "--log") {
+            if ((v = need(i))) o.logFile = *v;
+        } else if (a == "--script") {
+            if ((v = need(i))) o.scriptFile = *v;
+        } else if (a == "--screenshot") {
+            if ((v = need(i))) o.screenshotDir = *v;
+        } else if (a == "--frames") {
             if ((v = need(i))) {
                 int n = 0;
                 auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
                 if (v->empty() || ec != std::errc() || end != v->data() + v->size() || n < 0)
                     o.error = "bad frame count: '" + *v + "' (a whole number from 0 to " + std::to_string(INT_MAX) + ")";
-                else o.frames = n;
+                else
+                    o.frames = n;
             }
         } else if (a == "--fixed-dt") {
             if ((v = need(i))) {
@@ -80,17 +91,21 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
                 float f = std::strtof(v->c_str(), &end);
                 if (v->empty() || *end || !std::isfinite(f) || f <= 0)
                     o.error = "bad frame length: '" + *v + "' (seconds, a finite number above 0)";
-                else o.fixedDt = f;
+                else
+                    o.fixedDt = f;
             }
         } else if (a == "--window") {
             if ((v = need(i))) {
                 int w = 0, h = 0;
                 char x = 0;
                 std::istringstream in(*v);
-                if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0) o.error = "bad window size: " + *v;
-                else o.windowWidth = w, o.windowHeight = h;
+                if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0)
+                    o.error = "bad window size: " + *v;
+                else
+                    o.windowWidth = w, o.windowHeight = h;
             }
-        } else o.error = "unknown option: " + a;
+        } else
+            o.error = "unknown option: " + a;
     }
     return o;
 }
@@ -209,7 +224,7 @@ int RunGame(const AppOptions& options) {
     if (script) script->FinishRun(played);
     int code = Application::ExitCode();
     int contentErrors = ContentReader::ErrorCount(), failedLoads = SceneManager::FailedLoadCount();
-    if (options.headless && code == 0 && (contentErrors > 0 || failedLoads > 0)) {
+    if (code == 0 && (contentErrors > 0 || failedLoads > 0)) {
         Debug::LogError("the run failed: " + std::to_string(contentErrors) + " content error(s), " + std::to_string(failedLoads) +
                         " scene load(s) failed");
         code = ExitContentErrors;

@@ -53,8 +53,8 @@ public:
             go->transform()->SetPosition({x(rng), y(rng), 0});
             auto* t = go->AddComponent<TextMeshLabel>();
             t->text = i % 2 ? "The lamp is <color=#FFD050>lit</color> again" : "你好，世界！这是房间。";
-            t->fontSize = 32;
-            t->rectSize = {420, 80};
+            t->settings.fontSize = 32;
+            t->settings.rectSize = {420, 80};
             t->sortingOrder = 10;
         }
         Engine::Step(1);  // first layouts and glyphs

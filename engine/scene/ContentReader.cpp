@@ -1,5 +1,5 @@
-#include "engine/core/EngineAccess.h"
 #include "engine/scene/ContentReader.h"
+#include "engine/core/EngineAccess.h"
 
 #include <algorithm>
 #include <functional>
@@ -30,9 +30,12 @@ int& ErrorCounter() {
 std::string Token(std::string_view key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return "/" + out;
 }
@@ -54,28 +57,44 @@ bool AllNumbers(const Json& v) {
 
 bool Fits(Want want, const Json& v) {
     switch (want) {
-        case Want::String: return v.is_string();
-        case Want::Bool: return v.is_boolean();
-        case Want::Layer: return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= 31;
-        case Want::Id: return v.is_number_integer() || v.is_string();
-        case Want::Object: return v.is_object();
-        case Want::Array: return v.is_array();
-        case Want::Vector: return v.is_number() || ((v.is_array() || v.is_object()) && v.size() <= 4 && AllNumbers(v));
-        case Want::Rotation: return v.is_number() || ((v.is_array() || v.is_object()) && (v.size() == 3 || v.size() == 4) && AllNumbers(v));
+        case Want::String:
+            return v.is_string();
+        case Want::Bool:
+            return v.is_boolean();
+        case Want::Layer:
+            return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= 31;
+        case Want::Id:
+            return v.is_number_integer() || v.is_string();
+        case Want::Object:
+            return v.is_object();
+        case Want::Array:
+            return v.is_array();
+        case Want::Vector:
+            return v.is_number() || ((v.is_array() || v.is_object()) && v.size() <= 4 && AllNumbers(v));
+        case Want::Rotation:
+            return v.is_number() || ((v.is_array() || v.is_object()) && (v.size() == 3 || v.size() == 4) && AllNumbers(v));
     }
     return false;
 }
 
 const char* Describe(Want want) {
     switch (want) {
-        case Want::String: return "a string";
-        case Want::Bool: return "true or false";
-        case Want::Layer: return "a layer number from 0 to 31";
-        case Want::Id: return "a number or a string";
-        case Want::Object: return "an object";
-        case Want::Array: return "an array";
-        case Want::Vector: return "an array of numbers";
-        case Want::Rotation: return "a number or an array of 3 numbers";
+        case Want::String:
+            return "a string";
+        case Want::Bool:
+            return "true or false";
+        case Want::Layer:
+            return "a layer number from 0 to 31";
+        case Want::Id:
+            return "a number or a string";
+        case Want::Object:
+            return "an object";
+        case Want::Array:
+            return "an array";
+        case Want::Vector:
+            return "an array of numbers";
+        case Want::Rotation:
+            return "a number or an array of 3 numbers";
     }
     return "?";
 }
@@ -84,10 +103,10 @@ struct KeyRule {
     const char* key;
     Want want;
 };
-constexpr KeyRule ObjectKeys[] = {{"id", Want::Id},           {"name", Want::String},          {"active", Want::Bool},
-                                  {"layer", Want::Layer},     {"tag", Want::String},           {"transform", Want::Object},
-                                  {"rectTransform", Want::Object}, {"components", Want::Array}, {"children", Want::Array},
-                                  {"template", Want::String}};
+constexpr KeyRule ObjectKeys[] = {
+    {"id", Want::Id},          {"name", Want::String},      {"active", Want::Bool},          {"layer", Want::Layer},
+    {"tag", Want::String},     {"transform", Want::Object}, {"rectTransform", Want::Object}, {"components", Want::Array},
+    {"children", Want::Array}, {"template", Want::String}};
 constexpr KeyRule ComponentKeys[] = {{"type", Want::String}, {"id", Want::Id}, {"enabled", Want::Bool}, {"fields", Want::Object}};
 constexpr KeyRule PlacementKeys[] = {{"position", Want::Vector}, {"scale", Want::Vector}, {"rotation", Want::Rotation}, {"id", Want::Id}};
 
@@ -241,8 +260,8 @@ struct Builder {
         for (const KeyRule& rule : rules) {
             auto it = j.find(rule.key);
             if (it == j.end() || Fits(rule.want, *it)) continue;
-            ctx.Error(pointer + Token(rule.key),
-                      "\"" + std::string(rule.key) + "\" of " + what + " must be " + Describe(rule.want) + ", not " + Shown(*it) + "; skipped");
+            ctx.Error(pointer + Token(rule.key), "\"" + std::string(rule.key) + "\" of " + what + " must be " + Describe(rule.want) +
+                                                     ", not " + Shown(*it) + "; skipped");
             return false;
         }
         return true;
@@ -294,10 +313,14 @@ struct Builder {
         ctx.ReadFields(t, fields, pointer, "object '" + path + "'");
     }
 
-    void Register(const Json& j, Object* o) {
+    // A second object under an id already taken would make references to it ambiguous: the first
+    // keeps the id.
+    void Register(const Json& j, Object* o, const std::string& pointer) {
         if (auto id = j.find("id"); id != j.end()) {
             std::string key = IdKey(*id);
-            if (!key.empty()) ctx.ids[key] = o;
+            if (key.empty()) return;
+            if (!ctx.ids.emplace(key, o).second)
+                ctx.Error(pointer + "/id", "duplicate id " + Shown(*id) + "; references go to its first use");
         }
     }
 
@@ -330,18 +353,17 @@ struct Builder {
         std::unique_ptr<Transform> tr = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
         EngineAccess::Attach(go, std::move(tr), HookFlags{}, true);
         Link(go, parent, scene);
-        Register(j, go);
+        Register(j, go, pointer);
         if (auto tj = j.find("transform"); tj != j.end()) {
             ReadTransform(*go->transform(), *tj, pointer + "/transform", path);
-            Register(*tj, go->transform());
+            Register(*tj, go->transform(), pointer + "/transform");
         }
         if (auto rj = j.find("rectTransform"); rj != j.end()) {
             ReadTransform(*go->transform(), *rj, pointer + "/rectTransform", path);
-            Register(*rj, go->transform());
+            Register(*rj, go->transform(), pointer + "/rectTransform");
         }
         if (auto comps = j.find("components"); comps != j.end() && comps->is_array())
-            for (size_t i = 0; i < comps->size(); ++i)
-                BuildComponent(go, (*comps)[i], pointer + "/components/" + std::to_string(i), path);
+            for (size_t i = 0; i < comps->size(); ++i) BuildComponent(go, (*comps)[i], pointer + "/components/" + std::to_string(i), path);
         if (auto kids = j.find("children"); kids != j.end() && kids->is_array())
             for (size_t i = 0; i < kids->size(); ++i)
                 Build((*kids)[i], go->transform(), nullptr, pointer + "/children/" + std::to_string(i), path);
@@ -364,11 +386,12 @@ struct Builder {
         WarnUnknownKeys(cj, ComponentKeys, pointer, type->name + " of object '" + path + "'");
         std::unique_ptr<Reflectable> made = type->factory();
         std::unique_ptr<Component> c(static_cast<Component*>(made.release()));
-        Component* raw = EngineAccess::Attach(go, std::move(c), HookFlags{type->hasUpdate, type->hasLateUpdate, type->hasFixedUpdate}, true);
+        Component* raw =
+            EngineAccess::Attach(go, std::move(c), HookFlags{type->hasUpdate, type->hasLateUpdate, type->hasFixedUpdate}, true);
         if (!raw) return;
         if (auto* b = dynamic_cast<Behaviour*>(raw); b && cj.contains("enabled") && cj["enabled"].is_boolean())
             b->SetEnabled(cj["enabled"].get<bool>());
-        Register(cj, raw);
+        Register(cj, raw, pointer);
         if (auto f = cj.find("fields"); f != cj.end() && f->is_object())
             ctx.ReadFields(*raw, *f, pointer + "/fields", "object '" + path + "'");
     }
@@ -388,7 +411,7 @@ struct Builder {
         if (auto a = j.find("active"); a != j.end() && a->is_boolean()) EngineAccess::SetActiveSelf(go, a->get<bool>());
         if (auto tj = j.find("transform"); tj != j.end()) ReadTransform(*go->transform(), *tj, pointer + "/transform", path);
         if (auto rj = j.find("rectTransform"); rj != j.end()) ReadTransform(*go->transform(), *rj, pointer + "/rectTransform", path);
-        Register(j, go);
+        Register(j, go, pointer);
         return go;
     }
 
@@ -489,8 +512,10 @@ GameObject* ContentReader::BuildTemplate(const Json& doc, const std::string& sou
         ctx.Error("", "a template must be a JSON object, not " + Shown(doc));
         return nullptr;
     }
-    if (auto it = doc.find("root"); it != doc.end()) rootJson = &*it, pointer = "/root";
-    else if (auto o = doc.find("objects"); o != doc.end() && o->is_array() && o->size() == 1) rootJson = &(*o)[0], pointer = "/objects/0";
+    if (auto it = doc.find("root"); it != doc.end())
+        rootJson = &*it, pointer = "/root";
+    else if (auto o = doc.find("objects"); o != doc.end() && o->is_array() && o->size() == 1)
+        rootJson = &(*o)[0], pointer = "/objects/0";
     GameObject* root = b.Build(*rootJson, nullptr, SceneList::Templates(), pointer, "");
     ctx.ResolveAll();
     return root;

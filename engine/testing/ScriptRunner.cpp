@@ -12,6 +12,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Application.h"
@@ -179,8 +180,12 @@ bool ScriptRunner::ResolvePoint(const std::string& pointOrPath, Vector2& screen)
         screen = RectTransformUtility::ScreenRect(rt).center();
         return true;
     }
-    // World objects and world-space canvases: the centre through the main camera.
+    // World objects and world-space canvases: the centre through the main camera; an object with
+    // a 2D collider is tapped where a player would, at the middle of its shape.
     Vector3 world = rt ? Vector3(RectTransformUtility::ScreenRect(rt).center()) : go->transform()->position();
+    if (!rt)
+        if (auto* collider = go->GetComponent<Collider2D>(); collider && collider->enabled())
+            if (Bounds b = collider->bounds(); b.extents.x > 0 || b.extents.y > 0) world = b.center;
     if (Camera* cam = Camera::main()) {
         Vector3 design = cam->WorldToScreenPoint(world);
         screen = DesignToScreen({design.x, design.y});

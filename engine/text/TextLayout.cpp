@@ -348,7 +348,7 @@ void LineMetrics(Line& line, const std::vector<Item>& items, Font& font, const T
 TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size) {
     TextSettings s = given;
     if (!s.spriteAsset && text.find("<sprite") != std::string::npos) s.spriteAsset = TextLayout::DefaultSpriteAsset();
-    Font* font = s.font ? s.font : Font::Default();
+    Font* font = s.font ? s.font.get() : Font::Default();
     Parsed parsed = Parse(text, s, size);
     auto& items = parsed.items;
     Measure(items, *font, s);

@@ -23,8 +23,9 @@ enum class HorizontalAlignment { Left, Center, Right, Justified };
 enum class VerticalAlignment { Top, Middle, Bottom, Baseline };
 enum class TextOverflowModes { Overflow, Ellipsis, Truncate, Masking };
 
+// How a text is laid out. Text components hold one and save its members as their own fields.
 struct TextSettings {
-    Font* font = nullptr;  // null: Font::Default()
+    Ptr<Font> font;  // none: Font::Default()
     float fontSize = 36;
     Color color = Color::white();
     int fontStyle = 0;  // FontStyles bits
@@ -44,12 +45,40 @@ struct TextSettings {
     bool richText = true;
     int maxVisibleCharacters = 99999;
     int maxVisibleLines = 99999;
-    SpriteSheet* spriteAsset = nullptr;  // null: the default sprite asset
+    Ptr<SpriteSheet> spriteAsset;  // none: the default sprite asset
     // Ruby mode: <r=reading>base</r>; reading size as a fraction of the base size, and its gap.
     bool ruby = false;
     float rubyScale = 0.5f;
     float rubyOffset = 0;
+
+    bool operator==(const TextSettings&) const = default;
 };
+
+// Inside a KESH_TYPE body of a component whose `settings` is a TextSettings: registers members
+// of the settings as fields of the component, saved under the members' names;
+// KESH_TEXT_SETTINGS_FIELDS(T, fontSize, color) is TextSettingsFields<T>(t, &T::settings)
+// .Field("fontSize", &TextSettings::fontSize).Field("color", &TextSettings::color). A member
+// saved under another key chains .Field("key", &TextSettings::member).
+template <class T>
+class TextSettingsFields {
+public:
+    TextSettingsFields(TypeBuilder<T>& t, TextSettings T::*settings) : t(t), settings(settings) {}
+    template <class F>
+    TextSettingsFields& Field(const char* key, F TextSettings::*member) {
+        TextSettings T::*outer = settings;
+        t.Info().fields.push_back(FieldInfo{
+            key, [outer, member](Reflectable& r, const Json& j, ReadContext& ctx) { ReadValue(static_cast<T&>(r).*outer.*member, j, ctx); },
+            [outer, member](const Reflectable& r, WriteContext& ctx) { return WriteValue(static_cast<const T&>(r).*outer.*member, ctx); }});
+        return *this;
+    }
+
+private:
+    TypeBuilder<T>& t;
+    TextSettings T::*settings;
+};
+#define KESH_TEXT_SETTINGS_FIELDS(Class, ...) \
+    ::kesh::TextSettingsFields<Class>(t, &Class::settings) KESH_FOR_EACH_(KESH_TEXT_SETTING_ONE_, Class, __VA_ARGS__)
+#define KESH_TEXT_SETTING_ONE_(Class, member) .Field(#member, &::kesh::TextSettings::member)
 
 class TextLayout {
 public:

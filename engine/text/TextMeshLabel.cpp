@@ -1,66 +1,27 @@
 #include "engine/text/TextMeshLabel.h"
 
-#include <sstream>
-
 #include "engine/core/GameObject.h"
-
 
 KESH_TYPE(kesh::TextMeshLabel) {
     using L = kesh::TextMeshLabel;
-    KESH_FIELDS(L, text, font, fontSize, color, fontStyle, horizontalAlignment, verticalAlignment, lineSpacing, characterSpacing,
-                enableWordWrapping, rectSize, pivot, margin, enableAutoSizing, fontSizeMin, fontSizeMax, overflowMode, richText,
-                maxVisibleCharacters, maxVisibleLines, spriteAsset, pointsPerUnit, outlineWidth, outlineColor);
+    using S = kesh::TextSettings;
+    KESH_FIELDS(L, text);
+    KESH_TEXT_SETTINGS_FIELDS(L, font, fontSize, color, fontStyle)
+        .Field("horizontalAlignment", &S::horizontal)
+        .Field("verticalAlignment", &S::vertical);
+    KESH_TEXT_SETTINGS_FIELDS(L, lineSpacing, characterSpacing).Field("enableWordWrapping", &S::wordWrapping);
+    KESH_TEXT_SETTINGS_FIELDS(L, rectSize, pivot).Field("margin", &S::margins).Field("enableAutoSizing", &S::autoSize);
+    KESH_TEXT_SETTINGS_FIELDS(L, fontSizeMin, fontSizeMax).Field("overflowMode", &S::overflow);
+    KESH_TEXT_SETTINGS_FIELDS(L, richText, maxVisibleCharacters, maxVisibleLines, spriteAsset);
+    KESH_FIELDS(L, pointsPerUnit, outlineWidth, outlineColor);
     t.Method("ForceMeshUpdate", &L::ForceMeshUpdate);
 }
 
-KESH_TYPE(kesh::RubyTextMeshLabel) { KESH_FIELDS(kesh::RubyTextMeshLabel, rubyScale, rubyTopOffset); }
+KESH_TYPE(kesh::RubyTextMeshLabel) {
+    KESH_TEXT_SETTINGS_FIELDS(kesh::RubyTextMeshLabel, rubyScale).Field("rubyTopOffset", &kesh::TextSettings::rubyOffset);
+}
 
 namespace kesh {
-
-TextSettings TextMeshLabel::Settings() const {
-    TextSettings s;
-    s.font = font.get();
-    s.fontSize = fontSize;
-    s.color = color;
-    s.fontStyle = fontStyle;
-    s.horizontal = horizontalAlignment;
-    s.vertical = verticalAlignment;
-    s.lineSpacing = lineSpacing;
-    s.characterSpacing = characterSpacing;
-    s.wordWrapping = enableWordWrapping;
-    s.rectSize = rectSize;
-    s.pivot = pivot;
-    s.margins = margin;
-    s.autoSize = enableAutoSizing;
-    s.fontSizeMin = fontSizeMin;
-    s.fontSizeMax = fontSizeMax;
-    s.overflow = overflowMode;
-    s.richText = richText;
-    s.maxVisibleCharacters = maxVisibleCharacters;
-    s.maxVisibleLines = maxVisibleLines;
-    s.spriteAsset = spriteAsset.get();
-    return s;
-}
-
-TextSettings RubyTextMeshLabel::Settings() const {
-    TextSettings s = TextMeshLabel::Settings();
-    s.ruby = true;
-    s.rubyScale = rubyScale;
-    s.rubyOffset = rubyTopOffset;
-    return s;
-}
-
-std::string TextMeshLabel::Signature() const {
-    TextSettings s = Settings();
-    std::ostringstream o;
-    o << text << '\x1f' << s.font << ' ' << s.fontSize << ' ' << s.color.r << ' ' << s.color.g << ' ' << s.color.b << ' ' << s.color.a
-      << ' ' << s.fontStyle << ' ' << static_cast<int>(s.horizontal) << ' ' << static_cast<int>(s.vertical) << ' ' << s.lineSpacing << ' '
-      << s.characterSpacing << ' ' << s.wordWrapping << ' ' << s.rectSize.x << ' ' << s.rectSize.y << ' ' << s.pivot.x << ' ' << s.pivot.y
-      << ' ' << s.margins.x << ' ' << s.margins.y << ' ' << s.margins.z << ' ' << s.margins.w << ' ' << s.autoSize << ' ' << s.fontSizeMin
-      << ' ' << s.fontSizeMax << ' ' << static_cast<int>(s.overflow) << ' ' << s.richText << ' ' << s.maxVisibleCharacters << ' '
-      << s.maxVisibleLines << ' ' << s.spriteAsset << ' ' << s.ruby << ' ' << s.rubyScale << ' ' << s.rubyOffset;
-    return o.str();
-}
 
 void TextMeshLabel::SetText(const std::string& value) {
     if (value == text) return;
@@ -68,11 +29,18 @@ void TextMeshLabel::SetText(const std::string& value) {
     dirty = true;
 }
 
+bool TextMeshLabel::LaidOut() const {
+    return !dirty && text == laidOutText && settings == laidOutSettings && settings.font.get() == laidOutFont &&
+           settings.spriteAsset.get() == laidOutSprites;
+}
+
 void TextMeshLabel::ForceMeshUpdate(bool force) {
-    std::string sig = Signature();
-    if (!force && !dirty && sig == laidOut) return;
-    textInfo = TextLayout::Generate(text, Settings());
-    laidOut = std::move(sig);
+    if (!force && LaidOut()) return;
+    textInfo = TextLayout::Generate(text, settings);
+    laidOutText = text;
+    laidOutSettings = settings;
+    laidOutFont = settings.font.get();
+    laidOutSprites = settings.spriteAsset.get();
     dirty = false;
 }
 
@@ -93,7 +61,8 @@ Vector3 TextMeshLabel::PointToWorld(Vector2 p) const {
 
 Bounds TextMeshLabel::bounds() const {
     Bounds b;
-    Vector2 lo{-pivot.x * rectSize.x, -pivot.y * rectSize.y};
+    Vector2 rectSize = settings.rectSize;
+    Vector2 lo{-settings.pivot.x * rectSize.x, -settings.pivot.y * rectSize.y};
     Vector3 a = PointToWorld(lo), c = PointToWorld(lo + rectSize);
     b.SetMinMax(a, a);
     b.Encapsulate(c);

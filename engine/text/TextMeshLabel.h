@@ -16,26 +16,12 @@ namespace kesh {
 class TextMeshLabel : public Renderer {
     KESH_OBJECT(TextMeshLabel, Renderer)
 public:
+    TextMeshLabel() { settings.rectSize = {400, 100}; }
+
     std::string text;
-    Ptr<Font> font;
-    float fontSize = 36;
-    Color color = Color::white();
-    int fontStyle = 0;
-    HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
-    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
-    float lineSpacing = 0;
-    float characterSpacing = 0;
-    bool enableWordWrapping = true;
-    Vector2 rectSize{400, 100};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector4 margin;
-    bool enableAutoSizing = false;
-    float fontSizeMin = 18, fontSizeMax = 72;
-    TextOverflowModes overflowMode = TextOverflowModes::Overflow;
-    bool richText = true;
-    int maxVisibleCharacters = 99999;
-    int maxVisibleLines = 99999;
-    Ptr<SpriteSheet> spriteAsset;
+    // How the text is laid out; its members are saved as the label's own fields ("fontSize",
+    // "horizontalAlignment", "margin", ...).
+    TextSettings settings;
     float pointsPerUnit = 100;
     // An outline around the glyphs, in points (0: none). A material with "_Outline" set gives
     // its "_OutlineSize" and "_OutlineColor" instead.
@@ -61,23 +47,23 @@ public:
     // Layout points to world space.
     Vector3 PointToWorld(Vector2 point) const;
 
-protected:
-    virtual TextSettings Settings() const;
-
 private:
     bool dirty = true;
-    std::string laidOut;  // the settings and text of the last layout
-    std::string Signature() const;
+    // The text and settings of the last layout, and the font and sprite sheet it used: one
+    // destroyed since reads as none in both settings.
+    std::string laidOutText;
+    TextSettings laidOutSettings;
+    const Font* laidOutFont = nullptr;
+    const SpriteSheet* laidOutSprites = nullptr;
+    bool LaidOut() const;
 };
 
+// Reads <r=reading>base</r>: the settings' ruby members are saved as "rubyScale" and
+// "rubyTopOffset".
 class RubyTextMeshLabel : public TextMeshLabel {
     KESH_OBJECT(RubyTextMeshLabel, TextMeshLabel)
 public:
-    float rubyScale = 0.5f;
-    float rubyTopOffset = 0;
-
-protected:
-    TextSettings Settings() const override;
+    RubyTextMeshLabel() { settings.ruby = true; }
 };
 
 }  // namespace kesh

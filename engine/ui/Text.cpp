@@ -67,7 +67,7 @@ void LabelGraphic::OnPopulateMesh(VertexHelper& vh) {
 
 TextSettings Text::Settings() const {
     TextSettings s;
-    s.font = font.get();
+    s.font = font;
     s.fontSize = static_cast<float>(fontSize);
     s.color = DrawColor();
     s.fontStyle = fontStyle;
@@ -102,37 +102,26 @@ bool Text::AppendMeshInputs(MeshKey& key) const {
 
 bool TextMeshLabelUI::AppendMeshInputs(MeshKey& key) const {
     LabelGraphic::AppendMeshInputs(key);
-    key.Add(fontSize);
-    key.Add(fontStyle);
-    key.Add(lineSpacing);
-    key.Add(characterSpacing);
-    key.Add(enableWordWrapping);
-    key.Add(margin);
-    key.Add(enableAutoSizing);
-    key.Add(fontSizeMin);
-    key.Add(fontSizeMax);
-    key.Add(richText);
-    key.Add(maxVisibleCharacters);
-    key.Add(spriteAsset.get());
+    const TextSettings& s = settings;
+    key.Add(s.fontSize);
+    key.Add(s.fontStyle);
+    key.Add(s.lineSpacing);
+    key.Add(s.characterSpacing);
+    key.Add(s.wordWrapping);
+    key.Add(s.margins);
+    key.Add(s.autoSize);
+    key.Add(s.fontSizeMin);
+    key.Add(s.fontSizeMax);
+    key.Add(s.richText);
+    key.Add(s.maxVisibleCharacters);
+    key.Add(s.spriteAsset.get());
     return &GetType() == &TextMeshLabelUI::StaticType();
 }
 
 TextSettings TextMeshLabelUI::Settings() const {
-    TextSettings s;
-    s.font = font.get();
-    s.fontSize = fontSize;
+    TextSettings s = settings;
+    s.font = font;
     s.color = DrawColor();
-    s.fontStyle = fontStyle;
-    s.lineSpacing = lineSpacing;
-    s.characterSpacing = characterSpacing;
-    s.wordWrapping = enableWordWrapping;
-    s.margins = margin;
-    s.autoSize = enableAutoSizing;
-    s.fontSizeMin = fontSizeMin;
-    s.fontSizeMax = fontSizeMax;
-    s.richText = richText;
-    s.maxVisibleCharacters = maxVisibleCharacters;
-    s.spriteAsset = spriteAsset.get();
     if (auto* rt = rectTransform()) {
         s.rectSize = rt->rect().size();
         s.pivot = rt->pivot;
@@ -152,6 +141,10 @@ KESH_TYPE(kesh::Text) {
                 resizeTextMinSize, resizeTextMaxSize);
 }
 KESH_TYPE(kesh::TextMeshLabelUI) {
-    KESH_FIELDS(kesh::TextMeshLabelUI, fontSize, fontStyle, lineSpacing, characterSpacing, enableWordWrapping, margin, enableAutoSizing,
-                fontSizeMin, fontSizeMax, richText, maxVisibleCharacters, spriteAsset);
+    using S = kesh::TextSettings;
+    KESH_TEXT_SETTINGS_FIELDS(kesh::TextMeshLabelUI, fontSize, fontStyle, lineSpacing, characterSpacing)
+        .Field("enableWordWrapping", &S::wordWrapping)
+        .Field("margin", &S::margins)
+        .Field("enableAutoSizing", &S::autoSize);
+    KESH_TEXT_SETTINGS_FIELDS(kesh::TextMeshLabelUI, fontSizeMin, fontSizeMax, richText, maxVisibleCharacters, spriteAsset);
 }

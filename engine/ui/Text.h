@@ -6,15 +6,11 @@
 
 #include <string>
 
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
 namespace kesh {
-
-class Font;
-class SpriteSheet;
-struct TextSettings;
-struct TextInfo;
 
 // A graphic built from laid-out text: one mesh per glyph texture.
 class LabelGraphic : public MaskableGraphic {
@@ -68,17 +64,9 @@ protected:
 class TextMeshLabelUI : public LabelGraphic {
     KESH_OBJECT(TextMeshLabelUI, LabelGraphic)
 public:
-    float fontSize = 36;
-    int fontStyle = 0;
-    float lineSpacing = 0;       // hundredths of an em
-    float characterSpacing = 0;  // hundredths of an em
-    bool enableWordWrapping = true;
-    Vector4 margin;  // left, top, right, bottom
-    bool enableAutoSizing = false;
-    float fontSizeMin = 18, fontSizeMax = 72;
-    bool richText = true;
-    int maxVisibleCharacters = 99999;
-    Ptr<SpriteSheet> spriteAsset;
+    // How the text is laid out, saved as the label's own fields ("fontSize", "margin", ...); the
+    // font, colour, alignment and rectangle come from the graphic and its rectangle.
+    TextSettings settings;
 
 protected:
     TextSettings Settings() const override;

@@ -12,6 +12,7 @@
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "framework/media/groups/Light2DGroup.h"
 #include "framework/tween/ShortcutExtensions.h"
+#include "game/progression/UI_Coin.h"
 #include "game/world/LevelChangeSeam.h"
 #include "game/world/PlayerData.h"
 #include "game/world/WindowsLevelManager.h"
@@ -113,8 +114,10 @@ void ChapterLevel::OnAwake() {
     currentChapterCtl = Ptr<ChapterLevel>(this);
     auto& levels = WindowsLevelManager::Instance();
     if (Scene* scene = gameObject()->scene()) levels.SaveChapter(ChapterIdOf(scene->name));
-    // The character's coin figure hears of a changed character through its own binding.
-    if (LeveData* data = levels.Data(); data && data->gender != gender) data->gender = gender;
+    if (LeveData* data = levels.Data(); data && data->gender != gender) {
+        data->gender = gender;
+        if (UI_Coin* coin = UI_Coin::Instance()) coin->OnGenderChanged.Invoke(gender);
+    }
 }
 
 LevelPrefabObject* ChapterLevel::Room(const std::string& levelName) const {

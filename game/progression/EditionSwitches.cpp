@@ -27,7 +27,7 @@ void Show(const Ptr<GameObject>& go, bool show) {
 // Text from the network is never read as markup.
 void SetPlainText(LabelGraphic* label, const std::string& text) {
     if (auto* ui = dynamic_cast<Text*>(label)) ui->supportRichText = false;
-    if (auto* mesh = dynamic_cast<TextMeshLabelUI*>(label)) mesh->richText = false;
+    if (auto* mesh = dynamic_cast<TextMeshLabelUI*>(label)) mesh->settings.richText = false;
     label->text = text;
     label->SetVerticesDirty();
 }

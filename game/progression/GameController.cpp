@@ -1,9 +1,14 @@
 #include "game/progression/GameController.h"
 
+#include "engine/core/Debug.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/core/events/GameEventCenter.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/progression/UI_Coin.h"
+#include "game/world/DiarySaveManager.h"
 #include "game/world/PlayerData.h"
+#include "game/world/PropItemSaveManager.h"
 #include "game/world/WindowsLevelManager.h"
 
 namespace kesh {
@@ -28,6 +33,18 @@ void GameController::SetNewGameData() {
     PlayerData::Instance().CurLevel(LevelVO(1908, "", "Level1908B", true));
     if (KeshManager* root = KeshManager::Current()) root->CurrentLevel("");
     Keshgame::SaveDataManager::Global().SetBool("ContainsGame", false);
+}
+
+void GameController::NextChapter(bool deleteData) {
+    if (deleteData) {
+        PropItemSaveManager::Instance().UseAllRemainProp();
+        DiarySaveManager::Instance().ReadAllDiary();
+    }
+    GameEventCenter::PostEvent(EventId::IntoNextChapter);
+    if (UI_Coin* coin = UI_Coin::Instance())
+        coin->ChangeChapterSceneName();
+    else
+        Debug::LogWarning("下一章：没有金币");
 }
 
 void GameController::CleanUICache() { GUIControl::CleanUICache(); }

@@ -18,6 +18,9 @@ public:
     std::shared_ptr<const ChapterVO> AnalysisChapter(const std::string& chapter, Gender gender) const;
     // A new game: the year 1908, no current level, "ContainsGame" false.
     void SetNewGameData();
+    // The step to the next chapter: with `deleteData` the leftover props are used up and every
+    // diary entry read first; the diary's pages are dropped and the coin loads the next chapter.
+    void NextChapter(bool deleteData);
     // The screen manager's caches; the single-instance forms and pop-ups go with their issues.
     void CleanUICache();
 };

@@ -123,7 +123,7 @@ void ShowerGradualHelper::StopMove() {
 
 Routine ShowerGradualHelper::GradualStart(Ptr<TextMeshLabel> text) {
     StopMove();
-    if (text) text->color.a = 0;
+    if (text) text->settings.color.a = 0;
     moveList.clear();
     indexCount = 0;
     co_await NextFrame{};
@@ -198,7 +198,7 @@ void ShowerGradualHelper::CheckMoveOver() {
     for (const Ptr<TMPVertexMove>& move : moveList)
         if (move && !move->gameObject()->IsDestroyPending()) return;
     isGradualing = false;
-    label->color.a = 1;
+    label->settings.color.a = 1;
 }
 
 void ShowerGradualHelper::FixedUpdate() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/util/KeshTool.h"
+#include "game/progression/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/ScrollRectOnCenter.h"
 
@@ -26,8 +27,9 @@ void FingerScrollCtl::OnEnable() {
 }
 
 bool FingerScrollCtl::CheckListenStatus() const {
-    // The prop bar's item drag joins here once the prop bar exists.
-    return GUIControl::CurrentWindowList().empty() && VellicorGameManager::Controllable();
+    const UI_PropItemManager* bar = UI_PropItemManager::Current();
+    const bool propDrag = bar && bar->isDraging;
+    return GUIControl::CurrentWindowList().empty() && !propDrag && VellicorGameManager::Controllable();
 }
 
 void FingerScrollCtl::OnDragBegin(Vector2) {

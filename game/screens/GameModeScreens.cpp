@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/progression/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
@@ -16,6 +17,14 @@ void BindGameModeScreens() {
     hooks.darkModal = &DarkModalPro::SetStoryLock;
     hooks.scrollRaycasts = [](bool raycasts) {
         if (UI_Scroll* strip = UI_Scroll::Instance()) strip->ScrollRaycasts(raycasts);
+    };
+    hooks.propBar = [](bool open) {
+        UI_PropItemManager* bar = UI_PropItemManager::Current();
+        if (!bar) return;
+        if (open)
+            bar->OpenGroup();
+        else
+            bar->CloseGroup();
     };
     hooks.gameView = [](bool open) {
         UI_GameView* view = UI_GameView::gameViewController();

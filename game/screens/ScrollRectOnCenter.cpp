@@ -266,7 +266,7 @@ void ScrollRectOnCenterShowPro::DefalutMoveChange() {
     ForEachChild([this](GameObject* child, float a) {
         TextMeshLabelUI* label = child->GetComponentInChildren<TextMeshLabelUI>(true);
         if (!label) return;
-        label->fontSize = static_cast<float>(FontSizeAt(fontSize, a));
+        label->settings.fontSize = static_cast<float>(FontSizeAt(fontSize, a));
         float k = std::max(0.f, 1 - 0.3f * a);
         label->color = Color{color.r * k, color.g * k, color.b * k, color.a * k};
         label->SetVerticesDirty();

@@ -21,6 +21,7 @@
 #include "framework/media/skeleton/SpineEntity.h"
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/Flows.h"
+#include "game/progression/GameController.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/UI_MainMenuView.h"
 #include "game/world/PlayerData.h"
@@ -140,7 +141,7 @@ void Chapter_Quillane::StepTaken(const std::string& key) {
     if (nextChapter)
         nextChapter(deleteData);
     else
-        Debug::Log(std::string("下一章 deleteData=") + (deleteData ? "true" : "false"));
+        GameController::Instance().NextChapter(deleteData);
     SetGlobal(key, 1);
     ChangeToGameView();
 }

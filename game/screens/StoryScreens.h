@@ -49,8 +49,7 @@ public:
     // Seconds a card without a skeleton stays before it fades out and completes.
     float stillCardSeconds = 2;
 
-    // The chapter-end step (leftover props used up and diaries marked read with deleteData);
-    // logged only until the prop and diary chapter step is wired.
+    // Stands in for the chapter-end step (GameController::NextChapter) when set.
     static inline std::function<void(bool deleteData)> nextChapter;
 
     // The plan for a saved chapter id; none for an id outside the table. An empty id is the

@@ -87,7 +87,7 @@ void TextSymbolProcessing::Start() {
         defaultSize = static_cast<float>(text->fontSize);
         hasDefault = true;
     } else if (auto* mesh = gameObject()->GetComponent<TextMeshLabel>()) {
-        defaultSize = mesh->fontSize;
+        defaultSize = mesh->settings.fontSize;
         hasDefault = true;
     }
 }
@@ -101,13 +101,13 @@ void TextSymbolProcessing::RestoreFontSize(Text* textComponent) const {
 
 void TextSymbolProcessing::RestoreFontSize(TextMeshLabel* textComponent) const {
     if (textComponent && hasDefault) {
-        textComponent->fontSize = defaultSize;
+        textComponent->settings.fontSize = defaultSize;
         textComponent->SetAllDirty();
     }
 }
 
 void TextSymbolProcessing::SetTextColorAlpha(TextMeshLabel* textComponent, float alpha) {
-    if (textComponent) textComponent->color.a = alpha;
+    if (textComponent) textComponent->settings.color.a = alpha;
 }
 
 Routine TextSymbolProcessing::SymbolProcess(Ptr<Text> textComponent, std::string textStr, bool canRestFontSize) {
@@ -156,9 +156,9 @@ Routine TextSymbolProcessing::SymbolProcess(Ptr<TextMeshLabel> textComponent, st
     if (change == LineStartChange::BreakMoved || change == LineStartChange::TrailingBreak) {
         if (change == LineStartChange::TrailingBreak) {
             if (!removed)
-                text->fontSize += 1;
-            else if (text->fontSize > defaultSize)
-                text->fontSize -= 1;
+                text->settings.fontSize += 1;
+            else if (text->settings.fontSize > defaultSize)
+                text->settings.fontSize -= 1;
         }
         textSB = ToUtf8(built);
         StopAllCoroutines();

@@ -6,6 +6,7 @@
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SaveDataManager.h"
 #include "game/progression/Flows.h"
+#include "game/progression/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
 #include "kits/service/Visitor.h"
@@ -35,6 +36,16 @@ void UI_GameView::OnDestroyed() {
         controller = nullptr;
         VellicorGameManager::gameViewInitialized = false;
     }
+}
+
+void UI_GameView::OnEnabled() {
+    KeshView::OnEnabled();
+    UI_PropItemManager::Show();
+}
+
+void UI_GameView::OnDisabled() {
+    KeshView::OnDisabled();
+    UI_PropItemManager::Close();
 }
 
 void UI_GameView::OnShowIng(const ScreenArgs& args) {

@@ -21,6 +21,9 @@ public:
     void OnAwake() override;
     void OnStart() override;
     void OnDestroyed() override;
+    // The prop bar lives while the view is enabled.
+    void OnEnabled() override;
+    void OnDisabled() override;
     // The first argument, when it is an action, is run (the main game's load step).
     void OnShowIng(const ScreenArgs& args) override;
     void OnShowed() override;

@@ -8,14 +8,19 @@
 #include "game/progression/Flows.h"
 #include "game/progression/GameStart.h"
 #include "game/progression/LanguageSkin.h"
+#include "game/progression/LogicCenter.h"
+#include "game/progression/PropItemGet.h"
+#include "game/progression/PropItems.h"
 #include "game/progression/ShowerGradualHelper.h"
 #include "game/progression/StartScenes.h"
 #include "game/progression/TMPParserTranser.h"
+#include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
 #include "game/screens/CameraEffectController.h"
 #include "game/screens/CircleText.h"
 #include "game/screens/DarkModalPro.h"
+#include "game/screens/DragItems.h"
 #include "game/screens/FilmCurtain.h"
 #include "game/screens/FingerControls.h"
 #include "game/screens/GameModeScreens.h"
@@ -29,8 +34,12 @@
 #include "game/screens/ScrollRectOnCenter.h"
 #include "game/screens/SmallUIBehaviours.h"
 #include "game/screens/StoryScreens.h"
+#include "game/screens/SurveyCloseUps.h"
 #include "game/screens/TextSymbolProcessing.h"
 #include "game/screens/UGUIScrollOnCenter.h"
+#include "game/screens/UI_Diary.h"
+#include "game/screens/UI_DiaryForm.h"
+#include "game/screens/UI_DiaryTip.h"
 #include "game/screens/UI_FormWindow.h"
 #include "game/screens/UI_GameView.h"
 #include "game/screens/UI_MainMenuView.h"
@@ -240,6 +249,18 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::KeshWindowEvent>();
     RegisterType<kesh::KeshViewEvent>();
     RegisterType<kesh::UI_StaffWindow>();
+    RegisterType<kesh::UI_Coin>();
+    RegisterType<kesh::UI_Diary>();
+    RegisterType<kesh::DiaryArea>();
+    RegisterType<kesh::DiaryPage>();
+    RegisterType<kesh::UI_DiaryForm>();
+    RegisterType<kesh::DiaryChangeCharpter>();
+    RegisterType<kesh::UI_DiaryTip>();
+    RegisterType<kesh::SurveyArea>();
+    RegisterType<kesh::GameTool>();
+    RegisterType<kesh::SnowGlobeSG2>();
+    RegisterType<kesh::BookSG1>();
+    RegisterType<kesh::Shop15GS2>();
     RegisterType<kesh::PlatformActiveObjectMgr>();
     RegisterType<kesh::PublishInfoCtrl>();
     RegisterType<kesh::DemoEndingButton>();
@@ -315,6 +336,26 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::StopBgmAction>();
     // The scene lights' registry starts empty in every engine run.
     FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
+    // The drag kit, the prop bar, prop use and the prop-get window.
+    RegisterType<kesh::DragItem>();
+    RegisterType<kesh::GridDragItem>();
+    RegisterType<kesh::GridTweener>();
+    RegisterType<kesh::HorizontalGridTweener>();
+    RegisterType<kesh::VerticalGridTweener>();
+    RegisterType<kesh::UIDragAreaForm>();
+    RegisterType<kesh::UIDragItemForm>();
+    RegisterType<kesh::LogicCenter>();
+    RegisterType<kesh::BubbleBar>();
+    RegisterType<kesh::UI_PropItemManager>();
+    RegisterType<kesh::PropItem>();
+    RegisterType<kesh::PropItemDrag>();
+    RegisterType<kesh::PropItemUseArea>();
+    RegisterType<kesh::PropItemGetArea>();
+    RegisterType<kesh::UI_PropItemShowWindow>();
+    FrameworkRun::OnEngineStart([] {
+        LogicCenter::Internal_Reset();
+        UI_PropItemManager::Internal_Reset();
+    });
 }
 
 }  // namespace kesh

@@ -63,7 +63,12 @@ std::string WindowsLevelManager::GetChapterByGender(Gender gender) const {
     const char* letter = gender == Gender::girl ? "G" : "B";
     if (chapter && chapter->find(letter) != std::string::npos) return *chapter;
     int index = Data() ? Data()->currentChapterIndex : 0;
-    return "C" + std::to_string(index) + "-S1-" + letter;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "C" + std::string here.
+    std::string name = "C";
+    name += std::to_string(index);
+    name += "-S1-";
+    name += letter;
+    return name;
 }
 
 int WindowsLevelManager::GetLevelStatus(Gender gender, int year) const {

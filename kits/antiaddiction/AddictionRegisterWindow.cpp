@@ -21,34 +21,17 @@ Ptr<AddictionRegisterWindow>& Cached() {
     return cached;
 }
 
-std::string StringMember(const nlohmann::json& j, const char* name) {
-    auto it = j.find(name);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 std::string CardInfo::ToJson() const {
     nlohmann::ordered_json j;
-    j["cardNo"] = cardNo;
-    j["realName"] = realName;
-    j["projectName"] = projectName;
-    j["ai"] = ai;
-    j["userId"] = userId;
+    Keshgame::JsonFields::Write(j, *this);
     return j.dump();
 }
 
 RealNameResult RealNameResult::Parse(const std::string& text) {
     RealNameResult r;
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return r;
-    r.result = StringMember(j, "result");
-    r.realname = StringMember(j, "realname");
-    r.idcard = StringMember(j, "idcard");
-    r.error_code = StringMember(j, "error_code");
-    r.reason = StringMember(j, "reason");
-    auto ok = j.find("isok");
-    r.isok = ok != j.end() && ok->is_boolean() && ok->get<bool>();
+    Keshgame::JsonFields::Read(nlohmann::json::parse(text, nullptr, false), r);
     return r;
 }
 

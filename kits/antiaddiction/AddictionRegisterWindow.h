@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "framework/data/JsonFields.h"
 #include "kits/antiaddiction/AntiWindow.h"
 
 namespace kesh {
@@ -23,6 +24,7 @@ struct CardInfo {
     std::string ai;
     std::string userId;
     std::string ToJson() const;
+    KESH_JSON_FIELDS(CardInfo, cardNo, realName, projectName, ai, userId)
 };
 
 // Its reply: `result` "1" confirmed, "3" verification under way, anything else refused.
@@ -34,6 +36,7 @@ struct RealNameResult {
     std::string reason;
     bool isok = false;
     static RealNameResult Parse(const std::string& text);
+    KESH_JSON_FIELDS(RealNameResult, result, realname, idcard, error_code, reason, isok)
 };
 
 class AddictionRegisterWindow : public AntiWindow {

@@ -62,12 +62,6 @@ int SecondOf(const AntiDate_HMS& t) { return t.hour * 3600 + t.minute * 60 + t.s
 
 }  // namespace
 
-void from_json(const nlohmann::json& j, HolidayData& v) {
-    if (!j.is_object()) return;
-    if (auto it = j.find("result"); it != j.end() && it->is_number()) v.result = it->get<int>();
-    if (auto it = j.find("msg"); it != j.end() && it->is_string()) v.msg = it->get<std::string>();
-}
-
 std::tm AntiAddictionSystem::LocalNow() {
     if (localClock) return localClock();
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -174,7 +168,8 @@ bool AntiAddictionSystem::IsBusy() {
 }
 
 bool AntiAddictionSystem::IsPlatformEnable() {
-    switch (Application::platform()) {
+    switch (platformSource ? platformSource() : Application::platform()) {
+        case RuntimePlatform::LinuxPlayer:
         case RuntimePlatform::Android:
         case RuntimePlatform::IPhonePlayer:
         case RuntimePlatform::OSXPlayer:
@@ -186,7 +181,7 @@ bool AntiAddictionSystem::IsPlatformEnable() {
 }
 
 bool AntiAddictionSystem::IsLanguageEnable() {
-    SystemLanguage language = Application::systemLanguage();
+    SystemLanguage language = languageSource ? languageSource() : Application::systemLanguage();
     return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified;
 }
 
@@ -560,6 +555,8 @@ void AntiAddictionSystem::Internal_Reset() {
     OnLoadDataFinishHandle.Clear();
     OnBusyStateChanged.Clear();
     localClock = nullptr;
+    platformSource = nullptr;
+    languageSource = nullptr;
 }
 
 void RegisterAntiAddictionRun() {

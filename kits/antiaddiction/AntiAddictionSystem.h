@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Application.h"
 #include "engine/time/Routine.h"
 #include "kits/antiaddiction/AntiCanvas.h"
 #include "kits/antiaddiction/AntiData.h"
@@ -33,8 +34,8 @@ enum class PayLimitType { None = 0, Once = 1, Month = 2, Day = 3, Week = 4, Year
 struct HolidayData {
     int result = 0;
     std::string msg;
+    KESH_JSON_FIELDS(HolidayData, result, msg)
 };
-void from_json(const nlohmann::json& j, HolidayData& v);
 
 class AntiAddictionSystem : public MonoBehaviour {
     KESH_OBJECT(AntiAddictionSystem, MonoBehaviour)
@@ -56,6 +57,10 @@ public:
     // The local wall clock (date and time of day); none reads the system's. Tests put their own.
     static inline std::function<std::tm()> localClock;
     static std::tm LocalNow();
+    // The platform and the system language the kit judges; none reads the engine's. Tests and
+    // samples put their own.
+    static inline std::function<RuntimePlatform()> platformSource;
+    static inline std::function<SystemLanguage()> languageSource;
 
     float lastTime = 0;
     bool isTimeEnd = false;
@@ -104,7 +109,9 @@ public:
 
     // False without an initialised instance; else whether any kit window is shown.
     static bool IsBusy();
+    // Mobile platforms and the desktop builds (ours among them).
     static bool IsPlatformEnable();
+    // Chinese or Simplified Chinese.
     static bool IsLanguageEnable();
     static bool IsEnable() { return IsPlatformEnable() && IsLanguageEnable(); }
     static bool IsFullDisplay();

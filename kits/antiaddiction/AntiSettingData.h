@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "framework/data/JsonFields.h"
 
 namespace kesh {
 
 struct AntiDate_HMS {
     int hour = 0, minute = 0, second = 0;
+    KESH_JSON_FIELDS(AntiDate_HMS, hour, minute, second)
 };
 
 // One day's time rule: allowed seconds per day and the hours play is allowed in.
@@ -22,18 +23,22 @@ struct AntiTimeLimitSetting {
     bool isLimitTimePeriod = false;
     AntiDate_HMS startTime;
     AntiDate_HMS endTime;
+    KESH_JSON_FIELDS(AntiTimeLimitSetting, isLimitAccumulative, limitAccumulativeValue, isLimitTimePeriod, startTime, endTime)
 };
 
 struct AntiTimeLimitData_DayData {
     AntiTimeLimitSetting setting;
+    KESH_JSON_FIELDS(AntiTimeLimitData_DayData, setting)
 };
 struct AntiTimeLimitData_WeekData {
     // Days of the week, Sunday 0 to Saturday 6.
     std::vector<int> week;
     AntiTimeLimitSetting setting;
+    KESH_JSON_FIELDS(AntiTimeLimitData_WeekData, week, setting)
 };
 struct AntiTimeLimitData_WeekDatas {
     std::vector<AntiTimeLimitData_WeekData> weekDataList;
+    KESH_JSON_FIELDS(AntiTimeLimitData_WeekDatas, weekDataList)
 };
 struct SingleTimeLimitData {
     // The holiday modes the rule serves.
@@ -42,9 +47,11 @@ struct SingleTimeLimitData {
     int limitCondition = 0;
     AntiTimeLimitData_DayData dayLimitData;
     AntiTimeLimitData_WeekDatas weekLimitData;
+    KESH_JSON_FIELDS(SingleTimeLimitData, limitMode, limitCondition, dayLimitData, weekLimitData)
 };
 struct AntiTimeLimitData {
     std::vector<SingleTimeLimitData> settings;
+    KESH_JSON_FIELDS(AntiTimeLimitData, settings)
 };
 
 // A spending cap: the back end's cap code (0 per purchase, 1 day, 2 week, 3 month, 4 year,
@@ -52,6 +59,7 @@ struct AntiTimeLimitData {
 struct AntiPayData {
     int payLimitType = 0;
     int limitValue = 0;
+    KESH_JSON_FIELDS(AntiPayData, payLimitType, limitValue)
 };
 struct AntiPayDatas {
     std::vector<AntiPayData> datas;
@@ -61,13 +69,16 @@ struct AntiPayDatas {
             if (d.payLimitType == code) return &d;
         return nullptr;
     }
+    KESH_JSON_FIELDS(AntiPayDatas, datas)
 };
 struct AntiPayRange {
     int minAge = 0, maxAge = 0;
     AntiPayDatas payDatas;
+    KESH_JSON_FIELDS(AntiPayRange, minAge, maxAge, payDatas)
 };
 struct AntiPaySetting {
     std::vector<AntiPayRange> limitSettings;
+    KESH_JSON_FIELDS(AntiPaySetting, limitSettings)
 };
 
 struct AntiProjectSettingData {
@@ -75,6 +86,7 @@ struct AntiProjectSettingData {
     int aboveAge = 0;
     std::string ageTipContent;
     bool hasPayContent = false;
+    KESH_JSON_FIELDS(AntiProjectSettingData, aboveAge, ageTipContent, hasPayContent)
 };
 
 struct AntiGeneralSettingData {
@@ -98,12 +110,16 @@ struct AntiGeneralSettingData {
     std::string timeLimitText;
     std::string payText;
     std::string noPayText;
+    KESH_JSON_FIELDS(AntiGeneralSettingData, supportAntiAddictionSystem, showPrivacy, isHolidayUrl, isRealIdUrl, isPrivacyUrl, paySetting,
+                     timeLimitSetting, privacyTips, registerTips, warningText, timeEndText, noDataText, limitHourText,
+                     registerSuccessText_UnderAge, limitTimeTextRate, playTimeText, registerSuccessText, timeLimitText, payText, noPayText)
 };
 
 // The document as installed.
 struct AntiSettingData {
     AntiProjectSettingData projectSettingData;
     AntiGeneralSettingData generalSettingData;
+    KESH_JSON_FIELDS(AntiSettingData, projectSettingData, generalSettingData)
 };
 using AntiSettingJsonData = AntiSettingData;
 
@@ -122,20 +138,5 @@ struct AntiSettingResponse {
     // Reads a reply; text that is no JSON object gives a reply without a code.
     static AntiSettingResponse Parse(const std::string& text);
 };
-
-void from_json(const nlohmann::json& j, AntiDate_HMS& v);
-void from_json(const nlohmann::json& j, AntiTimeLimitSetting& v);
-void from_json(const nlohmann::json& j, AntiTimeLimitData_DayData& v);
-void from_json(const nlohmann::json& j, AntiTimeLimitData_WeekData& v);
-void from_json(const nlohmann::json& j, AntiTimeLimitData_WeekDatas& v);
-void from_json(const nlohmann::json& j, SingleTimeLimitData& v);
-void from_json(const nlohmann::json& j, AntiTimeLimitData& v);
-void from_json(const nlohmann::json& j, AntiPayData& v);
-void from_json(const nlohmann::json& j, AntiPayDatas& v);
-void from_json(const nlohmann::json& j, AntiPayRange& v);
-void from_json(const nlohmann::json& j, AntiPaySetting& v);
-void from_json(const nlohmann::json& j, AntiProjectSettingData& v);
-void from_json(const nlohmann::json& j, AntiGeneralSettingData& v);
-void from_json(const nlohmann::json& j, AntiSettingData& v);
 
 }  // namespace kesh

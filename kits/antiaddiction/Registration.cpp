@@ -5,7 +5,11 @@
 #include "kits/antiaddiction/AddictionPrivacyWindow.h"
 #include "kits/antiaddiction/AddictionRegisterWindow.h"
 #include "kits/antiaddiction/AddictionWarningWindow.h"
+#include "kits/antiaddiction/AgeTipButton.h"
+#include "kits/antiaddiction/AgeTipWindow.h"
+#include "kits/antiaddiction/Anti2Json.h"
 #include "kits/antiaddiction/AntiAddictionSystem.h"
+#include "kits/antiaddiction/AntiAdictionExample.h"
 #include "kits/antiaddiction/AntiBaseObject.h"
 #include "kits/antiaddiction/AntiButtonLabel.h"
 #include "kits/antiaddiction/AntiCanvas.h"
@@ -13,8 +17,11 @@
 #include "kits/antiaddiction/AntiDragContent.h"
 #include "kits/antiaddiction/AntiLoadingAnimation.h"
 #include "kits/antiaddiction/AntiMessageBoard.h"
+#include "kits/antiaddiction/AntiPrivacyButton.h"
+#include "kits/antiaddiction/AntiSampleDevice.h"
 #include "kits/antiaddiction/AntiScreen.h"
 #include "kits/antiaddiction/AntiSetting.h"
+#include "kits/antiaddiction/AntiSettingTools.h"
 #include "kits/antiaddiction/AntiText.h"
 #include "kits/antiaddiction/AntiTimeUI.h"
 #include "kits/antiaddiction/AntiTweenAlpha.h"
@@ -23,6 +30,7 @@
 #include "kits/antiaddiction/AntiUIAutoFix.h"
 #include "kits/antiaddiction/AntiWindow.h"
 #include "kits/antiaddiction/PrivacyDetailWindow.h"
+#include "kits/antiaddiction/PublishInformationExample.h"
 #include "kits/antiaddiction/ShowIfAddictionBusy.h"
 
 namespace kesh {
@@ -55,6 +63,14 @@ void RegisterKitsAntiaddictionTypes() {
     RegisterType<kesh::AntiTimeUI>();
     RegisterType<kesh::AntiMessageBoard>();
     RegisterType<kesh::ShowIfAddictionBusy>();
+    RegisterType<kesh::AgeTipWindow>();
+    RegisterType<kesh::AgeTipButton>();
+    RegisterType<kesh::AntiPrivacyButton>();
+    RegisterType<kesh::AntiAdictionExample>();
+    RegisterType<kesh::PublishInformationExample>();
+    RegisterType<kesh::Anti2Json>();
+    RegisterType<kesh::AntiSettingToolsPanel>();
+    RegisterType<kesh::AntiSampleDevice>();
     RegisterAntiAddictionRun();
 }
 

@@ -5,27 +5,14 @@
 
 namespace {
 
-// Members read by name; a missing or null member keeps the default, a member of another kind
-// fails the reading (the reply reader logs it).
-template <class T>
-void Take(const nlohmann::json& j, const char* name, T& out) {
-    if (!j.is_object()) return;
-    auto it = j.find(name);
-    if (it != j.end() && !it->is_null()) out = it->get<T>();
-}
+using Keshgame::JsonFields;
+// A member of another kind fails the reading (the reply reader logs it).
+constexpr auto Strict = Keshgame::JsonRule::Strict;
 
 std::optional<nlohmann::json> ParseObject(const std::string& text) {
     std::optional<nlohmann::json> j = kesh::JsonIO::Parse(text, true);
     if (!j || !j->is_object()) return std::nullopt;
     return j;
-}
-
-template <class Record, class F>
-void TakeRecords(const nlohmann::json& d, std::vector<Record>& out, F read) {
-    if (!d.is_object()) return;
-    auto it = d.find("records");
-    if (it == d.end() || !it->is_array()) return;
-    for (const auto& r : *it) out.push_back(read(r));
 }
 
 // A configured method name, or the shipped one while the settings asset is missing.
@@ -41,15 +28,7 @@ std::optional<EMailContentData> EmailData::GetContentData() const {
     if (!j) return std::nullopt;
     try {
         EMailContentData out;
-        Take(*j, "author", out.author);
-        Take(*j, "content", out.content);
-        if (auto it = j->find("itemData"); it != j->end() && it->is_array())
-            for (const auto& item : *it) {
-                EMailItemData entry;
-                Take(item, "itemId", entry.itemId);
-                Take(item, "count", entry.count);
-                out.itemData.push_back(entry);
-            }
+        JsonFields::Read<Strict>(*j, out);
         return out;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
@@ -61,8 +40,7 @@ std::optional<NoticeContentData> NoticeRecordData::GetContentData() const {
     if (!j) return std::nullopt;
     try {
         NoticeContentData out;
-        Take(*j, "bannerPath", out.bannerPath);
-        Take(*j, "content", out.content);
+        JsonFields::Read<Strict>(*j, out);
         return out;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
@@ -71,68 +49,24 @@ std::optional<NoticeContentData> NoticeRecordData::GetContentData() const {
 
 namespace kesh {
 
-void EmailPostForm::Write(nlohmann::json& out) const {
-    out["pageIndex"] = pageIndex;
-    out["pageSize"] = pageSize;
-}
-
-void NoticePostForm::Write(nlohmann::json& out) const {
-    out["id"] = id ? nlohmann::json(*id) : nlohmann::json();
-    out["noticeShow"] = noticeShow;
-    out["pageIndex"] = pageIndex;
-    out["pageSize"] = pageSize;
-}
-
 void SendSmsSuccessResponse::ReadData(const nlohmann::json& d) {
     if (d.is_string()) data = d.get<std::string>();
 }
 
-void PageData::Read(const nlohmann::json& d) {
-    Take(d, "total", total);
-    Take(d, "size", size);
-    Take(d, "current", current);
-    Take(d, "pages", pages);
-    Take(d, "optimizeCountSql", optimizeCountSql);
-    Take(d, "searchCount", searchCount);
-    Take(d, "countId", countId);
-    Take(d, "maxLimit", maxLimit);
-}
+void PageData::Read(const nlohmann::json& d) { JsonFields::Read<Strict>(d, *this); }
 
-void CheckSensitiveResponse::ReadData(const nlohmann::json& d) { Take(d, "isDirty", data.isDirty); }
+void CheckSensitiveResponse::ReadData(const nlohmann::json& d) { JsonFields::Read<Strict>(d, data); }
 
-void ReplaceSensitiveResponse::ReadData(const nlohmann::json& d) {
-    Take(d, "isDirty", data.isDirty);
-    Take(d, "content", data.content);
-}
+void ReplaceSensitiveResponse::ReadData(const nlohmann::json& d) { JsonFields::Read<Strict>(d, data); }
 
 void GetEMailSuccessResponse::ReadData(const nlohmann::json& d) {
     data.Read(d);
-    TakeRecords(d, data.records, [](const nlohmann::json& r) {
-        ::EmailData e;
-        Take(r, "id", e.id);
-        Take(r, "creatorId", e.creatorId);
-        Take(r, "title", e.title);
-        Take(r, "content", e.content);
-        Take(r, "email_show", e.email_show);
-        Take(r, "email_cond", e.email_cond);
-        Take(r, "create_time", e.create_time);
-        Take(r, "ifRead", e.ifRead);
-        return e;
-    });
+    JsonFields::Read<Strict>(d, data);
 }
 
 void NoticeSuccessResponse::ReadData(const nlohmann::json& d) {
     data.Read(d);
-    TakeRecords(d, data.records, [](const nlohmann::json& r) {
-        ::NoticeRecordData n;
-        Take(r, "id", n.id);
-        Take(r, "creatorId", n.creatorId);
-        Take(r, "title", n.title);
-        Take(r, "content", n.content);
-        Take(r, "noticeShow", n.noticeShow);
-        Take(r, "createTime", n.createTime);
-        return n;
-    });
+    JsonFields::Read<Strict>(d, data);
 }
 
 std::string CaptchaModule::CodePath() { return Method(&ServiceConfig::codePostName, "sendSms"); }

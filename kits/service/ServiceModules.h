@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/JsonFields.h"
 #include "kits/service/BaseModule.h"
 
 namespace kesh {
@@ -16,28 +17,32 @@ class SendSms_Phone_PostForm : public BasePostForm {
 public:
     explicit SendSms_Phone_PostForm(std::string phone = {}) : phone(std::move(phone)) {}
     std::string phone;
-    void Write(nlohmann::json& out) const override { out["phone"] = phone; }
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(SendSms_Phone_PostForm, phone)
 };
 
 class SendSms_Account_PostForm : public BasePostForm {
 public:
     explicit SendSms_Account_PostForm(std::string account = {}) : account(std::move(account)) {}
     std::string account;
-    void Write(nlohmann::json& out) const override { out["account"] = account; }
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(SendSms_Account_PostForm, account)
 };
 
 class EmailPostForm : public BasePostForm {
 public:
     EmailPostForm(int pageIndex = 1, int pageSize = 10) : pageIndex(pageIndex), pageSize(pageSize) {}
     int pageIndex, pageSize;
-    void Write(nlohmann::json& out) const override;
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(EmailPostForm, pageIndex, pageSize)
 };
 
 class SetEmailAlreadyPostForm : public BasePostForm {
 public:
     explicit SetEmailAlreadyPostForm(std::string emailId = {}) : emailId(std::move(emailId)) {}
     std::string emailId;
-    void Write(nlohmann::json& out) const override { out["emailId"] = emailId; }
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(SetEmailAlreadyPostForm, emailId)
 };
 
 class NoticePostForm : public BasePostForm {
@@ -46,14 +51,16 @@ public:
     std::optional<std::string> id;
     int noticeShow = 1;
     int pageIndex, pageSize;
-    void Write(nlohmann::json& out) const override;
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(NoticePostForm, id, noticeShow, pageIndex, pageSize)
 };
 
 class SensitiveWordPostForm : public BasePostForm {
 public:
     explicit SensitiveWordPostForm(std::string content = {}) : content(std::move(content)) {}
     std::string content;
-    void Write(nlohmann::json& out) const override { out["content"] = content; }
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(SensitiveWordPostForm, content)
 };
 
 class SendSmsSuccessResponse : public SuccessResponse {
@@ -70,12 +77,14 @@ struct PageData {
     bool optimizeCountSql = false, searchCount = false;
     std::string countId, maxLimit;
     void Read(const nlohmann::json& d);
+    KESH_JSON_FIELDS(PageData, total, size, current, pages, optimizeCountSql, searchCount, countId, maxLimit)
 };
 
 class CheckSensitiveResponse : public BaseResponse {
 public:
     struct Data {
         bool isDirty = false;
+        KESH_JSON_FIELDS(Data, isDirty)
     } data;
 
 protected:
@@ -87,6 +96,7 @@ public:
     struct Data {
         bool isDirty = false;
         std::string content;
+        KESH_JSON_FIELDS(Data, isDirty, content)
     } data;
 
 protected:
@@ -115,12 +125,14 @@ public:
 struct EMailItemData {
     std::string itemId;
     int count = 0;
+    KESH_JSON_FIELDS(EMailItemData, itemId, count)
 };
 
 struct EMailContentData {
     std::string author;
     std::string content;
     std::vector<EMailItemData> itemData;
+    KESH_JSON_FIELDS(EMailContentData, author, content, itemData)
 };
 
 struct EmailData {
@@ -132,15 +144,18 @@ struct EmailData {
     bool ifRead = false;
     // None when `content` is no readable object.
     std::optional<EMailContentData> GetContentData() const;
+    KESH_JSON_FIELDS(EmailData, id, creatorId, title, content, email_show, email_cond, create_time, ifRead)
 };
 
 struct EMailData : kesh::PageData {
     std::vector<EmailData> records;
+    KESH_JSON_FIELDS(EMailData, records)
 };
 
 struct NoticeContentData {
     std::string bannerPath;
     std::string content;
+    KESH_JSON_FIELDS(NoticeContentData, bannerPath, content)
 };
 
 struct NoticeRecordData {
@@ -149,10 +164,12 @@ struct NoticeRecordData {
     int noticeShow = 0;
     double createTime = 0;
     std::optional<NoticeContentData> GetContentData() const;
+    KESH_JSON_FIELDS(NoticeRecordData, id, creatorId, title, content, noticeShow, createTime)
 };
 
 struct NoticeData : kesh::PageData {
     std::vector<NoticeRecordData> records;
+    KESH_JSON_FIELDS(NoticeData, records)
 };
 
 namespace kesh {

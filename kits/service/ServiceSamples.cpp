@@ -72,23 +72,12 @@ void AccountLoginExample::OpenRegister() {
     if (StartKit()) UserRegisterWindow::Open(false);
 }
 
-void MapSearchForm::Write(nlohmann::json& out) const {
-    auto opt = [](const std::optional<std::string>& v) { return v ? nlohmann::json(*v) : nlohmann::json(); };
-    out["mapId"] = opt(mapId);
-    out["mapName"] = opt(mapName);
-    out["userId"] = opt(userId);
-    out["nickName"] = opt(nickName);
-}
-
 void MapSearchSuccessResponse::ReadData(const nlohmann::json& d) {
     if (!d.is_array()) return;
     for (const auto& item : d) {
-        MapItemData m;
         if (!item.is_object()) continue;
-        m.mapId = item.value("mapId", "");
-        m.mapPath = item.value("mapPath", "");
-        m.mapName = item.value("mapName", "");
-        m.updateTime = item.value("updateTime", 0u);
+        MapItemData m;
+        Keshgame::JsonFields::Read<Keshgame::JsonRule::Strict>(item, m);
         data.push_back(std::move(m));
     }
 }

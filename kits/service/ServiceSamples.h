@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "framework/data/JsonFields.h"
 #include "kits/service/BaseModule.h"
 
 namespace kesh {
@@ -54,13 +55,15 @@ class MapPostForm : public BasePostForm {
 public:
     explicit MapPostForm(std::string mapName = {}) : mapName(std::move(mapName)) {}
     std::string mapName;
-    void Write(nlohmann::json& out) const override { out["mapName"] = mapName; }
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(MapPostForm, mapName)
 };
 
 class MapSearchForm : public BasePostForm {
 public:
     std::optional<std::string> mapId, mapName, userId, nickName;
-    void Write(nlohmann::json& out) const override;
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(MapSearchForm, mapId, mapName, userId, nickName)
 };
 
 struct MapItemData {
@@ -69,6 +72,7 @@ struct MapItemData {
     std::string mapPath;
     std::string mapName;
     unsigned updateTime = 0;
+    KESH_JSON_FIELDS(MapItemData, mapId, mapPath, mapName, updateTime)
 };
 
 class MapSearchSuccessResponse : public BaseResponse {

@@ -8,10 +8,6 @@
 
 namespace kesh {
 
-namespace {
-nlohmann::json TextOrNull(const std::optional<std::string>& text) { return text ? nlohmann::json(*text) : nlohmann::json(); }
-}  // namespace
-
 std::string ChannelNameText(ChannelName channel) {
     static constexpr std::array<const char*, 12> names = {"IOS",      "IOSCN", "HUAWEI", "TAPTAP", "HYKB", "XIAOMI",
                                                           "BILIBILI", "VIVO",  "STEAM",  "WEGAME", "OPPO", "TEST"};
@@ -23,11 +19,6 @@ void TextEventParam::Write(nlohmann::json& out) const {
     for (auto& [name, value] : members) out[name] = value;
 }
 
-void ChannelEventParam::Write(nlohmann::json& out) const {
-    out["channelName"] = TextOrNull(channelName);
-    out["projectName"] = TextOrNull(projectName);
-}
-
 void TrackingPointData::Write(nlohmann::json& out) const {
     if (eventParams) {
         nlohmann::json params = nlohmann::json::object();
@@ -36,8 +27,7 @@ void TrackingPointData::Write(nlohmann::json& out) const {
     } else {
         out["eventParams"] = nullptr;
     }
-    out["projectName"] = TextOrNull(projectName);
-    out["eventId"] = TextOrNull(eventId);
+    Keshgame::JsonFields::Write(out, *this);
 }
 
 std::string TrackingJsonRequest::ClientTag() { return PreferenceStore::GetString(ClientTagKey); }
@@ -53,11 +43,7 @@ void TrackingJsonRequest::OnSetHeader(HttpHeaders& headers) {
     if (!tag.empty()) headers.emplace_back("Client-Tag", tag);
 }
 
-void TrackingPointResponse::ReadData(const nlohmann::json& json) {
-    if (!json.is_object()) return;
-    auto it = json.find("clientTag");
-    if (it != json.end() && it->is_string()) data.clientTag = it->get<std::string>();
-}
+void TrackingPointResponse::ReadData(const nlohmann::json& json) { Keshgame::JsonFields::Read(json, data); }
 
 const std::optional<std::string>& TrackingPointModule::GetProjectName() const {
     if (!projectName) Debug::LogError("项目名称没有设置");

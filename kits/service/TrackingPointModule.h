@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/data/JsonFields.h"
 #include "kits/service/BaseModule.h"
 
 namespace kesh {
@@ -48,7 +49,8 @@ class ChannelEventParam : public EventParam {
 public:
     std::optional<std::string> channelName;
     std::optional<std::string> projectName;
-    void Write(nlohmann::json& out) const override;
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(ChannelEventParam, channelName, projectName)
 };
 
 class TrackingPointData : public BasePostForm {
@@ -56,7 +58,9 @@ public:
     std::shared_ptr<EventParam> eventParams;
     std::optional<std::string> projectName;
     std::optional<std::string> eventId;
+    // `eventParams` as the parameters' own object, or null.
     void Write(nlohmann::json& out) const override;
+    KESH_JSON_FIELDS(TrackingPointData, projectName, eventId)
 };
 
 class TrackingJsonRequest : public JsonRequest {
@@ -77,6 +81,7 @@ class TrackingPointResponse : public SuccessResponse {
 public:
     struct Data {
         std::string clientTag;
+        KESH_JSON_FIELDS(Data, clientTag)
     } data;
 
 protected:

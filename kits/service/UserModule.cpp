@@ -8,15 +8,7 @@
 namespace kesh {
 
 namespace {
-nlohmann::json Opt(const OptText& text) { return text ? nlohmann::json(*text) : nlohmann::json(); }
-
-OptText OptMember(const nlohmann::json& j, const char* name) {
-    if (!j.is_object()) return std::nullopt;
-    auto it = j.find(name);
-    if (it == j.end() || it->is_null()) return std::nullopt;
-    if (it->is_string()) return it->get<std::string>();
-    return it->dump();  // a number or an object as its JSON text
-}
+using Keshgame::JsonFields;
 
 std::string Trim(std::string s) {
     auto first = s.find_first_not_of(" \t\r\n");
@@ -25,44 +17,32 @@ std::string Trim(std::string s) {
 }
 }  // namespace
 
-void AccountPasswordForm::Write(nlohmann::json& out) const {
-    out["operateType"] = operateType;
-    out["account"] = account;
-    out["password"] = password;
-}
-
+// The register forms add their own members to the login form's.
 void AccountPasswordRegisterForm::Write(nlohmann::json& out) const {
     AccountPasswordForm::Write(out);
-    out["nickName"] = nickName;
-    out["phone"] = Opt(phone);
-    out["captcha"] = Opt(captcha);
+    JsonFields::Write(out, *this);
 }
 
 void PhoneCaptchaRegisterForm::Write(nlohmann::json& out) const {
     AccountPasswordForm::Write(out);
-    out["captcha"] = captcha;
-}
-
-void ModifyUserPostForm::Write(nlohmann::json& out) const {
-    out["captcha"] = captcha;
-    out["password"] = password;
-    out["phone"] = phone;
+    JsonFields::Write(out, *this);
 }
 
 UserInfoData UserInfoData::From(const nlohmann::json& data) {
-    return {OptMember(data, "nickName"), OptMember(data, "userId"), OptMember(data, "platformId"), OptMember(data, "identity")};
+    UserInfoData info;
+    JsonFields::Read(data, info);
+    return info;
 }
 
 void LoginSuccessResponse::ReadData(const nlohmann::json& d) {
-    if (!d.is_object()) return;
-    data.token = OptMember(d, "token").value_or("");
-    if (auto it = d.find("data"); it != d.end()) data.data = UserInfoData::From(*it);
+    // The token reads as text whatever its kind, as the user's members do.
+    OptText token;
+    JsonFields::ReadMember(d, "token", token);
+    data.token = token.value_or("");
+    JsonFields::ReadMember(d, "data", data.data);
 }
 
-void TokenLoginResponse::ReadData(const nlohmann::json& d) {
-    if (!d.is_object()) return;
-    if (auto it = d.find("data"); it != d.end()) data.data = UserInfoData::From(*it);
-}
+void TokenLoginResponse::ReadData(const nlohmann::json& d) { JsonFields::Read(d, data); }
 
 void UserModule::Register(const AccountPasswordRegisterForm& form, ReplyAction<SuccessResponse> success, FailAction fail) {
     PostData<SuccessResponse>("register", form, std::move(success), std::move(fail));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/data/JsonFields.h"
 #include "kits/service/BaseModule.h"
 
 namespace kesh {
@@ -20,7 +21,8 @@ class TokenForm : public BasePostForm {
 public:
     explicit TokenForm(std::string token = {}) : token(std::move(token)) {}
     std::string token;
-    void Write(nlohmann::json& out) const override { out["token"] = token; }
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(TokenForm, token)
 };
 
 class AccountPasswordForm : public BasePostForm {
@@ -31,7 +33,8 @@ public:
     int operateType = 0;
     std::string account;
     std::string password;
-    void Write(nlohmann::json& out) const override;
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(AccountPasswordForm, operateType, account, password)
 };
 
 class AccountPasswordRegisterForm : public AccountPasswordForm {
@@ -47,6 +50,7 @@ public:
     OptText phone;
     OptText captcha;
     void Write(nlohmann::json& out) const override;
+    KESH_JSON_FIELDS(AccountPasswordRegisterForm, nickName, phone, captcha)
 };
 
 class PhoneCaptchaRegisterForm : public AccountPasswordForm {
@@ -55,20 +59,23 @@ public:
         : AccountPasswordForm(std::move(phone), std::move(password), 1), captcha(std::move(captcha)) {}
     std::string captcha;
     void Write(nlohmann::json& out) const override;
+    KESH_JSON_FIELDS(PhoneCaptchaRegisterForm, captcha)
 };
 
 class PhoneForm : public BasePostForm {
 public:
     explicit PhoneForm(std::string phone = {}) : phone(std::move(phone)) {}
     std::string phone;
-    void Write(nlohmann::json& out) const override { out["phone"] = phone; }
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(PhoneForm, phone)
 };
 
 class ModifyUserInfoPostForm : public BasePostForm {
 public:
     explicit ModifyUserInfoPostForm(std::string nickName = {}) : nickName(std::move(nickName)) {}
     std::string nickName;
-    void Write(nlohmann::json& out) const override { out["nickName"] = nickName; }
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(ModifyUserInfoPostForm, nickName)
 };
 
 class ModifyUserPostForm : public BasePostForm {
@@ -76,7 +83,8 @@ public:
     ModifyUserPostForm(std::string captcha, std::string password, std::string phone)
         : captcha(std::move(captcha)), password(std::move(password)), phone(std::move(phone)) {}
     std::string captcha, password, phone;
-    void Write(nlohmann::json& out) const override;
+    void Write(nlohmann::json& out) const override { Keshgame::JsonFields::Write(out, *this); }
+    KESH_JSON_FIELDS(ModifyUserPostForm, captcha, password, phone)
 };
 
 struct UserInfoData {
@@ -84,6 +92,7 @@ struct UserInfoData {
     // The user's identity record as JSON text; none when the user has none.
     OptText identity;
     static UserInfoData From(const nlohmann::json& data);
+    KESH_JSON_FIELDS(UserInfoData, nickName, userId, platformId, identity)
 };
 
 class LoginSuccessResponse : public SuccessResponse {
@@ -101,6 +110,7 @@ class TokenLoginResponse : public BaseResponse {
 public:
     struct Data {
         UserInfoData data;
+        KESH_JSON_FIELDS(Data, data)
     } data;
 
 protected:

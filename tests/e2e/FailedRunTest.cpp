@@ -85,6 +85,15 @@ TEST_F(FailedRunTest, BadValuesInScenesAndTemplatesFailTheRunWithFileAndKey) {
     }
 }
 
+// A window run (the offscreen video driver under the tests) fails on a content error as well.
+TEST_F(FailedRunTest, AWindowRunWithContentErrorsFailsToo) {
+    content.Write("Scenes/Main.json", R"({"objects": [{"name": "Good"}, {"name": 5}]})");
+    RunResult r = RunKesh("--frames 5 --content " + Quote(content.str()) + " --data-dir " + Quote((data.path() / "w").string()));
+    EXPECT_FALSE(r.signalled) << r.output;
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("the run failed: 1 content error(s)"), std::string::npos) << r.output;
+}
+
 // Settings assets: a bad field only warns; an unreadable file or a bad type is one error however
 // often the game asks for the asset (tweens ask every frame), and fails the run.
 TEST_F(FailedRunTest, BadSettingsAssetsAreReportedOnce) {

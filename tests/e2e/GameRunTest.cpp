@@ -112,9 +112,12 @@ TEST(GameRun, DemoScriptsPass) {
         {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
         {"AreaDemo", "area-demo.txt", "area demo script passed"},
         {"ServiceDemo", "service-demo.txt", "service demo script passed"},
+        {"GameStart", "coin-diary-demo.txt", "coin diary demo script passed"},
         {"GameStart", "level-strip.txt", "level strip script passed"},
         {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
         {"GameStart", "menu-screens.txt", "menu screens script passed"},
+        {"AntiAddictionSamples", "anti-addiction-samples.txt", "anti-addiction samples script passed"},
+        {"GameStart", "prop-demo.txt", "prop demo script passed"},
     };
     // The game's start downloads the kit settings from the sample's service address, as a run
     // with the stand-in does; a stand-in already listening there serves as well.

@@ -25,6 +25,8 @@ public:
     static constexpr const char* HolidayPath = "/pellan/isHoliday";
     static constexpr const char* RealNamePath = "/pellan/realName";
     static constexpr const char* PrivacyPath = "/pellan/privacy";
+    // The real-name query answers this number as still being verified.
+    static constexpr const char* InAuthenticationNumber = "110101201001013451";
 
     // A reply of a route: HTTP status, body and its content type.
     struct Reply {
@@ -121,13 +123,15 @@ public:
             Keep(req);
             res.set_content("示例隐私政策全文", "text/plain; charset=utf-8");
         });
-        // The real-name query: the typed number confirmed as it is, unless a test sets another reply.
+        // The real-name query: the typed number confirmed as it is (the test number of an identity
+        // still being verified answered as such), unless a test sets another reply.
         server.Post(RealNamePath, [this](const httplib::Request& req, httplib::Response& res) {
             Keep(req);
             auto body = nlohmann::json::parse(req.body, nullptr, false);
             std::string number =
                 body.is_object() && body.value("cardNo", nlohmann::json()).is_string() ? body["cardNo"].get<std::string>() : "";
             nlohmann::json reply = {{"result", "1"}, {"isok", true}, {"idcard", number}, {"realname", "*"}};
+            if (number == InAuthenticationNumber) reply = {{"result", "3"}, {"isok", false}, {"reason", "verifying"}};
             Answer(res, realNameReply, Reply{200, reply.dump()});
         });
         server.Post(PublishPath, [this](const httplib::Request& req, httplib::Response& res) {

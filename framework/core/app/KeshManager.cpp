@@ -372,6 +372,10 @@ void KeshManager::OnLevelLoadFailed(const std::string& sceneName) {
     if (loadingLevel.empty()) return;
     Debug::LogError("关卡加载失败：" + sceneName);
     loadingLevel.clear();
+    // The actions waited for the level that did not come: a later load must not run them, and
+    // the screen a load darkened comes back.
+    onLoadComplete.Clear();
+    if (IsCameraFadeDark()) DarkToLight(0.5f);
 }
 
 }  // namespace kesh

@@ -66,9 +66,9 @@ void FontModuleForPro::VerifyFont(TextMeshLabel* label, int index, int materialI
                                   LanguageId language) {
     const FontAssetData* data = label ? FindFont(language, index) : nullptr;
     if (!data) return;
-    label->font = data->asset;
-    if (fontSize != -1) label->fontSize = fontSize;
-    if (lineSpacing != -1) label->lineSpacing = lineSpacing;
+    label->settings.font = data->asset;
+    if (fontSize != -1) label->settings.fontSize = fontSize;
+    if (lineSpacing != -1) label->settings.lineSpacing = lineSpacing;
     label->SetMaterial(PickMaterial(*data, materialIndex));
     label->SetAllDirty();
 }
@@ -78,8 +78,8 @@ void FontModuleForPro::VerifyFont(TextMeshLabelUI* label, int index, int materia
     const FontAssetData* data = label ? FindFont(language, index) : nullptr;
     if (!data) return;
     label->font = data->asset;
-    if (fontSize != -1) label->fontSize = fontSize;
-    if (lineSpacing != -1) label->lineSpacing = lineSpacing;
+    if (fontSize != -1) label->settings.fontSize = fontSize;
+    if (lineSpacing != -1) label->settings.lineSpacing = lineSpacing;
     PickMaterial(*data, materialIndex);
     label->SetAllDirty();
 }

@@ -42,7 +42,7 @@ void LocalizationLabel::ChangeText(std::string text) {
         bool chinese = language == LanguageId::Chinese || language == LanguageId::ChineseTraditional;
         // Ruby markup only appears in the Chinese texts; the label is raised once to make room.
         if (chinese && !rubyTopOffsetFixed) {
-            ruby->margin.y -= ruby->rubyTopOffset;
+            ruby->settings.margins.y -= ruby->settings.rubyOffset;
             ruby->SetAllDirty();
             rubyTopOffsetFixed = true;
         }

@@ -34,8 +34,8 @@ void TextAdaption::ChangeText(int fontSize, float lineSpacing) {
         return;
     }
     if (TextMeshLabel* mesh = TmpText()) {
-        mesh->fontSize = static_cast<float>(fontSize);
-        mesh->lineSpacing = lineSpacing;
+        mesh->settings.fontSize = static_cast<float>(fontSize);
+        mesh->settings.lineSpacing = lineSpacing;
         mesh->SetAllDirty();
     }
 }

@@ -110,6 +110,17 @@ TEST_F(ContentReaderTest, SkippedChildTakesItsSubtreeAndNamesItsPlaceInTheHierar
         << log.Joined();
 }
 
+// Two objects under one id: one error at the second, and references go to the first.
+TEST_F(ContentReaderTest, ADuplicateIdIsAnErrorAndTheFirstKeepsIt) {
+    Scene* scene = LoadWith(R"({"name": "A", "id": 7, "children": [{"name": "B", "id": 7}]},
+                              {"name": "User", "components": [{"type": "test.Lamp", "fields": {"target": {"ref": 7}}}]})");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "/objects/1/children/0/id: duplicate id 7"), 1) << log.Joined();
+    auto* lamp = GameObject::Find("User")->GetComponent<Lamp>();
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->target.get(), GameObject::Find("A")->transform());
+}
+
 // A field of the wrong kind or an unknown field: one warning each, the default kept, the other
 // fields read.
 TEST_F(ContentReaderTest, MistypedAndUnknownFieldsWarnOnceAndKeepTheirDefaults) {
@@ -169,7 +180,8 @@ TEST_F(ContentReaderTest, TemplateAndSettingsErrorsNameTheirFileAndAreReportedOn
     ASSERT_NE(tuning, nullptr);
     EXPECT_FLOAT_EQ(tuning->speed, 2);
     EXPECT_TRUE(tuning->fast);
-    EXPECT_EQ(log.Count(LogType::Warning, "Tuning.json /fields/speed: settings: field \"speed\" of test.Tuning cannot be \"fast\""), 1) << log.Joined();
+    EXPECT_EQ(log.Count(LogType::Warning, "Tuning.json /fields/speed: settings: field \"speed\" of test.Tuning cannot be \"fast\""), 1)
+        << log.Joined();
     EXPECT_EQ(log.Count(LogType::Warning, "Tuning.json /fields/slow: settings: test.Tuning has no field \"slow\""), 1) << log.Joined();
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Resources::Load<reader_test::Tuning>("BadTuning"), nullptr);

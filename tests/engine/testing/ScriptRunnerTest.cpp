@@ -5,11 +5,12 @@
 
 #include "engine/core/EngineAccess.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
-#include "engine/ui/Canvas.h"
 #include "engine/testing/ScriptRunner.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh {
@@ -123,6 +124,12 @@ TEST_F(ScriptStepsTest, PathsResolveThroughTheCanvasOrTheMainCamera) {
     camGo->AddComponent<Camera>();
     GameObject* thing = GameObject::Create("Thing");
     thing->transform()->SetPosition({1, 0.5f, 0});
+    // Its shape stands above its feet: tapped at the shape's middle.
+    GameObject* door = GameObject::Create("Door");
+    door->transform()->SetPosition({1, 0.5f, 0});
+    auto* shape = door->AddComponent<BoxCollider2D>();
+    shape->size = {1, 2};
+    shape->offset = {0, 1};
     GameObject* canvasGo = GameObject::Create("Canvas", nullptr, true);
     canvasGo->AddComponent<Canvas>();
     auto* box = static_cast<RectTransform*>(GameObject::Create("Box", canvasGo->transform(), true)->transform());
@@ -133,7 +140,10 @@ TEST_F(ScriptStepsTest, PathsResolveThroughTheCanvasOrTheMainCamera) {
         Vector2 screen;
     };
     // 100 pixels per unit on the 1920 x 1080 design, shown at 2/3 on the 1280 x 720 screen.
-    const Case cases[] = {{"Thing", {(960 + 100) * 2.f / 3, (540 + 50) * 2.f / 3}}, {"Canvas/Box", {540, 400}}, {"300 150", {200, 100}}};
+    const Case cases[] = {{"Thing", {(960 + 100) * 2.f / 3, (540 + 50) * 2.f / 3}},
+                          {"Door", {(960 + 100) * 2.f / 3, (540 + 150) * 2.f / 3}},
+                          {"Canvas/Box", {540, 400}},
+                          {"300 150", {200, 100}}};
     for (const Case& c : cases) {
         Vector2 at;
         ASSERT_TRUE(ScriptRunner::ResolvePoint(c.target, at)) << c.target;
@@ -200,12 +210,13 @@ TEST_F(ScriptStepsTest, MalformedStepsAreRefusedWithTheirLine) {
 // colour tags stay text; CRLF line ends are read as plain ones.
 TEST_F(ScriptStepsTest, CommentsLeaveColourTagsAndQuotedHashesAlone) {
     EngineAccess::Reset<Application>();
-    ASSERT_TRUE(ScriptRunner::Run("log <color=#ff0000>red</color> # a note\r\n"
-                                  "log \"a # b\" #c\r\n"
-                                  "#log hidden\r\n"
-                                  "   # indented note\n"
-                                  "log tail#kept\n",
-                                  20))
+    ASSERT_TRUE(
+        ScriptRunner::Run("log <color=#ff0000>red</color> # a note\r\n"
+                          "log \"a # b\" #c\r\n"
+                          "#log hidden\r\n"
+                          "   # indented note\n"
+                          "log tail#kept\n",
+                          20))
         << log.Joined();
     EXPECT_EQ(log.Count(LogType::Log, "<color=#ff0000>red</color>"), 1) << log.Joined();
     EXPECT_EQ(log.Count(LogType::Log, "\"a # b\""), 1);

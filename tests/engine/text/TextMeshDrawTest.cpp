@@ -32,9 +32,9 @@ protected:
         GameObject* go = GameObject::Create("label");
         auto* label = go->AddComponent<TextMeshLabel>();
         label->text = text;
-        label->fontSize = 40;
-        label->rectSize = {800, 100};
-        label->pivot = {0, 1};
+        label->settings.fontSize = 40;
+        label->settings.rectSize = {800, 100};
+        label->settings.pivot = {0, 1};
         return label;
     }
     static constexpr float CX = 960, CY = 540;
@@ -75,8 +75,8 @@ TEST_F(TextMeshDraw, UnderlineAndStrikethroughDrawBars) {
 TEST_F(TextMeshDraw, OutlineFromFieldsOrMaterialSurroundsGlyphs) {
     MakeCamera(Color::white());
     auto* label = Label("l");  // a vertical stroke: the outline shows left and right of it
-    label->color = Color(0, 0, 0);
-    label->fontSize = 80;
+    label->settings.color = Color(0, 0, 0);
+    label->settings.fontSize = 80;
     auto redBeside = [&](const ImageData& img) {
         const auto& c = label->textInfo.characterInfo[0];
         Rect q = Quad(c);
@@ -109,7 +109,7 @@ TEST_F(TextMeshDraw, ChineseAndEnglishBothDraw) {
 TEST_F(TextMeshDraw, TenOfTwentyVisibleCharactersShowTen) {
     MakeCamera();
     auto* label = Label("ABCDEFGHIJKLMNOPQRST");
-    label->maxVisibleCharacters = 10;
+    label->settings.maxVisibleCharacters = 10;
     ImageData img = Frame();
     const auto& chars = label->textInfo.characterInfo;
     int shown = 0;

@@ -185,8 +185,8 @@ TEST_F(UiTest, HorizontalGroupSharesSurplusByFlexibleWidth) {
 TEST_F(UiTest, LabelsReportTheirTextSizeToLayout) {
     RectTransform* box = Box("Tag", {0, 0}, {10, 10}, nullptr, false);
     auto* label = box->gameObject()->AddComponent<TextMeshLabelUI>();
-    label->fontSize = 30;
-    label->enableWordWrapping = false;
+    label->settings.fontSize = 30;
+    label->settings.wordWrapping = false;
     auto* fitter = box->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     label->SetText("Hi");

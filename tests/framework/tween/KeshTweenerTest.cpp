@@ -110,6 +110,17 @@ TEST_F(KeshTweenerTest, ZeroDurationFinishesInsidePlayInEitherDirection) {
     }
 }
 
+// Unlike the kit's tweens, a tween of no duration keeps the direction it was played in.
+TEST_F(KeshTweenerTest, ZeroDurationKeepsTheDirectionOfItsPlay) {
+    ProbeTween* tween = MakeTween(0);
+    Step();
+    tween->PlayReverse();
+    EXPECT_EQ(tween->direction(), KeshTweener::Direction::Reverse);
+    tween->ResetToBeginning();
+    EXPECT_EQ(tween->tweenFactor(), 1);
+    EXPECT_EQ(tween->amountPerDelta(), -1000);
+}
+
 TEST_F(KeshTweenerTest, AFactorOfExactlyOneFinishesOnlyOnTheNextUpdate) {
     ProbeTween* tween = MakeTween(0.5f);  // half a unit per quarter second
     int finished = 0;

@@ -1,6 +1,10 @@
 #include "game/progression/GameController.h"
 
+#include "framework/core/events/GameEventCenter.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/progression/UI_Coin.h"
+#include "game/world/DiarySaveManager.h"
+#include "game/world/PropItemSaveManager.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace kesh::test {
@@ -42,6 +46,50 @@ TEST_F(GameControllerTest, ANewGameStartsIn1908WithNoCurrentLevelAndNoGameKept) 
     EXPECT_EQ(PlayerData::Instance().levelVo.year, 1908);
     EXPECT_EQ(Root()->CurrentLevel(), "");
     EXPECT_FALSE(Keshgame::SaveDataManager::Global().GetBool("ContainsGame", true));
+}
+
+// The step to the next chapter: the leftovers go only when asked, the diary's pages hear of it and
+// the coin loads the next chapter's scene; with the coin gone nothing is loaded.
+TEST_F(GameControllerTest, TheNextChapterStepUsesUpLeftoversOnlyWhenAskedAndLoadsThroughTheCoin) {
+    WriteContent("Scenes/LevelC1-S1-G.json", R"({"objects": [{"name": "Chapter"}]})");
+    int heard = 0;
+    GameEventCenter::AddListener(EventId::IntoNextChapter, EventHandle<>(this, "next", [&] { ++heard; }));
+    auto& props = PropItemSaveManager::Instance();
+    auto& diaries = DiarySaveManager::Instance();
+    WindowsLevelManager::Instance().SaveChapter("C1-S1-B");
+    struct Case {
+        bool deleteData;
+        bool withCoin;
+    };
+    const Case cases[] = {{false, true}, {true, true}, {true, false}};
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "deleteData " << c.deleteData << " coin " << c.withCoin);
+        // This case's own leftovers: a prop and an unread diary entry of this chapter.
+        const std::string prop = "key" + std::to_string(i), diary = std::to_string(1908 + i) + "B";
+        props.AddPropItem(prop);
+        diaries.AddDiary(diary + "-1", "", Gender::boy, DiaryType::None);
+        ASSERT_FALSE(diaries.IsAllReadDiary(Gender::boy));
+        GameObject* go = nullptr;
+        if (c.withCoin) {
+            go = GameObject::Create("Coin");
+            UI_Coin* coin = go->AddComponent<UI_Coin>();
+            DontDestroyOnLoad(go);
+            Step();
+            coin->ChangeChapterSceneName("C1-S1-G");
+        }
+        loads.clear();
+        heard = 0;
+        GameController::Instance().NextChapter(c.deleteData);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(props.IsPropItemUsed(prop), c.deleteData);
+        EXPECT_EQ(diaries.HasReadDiary(diary, Gender::boy), c.deleteData);
+        StepSeconds(1.5f);
+        EXPECT_EQ(loads, c.withCoin ? std::vector<std::string>{"C1-S1-G"} : std::vector<std::string>{});
+        if (go) DestroyImmediate(go);
+        diaries.ReadAllDiary();
+    }
+    GameEventCenter::RemoveListener(EventId::IntoNextChapter, EventHandle<>(this, "next", [&] { ++heard; }));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ protected:
         EngineTest::SetUp();
         GameObject* go = GameObject::Create("Shower");
         label = go->AddComponent<TextMeshLabel>();
-        label->rectSize = {4000, 400};
+        label->settings.rectSize = {4000, 400};
         shower = go->AddComponent<ShowerGradualHelper>();
         shower->selfGradualTime = 0.1f;
         shower->keepTime = 0.5f;
@@ -44,7 +44,7 @@ TEST_F(ShowerGradualHelperTest, RevealsOneGlyphAfterAnotherAndEndsFullyShown) {
     EXPECT_EQ(a[2], 0);
     StepSeconds(1.0f);
     EXPECT_FALSE(shower->IsGradualing());
-    EXPECT_EQ(label->color.a, 1);
+    EXPECT_EQ(label->settings.color.a, 1);
     EXPECT_EQ(Alphas(), (std::vector<int>{255, 255, 255}));
     EXPECT_EQ(Movers(), 0);
 }

@@ -101,7 +101,7 @@ TEST_F(CircleTextTest, ImageVariantPlacesOneMarkerPerCharacterOnce) {
 TEST_F(CircleTextTest, TextMeshCharactersBendOnceBeforeEachDraw) {
     GameObject* go = GameObject::Create("Ring");
     auto* label = go->AddComponent<TextMeshLabel>();
-    label->rectSize = {2000, 200};
+    label->settings.rectSize = {2000, 200};
     label->SetText("ABCDEF");
     auto* ring = go->AddComponent<CircleTextMesh>();
     ring->radius = 200;
@@ -144,7 +144,7 @@ TEST_F(CircleTextTest, TextMeshImageVariantPlacesRootByLineCount) {
     for (Case c : {Case{"ABC", {0, 26}, 2}, Case{"AB\nCD", {0, 83}, 3}}) {
         GameObject* go = GameObject::Create("Ring");
         auto* label = go->AddComponent<TextMeshLabel>();
-        label->rectSize = {2000, 400};
+        label->settings.rectSize = {2000, 400};
         label->SetText(c.text);
         auto* ring = go->AddComponent<CircleTextMeshAndImage>();
         ring->radius = 200;

@@ -227,7 +227,7 @@ TEST_F(ScrollRectOnCenterTest, LabelsAreRestyledByTheirDistanceFromTheMiddle) {
     pro->color = {1, 0.5f, 1, 1};
     Step();
     auto* mesh = list->content->GetChild(0)->gameObject()->GetComponentInChildren<TextMeshLabelUI>();
-    EXPECT_FLOAT_EQ(mesh->fontSize, 45);
+    EXPECT_FLOAT_EQ(mesh->settings.fontSize, 45);
     EXPECT_NEAR(mesh->color.a, 0.55f, 1e-5);
     EXPECT_NEAR(mesh->color.g, 0.275f, 1e-5);
     EXPECT_NEAR(mesh->transform()->localEulerAngles().x, 0, 1e-5);

@@ -129,13 +129,13 @@ TEST_F(TextSymbolProcessingTest, TextMeshTextStaysHiddenUntilSettled) {
     auto* mesh = go->AddComponent<TextMeshLabel>();
     auto* rule = go->AddComponent<TextSymbolProcessing>();
     Step(1);
-    mesh->rectSize = {mesh->preferredWidth(), 400};
+    mesh->settings.rectSize = {mesh->preferredWidth(), 400};
     int done = 0;
     rule->StartCoroutine(rule->SymbolProcess(
         mesh, "plain", [&] { ++done; }, false));
-    EXPECT_EQ(mesh->color.a, 0);
+    EXPECT_EQ(mesh->settings.color.a, 0);
     Step(3);
-    EXPECT_EQ(mesh->color.a, 1);
+    EXPECT_EQ(mesh->settings.color.a, 1);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(mesh->GetText(), "plain");
 }
@@ -146,7 +146,7 @@ TEST_F(TextSymbolProcessingTest, TextMeshBreakMovesAndTheCallbackRunsOnceSettled
     auto* rule = go->AddComponent<TextSymbolProcessing>();
     Step(1);
     mesh->SetText("abc");
-    mesh->rectSize = {mesh->preferredWidth() + 1, 400};
+    mesh->settings.rectSize = {mesh->preferredWidth() + 1, 400};
     mesh->SetText("abc#efg");
     mesh->ForceMeshUpdate();
     ASSERT_EQ(TextSymbolProcessing::LineStarts(mesh->textInfo, mesh->GetText()), (std::vector<int>{0, 3, 6}));
@@ -154,12 +154,12 @@ TEST_F(TextSymbolProcessingTest, TextMeshBreakMovesAndTheCallbackRunsOnceSettled
     rule->StartCoroutine(rule->SymbolProcess(
         mesh, "abc#efg", [&] { ++done; }, false));
     Step(1);
-    EXPECT_EQ(mesh->color.a, 0);  // hidden while the break moves
+    EXPECT_EQ(mesh->settings.color.a, 0);  // hidden while the break moves
     EXPECT_EQ(done, 0);
     EXPECT_EQ(rule->textSB, "ab\nc#efg");
     Step(4);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(mesh->color.a, 1);
+    EXPECT_EQ(mesh->settings.color.a, 1);
     EXPECT_EQ(mesh->GetText(), "ab\nc#efg");
     Step(4);
     EXPECT_EQ(done, 1);

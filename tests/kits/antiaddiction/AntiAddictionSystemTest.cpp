@@ -247,6 +247,29 @@ std::string BirthdayYearsAgo(int years) {
     return text;
 }
 
+TEST(AntiAddictionSystemRules, EnabledPlatformsAndLanguages) {
+    const std::pair<RuntimePlatform, bool> platforms[] = {
+        {RuntimePlatform::LinuxPlayer, true}, {RuntimePlatform::WindowsPlayer, true}, {RuntimePlatform::OSXPlayer, true},
+        {RuntimePlatform::Android, true},     {RuntimePlatform::IPhonePlayer, true},  {RuntimePlatform::WebGLPlayer, false},
+    };
+    for (auto [platform, enabled] : platforms) {
+        AntiAddictionSystem::platformSource = [platform] { return platform; };
+        EXPECT_EQ(AntiAddictionSystem::IsPlatformEnable(), enabled) << static_cast<int>(platform);
+    }
+    const std::pair<SystemLanguage, bool> languages[] = {{SystemLanguage::Chinese, true},
+                                                         {SystemLanguage::ChineseSimplified, true},
+                                                         {SystemLanguage::ChineseTraditional, false},
+                                                         {SystemLanguage::English, false}};
+    for (auto [language, enabled] : languages) {
+        AntiAddictionSystem::languageSource = [language] { return language; };
+        EXPECT_EQ(AntiAddictionSystem::IsLanguageEnable(), enabled) << static_cast<int>(language);
+    }
+    // Our own builds are desktop builds.
+    AntiAddictionSystem::platformSource = nullptr;
+    AntiAddictionSystem::languageSource = nullptr;
+    EXPECT_TRUE(AntiAddictionSystem::IsPlatformEnable());
+}
+
 TEST_F(AntiAddictionSystemTest, PlayTimeValuesFollowTodaysRule) {
     AntiAddictionSystem* system = AntiAddictionSystem::Instance();
     AntiSaveDB::SetBirthDay(BirthdayYearsAgo(10));

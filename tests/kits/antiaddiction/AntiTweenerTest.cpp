@@ -93,6 +93,19 @@ TEST_F(AntiTweenerTest, ZeroDurationJumpsToTheEnd) {
     EXPECT_EQ(finished, 1);
 }
 
+// Unlike the framework's tweens, a tween of no duration reads forward however it was played.
+TEST_F(AntiTweenerTest, ZeroDurationAlwaysReadsForward) {
+    GameObject* go = GameObject::Create("Moved");
+    auto* move = AntiTweener::Begin<AntiTweenPosition>(go, 0);
+    move->from = Vector3(1, 0, 0);
+    move->PlayReverse();
+    EXPECT_EQ(move->direction(), AntiTweener::Direction::Forward);
+    EXPECT_EQ(move->amountPerDelta(), 1000);
+    move->ResetToBeginning();
+    EXPECT_EQ(move->tweenFactor(), 0);
+    EXPECT_EQ(go->transform()->localPosition(), Vector3(1, 0, 0));
+}
+
 TEST_F(AntiTweenerTest, PingPongTurnsRoundPastEitherEnd) {
     GameObject* go = GameObject::Create("Swing");
     auto* swing = AntiTweenPosition::Begin(go, 0.5f, Vector3(100, 0, 0));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ TEST_F(LevelLoadingTest, ASceneThatCannotLoadIsLoggedAndTheNextChangeWorks) {
     for (const char* bad : {"Missing", "Broken"}) {
         SCOPED_TRACE(bad);
         journal.clear();
+        // Meant for the level that fails: never run, not even by the next load.
+        root->onLoadComplete.Add(Delegate<void()>(this, "complete", [this] { journal.push_back("complete action"); }));
         root->GotoLevel(bad);
         Settle();
         EXPECT_FALSE(KeshManager::IsLoading());
@@ -87,6 +90,7 @@ TEST_F(LevelLoadingTest, ASceneThatCannotLoadIsLoggedAndTheNextChangeWorks) {
         root->GotoLevel("A");
         Settle();
         EXPECT_EQ(root->CurrentLevel(), "A");
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "complete action"), 0);
         root->LevelExit(false);
     }
 }

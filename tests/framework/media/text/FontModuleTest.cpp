@@ -124,29 +124,29 @@ TEST_F(FontTest, ProFontsPickByIndexAndTheLastPastTheEnd) {
 
 TEST_F(FontTest, TextMeshLabelTakesFontSizeSpacingAndMaterialPreset) {
     auto* label = GameObject::Create("Mesh")->AddComponent<TextMeshLabel>();
-    label->fontSize = 30;
-    label->lineSpacing = 5;
+    label->settings.fontSize = 30;
+    label->settings.lineSpacing = 5;
     FontModuleForPro::VerifyFont(label, 0, 0, 40, 2, LanguageId::Chinese);  // no module yet
-    EXPECT_FALSE(label->font);
+    EXPECT_FALSE(label->settings.font);
     MakePro();
     FontModuleForPro::VerifyFont(label, 0, 7, -1, -1, LanguageId::Chinese);
-    EXPECT_EQ(label->font.get(), F(1));
-    EXPECT_EQ(label->fontSize, 30);
-    EXPECT_EQ(label->lineSpacing, 5);
+    EXPECT_EQ(label->settings.font.get(), F(1));
+    EXPECT_EQ(label->settings.fontSize, 30);
+    EXPECT_EQ(label->settings.lineSpacing, 5);
     EXPECT_EQ(label->sharedMaterial.get(), &materials[1]);
     FontModuleForPro::VerifyFont(label, 0, 0, 40, 2, LanguageId::English);
-    EXPECT_EQ(label->font.get(), F(3));
-    EXPECT_EQ(label->fontSize, 40);
-    EXPECT_EQ(label->lineSpacing, 2);
+    EXPECT_EQ(label->settings.font.get(), F(3));
+    EXPECT_EQ(label->settings.fontSize, 40);
+    EXPECT_EQ(label->settings.lineSpacing, 2);
     EXPECT_EQ(label->sharedMaterial.get(), &materials[2]);
     EXPECT_FALSE(log.Contains("font mat: null"));
     FontModuleForPro::VerifyFont(label, 1, 0, -1, -1, LanguageId::Chinese);
-    EXPECT_EQ(label->font.get(), F(2));
+    EXPECT_EQ(label->settings.font.get(), F(2));
     EXPECT_TRUE(log.Contains("font mat: null"));
     // A language without pro fonts keeps everything.
     FontModuleForPro::VerifyFont(label, 0, 0, 12, 12, LanguageId::French);
-    EXPECT_EQ(label->font.get(), F(2));
-    EXPECT_EQ(label->fontSize, 40);
+    EXPECT_EQ(label->settings.font.get(), F(2));
+    EXPECT_EQ(label->settings.fontSize, 40);
     label->sharedMaterial = {};
 }
 
@@ -156,8 +156,8 @@ TEST_F(FontTest, PlainModuleGivesTextMeshLabelsNothing) {
     module->Init();
     auto* label = GameObject::Create("Mesh")->AddComponent<TextMeshLabel>();
     FontModuleForPro::VerifyFont(label, 0, 0, 40, 2, LanguageId::English);
-    EXPECT_FALSE(label->font);
-    EXPECT_EQ(label->fontSize, 36);
+    EXPECT_FALSE(label->settings.font);
+    EXPECT_EQ(label->settings.fontSize, 36);
 }
 
 // Labels on objects made inactive, so their fields are set before they subscribe.
@@ -192,8 +192,8 @@ TEST_F(LabelTest, ChineseSizesServeTraditionalChineseButNotEnglish) {
     Start(LanguageId::English);
     LocalizationLabel* label = MakeLabel<TextMeshLabel>("greet", {Size(LanguageId::Chinese, 50, 3)});
     auto* mesh = label->TmpText();
-    mesh->fontSize = 30;
-    mesh->lineSpacing = 1;
+    mesh->settings.fontSize = 30;
+    mesh->settings.lineSpacing = 1;
     struct Case {
         LanguageId language;
         const char* text;
@@ -203,12 +203,12 @@ TEST_F(LabelTest, ChineseSizesServeTraditionalChineseButNotEnglish) {
         {LanguageId::English, "Hello", 30, 1}, {LanguageId::ChineseTraditional, "你好繁", 50, 3}, {LanguageId::Chinese, "你好", 50, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        mesh->fontSize = 30;
-        mesh->lineSpacing = 1;
+        mesh->settings.fontSize = 30;
+        mesh->settings.lineSpacing = 1;
         LocalizationManager::ChangeLanguage(c.language);
         EXPECT_EQ(label->CurrentText(), c.text);
-        EXPECT_EQ(mesh->fontSize, c.size);
-        EXPECT_EQ(mesh->lineSpacing, c.spacing);
+        EXPECT_EQ(mesh->settings.fontSize, c.size);
+        EXPECT_EQ(mesh->settings.lineSpacing, c.spacing);
     }
     EXPECT_EQ(label->GetFontData(LanguageId::Japanese), std::make_pair(-1.f, -1.f));
 }
@@ -217,15 +217,15 @@ TEST_F(LabelTest, RubyMarginIsRaisedOnceAndOnlyForChinese) {
     Start(LanguageId::English);
     LocalizationLabel* label = MakeLabel<RubyTextMeshLabel>("greet");
     RubyTextMeshLabel* ruby = label->RubyText();
-    ruby->rubyTopOffset = 6;
-    ruby->margin = {1, 10, 2, 3};
+    ruby->settings.rubyOffset = 6;
+    ruby->settings.margins = {1, 10, 2, 3};
     LocalizationManager::ChangeLanguage(LanguageId::English);
-    EXPECT_FLOAT_EQ(ruby->margin.y, 10);
+    EXPECT_FLOAT_EQ(ruby->settings.margins.y, 10);
     EXPECT_FALSE(label->rubyTopOffsetFixed);
     LocalizationManager::ChangeLanguage(LanguageId::Chinese);
     LocalizationManager::ChangeLanguage(LanguageId::ChineseTraditional);
     label->ChangeText("again");
-    EXPECT_EQ(ruby->margin, Vector4(1, 4, 2, 3));
+    EXPECT_EQ(ruby->settings.margins, Vector4(1, 4, 2, 3));
     EXPECT_TRUE(label->rubyTopOffsetFixed);
     EXPECT_EQ(label->CurrentText(), "again");
 }
@@ -256,7 +256,7 @@ TEST_F(LabelTest, UiTextIsPreferredAndGetsTheLanguageFont) {
     EXPECT_EQ(ui->GetText(), "你好");
     EXPECT_EQ(ui->font.get(), F(1));
     EXPECT_EQ(mesh->GetText(), "");
-    EXPECT_FALSE(mesh->font);
+    EXPECT_FALSE(mesh->settings.font);
 }
 
 TEST_F(LabelTest, UiTextMeshLabelsAreServedToo) {
@@ -266,8 +266,8 @@ TEST_F(LabelTest, UiTextMeshLabelsAreServedToo) {
     TextMeshLabelUI* mesh = label->TmpTextUI();
     EXPECT_EQ(mesh->GetText(), "Bye");
     EXPECT_EQ(mesh->font.get(), F(3));
-    EXPECT_EQ(mesh->fontSize, 20);
-    EXPECT_EQ(mesh->lineSpacing, 4);
+    EXPECT_EQ(mesh->settings.fontSize, 20);
+    EXPECT_EQ(mesh->settings.lineSpacing, 4);
 }
 
 TEST_F(LabelTest, RichTagsAreConvertedOnlyWhenAsked) {
@@ -317,8 +317,8 @@ TEST_F(LabelTest, TextAdaptionAppliesTheCurrentLanguageOnce) {
     EXPECT_EQ(ui->fontSize, 22);
     EXPECT_FLOAT_EQ(ui->lineSpacing, 1);  // the line spacing is not used for UI texts
     EXPECT_EQ(ui->font.get(), F(1));
-    EXPECT_EQ(mesh->fontSize, 22);
-    EXPECT_EQ(mesh->lineSpacing, 7);
+    EXPECT_EQ(mesh->settings.fontSize, 22);
+    EXPECT_EQ(mesh->settings.lineSpacing, 7);
     LocalizationManager::ChangeLanguage(LanguageId::English);
     Step();
     EXPECT_EQ(ui->fontSize, 22);

@@ -1,0 +1,60 @@
+#pragma once
+// LogicCenter: the scene component that names the game's UI layers (the prop bar, pop-ups and the
+// film curtain are created under them) and picks the collider areas under a point or a box.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "framework/core/app/BaseObject.h"
+#include "framework/core/util/KeshTool.h"
+
+namespace kesh {
+
+class LogicCenter : public BaseObject {
+    KESH_OBJECT(LogicCenter, BaseObject)
+public:
+    Ptr<Transform> uiFarLayer, uiNearLayer, uiEffectLayer, uiFrontLayer, uiLoadLayer, uiAnmationLayer, uiBgLayer;
+    // The physics layers the picks test.
+    int pickPieceLayerMask = Physics2D::AllLayers;
+
+    // The component that woke last; none once it is gone.
+    static LogicCenter* Instance() { return _instance.get(); }
+
+    void OnAwake() override { _instance = Ptr<LogicCenter>(this); }
+
+    // The T of every collider tagged `tagName` under a box of `size` at `point`, in hit order.
+    template <class T>
+    std::vector<T*> PickUseAreaFromSize(Vector2 point, Vector2 size, const std::string& tagName) const {
+        std::vector<T*> found;
+        Physics2D::SyncTransforms();
+        for (Collider2D* collider : Physics2D::OverlapBoxAll(point, size, 0, pickPieceLayerMask)) {
+            GameObject* go = collider ? collider->gameObject() : nullptr;
+            if (!go || !go->CompareTag(tagName)) continue;
+            if (T* component = go->GetComponent<T>()) found.push_back(component);
+        }
+        return found;
+    }
+
+    // UI areas under the box at the finger, then world areas under the box (scaled to world units)
+    // at the finger's world point; an area hit by both is listed twice.
+    template <class T>
+    std::vector<T*> PickUseArea(Vector2 fingerPos, Vector2 size, const std::string& tagName) const {
+        std::vector<T*> found = PickUseAreaFromSize<T>(fingerPos, size, tagName);
+        if (!Camera::main()) return found;
+        const Vector3 world = KeshTool::UGUIToWorldPosition({fingerPos.x, fingerPos.y, 0});
+        for (T* area : PickUseAreaFromSize<T>({world.x, world.y}, size / 100.0f, tagName)) found.push_back(area);
+        return found;
+    }
+
+    static void Internal_Reset() { _instance = nullptr; }
+
+private:
+    static inline Ptr<LogicCenter> _instance;
+};
+
+}  // namespace kesh
