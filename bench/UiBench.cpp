@@ -1,7 +1,9 @@
 // UI ray casts and layout: one pointer ray cast through a canvas of 1000 images under a mask,
-// against testing the same 1000 screen rectangles in a plain loop in the same run; and a rebuild
-// of a 200-item vertical list with a size fitter, against a plain loop stacking the same 200
-// rectangles from the same sizes. Prints each figure's ratio to its plain loop.
+// against testing the same 1000 screen rectangles in a plain loop in the same run; and a forced
+// rebuild of a 200-item vertical list with a size fitter, against a plain loop stacking the same
+// 200 rectangles from the same sizes: with nothing changed (the rebuilder finds its inputs as it
+// left them and lays out nothing), and with one item's preferred height changed before each call
+// (the whole list laid out again). Prints each figure's ratio to its plain loop.
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +112,22 @@ void BM_LayoutRebuild200(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutRebuild200);
 
+void BM_LayoutRebuild200Changed(benchmark::State& state) {
+    Scene& s = Built();
+    s.list->gameObject()->SetActive(true);
+    auto* element = s.list->GetChild(100)->gameObject()->GetComponent<LayoutElement>();
+    float height = 20;
+    for (auto _ : state) {
+        height = height == 20 ? 21 : 20;
+        element->preferredHeight = height;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(s.list);
+    }
+    element->preferredHeight = 20;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(s.list);
+    s.list->gameObject()->SetActive(false);
+}
+BENCHMARK(BM_LayoutRebuild200Changed);
+
 // The list's work by hand: 200 preferred heights stacked top-down with the group's spacing into
 // rectangles, and the list's fitted height.
 void BM_PlainLayoutLoop(benchmark::State& state) {
@@ -142,12 +160,13 @@ int main(int argc, char** argv) {
     auto figure = [&](const char* name, const char* baseName, const char* what) {
         auto it = reporter.seconds.find(name), base = reporter.seconds.find(baseName);
         if (it == reporter.seconds.end() || base == reporter.seconds.end() || base->second <= 0) return;
-        std::printf("%-22s %10.1f ns  %8.1fx %s\n", name, it->second, it->second / base->second, what);
+        std::printf("%-28s %10.1f ns  %8.1fx %s\n", name, it->second, it->second / base->second, what);
     };
     figure("BM_PlainRectLoop", "BM_PlainRectLoop", "the plain rectangle loop");
     figure("BM_GraphicRaycast", "BM_PlainRectLoop", "the plain rectangle loop");
     figure("BM_PlainLayoutLoop", "BM_PlainLayoutLoop", "the plain layout loop");
     figure("BM_LayoutRebuild200", "BM_PlainLayoutLoop", "the plain layout loop");
+    figure("BM_LayoutRebuild200Changed", "BM_PlainLayoutLoop", "the plain layout loop");
     Engine::Shutdown();
     benchmark::Shutdown();
     return 0;

@@ -56,6 +56,7 @@ struct EngineAccess {
     KESH_ENGINE_INTERNAL(MarkWorldDirty)
     KESH_ENGINE_INTERNAL(MarkRectDirty)
     KESH_ENGINE_INTERNAL(WorldRecomputes)
+    KESH_ENGINE_INTERNAL(Removals)
     KESH_ENGINE_INTERNAL(SetActiveInHierarchy)
     KESH_ENGINE_INTERNAL(RefreshActive)
     KESH_ENGINE_INTERNAL(Attach)

@@ -133,6 +133,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 namespace {
 std::uint64_t worldRecomputes = 0;
+// The open read scope (0: none) and the nesting depth.
+std::uint32_t readScope = 0, readScopeCount = 0, readScopeDepth = 0;
+}  // namespace
+
+Transform::ReadScope::ReadScope() {
+    if (readScopeDepth++ == 0) readScope = ++readScopeCount == 0 ? ++readScopeCount : readScopeCount;
+}
+
+Transform::ReadScope::~ReadScope() {
+    if (--readScopeDepth == 0) readScope = 0;
 }
 
 std::uint64_t Transform::Internal_WorldRecomputes() { return worldRecomputes; }
@@ -159,6 +169,11 @@ bool Transform::UnderRect() const {
 
 void Transform::CheckRectFields() const {
     for (const Transform* t = this; t; t = EngineAccess::ParentLink(t)) {
+        // Inside a read scope, a transform checked once had everything above it checked too.
+        if (readScope) {
+            if (t->checkedInScope == readScope) return;
+            t->checkedInScope = readScope;
+        }
         if (!t->isRect) continue;
         auto* rt = static_cast<const RectTransform*>(t);
         RectTransform::Fields now = rt->Current();
@@ -170,19 +185,22 @@ void Transform::CheckRectFields() const {
     }
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+const Matrix4x4& Transform::localToWorldMatrix() const {
     if (UnderRect()) CheckRectFields();
     if (!worldDirty) return worldCache;
     Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRot, localScl);
-    worldCache = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    if (parentTransform)
+        worldCache = parentTransform->localToWorldMatrix() * local;
+    else
+        worldCache = local;
     worldDirty = false;
     ++worldRecomputes;
     return worldCache;
 }
 
-Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->localToWorldMatrix().MultiplyPoint(localPosition()) : localPosition();
-}
+// The translation of the cached world matrix: the parent's matrix applied to the local position,
+// term for term as MultiplyPoint does it (world matrices are affine).
+Vector3 Transform::position() const { return parentTransform ? localToWorldMatrix().GetPosition() : localPosition(); }
 
 void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parentTransform ? parentTransform->worldToLocalMatrix().MultiplyPoint(world) : world);

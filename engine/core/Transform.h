@@ -57,8 +57,9 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 lossyScale() const;
 
-    // Cached: recomputed only after this transform or one above it changed.
-    Matrix4x4 localToWorldMatrix() const;
+    // Cached: recomputed only after this transform or one above it changed. The reference is to
+    // the cache, valid until the next change to this transform or one above it.
+    const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -71,9 +72,22 @@ public:
     Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
 
     void Translate(Vector3 delta, bool worldSpace = false);
+
+    // For a walk that reads many transforms of a hierarchy and changes none: while one is open,
+    // the rect fields of a transform are compared with their last values once, not on every read
+    // of it or of a transform below it. Scopes nest.
+    class ReadScope {
+    public:
+        ReadScope();
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+    };
     void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
 
     bool hasChanged = true;
+    // A RectTransform (a flag, cheaper than asking the type registry).
+    bool isRectTransform() const { return isRect; }
 
 private:
     friend struct EngineAccess;
@@ -106,7 +120,8 @@ protected:
 private:
     mutable Matrix4x4 worldCache;
     mutable bool worldDirty = true;
-    mutable signed char underRect = -1;  // -1: not known yet
+    mutable signed char underRect = -1;        // -1: not known yet
+    mutable std::uint32_t checkedInScope = 0;  // the read scope that last compared the rect fields
 };
 
 class RectTransform : public Transform {

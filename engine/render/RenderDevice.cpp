@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <unordered_set>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -340,10 +341,15 @@ void ApplyImageEffects(const Camera& cam) {
 // The bloom on the window renderer's textures: a quarter-size copy of the frame, the threshold
 // taken off by a subtracting blend, a box blur of offset copies added together, and the result
 // added back over the frame. False when the renderer cannot do one of the steps.
+// The glow is found on a copy downsampled `BloomScale` times a side and box-blurred `BloomRadius`
+// texels each way: a reach of 12 design pixels, with few fragments for a renderer that shades on
+// the CPU (every pass but the last works on a 320 x 180 copy).
+constexpr int BloomScale = 6, BloomRadius = 2;
+
 bool BloomOnTargets(float intensity, float threshold, Color tint) {
     auto& d = D();
     SDL_Renderer* r = d.windowRenderer;
-    const int q = 4, W = Display::DesignWidth / q, H = Display::DesignHeight / q;
+    const int q = BloomScale, W = Display::DesignWidth / q, H = Display::DesignHeight / q;
     for (SDL_Texture** t : {&d.bloomA, &d.bloomB}) {
         if (*t) continue;
         *t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, W, H);
@@ -372,8 +378,8 @@ bool BloomOnTargets(float intensity, float threshold, Color tint) {
     check(SDL_SetRenderDrawColor(r, t, t, t, 0));
     check(SDL_RenderFillRect(r, nullptr));
     check(SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE));
-    // Box blur, seven taps a side, one pass per axis.
-    const int radius = 3;
+    // Box blur, one pass per axis.
+    const int radius = BloomRadius;
     const Uint8 share = static_cast<Uint8>(255 / (2 * radius + 1));
     auto pass = [&](SDL_Texture* from, SDL_Texture* to, int dx, int dy) {
         check(SDL_SetRenderTarget(r, to));
@@ -424,7 +430,7 @@ void ApplyBloom() {
         return;
     }
     ImageData frame = ReadFrame();
-    const int q = 4, W = frame.width / q, H = frame.height / q;
+    const int q = BloomScale, W = frame.width / q, H = frame.height / q;
     std::vector<float> bright(static_cast<size_t>(W) * H * 3, 0.f), blur(bright.size(), 0.f);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -435,7 +441,7 @@ void ApplyBloom() {
             size_t i = (static_cast<size_t>(y) * W + x) * 3;
             bright[i] = r * k, bright[i + 1] = g * k, bright[i + 2] = b * k;
         }
-    const int radius = 3;
+    const int radius = BloomRadius;
     auto boxPass = [&](const std::vector<float>& in, std::vector<float>& out, int dx, int dy) {
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
@@ -514,11 +520,17 @@ void PumpEvents() {
     }
 }
 
-bool SeenBy(const Bounds& b, const std::vector<Camera*>& cams, int layer) {
-    for (Camera* c : cams) {
-        if (!c->SeesLayer(layer)) continue;
-        Rect v = c->WorldViewRect();
-        Vector3 lo = b.min(), hi = b.max();
+// A camera's culling mask and world view, found once per frame rather than per renderer.
+struct CameraView {
+    Camera* camera;
+    Rect view;
+};
+
+bool SeenBy(const Bounds& b, const std::vector<CameraView>& cams, int layer) {
+    Vector3 lo = b.min(), hi = b.max();
+    for (const CameraView& c : cams) {
+        if (!c.camera->SeesLayer(layer)) continue;
+        const Rect& v = c.view;
         if (hi.x >= v.x && lo.x <= v.xMax() && hi.y >= v.y && lo.y <= v.yMax()) return true;
     }
     return false;
@@ -574,17 +586,30 @@ void RenderDevice::BuildFrame(DrawList& list) {
     LightField lights;
     lights.Gather();
     RenderContext ctx(list, lights);
-    std::vector<Camera*> cams = Camera::allCameras();
-    // Handles, since a visibility message may destroy renderers; the buffer is kept across frames.
-    static std::vector<Ptr<Renderer>> renderers;
+    static std::vector<CameraView> cams;
+    cams.clear();
+    for (Camera* c : Camera::allCameras()) cams.push_back({c, c->WorldViewRect()});
+    // A copy of the list, kept across frames: building or a visibility message may add or destroy
+    // renderers. Once one is destroyed, the rest of the copy is checked against the live list.
+    static std::vector<Renderer*> renderers;
     renderers.assign(Renderer::All().begin(), Renderer::All().end());
-    for (auto& ptr : renderers) {
-        Renderer* r = ptr.get();
+    std::uint64_t removals = EngineAccess::Removals<Renderer>();
+    auto stillAlive = [&](size_t from) {
+        if (EngineAccess::Removals<Renderer>() == removals) return;
+        removals = EngineAccess::Removals<Renderer>();
+        std::unordered_set<const Renderer*> live(Renderer::All().begin(), Renderer::All().end());
+        for (size_t i = from; i < renderers.size(); ++i)
+            if (!live.count(renderers[i])) renderers[i] = nullptr;
+    };
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
         if (!r) continue;
         bool drawn = r->isActiveAndEnabled() && !r->forceRenderingOff && !EngineAccess::TemplateFlag(r->gameObject());
         if (drawn) r->BuildDraw(ctx);
-        if (!ptr) continue;
+        stillAlive(i);
+        if (!renderers[i]) continue;
         EngineAccess::SetVisible(r, drawn && SeenBy(r->bounds(), cams, r->gameObject()->layer));
+        stillAlive(i + 1);
     }
     renderers.clear();
     EngineAccess::RunSources<DrawList>(list);

@@ -23,9 +23,18 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
+namespace {
+std::uint64_t removals = 0;
+}
+
 Renderer::Renderer() { Registry().push_back(this); }
 
-Renderer::~Renderer() { std::erase(Registry(), this); }
+Renderer::~Renderer() {
+    std::erase(Registry(), this);
+    ++removals;
+}
+
+std::uint64_t Renderer::Internal_Removals() { return removals; }
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 

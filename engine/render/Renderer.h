@@ -88,6 +88,8 @@ private:
     friend struct EngineAccess;
     // visibility after a frame.
     void Internal_SetVisible(bool seen);
+    // Renderers destroyed so far (all of them), for lists that hold them across calls.
+    static std::uint64_t Internal_Removals();
 
 public:
     // Local corners (world space) are kept by subclasses; the base caches the last bounds.

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -90,6 +91,15 @@ constexpr int LitGrid = 8;
 
 void AddGrid(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], Color c, int n) {
     // uv[0] bottom-left, uv[2] top-right
+    if (n == 1) {
+        // One quad: the grid's corners for n = 1, the far edges summed as the grid sums them.
+        float x1 = lo.x + (hi.x - lo.x), y1 = lo.y + (hi.y - lo.y);
+        float u1 = uv[0].x + (uv[2].x - uv[0].x), v1 = uv[0].y + (uv[2].y - uv[0].y);
+        const Vector2 pos[4] = {Point(m, {lo.x, lo.y, 0}), Point(m, {lo.x, y1, 0}), Point(m, {x1, y1, 0}), Point(m, {x1, lo.y, 0})};
+        const Vector2 uvs[4] = {uv[0], {uv[0].x, v1}, {u1, v1}, {u1, uv[0].y}};
+        mesh.AddQuad(pos, uvs, c);
+        return;
+    }
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             float fx0 = static_cast<float>(i) / n, fx1 = static_cast<float>(i + 1) / n;
@@ -151,7 +161,7 @@ void SpriteRenderer::WorldCorners(Vector3 out[4]) const {
         return;
     }
     LocalQuad(*this, lo, hi);
-    Matrix4x4 m = transform()->localToWorldMatrix();
+    const Matrix4x4& m = transform()->localToWorldMatrix();
     out[0] = Point(m, {lo[0].x, lo[0].y, 0});
     out[1] = Point(m, {lo[0].x, hi[0].y, 0});
     out[2] = Point(m, {hi[0].x, hi[0].y, 0});
@@ -159,6 +169,19 @@ void SpriteRenderer::WorldCorners(Vector3 out[4]) const {
 }
 
 Bounds SpriteRenderer::bounds() const {
+    if (sprite) {
+        const Matrix4x4& m = transform()->localToWorldMatrix();
+        if (m.IsAffine() && m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][2] == 0 && m.m[1][2] == 0) {
+            // Not rotated: two opposite corners bound it.
+            Vector2 lo[1], hi[1];
+            LocalQuad(*this, lo, hi);
+            Vector3 a = Point(m, {lo[0].x, lo[0].y, 0}), b = Point(m, {hi[0].x, hi[0].y, 0});
+            Bounds out;
+            out.SetMinMax({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+                          {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)});
+            return out;
+        }
+    }
     Vector3 c[4];
     WorldCorners(c);
     Bounds b;
@@ -181,7 +204,7 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
         std::swap(uv[0], uv[1]);
         std::swap(uv[2], uv[3]);
     }
-    Matrix4x4 m = transform()->localToWorldMatrix();
+    const Matrix4x4& m = transform()->localToWorldMatrix();
     MaterialEffects fx = ResolveEffects(sharedMaterial.get(), &PropertyBlock());
     if (fx.outline && fx.outlineSize > 0) {
         int size = std::max(1, static_cast<int>(std::lround(fx.outlineSize)));

@@ -16,6 +16,12 @@ Rect IntersectRects(const Rect& a, const Rect& b) {
 }
 
 Rect TransformedBounds(const Matrix4x4& m, const Rect& local) {
+    if (m.IsAffine() && m.m[0][1] == 0 && m.m[1][0] == 0) {
+        // No rotation or skew: two opposite corners give the bounds.
+        float ax = m.m[0][0] * local.xMin() + m.m[3][0], bx = m.m[0][0] * local.xMax() + m.m[3][0];
+        float ay = m.m[1][1] * local.yMin() + m.m[3][1], by = m.m[1][1] * local.yMax() + m.m[3][1];
+        return Rect::MinMax(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by));
+    }
     const Vector3 corners[4] = {
         {local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0}, {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
     Vector3 p = m.MultiplyPoint(corners[0]);
@@ -29,6 +35,8 @@ Rect TransformedBounds(const Matrix4x4& m, const Rect& local) {
 }
 
 namespace {
+
+bool IsRect(const Transform* t) { return t->isRectTransform(); }
 
 bool ContainsClosed(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
 
@@ -50,30 +58,74 @@ struct NodeParts {
     int groupCount = 0;
 };
 
-void Collect(const GameObject* go, NodeParts& parts, std::vector<Graphic*>* graphics, std::vector<const ICanvasRaycastFilter*>& filters) {
-    // Registered types are told apart by the type registry, which is much cheaper than casting
-    // across the class graph; only unknown behaviours are asked for the filter interface.
+// What a component is to the walk, by its registered type: the registry's type chain is walked
+// once per type, not per component, and no cast crosses the class graph for the known kinds.
+enum class Kind : unsigned char { Skip, Graphic, Canvas, Raycaster, Group, Mask, RectMask, Other };
+struct KindOfType {
+    const TypeInfo* type = nullptr;
+    Kind kind = Kind::Other;
+    bool behaviour = false;
+};
+
+KindOfType Classify(const TypeInfo& type) {
     static const TypeInfo& transformType = Transform::StaticType();
     static const TypeInfo& behaviourType = Behaviour::StaticType();
+    Kind kind = Kind::Other;
+    if (type.IsA(transformType))
+        kind = Kind::Skip;
+    else if (type.IsA(Graphic::StaticType()))
+        kind = Kind::Graphic;
+    else if (type.IsA(Canvas::StaticType()))
+        kind = Kind::Canvas;
+    else if (type.IsA(GraphicRaycaster::StaticType()))
+        kind = Kind::Raycaster;
+    else if (type.IsA(CanvasGroup::StaticType()))
+        kind = Kind::Group;
+    else if (type.IsA(Mask::StaticType()))
+        kind = Kind::Mask;
+    else if (type.IsA(RectMask2D::StaticType()))
+        kind = Kind::RectMask;
+    return {&type, kind, type.IsA(behaviourType)};
+}
+
+const KindOfType& KindOf(const TypeInfo& type) {
+    // Direct-mapped by the type's address: one probe for the few types a canvas holds.
+    static KindOfType seen[64];
+    KindOfType& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
+    if (slot.type != &type) slot = Classify(type);
+    return slot;
+}
+
+void Collect(const GameObject* go, NodeParts& parts, std::vector<Graphic*>* graphics, std::vector<const ICanvasRaycastFilter*>& filters) {
+    const Component* own = go->transform();
     for (const auto& c : go->Components()) {
         Component* comp = c.get();
-        const TypeInfo& type = comp->GetType();
-        if (type.IsA(transformType) || comp->IsDestroyPending()) continue;
-        if (type.IsA(behaviourType) && !static_cast<Behaviour*>(comp)->enabled()) continue;
-        if (type.IsA(Graphic::StaticType())) {
-            if (graphics) graphics->push_back(static_cast<Graphic*>(comp));
-        } else if (type.IsA(Canvas::StaticType())) {
-            parts.canvas = static_cast<Canvas*>(comp);
-        } else if (type.IsA(GraphicRaycaster::StaticType())) {
-            parts.hasRaycaster = true;
-        } else if (type.IsA(CanvasGroup::StaticType())) {
-            if (parts.groupCount < 4) parts.groups[parts.groupCount++] = static_cast<CanvasGroup*>(comp);
-        } else if (type.IsA(Mask::StaticType())) {
-            parts.mask = static_cast<Mask*>(comp);
-        } else if (type.IsA(RectMask2D::StaticType())) {
-            parts.rectMask = static_cast<RectMask2D*>(comp);
-        } else if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(comp)) {
-            filters.push_back(f);
+        if (comp == own) continue;
+        const KindOfType& k = KindOf(comp->GetType());
+        if (k.kind == Kind::Skip || comp->IsDestroyPending()) continue;
+        if (k.behaviour && !static_cast<Behaviour*>(comp)->enabled()) continue;
+        switch (k.kind) {
+            case Kind::Graphic:
+                if (graphics) graphics->push_back(static_cast<Graphic*>(comp));
+                break;
+            case Kind::Canvas:
+                parts.canvas = static_cast<Canvas*>(comp);
+                break;
+            case Kind::Raycaster:
+                parts.hasRaycaster = true;
+                break;
+            case Kind::Group:
+                if (parts.groupCount < 4) parts.groups[parts.groupCount++] = static_cast<CanvasGroup*>(comp);
+                break;
+            case Kind::Mask:
+                parts.mask = static_cast<Mask*>(comp);
+                break;
+            case Kind::RectMask:
+                parts.rectMask = static_cast<RectMask2D*>(comp);
+                break;
+            default:
+                if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(comp)) filters.push_back(f);
+                break;
         }
     }
 }
@@ -93,7 +145,7 @@ struct Walker {
         if (!g->raycastTarget || !state.blocksRaycasts) return false;
         if (clipped && !ContainsClosed(clipRect, *point)) return false;
         Transform* t = g->transform();
-        if (!t->GetType().IsA(RectTransform::StaticType())) return false;
+        if (!IsRect(t)) return false;
         return ContainsClosed(TransformedBounds(toWorld, static_cast<RectTransform*>(t)->rect()), *point);
     }
 
@@ -116,7 +168,7 @@ struct Walker {
             state.alpha *= g->alpha;
             state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
         }
-        auto* rt = t->GetType().IsA(RectTransform::StaticType()) ? static_cast<RectTransform*>(t) : nullptr;
+        auto* rt = IsRect(t) ? static_cast<RectTransform*>(t) : nullptr;
         WalkState childState = state;
         bool hideOwnGraphic = false;
         if (parts.mask && rt) {
@@ -138,7 +190,8 @@ struct Walker {
         for (size_t gi = graphicMark; gi < graphics.size(); ++gi) {
             Graphic* g = graphics[gi];
             if (hideOwnGraphic && purpose == WalkPurpose::Draw) continue;
-            auto* maskable = g->GetType().IsA(MaskableGraphic::StaticType()) ? static_cast<MaskableGraphic*>(g) : nullptr;
+            static const TypeInfo& maskableType = MaskableGraphic::StaticType();
+            auto* maskable = g->GetType().IsA(maskableType) ? static_cast<MaskableGraphic*>(g) : nullptr;
             bool clipped = parts.rectMask ? childState.clip : state.clip && (!maskable || maskable->maskable);
             Rect clipRect = parts.rectMask ? childState.clipRect : state.clipRect;
             int itemDepth = depth++;
@@ -166,6 +219,7 @@ namespace {
 std::vector<CanvasItem> Walk(Canvas* canvas, WalkPurpose purpose, const Vector2* point) {
     std::vector<CanvasItem> out;
     if (!canvas || !canvas->isActiveAndEnabled()) return out;
+    Transform::ReadScope reading;
     // Filters above the canvas (up to the root canvas) apply to all of it.
     Walker walker{canvas, purpose, out, {}, {}, point};
     for (Transform* t = canvas->transform()->parent(); t; t = t->parent()) {
@@ -183,6 +237,7 @@ std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose) { return
 std::vector<CanvasItem> WalkCanvasAt(Canvas* canvas, Vector2 point) { return Walk(canvas, WalkPurpose::Raycast, &point); }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
+    Transform::ReadScope reading;
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isActiveAndEnabled()) return;
     Vector2 sp = eventData.position;
@@ -193,7 +248,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     for (const CanvasItem& item : WalkCanvasAt(canvas, p)) {
         Graphic* g = item.graphic;
         Transform* t = g->transform();
-        if (!g->raycastTarget || !item.blocksRaycasts || !t->GetType().IsA(RectTransform::StaticType())) continue;
+        if (!g->raycastTarget || !item.blocksRaycasts || !IsRect(t)) continue;
         auto* rt = static_cast<RectTransform*>(t);
         if (item.clip && !ContainsClosed(item.clipRect, p)) continue;
         Rect local = rt->rect();

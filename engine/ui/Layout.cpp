@@ -24,18 +24,62 @@ std::vector<Ptr<LayoutGroup>>& Groups() {
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
+// What a component is to the layout, by its registered type (the type chain is walked once per
+// type, not per component, and no cast crosses the class graph).
+enum class Part : unsigned char { Element, Group, Fitter, Graphic, Other };
+
+Part Classify(const TypeInfo& type) {
+    if (type.IsA(LayoutElement::StaticType())) return Part::Element;
+    if (type.IsA(LayoutGroup::StaticType())) return Part::Group;
+    if (type.IsA(ContentSizeFitter::StaticType())) return Part::Fitter;
+    if (type.IsA(Graphic::StaticType())) return Part::Graphic;
+    return Part::Other;
+}
+
+Part PartOf(const Component* c) {
+    // Direct-mapped by the type's address: one probe for the few types a layout meets.
+    struct Seen {
+        const TypeInfo* type = nullptr;
+        Part part = Part::Other;
+    };
+    static Seen seen[64];
+    // An object's own transform is never a layout part (and is most of what a walk meets).
+    if (c == c->gameObject()->transform()) return Part::Other;
+    const TypeInfo& type = c->GetType();
+    Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
+    if (slot.type != &type) slot = {&type, Classify(type)};
+    return slot.part;
+}
+
+bool IsRect(const Transform* t) { return t->isRectTransform(); }
+
+// The first enabled component of a part, as GetComponent finds it (live ones before those
+// being destroyed).
+template <class T>
+T* ActivePart(const GameObject* go, Part part) {
+    T* pending = nullptr;
+    for (const auto& c : go->Components()) {
+        if (PartOf(c.get()) != part) continue;
+        if (!c->IsDestroyPending()) return static_cast<T*>(c.get());
+        if (!pending) pending = static_cast<T*>(c.get());
+    }
+    return pending;
+}
+
 LayoutElement* ActiveElement(const GameObject* go) {
-    auto* e = go->GetComponent<LayoutElement>();
+    auto* e = ActivePart<LayoutElement>(go, Part::Element);
     return e && e->enabled() ? e : nullptr;
 }
 LayoutGroup* ActiveGroup(const GameObject* go) {
-    for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
-        if (g->enabled()) return g;
+    for (const auto& c : go->Components())
+        if (PartOf(c.get()) == Part::Group && static_cast<LayoutGroup*>(c.get())->enabled()) return static_cast<LayoutGroup*>(c.get());
     return nullptr;
 }
 float GraphicPreferred(const GameObject* go, int axis) {
     float best = 0;
-    for (Graphic* g : go->GetComponents<Graphic>()) {
+    for (const auto& c : go->Components()) {
+        if (PartOf(c.get()) != Part::Graphic) continue;
+        auto* g = static_cast<Graphic*>(c.get());
         if (!g->enabled()) continue;
         best = std::max(best, axis == 0 ? g->preferredWidth() : g->preferredHeight());
     }
@@ -47,55 +91,100 @@ float GraphicPreferred(const GameObject* go, int axis) {
 // ---- elements -----------------------------------------------------------------------------
 
 void LayoutElement::OnEnable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+    if (IsRect(transform())) LayoutRebuilder::MarkLayoutForRebuild(static_cast<RectTransform*>(transform()));
 }
 void LayoutElement::OnDisable() { OnEnable(); }
 
-float LayoutUtility::GetMinSize(RectTransform* rect, int axis) {
-    if (!rect) return 0;
-    const GameObject* go = rect->gameObject();
-    if (auto* e = ActiveElement(go)) {
-        float v = axis == 0 ? e->minWidth : e->minHeight;
+namespace {
+// The element and group a layout reads sizes from, found in one pass over the components.
+struct SizeParts {
+    LayoutElement* element = nullptr;  // enabled, as ActiveElement finds it
+    LayoutGroup* group = nullptr;      // the first enabled one
+};
+
+SizeParts PartsOf(const GameObject* go) {
+    SizeParts out;
+    LayoutElement *live = nullptr, *pending = nullptr;
+    for (const auto& c : go->Components()) {
+        Part part = PartOf(c.get());
+        if (part == Part::Element) {
+            if (!live && !c->IsDestroyPending()) live = static_cast<LayoutElement*>(c.get());
+            if (!pending && c->IsDestroyPending()) pending = static_cast<LayoutElement*>(c.get());
+        } else if (part == Part::Group && !out.group && static_cast<LayoutGroup*>(c.get())->enabled()) {
+            out.group = static_cast<LayoutGroup*>(c.get());
+        }
+    }
+    LayoutElement* e = live ? live : pending;
+    out.element = e && e->enabled() ? e : nullptr;
+    return out;
+}
+
+float MinOf(const SizeParts& p, int axis) {
+    if (p.element) {
+        float v = axis == 0 ? p.element->minWidth : p.element->minHeight;
         if (v >= 0) return v;
     }
-    if (auto* g = ActiveGroup(go)) return g->TotalMin(axis);
-    return 0;
+    return p.group ? p.group->TotalMin(axis) : 0;
+}
+
+float PreferredOf(const GameObject* go, const SizeParts& p, int axis, float min) {
+    if (p.element) {
+        float v = axis == 0 ? p.element->preferredWidth : p.element->preferredHeight;
+        if (v >= 0) return std::max(min, v);
+    }
+    if (p.group) return std::max(min, p.group->TotalPreferred(axis));
+    return std::max(min, GraphicPreferred(go, axis));
+}
+
+float FlexibleOf(const SizeParts& p, int axis) {
+    if (p.element) {
+        float v = axis == 0 ? p.element->flexibleWidth : p.element->flexibleHeight;
+        if (v >= 0) return v;
+    }
+    return p.group ? p.group->TotalFlexible(axis) : 0;
+}
+
+// GetMinSize, GetPreferredSize and GetFlexibleSize of one object at once.
+void SizesOf(RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+    const GameObject* go = rect->gameObject();
+    SizeParts p = PartsOf(go);
+    min = MinOf(p, axis);
+    preferred = PreferredOf(go, p, axis, min);
+    flexible = FlexibleOf(p, axis);
+}
+}  // namespace
+
+float LayoutUtility::GetMinSize(RectTransform* rect, int axis) {
+    if (!rect) return 0;
+    return MinOf(PartsOf(rect->gameObject()), axis);
 }
 
 float LayoutUtility::GetPreferredSize(RectTransform* rect, int axis) {
     if (!rect) return 0;
     const GameObject* go = rect->gameObject();
-    float min = GetMinSize(rect, axis);
-    if (auto* e = ActiveElement(go)) {
-        float v = axis == 0 ? e->preferredWidth : e->preferredHeight;
-        if (v >= 0) return std::max(min, v);
-    }
-    if (auto* g = ActiveGroup(go)) return std::max(min, g->TotalPreferred(axis));
-    return std::max(min, GraphicPreferred(go, axis));
+    SizeParts p = PartsOf(go);
+    return PreferredOf(go, p, axis, MinOf(p, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(RectTransform* rect, int axis) {
     if (!rect) return 0;
-    const GameObject* go = rect->gameObject();
-    if (auto* e = ActiveElement(go)) {
-        float v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
-        if (v >= 0) return v;
-    }
-    if (auto* g = ActiveGroup(go)) return g->TotalFlexible(axis);
-    return 0;
+    return FlexibleOf(PartsOf(rect->gameObject()), axis);
 }
 
 // ---- LayoutGroup ----------------------------------------------------------------------------
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> out;
+RectTransform* LayoutGroup::rectTransform() const { return IsRect(transform()) ? static_cast<RectTransform*>(transform()) : nullptr; }
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const { return LayoutChildren(); }
+
+std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    childBuffer.clear();
     for (Transform* t : transform()->Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
-        if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
-        if (auto* e = ActiveElement(rt->gameObject()); e && e->ignoreLayout) continue;
-        out.push_back(rt);
+        if (!IsRect(t) || !t->gameObject()->activeInHierarchy()) continue;
+        if (auto* e = ActiveElement(t->gameObject()); e && e->ignoreLayout) continue;
+        childBuffer.push_back(static_cast<RectTransform*>(t));
     }
-    return out;
+    return childBuffer;
 }
 
 void LayoutGroup::SetDirty() {
@@ -135,7 +224,8 @@ void GridLayoutGroup::AppendSettings(std::vector<std::uintptr_t>& out) const {
 }
 
 bool LayoutGroup::Internal_ChangedSinceRebuild() {
-    std::vector<std::uintptr_t> now;
+    std::vector<std::uintptr_t>& now = scratch;
+    now.clear();
     auto pushFloat = [&](float f) { PushFloat(now, f); };
     AppendSettings(now);
     if (auto* rt = rectTransform()) {
@@ -143,17 +233,19 @@ bool LayoutGroup::Internal_ChangedSinceRebuild() {
         pushFloat(r.width);
         pushFloat(r.height);
     }
-    for (RectTransform* c : rectChildren()) {
+    for (RectTransform* c : LayoutChildren()) {
         now.push_back(reinterpret_cast<std::uintptr_t>(c));
         // Children's size inputs (content, layout elements changed in place, tweens) count too.
         for (int axis = 0; axis < 2; ++axis) {
-            pushFloat(LayoutUtility::GetMinSize(c, axis));
-            pushFloat(LayoutUtility::GetPreferredSize(c, axis));
-            pushFloat(LayoutUtility::GetFlexibleSize(c, axis));
+            float min, preferred, flexible;
+            SizesOf(c, axis, min, preferred, flexible);
+            pushFloat(min);
+            pushFloat(preferred);
+            pushFloat(flexible);
         }
     }
     if (now == signature) return false;
-    signature = std::move(now);
+    signature.swap(now);
     return true;
 }
 
@@ -197,9 +289,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        SizesOf(child, axis, min, preferred, flexible);
     }
     if (forceExpand) flexible = std::max(flexible, 1.f);
 }
@@ -210,7 +300,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     bool alongOtherAxis = isVertical != (axis == 1);
-    auto children = rectChildren();
+    const auto& children = LayoutChildren();
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -239,7 +329,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     int a = static_cast<int>(childAlignment);
     float alignmentOnAxis = axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
     bool alongOtherAxis = isVertical != (axis == 1);
-    auto children = rectChildren();
+    auto& children = LayoutChildren();
     if (reverseArrangement) std::reverse(children.begin(), children.end());
 
     if (alongOtherAxis) {
@@ -288,7 +378,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 // ---- grid -----------------------------------------------------------------------------------
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
-    int count = static_cast<int>(rectChildren().size());
+    int count = static_cast<int>(LayoutChildren().size());
     int minColumns = 0, preferredColumns = 0;
     if (constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = constraintCount;
@@ -304,7 +394,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
-    int count = static_cast<int>(rectChildren().size());
+    int count = static_cast<int>(LayoutChildren().size());
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / std::max(1, constraintCount) - 0.001f));
@@ -321,7 +411,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-    auto children = rectChildren();
+    const auto& children = LayoutChildren();
     int count = static_cast<int>(children.size());
     if (axis == 0) {
         // Sizes only; positions follow with the vertical pass.
@@ -375,24 +465,28 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 // ---- fitter ---------------------------------------------------------------------------------
 
 void ContentSizeFitter::OnEnable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+    if (IsRect(transform())) LayoutRebuilder::MarkLayoutForRebuild(static_cast<RectTransform*>(transform()));
 }
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
-    if (!rt || mode == FitMode::Unconstrained) return;
+    if (!IsRect(transform()) || mode == FitMode::Unconstrained) return;
+    auto* rt = static_cast<RectTransform*>(transform());
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(axis, size);
 }
 
 // ---- rebuilder ------------------------------------------------------------------------------
 
+void AppendLayoutSettings(const LayoutGroup& group, std::vector<std::uintptr_t>& out) { group.AppendSettings(out); }
+
 namespace {
 void CalculateInputs(Transform* t, int axis) {
     if (!t->gameObject()->activeInHierarchy()) return;
     for (Transform* c : t->Children()) CalculateInputs(c, axis);
-    for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>()) {
+    for (const auto& c : t->gameObject()->Components()) {
+        if (PartOf(c.get()) != Part::Group) continue;
+        auto* g = static_cast<LayoutGroup*>(c.get());
         if (!g->enabled()) continue;
         if (axis == 0)
             g->CalculateLayoutInputHorizontal();
@@ -404,14 +498,18 @@ void CalculateInputs(Transform* t, int axis) {
 void Control(Transform* t, int axis) {
     if (!t->gameObject()->activeInHierarchy()) return;
     // Own size first, then the children's placement within it.
-    for (ContentSizeFitter* f : t->gameObject()->GetComponents<ContentSizeFitter>()) {
+    for (const auto& c : t->gameObject()->Components()) {
+        if (PartOf(c.get()) != Part::Fitter) continue;
+        auto* f = static_cast<ContentSizeFitter*>(c.get());
         if (!f->enabled()) continue;
         if (axis == 0)
             f->SetLayoutHorizontal();
         else
             f->SetLayoutVertical();
     }
-    for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>()) {
+    for (const auto& c : t->gameObject()->Components()) {
+        if (PartOf(c.get()) != Part::Group) continue;
+        auto* g = static_cast<LayoutGroup*>(c.get());
         if (!g->enabled()) continue;
         if (axis == 0)
             g->SetLayoutHorizontal();
@@ -426,17 +524,167 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect) return;
     RectTransform* root = rect;
     for (Transform* p = rect->parent(); p; p = p->parent()) {
-        auto* prt = dynamic_cast<RectTransform*>(p);
-        if (!prt || !ActiveGroup(p->gameObject())) break;
-        root = prt;
+        if (!IsRect(p) || !ActiveGroup(p->gameObject())) break;
+        root = static_cast<RectTransform*>(p);
     }
     for (auto& p : Pending())
         if (p.get() == root) return;
     Pending().emplace_back(root);
 }
 
+namespace {
+// Everything a layout under a root reads, in walk order, for telling an unchanged layout from a
+// changed one. Taken after a rebuild, it holds the rebuild's own results (the rect fields), so a
+// rectangle moved by anything else since also counts as a change.
+// Recording: words go to a list. Comparing: words are checked against a recorded list in order,
+// and the walk stops at the node after the first that differs.
+struct Recorder {
+    std::vector<std::uint32_t>& out;
+    static constexpr bool differs = false;
+    void Word(std::uint32_t v) { out.push_back(v); }
+};
+
+struct Comparer {
+    const std::uint32_t* words;
+    size_t size, at = 0;
+    bool differs = false;
+    void Word(std::uint32_t v) {
+        if (at < size)
+            differs |= words[at] != v;
+        else
+            differs = true;
+        ++at;
+    }
+};
+
+template <class Sink>
+struct Snapshot {
+    Sink& sink;
+    void Word(std::uint32_t v) { sink.Word(v); }
+    void Pointer(const void* p) {
+        auto v = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+        sink.Word(static_cast<std::uint32_t>(v));
+        sink.Word(static_cast<std::uint32_t>(v >> 32));
+    }
+    void Float(float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        sink.Word(bits);
+    }
+    void Vec(Vector2 v) { Float(v.x), Float(v.y); }
+};
+
+struct SnapshotOf {
+    Ptr<RectTransform> root;
+    std::vector<std::uint32_t> values;
+};
+
+std::vector<SnapshotOf>& Snapshots() {
+    static std::vector<SnapshotOf> list;
+    return list;
+}
+
+LayoutRebuilder::Counts counts;
+
+template <class Sink>
+void TakeNode(const Transform* t, Snapshot<Sink>& s, std::vector<std::uintptr_t>& settings) {
+    if (s.sink.differs) return;
+    const GameObject* go = t->gameObject();
+    s.Pointer(t);
+    s.Word(go->activeInHierarchy() ? 1 : 0);
+    if (!go->activeInHierarchy()) return;
+    if (IsRect(t)) {
+        auto* rt = static_cast<const RectTransform*>(t);
+        s.Vec(rt->anchorMin), s.Vec(rt->anchorMax), s.Vec(rt->anchoredPosition), s.Vec(rt->sizeDelta), s.Vec(rt->pivot);
+    }
+    for (const auto& c : go->Components()) {
+        Part part = PartOf(c.get());
+        if (part == Part::Other) continue;
+        auto* b = static_cast<const Behaviour*>(c.get());
+        s.Pointer(b);
+        s.Word((b->enabled() ? 1u : 0u) | (b->IsDestroyPending() ? 2u : 0u));
+        if (!b->enabled()) continue;
+        switch (part) {
+            case Part::Element: {
+                auto* e = static_cast<const LayoutElement*>(b);
+                s.Word(e->ignoreLayout);
+                for (float f : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
+                    s.Float(f);
+                break;
+            }
+            case Part::Group:
+                settings.clear();
+                AppendLayoutSettings(*static_cast<const LayoutGroup*>(b), settings);
+                for (std::uintptr_t v : settings) s.Pointer(reinterpret_cast<const void*>(v));
+                break;
+            case Part::Fitter: {
+                auto* f = static_cast<const ContentSizeFitter*>(b);
+                s.Word(static_cast<std::uint32_t>(f->horizontalFit) | static_cast<std::uint32_t>(f->verticalFit) << 8);
+                break;
+            }
+            case Part::Graphic: {
+                auto* g = static_cast<const Graphic*>(b);
+                s.Float(g->preferredWidth());
+                s.Float(g->preferredHeight());
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    s.Word(static_cast<std::uint32_t>(t->childCount()));
+    for (const Transform* c : t->Children()) TakeNode(c, s, settings);
+}
+
+template <class Sink>
+void Take(const RectTransform* root, Sink& sink) {
+    static std::vector<std::uintptr_t> settings;
+    Snapshot<Sink> s{sink};
+    // The root's own size follows its parent's rectangle.
+    Rect r = root->rect();
+    s.Float(r.width), s.Float(r.height);
+    TakeNode(root, s, settings);
+}
+
+void RecordInputs(const RectTransform* root, std::vector<std::uint32_t>& out) {
+    out.clear();
+    Recorder sink{out};
+    Take(root, sink);
+}
+
+bool InputsMatch(const RectTransform* root, const std::vector<std::uint32_t>& recorded) {
+    Comparer sink{recorded.data(), recorded.size()};
+    Take(root, sink);
+    return !sink.differs && sink.at == recorded.size();
+}
+}  // namespace
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
+    auto& list = Snapshots();
+    auto it = std::find_if(list.begin(), list.end(), [root](const SnapshotOf& e) { return e.root.get() == root; });
+    if (it != list.end() && InputsMatch(root, it->values)) {
+        ++counts.unchanged;
+        std::erase_if(Pending(), [root](const Ptr<RectTransform>& p) { return !p || p.get() == root; });
+        return;
+    }
+    Ptr<RectTransform> alive(root);
+    Rebuild(root);
+    ++counts.rebuilt;
+    // The rebuilt handlers may have added roots or destroyed this one: find the entry again.
+    std::erase_if(list, [](const SnapshotOf& e) { return !e.root; });
+    if (!alive) return;
+    it = std::find_if(list.begin(), list.end(), [root](const SnapshotOf& e) { return e.root.get() == root; });
+    if (it == list.end()) {
+        list.push_back({Ptr<RectTransform>(root), {}});
+        it = list.end() - 1;
+    }
+    RecordInputs(root, it->values);
+}
+
+LayoutRebuilder::Counts LayoutRebuilder::RebuildCounts() { return counts; }
+
+void LayoutRebuilder::Rebuild(RectTransform* root) {
     for (int axis = 0; axis < 2; ++axis) {
         CalculateInputs(root, axis);
         Control(root, axis);
@@ -467,6 +715,7 @@ void LayoutRebuilder::RebuildPending() {
 void LayoutRebuilder::Internal_Clear() {
     Pending().clear();
     Groups().clear();
+    Snapshots().clear();
 }
 
 }  // namespace kesh

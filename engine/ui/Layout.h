@@ -47,7 +47,7 @@ public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const;
     // Active RectTransform children that take part in layout.
     std::vector<RectTransform*> rectChildren() const;
 
@@ -72,6 +72,7 @@ public:
 
 private:
     friend struct EngineAccess;
+    friend void AppendLayoutSettings(const LayoutGroup& group, std::vector<std::uintptr_t>& out);
     // Children or own size changed since the last rebuild.
     bool Internal_ChangedSinceRebuild();
 
@@ -88,9 +89,13 @@ protected:
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
 
+    // rectChildren() into a buffer kept across calls (valid until the next call).
+    std::vector<RectTransform*>& LayoutChildren() const;
+
 private:
     float totalMin[2] = {}, totalPreferred[2] = {}, totalFlexible[2] = {};
-    std::vector<std::uintptr_t> signature;
+    std::vector<std::uintptr_t> signature, scratch;
+    mutable std::vector<RectTransform*> childBuffer;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -187,8 +192,15 @@ class LayoutRebuilder {
 public:
     // Queues the layout around `rect` (from the topmost controlling parent) for the next pass.
     static void MarkLayoutForRebuild(RectTransform* rect);
-    // Rebuilds the layout under `layoutRoot` at once.
+    // Rebuilds the layout under `layoutRoot` at once, unless nothing the layout reads (objects,
+    // their active state and order, rect fields, element, group and fitter settings, graphics'
+    // preferred sizes) changed since its last rebuild: then every rectangle is already in place.
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
+    // Rebuilds of a layout root run, and those found unchanged and skipped (all roots).
+    struct Counts {
+        std::uint64_t rebuilt = 0, unchanged = 0;
+    };
+    static Counts RebuildCounts();
     // Runs every queued rebuild, and those of groups whose children changed (each frame).
     static void RebuildPending();
     // Raised after each rebuilt layout root.
@@ -197,6 +209,7 @@ public:
 private:
     friend struct EngineAccess;
     static void Internal_Clear();
+    static void Rebuild(RectTransform* root);
 };
 
 }  // namespace kesh

@@ -262,4 +262,44 @@ TEST_F(TransformTest, RectFieldsWrittenInPlaceReachCachedRectsAndCorners) {
     ExpectNear(plain->transform()->position(), {1, 0, 0});
 }
 
+TEST_F(TransformTest, PositionOfACleanTransformComputesNoMatrix) {
+    Chain c;
+    std::uint64_t before = EngineAccess::WorldRecomputes<Transform>();
+    for (int i = 0; i < 3; ++i) ExpectNear(c.leaf->transform()->position(), {4, 6, 0});
+    EXPECT_EQ(EngineAccess::WorldRecomputes<Transform>(), before);
+}
+
+TEST_F(TransformTest, ReadScopesSeeRectFieldsWrittenBeforeThem) {
+    GameObject* root = GameObject::Create("Canvas", nullptr, true);
+    auto* rootRect = static_cast<RectTransform*>(root->transform());
+    GameObject* panel = GameObject::Create("Panel", root->transform(), true);
+    auto* panelRect = static_cast<RectTransform*>(panel->transform());
+    panelRect->anchorMin = {0, 0};
+    panelRect->anchorMax = {1, 1};
+    panelRect->sizeDelta = {0, 0};
+    GameObject* dot = GameObject::Create("Dot", panel->transform(), true);
+    auto* dotRect = static_cast<RectTransform*>(dot->transform());
+    dotRect->anchorMin = dotRect->anchorMax = {1, 1};
+    dotRect->sizeDelta = {10, 10};
+    // Each width is written between scopes (the same one twice: a clean read in a new scope), and
+    // read in an outer and a nested scope through the dot below the stretched panel.
+    for (float width : {200.f, 400.f, 400.f, 150.f}) {
+        SCOPED_TRACE(width);
+        rootRect->sizeDelta = {width, 100};
+        Transform::ReadScope outer;
+        Vector3 corners[4];
+        dotRect->GetWorldCorners(corners);
+        ExpectNear(corners[2], {width / 2 + 5, 55, 0});
+        {
+            Transform::ReadScope inner;
+            EXPECT_FLOAT_EQ(panelRect->rect().width, width);
+            ExpectNear(dot->transform()->position(), {width / 2, 50, 0});
+        }
+        ExpectSameWorld(dot->transform());
+    }
+    // Outside any scope every read compares the fields again.
+    dotRect->anchoredPosition = {-2, 0};
+    ExpectNear(dot->transform()->position(), {73, 50, 0});
+}
+
 }  // namespace

@@ -201,6 +201,36 @@ public:
     void OnBecameInvisible() { notices.push_back("invisible"); }
 };
 
+// Destroys other sprites the moment it is first seen.
+class VisibilityDestroyer : public MonoBehaviour {
+    KESH_OBJECT(VisibilityDestroyer, MonoBehaviour)
+public:
+    std::vector<Ptr<GameObject>> victims;
+    void OnBecameVisible() {
+        for (auto& v : victims)
+            if (v) DestroyImmediate(v.get());
+    }
+};
+
+TEST_F(SpriteDraw, RenderersDestroyedByAVisibilityNoticeAreSkippedThatFrame) {
+    MakeCamera();
+    // Created after the destroyer, so they come later in the frame's renderer list.
+    auto* first = MakeSprite("first", Color(1, 0, 0), {-1, 0, 0});
+    auto* later = MakeSprite("later", Color(0, 1, 0), {0, 0, 0});
+    auto* last = MakeSprite("last", Color(0, 0, 1), {1, 0, 0});
+    auto* destroyer = first->gameObject()->AddComponent<VisibilityDestroyer>();
+    destroyer->victims = {Ptr<GameObject>(later->gameObject()), Ptr<GameObject>(last->gameObject())};
+    Step(1);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(destroyer->victims[0]);
+    EXPECT_FALSE(destroyer->victims[1]);
+    // The next frame draws the survivor alone.
+    ImageData img = Frame();
+    EXPECT_EQ(At(img, CX - 100, CY), kRed);
+    EXPECT_EQ(At(img, CX, CY), kBlack);
+    EXPECT_EQ(RenderDevice::Stats().worldItems, 1);
+}
+
 TEST_F(SpriteDraw, VisibilityNoticesFollowTheCamera) {
     Camera* cam = MakeCamera();
     auto* r = MakeSprite("s", Color(1, 0, 0), {0, 0, 0});
@@ -276,6 +306,8 @@ TEST_F(SpriteDraw, ScreenItemsOverlayTheWorldWithinTheirClip) {
 }
 
 }  // namespace kesh::test
+
+KESH_TYPE(kesh::test::VisibilityDestroyer) { t.Method("OnBecameVisible", &kesh::test::VisibilityDestroyer::OnBecameVisible); }
 
 KESH_TYPE(kesh::test::VisibilityProbe) {
     t.Method("OnBecameVisible", &kesh::test::VisibilityProbe::OnBecameVisible);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/EngineAccess.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -194,6 +197,94 @@ TEST_F(UiTest, LabelsReportTheirTextSizeToLayout) {
     label->SetText("Hi there, a longer line");
     Step();
     EXPECT_GT(box->rect().width, shortWidth * 3);
+}
+
+// A forced rebuild with nothing changed leaves every rectangle as it is and runs no layout; each
+// kind of input the layout reads, changed in place, makes the next forced rebuild run again.
+TEST_F(UiTest, ForcedRebuildRunsOnlyWhenSomethingTheLayoutReadsChanged) {
+    struct List {
+        RectTransform* box;
+        VerticalLayoutGroup* group;
+        std::vector<RectTransform*> items;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(List&)> change;
+        bool rebuilds;
+        float height;  // the fitted list after the rebuild
+    };
+    // 3 items of 20 with 4 between: 68.
+    const Case cases[] = {
+        {"nothing", [](List&) {}, false, 68},
+        {"element size", [](List& l) { l.items[1]->GetComponent<LayoutElement>()->preferredHeight = 30; }, true, 78},
+        {"group spacing", [](List& l) { l.group->spacing = 10; }, true, 80},
+        {"group padding", [](List& l) { l.group->padding.top = 6; }, true, 74},
+        {"child moved by hand",
+         [](List& l) {
+             l.items[0]->anchoredPosition = {5, 5};
+         },
+         true, 68},
+        {"child resized by hand",
+         [](List& l) {
+             l.items[2]->sizeDelta = {1, 1};
+         },
+         true, 68},
+        {"child hidden", [](List& l) { l.items[2]->gameObject()->SetActive(false); }, true, 44},
+        {"child ignored", [](List& l) { l.items[0]->GetComponent<LayoutElement>()->ignoreLayout = true; }, true, 44},
+        {"element disabled", [](List& l) { l.items[0]->GetComponent<LayoutElement>()->SetEnabled(false); }, true, 48},
+        {"fitter off", [](List& l) { l.box->GetComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::Unconstrained; },
+         true, 68},
+        {"child order", [](List& l) { l.items[2]->SetAsFirstSibling(); }, true, 68},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        List l;
+        l.box = Box("List", {0, 0}, {200, 10}, nullptr, false);
+        l.group = l.box->gameObject()->AddComponent<VerticalLayoutGroup>();
+        l.group->spacing = 4;
+        l.group->childForceExpandHeight = false;
+        l.box->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 3; ++i) {
+            RectTransform* item = Box("Item", {0, 0}, {10, 10}, l.box);
+            item->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 20;
+            l.items.push_back(item);
+        }
+        LayoutRebuilder::ForceRebuildLayoutImmediate(l.box);
+        ASSERT_NEAR(l.box->rect().height, 68, kTol);
+        const Vector2 first = l.items[0]->anchoredPosition;
+        LayoutRebuilder::Counts before = LayoutRebuilder::RebuildCounts();
+        c.change(l);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(l.box);
+        LayoutRebuilder::Counts after = LayoutRebuilder::RebuildCounts();
+        EXPECT_EQ(after.rebuilt - before.rebuilt, c.rebuilds ? 1u : 0u);
+        EXPECT_EQ(after.unchanged - before.unchanged, c.rebuilds ? 0u : 1u);
+        EXPECT_NEAR(l.box->rect().height, c.height, kTol);
+        // A hand-placed child is put back where the layout wants it.
+        if (std::string(c.name) == "child moved by hand") {
+            EXPECT_EQ(l.items[0]->anchoredPosition, first);
+        }
+        if (std::string(c.name) == "child resized by hand") {
+            EXPECT_NEAR(l.items[2]->rect().height, 20, kTol);
+        }
+        // Settled: the same call again changes nothing.
+        LayoutRebuilder::ForceRebuildLayoutImmediate(l.box);
+        EXPECT_EQ(LayoutRebuilder::RebuildCounts().rebuilt, after.rebuilt);
+        DestroyImmediate(l.box->gameObject());
+    }
+}
+
+TEST_F(UiTest, ForcedRebuildOfADestroyedRootDoesNotMatchItsOldRecord) {
+    // A new root built the same way after the old one is destroyed still gets its layout.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        RectTransform* box = Box("List", {0, 0}, {200, 10}, nullptr, false);
+        box->gameObject()->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+        box->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        Box("Item", {0, 0}, {10, 10}, box)->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 25;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(box);
+        EXPECT_NEAR(box->rect().height, 25, kTol);
+        DestroyImmediate(box->gameObject());
+    }
 }
 
 }  // namespace
