@@ -47,12 +47,14 @@ bool ManyColours(const fs::path& png) {
     return false;
 }
 
-// The statuses the play's five doors set.
-void ExpectDoorsOpen(const Json& store, const char* file) {
+// The statuses the play's five doors set, and those of the first room's hint (the lamp looked at),
+// its guide (the knock completes it), the prop used on the lamp and the achievement's lamp.
+void ExpectStatusesSet(const Json& store, const char* file) {
     SCOPED_TRACE(file);
     Json statuses = Entry(store, "GameStatusSaveManager");
     ASSERT_TRUE(statuses.is_object()) << store.dump();
-    for (const char* id : {"1-1908B-1", "1-1909B-1", "1-1910B-1", "1-1908G-1", "1-1909G-1"})
+    for (const char* id : {"1-1908B-1", "1-1909B-1", "1-1910B-1", "1-1908G-1", "1-1909G-1", "1-1908B-lamp", "1-1908B-knock",
+                           "1-1908B-door-guided", "1-1908B-2", "1-1908B-3"})
         EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id;
     Json levels = Entry(store, "WindowsLevelStatusManager");
     ASSERT_TRUE(levels.is_object());
@@ -77,9 +79,26 @@ void ExpectPlayed(const kesh::test::CommandResult& r, const kesh::test::TempDir&
 
     // The course of the play, in order.
     const std::vector<std::string> order = {
-        "Flow: enter FlowLogin",       "当前关卡：LevelLevelHealth",  "Flow: enter FlowLogo",          "Flow: enter FlowMenu",
-        "当前关卡：LevelLevelStory",   "当前关卡：LevelC1-S1-B",      "当前关卡：LevelC1-S1-G",        "the chapter ends",
-        "Flow: enter FlowCurtainCall", "当前关卡：LevelLevelC6-S1-G", "当前关卡：LevelLevelMenuScene", "当前关卡：LevelC1-S1-G",
+        "Flow: enter FlowLogin",
+        "当前关卡：LevelLevelHealth",
+        "Flow: enter FlowLogo",
+        "Flow: enter FlowMenu",
+        "当前关卡：LevelLevelStory",
+        "当前关卡：LevelC1-S1-B",
+        // The two props picked up, the oil used on the can, the oil can it gives used on the lamp.
+        "非延迟获取道具: Item_Can",
+        "非延迟获取道具: Item_Oil",
+        "使用道具： Item_Oil",
+        "使用道具： Item_Can",
+        "非延迟获取道具: Item_OilCan",
+        "使用道具： Item_OilCan",
+        "prop demo: the lamp is lit",
+        "当前关卡：LevelC1-S1-G",
+        "the chapter ends",
+        "Flow: enter FlowCurtainCall",
+        "当前关卡：LevelLevelC6-S1-G",
+        "当前关卡：LevelLevelMenuScene",
+        "当前关卡：LevelC1-S1-G",
     };
     size_t at = 0;
     for (const std::string& line : order) {
@@ -89,8 +108,9 @@ void ExpectPlayed(const kesh::test::CommandResult& r, const kesh::test::TempDir&
     for (const char* fault : {"关卡加载失败", "[音效参数未初始化]", "项目未设置"})
         EXPECT_EQ(r.output.find(fault), std::string::npos) << fault;
 
-    for (const char* screen : {"health-notice", "logo", "menu", "settings", "title-card", "1908B", "1909B", "1910B", "1908G", "ending",
-                               "credits", "menu-again", "continue"}) {
+    for (const char* screen :
+         {"health-notice", "logo", "menu", "settings", "title-card", "1908B-hint", "1908B-guide-done", "1908B-combined", "1908B-lamp-lit",
+          "1908B-achievement", "1908B", "1909B", "1910B", "1908G", "ending", "credits", "menu-again", "continue"}) {
         fs::path shot = shots.path() / ("sample-" + std::string(screen) + ".png");
         EXPECT_TRUE(fs::exists(shot)) << shot;
         EXPECT_TRUE(ManyColours(shot)) << shot;
@@ -98,20 +118,21 @@ void ExpectPlayed(const kesh::test::CommandResult& r, const kesh::test::TempDir&
 
     fs::path saves = data.path() / "savedatas";
     Json working = ReadStore(saves / "savedata.sav");
-    ExpectDoorsOpen(working, "savedata.sav");
+    ExpectStatusesSet(working, "savedata.sav");
     Json diaries = Entry(working, "DiaryBook");
     ASSERT_TRUE(diaries.is_object());
     EXPECT_TRUE(diaries["diaryBookDataB"]["diaryDatas"].contains("1910B"));
     EXPECT_TRUE(diaries["diaryBookDataG"]["diaryDatas"].contains("1909G"));
     // Continue put the play into the chapter's slot before loading it back.
-    ExpectDoorsOpen(ReadStore(saves / "savedata_C1S1.sav"), "savedata_C1S1.sav");
+    ExpectStatusesSet(ReadStore(saves / "savedata_C1S1.sav"), "savedata_C1S1.sav");
 
     Json settings = ReadStore(saves / "settings.sav");
     ASSERT_TRUE(settings.is_object());
     EXPECT_EQ(settings.value("CH1", ""), "1");          // the first room unlocks the chapter
     EXPECT_EQ(settings.value("HintTipType", ""), "0");  // hints turned off in the settings window
     EXPECT_EQ(settings.value("ChapterSlotId", ""), "C1S1");
-    EXPECT_EQ(settings.value("C1S1", ""), "0");  // the chapter's intro has ended
+    EXPECT_EQ(settings.value("C1S1", ""), "0");          // the chapter's intro has ended
+    EXPECT_EQ(settings.value("EAchieve_1", ""), "100");  // the lighthouse lamp's achievement
 }
 
 TEST(SampleGameRun, APlayFromStartToTheCreditsIsCapturedAndSaved) {
