@@ -17,18 +17,8 @@ class AddictionRegisterWindowTest : public test::AntiKitTest {
 protected:
     void SetUp() override {
         AntiKitTest::SetUp();
-        std::ifstream in(test::SourceDir() / "content/Resources/Windows/AntiAddictionRegister.json", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        WriteContent("Resources/Windows/AntiAddictionRegister.json", text.str());
-        AntiAddictionSystem::localClock = [] {
-            std::tm t{};
-            t.tm_year = 2026 - 1900;
-            t.tm_mon = 5;
-            t.tm_mday = 10;
-            t.tm_hour = 12;
-            return t;
-        };
+        CopyKitFile("Windows/AntiAddictionRegister.json");
+        ClockAtNoon();
         system = AntiAddictionSystem::Instance();
         ASSERT_TRUE(InitAndWait(system));
         AddictionRegisterWindow::Open();
@@ -37,7 +27,6 @@ protected:
         ASSERT_TRUE(AddictionRegisterWindow::IsOpen());
     }
     void TearDown() override {
-        AntiAddictionSystem::localClock = nullptr;
         EngineAccess::ReachabilityOverride<Application>() = nullptr;
         AntiKitTest::TearDown();
     }

@@ -15,31 +15,13 @@ class AntiAdictionExampleTest : public test::AntiKitTest {
 protected:
     void SetUp() override {
         AntiKitTest::SetUp();
-        AntiAddictionSystem::localClock = [] {
-            std::tm t{};
-            t.tm_year = 2026 - 1900;
-            t.tm_mon = 5;
-            t.tm_mday = 10;
-            t.tm_hour = 12;
-            return t;
-        };
+        ClockAtNoon();
         GameObject* go = GameObject::Create("Example", nullptr, true);
         amount = GameObject::Create("Amount", nullptr, true)->AddComponent<InputField>();
         info = GameObject::Create("Info", nullptr, true)->AddComponent<Text>();
         panel = go->AddComponent<AntiAdictionExample>();
         panel->payAmountText = amount;
         panel->playerInfoText = info;
-    }
-    void TearDown() override {
-        AntiAddictionSystem::localClock = nullptr;
-        AntiKitTest::TearDown();
-    }
-    // The kit initialised with today's rule chosen.
-    AntiAddictionSystem* Running() {
-        AntiAddictionSystem* system = AntiAddictionSystem::Instance();
-        EXPECT_TRUE(InitAndWait(system));
-        system->timeLimitData = AntiAddictionSystem::GetTimeLimitData(AntiSetting::timeLimitSetting(), 0);
-        return system;
     }
 
     AntiAdictionExample* panel = nullptr;

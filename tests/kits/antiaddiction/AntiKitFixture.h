@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/antiaddiction/AntiGUIControl.h"
 #include "kits/antiaddiction/AntiSaveSystem.h"
+#include "kits/antiaddiction/AntiSetting.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/servicefake/ServiceFake.h"
 
@@ -39,13 +41,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* file : {"AntiCanvas.json", "AntiDarkModal.json", "AntiMessageBoard.json", "AntiTimeUI.json",
-                                 "Windows/AntiAddictionWarningWindow.json"}) {
-            std::ifstream in(SourceDir() / "content/Resources" / file, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            ASSERT_FALSE(text.str().empty()) << file;
-            WriteContent(std::string("Resources/") + file, text.str());
-        }
+                                 "Windows/AntiAddictionWarningWindow.json"})
+            CopyKitFile(file);
         ASSERT_TRUE(fake.Start());
         WriteSetting("KeshTest", fake.Url(fake::ServiceFake::AntiSettingPath));
         store = std::make_shared<AntiDictionarySaveFile>();
@@ -53,10 +50,40 @@ protected:
         AddictionWarningWindow::quitHook = [this] { ++quits; };
     }
     void TearDown() override {
+        AntiAddictionSystem::localClock = nullptr;
         AddictionWarningWindow::quitHook = nullptr;
         AntiSaveSystem::SetCustomSaveFile(nullptr);
         fake.Stop();
         EngineTest::TearDown();
+    }
+
+    // Copies one of the shipped kit files (below content/Resources) into the test's content.
+    void CopyKitFile(const std::string& file) {
+        std::ifstream in(SourceDir() / "content/Resources" / file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << file;
+        WriteContent("Resources/" + file, text.str());
+    }
+
+    // The kit's wall clock stands at noon on 2026-06-10 until the test ends.
+    static void ClockAtNoon() {
+        AntiAddictionSystem::localClock = [] {
+            std::tm t{};
+            t.tm_year = 2026 - 1900;
+            t.tm_mon = 5;
+            t.tm_mday = 10;
+            t.tm_hour = 12;
+            return t;
+        };
+    }
+
+    // The kit initialised with today's rule chosen.
+    AntiAddictionSystem* Running() {
+        AntiAddictionSystem* system = AntiAddictionSystem::Instance();
+        EXPECT_TRUE(InitAndWait(system));
+        system->timeLimitData = AntiAddictionSystem::GetTimeLimitData(AntiSetting::timeLimitSetting(), 0);
+        return system;
     }
 
     void WriteSetting(const std::string& projectName, const std::string& url) {

@@ -18,28 +18,8 @@ class AntiSettingToolsTest : public test::AntiKitTest {
 protected:
     void SetUp() override {
         AntiKitTest::SetUp();
-        std::ifstream in(test::SourceDir() / "content/Resources/Windows/AntiAddictionRegister.json", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        WriteContent("Resources/Windows/AntiAddictionRegister.json", text.str());
-        AntiAddictionSystem::localClock = [] {
-            std::tm t{};
-            t.tm_year = 2026 - 1900;
-            t.tm_mon = 5;
-            t.tm_mday = 10;
-            t.tm_hour = 12;
-            return t;
-        };
-    }
-    void TearDown() override {
-        AntiAddictionSystem::localClock = nullptr;
-        AntiKitTest::TearDown();
-    }
-    AntiAddictionSystem* Running() {
-        AntiAddictionSystem* system = AntiAddictionSystem::Instance();
-        EXPECT_TRUE(InitAndWait(system));
-        system->timeLimitData = AntiAddictionSystem::GetTimeLimitData(AntiSetting::timeLimitSetting(), 0);
-        return system;
+        CopyKitFile("Windows/AntiAddictionRegister.json");
+        ClockAtNoon();
     }
     static std::optional<WarningType> Shown() {
         return WarningShown() ? std::optional(Warning()->_currentProperty->warningType) : std::nullopt;
