@@ -5,18 +5,10 @@ first achievement; and the play-tracking sample scene "PlayTrackingDemo". Flat c
 text, drawn by the engine; run again after changing this file:
     python3 scripts/make-achievement-screens.py
 """
-import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, at, full, image, node, text, write
 
-INK = [0.16, 0.13, 0.11, 1]
-PAPER = [0.95, 0.91, 0.83, 1]
-NIGHT = [0.11, 0.15, 0.2, 1]
-BRASS = [0.72, 0.56, 0.3, 1]
-MOSS = [0.33, 0.45, 0.34, 1]
-WHITE = [1, 1, 1, 1]
-CLEAR = [1, 1, 1, 0]
 
 # The sample's achievements: id, name, text while locked, text once unlocked. The game's own rules
 # unlock "2" to "4" (props picked up) and "14" to "20" (sets of rule keys); the sample room's lamp
@@ -48,40 +40,6 @@ class Ids:
         return self.n
 
 
-def full():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def at(x, y, w, h, anchor=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-
-
-def node(name, rect, components=None, children=None, active=True, oid=None, scale=None):
-    n = {"name": name, "rectTransform": rect}
-    if scale is not None:
-        n["rectTransform"] = dict(rect, scale=scale)
-    if oid is not None:
-        n["id"] = oid
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color, raycast=False, oid=None):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid is not None:
-        c["id"] = oid
-    return c
-
-
-def text(value, size, color=INK, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}}
-
-
 def localised(name, rect, size, color, oid, align="MiddleCenter"):
     return node(name, rect, [text("", size, color, align), {"type": "LocalizationLabel", "id": oid}])
 
@@ -98,14 +56,6 @@ def button(name, caption, rect, calls, color=MOSS, size=34, oid=None):
                 [node("Label", full(), [text(caption, size, WHITE)])], oid=oid)
 
 
-def write(relative, document):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def write_text(relative, body):
     path = os.path.join(ROOT, relative)
     with open(path, "w", encoding="utf-8") as f:
@@ -118,6 +68,9 @@ def table():
     rows = ["id,title,lockDesc,unlockDesc,type,nameDesc", "#编号,名称,未解锁说明,已解锁说明,类型,备注"]
     for aid, name, _, _ in ACHIEVEMENTS:
         rows.append("%s,Achv_%s_Title,Achv_%s_Lock,Achv_%s_Unlock,1,%s" % (aid, aid, aid, aid, name))
+    # The sample game's own two, unlocked by its content actions (their texts are in the tables).
+    rows.append("A001,Ach_A001_title,Ach_A001_lock,Ach_A001_unlock,1,the lighthouse lamp lit")
+    rows.append("A002,Ach_A002_title,Ach_A002_lock,Ach_A002_unlock,2,the first chapter finished")
     return "\n".join(rows) + "\n"
 
 

@@ -4,18 +4,7 @@ ending window, the demo end card, the menu scene and the chapter title card scen
 The art is flat colour panels and text, drawn by the engine; run again after changing this file:
     python3 scripts/make-menu-screens.py
 """
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-
-INK = [0.16, 0.13, 0.11, 1]
-PAPER = [0.95, 0.91, 0.83, 1]
-NIGHT = [0.11, 0.15, 0.2, 1]
-BRASS = [0.72, 0.56, 0.3, 1]
-MOSS = [0.33, 0.45, 0.34, 1]
-RUST = [0.55, 0.31, 0.26, 1]
-WHITE = [1, 1, 1, 1]
+from ui_content import BRASS, INK, MOSS, NIGHT, PAPER, RUST, WHITE, at, full, image, node, text, write
 
 
 class Ids:
@@ -27,44 +16,6 @@ class Ids:
         return self.n
 
 
-def full(rect=None):
-    r = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-    if rect:
-        r.update(rect)
-    return r
-
-
-def at(x, y, w, h, anchor=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-
-
-def node(name, rect, components=None, children=None, active=True, oid=None):
-    n = {"name": name, "rectTransform": rect}
-    if oid is not None:
-        n["id"] = oid
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color, raycast=False, oid=None):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid is not None:
-        c["id"] = oid
-    return c
-
-
-def text(value, size, color=INK, align="MiddleCenter", oid=None):
-    c = {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}}
-    if oid is not None:
-        c["id"] = oid
-    return c
-
-
 def label(name, value, size, rect, color=INK, align="MiddleCenter", oid=None):
     return node(name, rect, [text(value, size, color, align, oid)])
 
@@ -73,14 +24,6 @@ def button(name, caption, rect, target, kind, method, color=MOSS, size=34, activ
     calls = [{"target": {"ref": target}, "type": kind, "method": method}]
     kids = [label("Label", caption, size, full(), WHITE)] + (children or [])
     return node(name, rect, [image(color, True), {"type": "Button", "fields": {"onClick": calls}}], kids, active, oid)
-
-
-def write(relative, document):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # ---- the menu view ------------------------------------------------------------------------------
@@ -128,9 +71,21 @@ def menu_view():
         node("PublishInfo", at(0, -500, 1600, 50), [text("", 24, [0.6, 0.62, 0.66, 1], oid=info),
                                                     {"type": "PublishInfoCtrl", "fields": {"info": {"ref": info}}}]),
     ]
+    # The anti-addiction kit's age badge and privacy button (they hide themselves unless the kit's
+    # settings and the system language ask for them).
+    kit = [
+        node("AgeTip", at(90, -100, 96, 112, (0, 1)), [
+            {"type": "Image", "fields": {"color": WHITE}}, {"type": "Button", "id": 120},
+            {"type": "AgeTipButton", "fields": {"button": {"ref": 120}, "icons": [
+                "Images/AntiKit/AgeTip8", "Images/AntiKit/AgeTip12", "Images/AntiKit/AgeTip16"]}}]),
+        node("Privacy", at(150, 60, 220, 56, (0, 0)), [
+            {"type": "Image", "fields": {"color": [0.2, 0.26, 0.33, 0.9]}}, {"type": "AntiPrivacyButton", "id": 121},
+            {"type": "Button", "fields": {"onClick": [{"target": {"ref": 121}, "type": "AntiPrivacyButton", "method": "OnClick"}]}}],
+            [node("Label", full(), [text("隐私政策", 26, [1, 1, 1, 0.9]), {"type": "AntiText"}])]),
+    ]
     root = node("Menu", full(), [{"type": "UI_MainMenuView", "id": view, "fields": {
         "newGameOption": {"ref": new_option}, "continueGameOption": {"ref": continue_option}, "bgmId": "", "surveyId": ""}}],
-        backdrop + column + [new_panel, continue_panel], active=False)
+        backdrop + column + kit + [new_panel, continue_panel], active=False)
     return {"root": root}
 
 
@@ -266,34 +221,6 @@ def story_scene():
     return {"objects": [root]}
 
 
-def girl_chapter_scene():
-    # Continue of a chapter-1 slot never played enters the girl's first scene: the boy's scene
-    # with the girl's years (the chapter table lists 1908 and 1909 for her).
-    with open(os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json"), encoding="utf-8") as f:
-        boy = json.load(f)
-    dropped = {"Level1910B", "Year1910"}
-    removed_ids = set()
-
-    def keep(o):
-        if o.get("name") in dropped:
-            removed_ids.add(o.get("id"))
-            for c in o.get("components", []):
-                removed_ids.add(c.get("id"))
-            return False
-        o["children"] = [c for c in o.get("children", []) if keep(c)]
-        return True
-
-    root = boy["objects"][0]
-    keep(root)
-    for c in root.get("components", []):
-        if c["type"] == "ChapterLevel":
-            c["fields"]["gender"] = "girl"
-            c["fields"]["levelData"] = [r for r in c["fields"]["levelData"] if r.get("ref") not in removed_ids]
-    text = json.dumps(boy, ensure_ascii=False)
-    text = text.replace("LevelC1-S1-B", "LevelC1-S1-G").replace("Level1908B", "Level1908G").replace("Level1909B", "Level1909G")
-    return json.loads(text)
-
-
 if __name__ == "__main__":
     write("Resources/Views/Menu.json", menu_view())
     write("Resources/Views/CurtainCall.json", curtain_call_view())
@@ -302,4 +229,3 @@ if __name__ == "__main__":
     write("Resources/Windows/DemoEning.json", demo_end_window())
     write("Scenes/LevelMenuScene.json", menu_scene())
     write("Scenes/LevelStory.json", story_scene())
-    write("Scenes/LevelC1-S1-G.json", girl_chapter_scene())
