@@ -557,6 +557,7 @@ void AntiAddictionSystem::Internal_Reset() {
     localClock = nullptr;
     platformSource = nullptr;
     languageSource = nullptr;
+    AntiGUIControl::Internal_Reset();
 }
 
 void RegisterAntiAddictionRun() {

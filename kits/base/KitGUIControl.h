@@ -160,6 +160,12 @@ public:
         for (const std::string& name : names) CleanWindow(name);
     }
     static void CleanUICache() { CleanWindowCache(); }
+    // Engine stop: forgets the layer, the windows, the registered templates and the listeners, so
+    // that a new engine in the same process starts from nothing.
+    static void Internal_Reset() {
+        s() = State{};
+        On_WindowChangeHandle.Clear();
+    }
 
 private:
     struct State {

@@ -101,7 +101,10 @@ void ALMessageBox::FinishClose() {
 
 // Part of the library's registration.
 void RegisterALCanvasRun() {
-    FrameworkRun::OnEngineStop([] { ALCanvas::Instance().Internal_Reset(); });
+    FrameworkRun::OnEngineStop([] {
+        ALCanvas::Instance().Internal_Reset();
+        ALGUIControl::Internal_Reset();
+    });
 }
 
 }  // namespace kesh

@@ -176,6 +176,19 @@ TEST_F(AntiGUIControlTest, TemplatesComeFromTheRegisteredResourceOrTheName) {
     EXPECT_EQ(layer->childCount(), children);  // the copy without a window is not left behind
 }
 
+// A new engine in the same process (tests, a restarted game) starts with no registered
+// templates, layer or windows: a template name registered before must not redirect later opens.
+TEST_F(AntiGUIControlTest, AnEngineStopForgetsRegisteredTemplatesAndWindows) {
+    AntiGUIControl::RegisterWindow({"AntiAddictionRegister", "RegisterWindowFile"});
+    AntiGUIControl::OpenWindow("AntiAddictionRegister");
+    ASSERT_TRUE(AntiGUIControl::GetWindow("AntiAddictionRegister"));
+    UseContent(content.path());
+    EXPECT_FALSE(AntiGUIControl::GetWindowCfg("AntiAddictionRegister"));
+    EXPECT_FALSE(AntiGUIControl::CheckInit());
+    EXPECT_EQ(AntiGUIControl::CurrentWindowName(), "");
+    EXPECT_TRUE(AntiGUIControl::CurrentWindowList().empty());
+}
+
 TEST_F(AntiGUIControlTest, ClosingNeverLoadsAWindow) {
     AntiGUIControl::CloseWindow("Plain");
     AntiGUIControl::CloseWindow("Missing");
