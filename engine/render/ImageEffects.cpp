@@ -1,5 +1,8 @@
 #include "engine/render/ImageEffects.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -27,11 +30,38 @@ std::set<RenderTexture*>& InUse() {
     return used;
 }
 
+// Pixel buffers kept between frames: the effects run on images of the same size every frame, so
+// after the first one nothing is allocated.
+struct Scratch {
+    std::vector<Color32> pixels, blurMid, turned, blurOut, low, up;
+    std::vector<std::int64_t> prefix;
+    std::vector<int> from0, from1, weight;
+};
+Scratch& Buffers() {
+    static Scratch scratch;
+    return scratch;
+}
+
+// Writes `px` (w x h) into `dst`, scaled to its size when it has one of its own.
+void WriteInto(RenderTexture& dst, const std::vector<Color32>& px, int w, int h) {
+    if (dst.width() == 0 || dst.height() == 0) dst.Reinitialize(w, h);
+    if (dst.width() == w && dst.height() == h) {
+        dst.SetPixels32(px);
+        dst.Apply();
+        return;
+    }
+    static RenderTexture staging;
+    if (staging.width() != w || staging.height() != h) staging.Reinitialize(w, h);
+    staging.SetPixels32(px);
+    Graphics::Blit(&staging, &dst);
+}
+
 // Applies `f(Color) -> Color` to every pixel of source into destination (same size).
 template <class F>
 void PerPixel(RenderTexture& src, RenderTexture& dst, F f) {
     if (dst.width() != src.width() || dst.height() != src.height()) dst.Reinitialize(src.width(), src.height());
-    std::vector<Color32> px = src.GetPixels32();
+    std::vector<Color32>& px = Buffers().pixels;
+    px.assign(src.Raw().begin(), src.Raw().end());
     for (auto& p : px) {
         Color c = f(ToColor(p));
         c.a = p.a / 255.f;
@@ -41,31 +71,139 @@ void PerPixel(RenderTexture& src, RenderTexture& dst, F f) {
     dst.Apply();
 }
 
-// One horizontal and one vertical box pass of `radius` pixels, the radius per pixel from `radiusAt`.
+// One box pass along the rows of `in` (w x h) into `out`: each pixel becomes the mean of the
+// 2r + 1 pixels around it, r from `radiusAt(x, y)`, reads past an edge taking the edge pixel.
+// Sums come from running totals along the row, so a pass costs the same for any radius.
 template <class R>
-void BoxBlur(RenderTexture& src, RenderTexture& dst, R radiusAt) {
-    int w = src.width(), h = src.height();
-    if (dst.width() != w || dst.height() != h) dst.Reinitialize(w, h);
-    const std::vector<Color32>& in = src.Raw();
-    std::vector<Color32> mid(in.size()), out(in.size());
-    auto pass = [&](const std::vector<Color32>& a, std::vector<Color32>& b, int dx, int dy) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                int r = std::max(0, radiusAt(x, y));
-                int acc[4] = {0, 0, 0, 0}, n = 0;
-                for (int k = -r; k <= r; ++k) {
-                    int sx = std::clamp(x + k * dx, 0, w - 1), sy = std::clamp(y + k * dy, 0, h - 1);
-                    const Color32& c = a[static_cast<size_t>(sy) * w + sx];
-                    acc[0] += c.r, acc[1] += c.g, acc[2] += c.b, acc[3] += c.a, ++n;
-                }
-                b[static_cast<size_t>(y) * w + x] = {static_cast<uint8_t>(acc[0] / n), static_cast<uint8_t>(acc[1] / n),
-                                                     static_cast<uint8_t>(acc[2] / n), static_cast<uint8_t>(acc[3] / n)};
+void BoxRows(const std::vector<Color32>& in, std::vector<Color32>& out, int w, int h, R radiusAt) {
+    Scratch& s = Buffers();
+    out.resize(in.size());
+    if (w <= 0 || h <= 0) return;
+    s.prefix.resize(static_cast<size_t>(w + 1) * 4);
+    std::int64_t* P = s.prefix.data();
+    for (int y = 0; y < h; ++y) {
+        const Color32* src = &in[static_cast<size_t>(y) * w];
+        P[0] = P[1] = P[2] = P[3] = 0;
+        for (int i = 0; i < w; ++i) {
+            std::int64_t* q = P + static_cast<size_t>(i) * 4;
+            q[4] = q[0] + src[i].r, q[5] = q[1] + src[i].g, q[6] = q[2] + src[i].b, q[7] = q[3] + src[i].a;
+        }
+        const Color32 first = src[0], last = src[w - 1];
+        Color32* dst = &out[static_cast<size_t>(y) * w];
+        std::int64_t lastRadius = -1, count = 1;
+        std::uint64_t magic = 0;
+        for (int i = 0; i < w; ++i) {
+            std::int64_t r = std::max(0, radiusAt(i, y));
+            if (r != lastRadius) {
+                lastRadius = r;
+                count = 2 * r + 1;
+                // sum / count as (sum x magic) >> 48 is exact for sums up to 255 x count while
+                // count stays below 2^16; wider windows divide.
+                magic = count < (1 << 16)
+                            ? ((std::uint64_t{1} << 48) + static_cast<std::uint64_t>(count) - 1) / static_cast<std::uint64_t>(count)
+                            : 0;
             }
-    };
-    pass(in, mid, 1, 0);
-    pass(mid, out, 0, 1);
-    dst.SetPixels32(out);
-    dst.Apply();
+            std::int64_t lo = i - r, hi = i + r;
+            std::int64_t loIn = std::max<std::int64_t>(lo, 0), hiIn = std::min<std::int64_t>(hi, w - 1);
+            std::int64_t before = loIn - lo, after = hi - hiIn;
+            const std::int64_t* a = P + loIn * 4;
+            const std::int64_t* b = P + (hiIn + 1) * 4;
+            auto mean = [&](int c, std::uint8_t edge0, std::uint8_t edge1) {
+                std::int64_t sum = b[c] - a[c] + before * edge0 + after * edge1;
+                if (magic) return static_cast<std::uint8_t>((static_cast<std::uint64_t>(sum) * magic) >> 48);
+                return static_cast<std::uint8_t>(sum / count);
+            };
+            dst[i] = {mean(0, first.r, last.r), mean(1, first.g, last.g), mean(2, first.b, last.b), mean(3, first.a, last.a)};
+        }
+    }
+}
+
+// `in` (w x h) turned about its diagonal into `out` (h x w), in tiles that stay in the cache.
+void Transpose(const std::vector<Color32>& in, int w, int h, std::vector<Color32>& out) {
+    constexpr int Tile = 32;
+    out.resize(in.size());
+    for (int y0 = 0; y0 < h; y0 += Tile)
+        for (int x0 = 0; x0 < w; x0 += Tile) {
+            const int y1 = std::min(h, y0 + Tile), x1 = std::min(w, x0 + Tile);
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) out[static_cast<size_t>(x) * h + y] = in[static_cast<size_t>(y) * w + x];
+        }
+}
+
+// One horizontal and one vertical box pass of `in` (w x h) into `out` (which may be `in`); the
+// columns are passed as the rows of the turned image.
+template <class R>
+void BoxBlur(const std::vector<Color32>& in, std::vector<Color32>& out, int w, int h, R radiusAt) {
+    Scratch& s = Buffers();
+    BoxRows(in, s.blurMid, w, h, radiusAt);
+    Transpose(s.blurMid, w, h, s.turned);
+    BoxRows(s.turned, s.blurMid, h, w, [&](int x, int y) { return radiusAt(y, x); });
+    Transpose(s.blurMid, h, w, out);
+}
+
+// How many times a side the blur's copy is smaller: none for narrow blurs, which stay exact;
+// wider ones keep their reach (radius = copy radius x factor) on a copy up to 6 times smaller.
+int BlurDownsample(int radius) { return radius < 4 ? 1 : std::min(6, radius / 2); }
+
+// The mean of each q x q block of `in` (w x h) into `out` (ceil(w / q) x ceil(h / q)).
+void Downsample(const std::vector<Color32>& in, int w, int h, int q, std::vector<Color32>& out, int lw, int lh) {
+    out.resize(static_cast<size_t>(lw) * lh);
+    for (int ly = 0; ly < lh; ++ly)
+        for (int lx = 0; lx < lw; ++lx) {
+            int x0 = lx * q, y0 = ly * q, x1 = std::min(w, x0 + q), y1 = std::min(h, y0 + q);
+            int acc[4] = {0, 0, 0, 0};
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const Color32& c = in[static_cast<size_t>(y) * w + x];
+                    acc[0] += c.r, acc[1] += c.g, acc[2] += c.b, acc[3] += c.a;
+                }
+            int n = (x1 - x0) * (y1 - y0), half = n / 2;
+            out[static_cast<size_t>(ly) * lw + lx] = {
+                static_cast<std::uint8_t>((acc[0] + half) / n), static_cast<std::uint8_t>((acc[1] + half) / n),
+                static_cast<std::uint8_t>((acc[2] + half) / n), static_cast<std::uint8_t>((acc[3] + half) / n)};
+        }
+}
+
+// For each of `n` full-size pixels along one axis: the two copy pixels around its centre and the
+// second one's weight out of 256.
+void UpsampleTaps(int n, int ln, int q, int* from0, int* from1, int* weight) {
+    for (int i = 0; i < n; ++i) {
+        float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(q) - 0.5f;
+        int i0 = static_cast<int>(std::floor(at));
+        float f = at - static_cast<float>(i0);
+        if (i0 < 0) i0 = 0, f = 0;
+        if (i0 >= ln - 1) i0 = ln - 1, f = 0;
+        from0[i] = i0;
+        from1[i] = std::min(i0 + 1, ln - 1);
+        weight[i] = static_cast<int>(std::lround(f * 256));
+    }
+}
+
+// Bilinear enlargement of `in` (lw x lh) into `out` (w x h), q times a side.
+void Upsample(const std::vector<Color32>& in, int lw, int lh, int q, std::vector<Color32>& out, int w, int h) {
+    Scratch& s = Buffers();
+    out.resize(static_cast<size_t>(w) * h);
+    s.from0.resize(static_cast<size_t>(w + h));
+    s.from1.resize(s.from0.size());
+    s.weight.resize(s.from0.size());
+    int *x0 = s.from0.data(), *x1 = s.from1.data(), *wx = s.weight.data();
+    int *y0 = x0 + w, *y1 = x1 + w, *wy = wx + w;
+    UpsampleTaps(w, lw, q, x0, x1, wx);
+    UpsampleTaps(h, lh, q, y0, y1, wy);
+    for (int y = 0; y < h; ++y) {
+        const Color32* top = &in[static_cast<size_t>(y0[y]) * lw];
+        const Color32* bottom = &in[static_cast<size_t>(y1[y]) * lw];
+        const int b = wy[y], a = 256 - b;
+        Color32* row = &out[static_cast<size_t>(y) * w];
+        for (int x = 0; x < w; ++x) {
+            const Color32 &p = top[x0[x]], &r = top[x1[x]], &u = bottom[x0[x]], &v = bottom[x1[x]];
+            const int d = wx[x], c = 256 - d;
+            auto mix = [&](int pc, int rc, int uc, int vc) {
+                return static_cast<std::uint8_t>(((pc * c + rc * d) * a + (uc * c + vc * d) * b + 32768) >> 16);
+            };
+            row[x] = {mix(p.r, r.r, u.r, v.r), mix(p.g, r.g, u.g, v.g), mix(p.b, r.b, u.b, v.b), mix(p.a, r.a, u.a, v.a)};
+        }
+    }
 }
 }  // namespace
 
@@ -100,6 +238,12 @@ void Graphics::Blit(const Texture2D* source, RenderTexture* destination, const M
         destination->Reinitialize(source->width(), source->height());
         w = source->width(), h = source->height();
     }
+    if (!material && w == source->width() && h == source->height() && source != destination) {
+        // A plain copy of the same size: the pixels as they are.
+        destination->SetPixels32(source->Raw());
+        destination->Apply();
+        return;
+    }
     MaterialEffects fx = ResolveEffects(material, nullptr);
     std::vector<Color32> px(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
@@ -115,12 +259,22 @@ void ImageEffect::OnRenderImage(RenderTexture& source, RenderTexture& destinatio
 
 void BlurEffect::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
     int radius = std::max(0, static_cast<int>(std::lround(blurSpread * 2)));
-    if (radius == 0 || iterations <= 0) return Graphics::Blit(&source, &destination);
-    RenderTexture* tmp = RenderTexture::GetTemporary(source.width(), source.height());
-    Graphics::Blit(&source, tmp);
-    for (int i = 0; i < iterations; ++i) BoxBlur(*tmp, *tmp, [&](int, int) { return radius; });
-    Graphics::Blit(tmp, &destination);
-    RenderTexture::ReleaseTemporary(tmp);
+    int w = source.width(), h = source.height();
+    if (radius == 0 || iterations <= 0 || w == 0 || h == 0) return Graphics::Blit(&source, &destination);
+    Scratch& s = Buffers();
+    const int q = BlurDownsample(radius);
+    if (q == 1) {
+        s.blurOut.assign(source.Raw().begin(), source.Raw().end());
+        for (int i = 0; i < iterations; ++i) BoxBlur(s.blurOut, s.blurOut, w, h, [&](int, int) { return radius; });
+        return WriteInto(destination, s.blurOut, w, h);
+    }
+    // A wide blur on a copy q times smaller a side, with the same reach in full-size pixels.
+    const int lw = (w + q - 1) / q, lh = (h + q - 1) / q;
+    const int lowRadius = std::max(1, static_cast<int>(std::lround(static_cast<float>(radius) / static_cast<float>(q))));
+    Downsample(source.Raw(), w, h, q, s.low, lw, lh);
+    for (int i = 0; i < iterations; ++i) BoxBlur(s.low, s.low, lw, lh, [&](int, int) { return lowRadius; });
+    Upsample(s.low, lw, lh, q, s.up, w, h);
+    WriteInto(destination, s.up, w, h);
 }
 
 void BrightnessFilter::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
@@ -128,18 +282,25 @@ void BrightnessFilter::OnRenderImage(RenderTexture& source, RenderTexture& desti
 }
 
 void FocusBlurFilter::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
-    float cx = source.width() / 2.f, cy = source.height() / 2.f;
+    // At full size: the centre stays sharp. The running sums make wide radii cost no more.
+    int w = source.width(), h = source.height();
+    float cx = w / 2.f, cy = h / 2.f;
     float maxD = std::sqrt(cx * cx + cy * cy);
-    BoxBlur(source, destination, [&](int x, int y) {
+    Scratch& s = Buffers();
+    BoxBlur(source.Raw(), s.blurOut, w, h, [&](int x, int y) {
         float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / std::max(1.f, maxD);
         return static_cast<int>(std::lround(size * d * d));
     });
+    if (destination.width() != w || destination.height() != h) destination.Reinitialize(w, h);
+    destination.SetPixels32(s.blurOut);
+    destination.Apply();
 }
 
 void FishEyeFilter::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
     int w = source.width(), h = source.height();
     if (destination.width() != w || destination.height() != h) destination.Reinitialize(w, h);
-    std::vector<Color32> px(static_cast<size_t>(w) * h);
+    std::vector<Color32>& px = Buffers().pixels;
+    px.resize(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float u = 2.f * x / std::max(1, w - 1) - 1, v = 2.f * y / std::max(1, h - 1) - 1;

@@ -273,10 +273,9 @@ void DrawCamera(const Camera& cam, const DrawList& list) {
     SetClip(false, {});
 }
 
-// The target's pixels, rows from the top.
-ImageData ReadFrame() {
+// The target's pixels, rows from the top, into `img` (its buffer kept when the size is the same).
+void ReadFrame(ImageData& img) {
     auto& d = D();
-    ImageData img;
     img.width = Display::DesignWidth;
     img.height = Display::DesignHeight;
     img.pixels.resize(static_cast<size_t>(img.width) * img.height);
@@ -284,11 +283,16 @@ ImageData ReadFrame() {
     if (d.gpu) {
         SDL_SetRenderTarget(d.windowRenderer, d.gpuTarget);
         SDL_RenderReadPixels(d.windowRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), img.width * 4);
-        return img;
+        return;
     }
     for (int y = 0; y < img.height; ++y)
         std::memcpy(&img.pixels[static_cast<size_t>(y) * img.width], static_cast<Uint8*>(d.target->pixels) + y * d.target->pitch,
                     static_cast<size_t>(img.width) * 4);
+}
+
+ImageData ReadFrame() {
+    ImageData img;
+    ReadFrame(img);
     return img;
 }
 
@@ -312,21 +316,32 @@ void WriteFrame(const ImageData& img) {
                     static_cast<size_t>(img.width) * 4);
 }
 
-// The camera's image effects, in component order, on its viewport of the target.
+// The camera's image effects, in component order, on its viewport of the target. The frame, the
+// two images the effects pass along and the list are kept between frames; a camera without an
+// enabled effect reads nothing back.
 void ApplyImageEffects(const Camera& cam) {
-    std::vector<ImageEffect*> effects;
+    static std::vector<ImageEffect*> effects;
+    effects.clear();
+    static const TypeInfo& effectType = ImageEffect::StaticType();
     for (auto& c : cam.gameObject()->Components())
-        if (auto* e = dynamic_cast<ImageEffect*>(c.get()); e && e->isActiveAndEnabled()) effects.push_back(e);
+        if (c->GetType().IsA(effectType))
+            if (auto* e = static_cast<ImageEffect*>(c.get()); e->isActiveAndEnabled()) effects.push_back(e);
     if (effects.empty()) return;
     Rect px = cam.pixelRect();
     int x0 = static_cast<int>(px.x), y0 = static_cast<int>(px.y), w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     if (w <= 0 || h <= 0) return;
-    ImageData frame = ReadFrame();
+    static ImageData frame;
+    ReadFrame(frame);
     auto row = [&](int y) { return &frame.pixels[static_cast<size_t>(Display::DesignHeight - 1 - (y0 + y)) * frame.width + x0]; };  // y up
-    RenderTexture a(w, h), b(w, h);
-    std::vector<Color32> px32(static_cast<size_t>(w) * h);
+    static RenderTexture a, b;
+    if (a.width() != w || a.height() != h) a.Reinitialize(w, h);
+    // Each frame's second image starts clear, as a fresh one would.
+    b.Reinitialize(w, h);
+    static std::vector<Color32> px32;
+    px32.resize(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) std::memcpy(&px32[static_cast<size_t>(y) * w], row(y), static_cast<size_t>(w) * 4);
     a.SetPixels32(px32);
+    a.Apply();
     RenderTexture *src = &a, *dst = &b;
     for (ImageEffect* e : effects) {
         e->OnRenderImage(*src, *dst);

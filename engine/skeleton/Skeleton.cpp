@@ -1,5 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <bit>
 #include <cmath>
 
 namespace kesh::skeleton {
@@ -115,6 +116,44 @@ void Skeleton::UpdateWorldTransform() {
         b.worldX = p.a * b.x + p.b * b.y + p.worldX;
         b.worldY = p.c * b.x + p.d * b.y + p.worldY;
     }
+}
+
+std::uint64_t Skeleton::PoseVersion() const {
+    // Compares each word with the one seen last and writes it over in one pass.
+    size_t at = 0;
+    bool changed = false;
+    auto put = [&](std::uint64_t word) {
+        if (at == seenPose.size()) {
+            seenPose.push_back(word);
+            changed = true;
+        } else if (seenPose[at] != word) {
+            seenPose[at] = word;
+            changed = true;
+        }
+        ++at;
+    };
+    auto putFloat = [&](float v) { put(std::bit_cast<std::uint32_t>(v)); };
+    auto putColor = [&](const Color& c) {
+        putFloat(c.r);
+        putFloat(c.g);
+        putFloat(c.b);
+        putFloat(c.a);
+    };
+    putColor(color);
+    for (const Bone& b : bones)
+        for (float v : {b.a, b.b, b.c, b.d, b.worldX, b.worldY}) putFloat(v);
+    for (const Slot& s : slots) {
+        putColor(s.color);
+        put(reinterpret_cast<std::uintptr_t>(s.attachment));
+        put(reinterpret_cast<std::uintptr_t>(s.bone));
+    }
+    for (int i : drawOrder) put(static_cast<std::uint32_t>(i));
+    if (at != seenPose.size()) {
+        seenPose.resize(at);
+        changed = true;
+    }
+    if (changed) ++poseVersion;
+    return poseVersion;
 }
 
 }  // namespace kesh::skeleton

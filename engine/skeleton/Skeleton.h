@@ -38,7 +38,7 @@ public:
     const SlotData* data;
     Bone* bone;
     Color color;
-    std::string attachmentName;          // "" for none
+    std::string attachmentName;              // "" for none
     const Attachment* attachment = nullptr;  // resolved through the skin; null when missing or none
 
     std::uint32_t colorStamp = 0, attachmentStamp = 0;
@@ -87,6 +87,12 @@ public:
     std::uint32_t NextPass() { return ++pass; }
     std::uint32_t drawOrderStamp = 0;
 
+    // Raised whenever what a drawing of the skeleton reads changed since the last call: bone world
+    // transforms, slot colours and attachments, the draw order, the tint. The pose is compared
+    // with the one seen last, so fields written directly count as well as animation, skins and
+    // UpdateWorldTransform; a pose set again to the same values does not.
+    std::uint64_t PoseVersion() const;
+
 private:
     std::shared_ptr<const SkeletonData> data;
     std::vector<Bone> bones;
@@ -94,6 +100,9 @@ private:
     std::vector<int> drawOrder;
     const Skin* skin = nullptr;
     std::uint32_t pass = 0;
+    // The pose at the last PoseVersion call, as words.
+    mutable std::vector<std::uint64_t> seenPose;
+    mutable std::uint64_t poseVersion = 0;
 };
 
 }  // namespace kesh::skeleton

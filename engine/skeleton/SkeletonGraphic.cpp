@@ -8,7 +8,9 @@ namespace kesh {
 
 void SkeletonGraphic::Initialize(bool overwrite) {
     if (player.IsValid() && !overwrite) return;
-    if (!player.Build(skeletonDataAsset.get(), initialSkinName, this)) return;
+    bool built = player.Build(skeletonDataAsset.get(), initialSkinName, this);
+    ++builds;
+    if (!built) return;
     if (!startingAnimation.empty()) {
         if (const auto* anim = player.skeleton->Data().FindAnimation(startingAnimation)) {
             player.state->SetAnimation(0, anim, startingLoop);
@@ -20,8 +22,18 @@ void SkeletonGraphic::Initialize(bool overwrite) {
 }
 
 void SkeletonGraphic::UpdateAnimation(float delta) {
+    // The mesh follows the pose through AppendMeshInputs: no change, no build.
     player.Advance(delta * timeScale);
-    SetVerticesDirty();
+}
+
+bool SkeletonGraphic::AppendMeshInputs(MeshKey& key) const {
+    key.Add(builds);
+    const skeleton::Skeleton* s = player.skeleton.get();
+    key.Add(s);
+    if (s) key.Add(s->PoseVersion());
+    key.Add(meshScale);
+    key.Add(material.get());
+    return &GetType() == &SkeletonGraphic::StaticType();
 }
 
 Texture2D* SkeletonGraphic::mainTexture() const {
@@ -36,7 +48,8 @@ void SkeletonGraphic::OnPopulateMesh(VertexHelper& vh) {
     if (!player.skeleton) return;
     std::vector<DrawMesh> meshes;
     float scale = meshScale;
-    BuildSkeletonMeshes(*player.skeleton, [scale](Vector2 p) { return p * scale; }, DrawColor(), meshes);
+    BuildSkeletonMeshes(
+        *player.skeleton, [scale](Vector2 p) { return p * scale; }, DrawColor(), meshes);
     for (const auto& m : meshes) {
         int base = vh.currentVertCount();
         for (const auto& v : m.vertices) vh.AddVert(Vector3(v.position.x, v.position.y, 0), v.color, v.uv);

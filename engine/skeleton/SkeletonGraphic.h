@@ -2,8 +2,10 @@
 // SkeletonGraphic: a skeleton shown inside the UI layer, under a canvas. It starts its starting
 // animation when built; its colour (the graphic's) tints the whole skeleton, and the canvas groups
 // above it fade it like any graphic. A canvas graphic draws one texture: the first image the
-// skeleton shows.
+// skeleton shows. Its mesh is built again only when the pose, its rectangle, colour, material or
+// its own fields changed: a still or paused skeleton builds nothing.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Delegate.h"
@@ -40,9 +42,12 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool AppendMeshInputs(MeshKey& key) const override;
 
 private:
     SkeletonPlayer player;
+    // Raised by every build of the skeleton: a new one may take the old one's address.
+    std::uint64_t builds = 0;
 };
 
 }  // namespace kesh

@@ -83,6 +83,7 @@ void Graphic::BuildMeshes(std::vector<GraphicMesh>& out) {
 }
 
 const std::vector<GraphicMesh>& Graphic::Meshes() {
+    PrepareMeshInputs();
     nextKey.Clear();
     nextKey.Add(meshVersion);
     nextKey.Add(DrawColor());

@@ -143,6 +143,9 @@ protected:
     // Adds the fields its own type builds the mesh from; false for a type that does not say
     // (a subclass that adds fields of its own), whose mesh is then rebuilt at every draw.
     virtual bool AppendMeshInputs(MeshKey& key) const;
+    // Brings inputs worked out from others up to date before Meshes() compares them (curves
+    // sampled from moving points).
+    virtual void PrepareMeshInputs() {}
     // Builds the meshes Meshes() keeps: one from BuildMesh by default.
     virtual void BuildMeshes(std::vector<GraphicMesh>& out);
     // The enabled mesh modifiers on its object, in component order.

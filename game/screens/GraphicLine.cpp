@@ -112,8 +112,12 @@ bool GraphicLine::SetMiddlePos() {
         if (!m) return false;
         Vector3 target = Vector3::LerpUnclamped(from, to, static_cast<float>(k + 1) / (n + 1));
         if (Moved(m->position(), target)) {
-            m->SetPosition(Vector3::Lerp(m->position(), target, lerpSpeed * Time::deltaTime()));
-            changed = true;
+            // Close to the target a step can round to nothing: that is no move.
+            Vector3 next = Vector3::Lerp(m->position(), target, lerpSpeed * Time::deltaTime());
+            if (next != m->position()) {
+                m->SetPosition(next);
+                changed = true;
+            }
         }
         // Stored also when it stands still, so a freshly made list holds every point.
         lastMiddlePos[k] = ToLocal(*m);
@@ -149,6 +153,7 @@ void GraphicLine::CreatePosArr() {
     points.push_back(lastEndPos);
     posArr = BezierGenerate::GeneratePosArr(num, points);
     sampled = true;
+    ++samplings;
     if (isWidthDependheight && sprite) width = WidthFromSprite(*sprite, b, e);
 }
 
@@ -158,10 +163,30 @@ void GraphicLine::SetSpriteInfo() {
     uv = line_graphics::OuterUV(sprite.get());
 }
 
+void GraphicLine::PrepareMeshInputs() {
+    SetSpriteInfo();
+    if (!begin || !end || !CheckMiddle()) return;
+    CreatePosArr();
+    prepared = true;
+}
+
+bool GraphicLine::AppendMeshInputs(MeshKey& key) const {
+    Image::AppendMeshInputs(key);
+    key.Add(begin && end && CheckMiddle());
+    key.Add(samplings);
+    key.Add(isShow);
+    key.Add(isHorizontal);
+    key.Add(width);
+    key.Add(uv);
+    return &GetType() == &GraphicLine::StaticType();
+}
+
 void GraphicLine::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     if (!begin || !end || !CheckMiddle()) return;
-    CreatePosArr();
+    // Drawing samples the curve first; a mesh built by hand samples it here.
+    if (!prepared) CreatePosArr();
+    prepared = false;
     if (posArr.empty() || !isShow) return;
     SetSpriteInfo();
     line_graphics::BuildBand(vh, posArr, width, uv, isHorizontal, DrawColor());
@@ -201,6 +226,29 @@ void GraphicLineFollow::SetSpriteInfo() {
     if (sprite.get() == currentSprite.get()) return;
     currentSprite = sprite;
     uv = line_graphics::OuterUV(sprite.get());
+}
+
+bool GraphicLineFollow::AppendMeshInputs(MeshKey& key) const {
+    Image::AppendMeshInputs(key);
+    const GraphicLine* line = graphicLine.get();
+    key.Add(line);
+    if (line) {
+        key.Add(line->Samplings());
+        key.Add(line->PosArr().size());
+        key.Add(line->isHorizontal);
+        const Sprite* theirs = line->sprite.get();
+        key.Add(theirs);
+        if (theirs) key.Add(theirs->rect);
+    }
+    key.Add(lockType);
+    key.Add(bottomRate);
+    key.Add(topRate);
+    key.Add(isWidthDependheight);
+    // A width taken from the sprite is worked out while building.
+    if (!isWidthDependheight) key.Add(width);
+    key.Add(isShow);
+    key.Add(uv);
+    return &GetType() == &GraphicLineFollow::StaticType();
 }
 
 void GraphicLineFollow::OnPopulateMesh(VertexHelper& vh) {

@@ -3,9 +3,10 @@
 // GraphicLine draws a band along the Bezier curve from `begin` through the `middle` transforms to
 // `end`; the middle transforms either trail the two ends (so the band bends while they move) or
 // are placed by others. GraphicLineFollow draws a second band over a slice of a line's curve,
-// locked to its bottom or top end. Both rebuild their mesh every frame; the curve is sampled again
-// only when a control point moved.
+// locked to its bottom or top end. The curve is sampled again only when a control point moved,
+// and a mesh is built again only when its curve, width, sprite, colour or rectangle changed.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -48,11 +49,16 @@ public:
     bool CheckMiddle() const;
     void SetSpriteInfo();
 
+    // Raised each time the curve is sampled again.
+    std::uint64_t Samplings() const { return samplings; }
+
     void Start() override;
-    void Update() override { SetVerticesDirty(); }
 
 protected:
+    // Moves the middles and samples the curve when the line is drawn.
+    void PrepareMeshInputs() override;
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool AppendMeshInputs(MeshKey& key) const override;
 
 private:
     Vector3 ToLocal(const Transform& t) const;
@@ -60,6 +66,9 @@ private:
     bool FitMiddleList();
     std::vector<Vector3> posArr;
     bool sampled = false;
+    // The curve was sampled for the coming build: the build does not move the middles again.
+    bool prepared = false;
+    std::uint64_t samplings = 0;
 };
 
 class GraphicLineFollow : public Image {
@@ -85,10 +94,11 @@ public:
     void SetSpriteInfo();
 
     void Start() override;
-    void Update() override { SetVerticesDirty(); }
 
 protected:
+    void PrepareMeshInputs() override { SetSpriteInfo(); }
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool AppendMeshInputs(MeshKey& key) const override;
 
 private:
     std::vector<Vector3> posArr;

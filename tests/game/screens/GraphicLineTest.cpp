@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "game/screens/RectInfo.h"
+#include "tests/engine/skeleton/SkeletonFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -190,6 +195,130 @@ TEST_F(GraphicLineTest, RectInfoOfARotatedRectangleIsTheBoxAroundItsCorners) {
     EXPECT_NEAR(info.WorldWidth(), 100, 1e-3);
     EXPECT_NEAR(info.CenterPos().x, 500, 1e-3);
     EXPECT_NEAR(info.LeftTop().y, 400, 1e-3);
+}
+
+// A canvas drawn every frame holding a line, a follower, a still skeleton and an image: a frame
+// with no change builds no mesh, and each change builds only the meshes it touches.
+class LineCanvasTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        WriteContent("Resources/Skeletons/Two.skeleton.json", TwoAnimationSkeleton());
+        sprite = Sprite::Create(&texture, {0, 0, 32, 64});
+        other = Sprite::Create(&texture, {32, 0, 32, 32});
+        Box("Image", {-300, 0}, {100, 100})->gameObject()->GetComponent<Image>()->sprite = Ptr<Sprite>(sprite.get());
+        line = Box("Line", {}, {400, 400}, nullptr, false)->gameObject()->AddComponent<GraphicLine>();
+        line->sprite = Ptr<Sprite>(sprite.get());
+        line->begin = Ptr<Transform>(Box("Begin", {-100, -100}, {1, 1}, nullptr, false));
+        line->end = Ptr<Transform>(Box("End", {100, 50}, {1, 1}, nullptr, false));
+        line->middle.push_back(Ptr<Transform>(Box("Middle", {0, 0}, {1, 1}, nullptr, false)));
+        line->middleSetSelf = true;
+        line->num = 20;
+        follow = Box("Follow", {}, {400, 400}, nullptr, false)->gameObject()->AddComponent<GraphicLineFollow>();
+        follow->graphicLine = Ptr<GraphicLine>(line);
+        follow->topRate = 0.5f;
+        GameObject* badge = GameObject::Create("Badge", canvas->transform(), true);
+        badge->SetActive(false);
+        auto* skeletonGraphic = badge->AddComponent<SkeletonGraphic>();
+        skeletonGraphic->skeletonDataAsset = Ptr<SkeletonDataAsset>(Resources::Load<SkeletonDataAsset>("Skeletons/Two"));
+        badge->SetActive(true);
+        Step(3);
+    }
+    std::uint64_t RebuildsOver(int frames) {
+        std::uint64_t before = Graphic::MeshRebuildCount();
+        Step(frames);
+        return Graphic::MeshRebuildCount() - before;
+    }
+    // The kept mesh is the one a fresh build of the same inputs makes.
+    static void ExpectKeptMeshIsFresh(Graphic* g, const char* name) {
+        const auto& kept = g->Meshes();
+        ASSERT_EQ(kept.size(), 1u) << name;
+        VertexHelper fresh;
+        g->BuildMesh(fresh);
+        ASSERT_EQ(kept[0].vh.vertices.size(), fresh.vertices.size()) << name;
+        for (size_t i = 0; i < fresh.vertices.size(); ++i) {
+            EXPECT_EQ(kept[0].vh.vertices[i].position, fresh.vertices[i].position) << name << " vertex " << i;
+            EXPECT_EQ(kept[0].vh.vertices[i].color, fresh.vertices[i].color) << name << " vertex " << i;
+            EXPECT_EQ(kept[0].vh.vertices[i].uv0, fresh.vertices[i].uv0) << name << " vertex " << i;
+        }
+        EXPECT_EQ(kept[0].vh.indices, fresh.indices) << name;
+    }
+
+public:
+    Texture2D texture{64, 64};
+    std::unique_ptr<Sprite> sprite, other;
+    GraphicLine* line = nullptr;
+    GraphicLineFollow* follow = nullptr;
+};
+
+TEST_F(LineCanvasTest, EachChangeOfALineBuildsOnlyTheMeshesItTouches) {
+    struct Case {
+        const char* name;
+        std::function<void(LineCanvasTest&)> change;
+        std::uint64_t rebuilds;  // the line's and its follower's
+    };
+    const Case cases[] = {
+        {"nothing", [](LineCanvasTest&) {}, 0},
+        {"end moved",
+         [](LineCanvasTest& t) {
+             t.line->end->SetPosition(t.line->end->position() + Vector3{0, 30, 0});
+         },
+         2},
+        {"end moved less than the sampling's tolerance",
+         [](LineCanvasTest& t) {
+             t.line->end->SetPosition(t.line->end->position() + Vector3{0, 1e-7f, 0});
+         },
+         0},
+        {"middle moved by others",
+         [](LineCanvasTest& t) {
+             t.line->middle[0]->SetPosition({0, 80, 0});
+         },
+         2},
+        {"line's own object moved",
+         [](LineCanvasTest& t) {
+             t.line->rectTransform()->anchoredPosition = {20, 0};
+         },
+         2},
+        {"width", [](LineCanvasTest& t) { t.line->width = 9; }, 1},
+        {"colour",
+         [](LineCanvasTest& t) {
+             t.line->color = {1, 0, 0, 1};
+         },
+         1},
+        {"hidden", [](LineCanvasTest& t) { t.line->isShow = false; }, 1},
+        {"texture along u", [](LineCanvasTest& t) { t.line->isHorizontal = true; }, 2},
+        {"sprite", [](LineCanvasTest& t) { t.line->sprite = Ptr<Sprite>(t.other.get()); }, 2},
+        {"rect size",
+         [](LineCanvasTest& t) {
+             t.line->rectTransform()->sizeDelta = {300, 300};
+         },
+         1},
+        {"follower's share", [](LineCanvasTest& t) { t.follow->topRate = 0.8f; }, 1},
+        {"follower's lock", [](LineCanvasTest& t) { t.follow->lockType = GraphicLineFollow::LockPoint::LockBottom; }, 1},
+        {"follower's width", [](LineCanvasTest& t) { t.follow->width = 2; }, 1},
+        {"followed line gone", [](LineCanvasTest& t) { DestroyImmediate(t.line->gameObject()); }, 1},
+        {"control point gone", [](LineCanvasTest& t) { DestroyImmediate(t.line->middle[0]->gameObject()); }, 1},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        c.change(*this);
+        EXPECT_EQ(RebuildsOver(1), c.rebuilds) << c.name;
+        EXPECT_EQ(RebuildsOver(3), 0u) << c.name << ", frames after";
+        if (GameObject::Find("Canvas/Line")) ExpectKeptMeshIsFresh(line, c.name);
+        ExpectKeptMeshIsFresh(follow, c.name);
+    }
+}
+
+TEST_F(LineCanvasTest, LinesThatPullTheirMiddlesBuildUntilTheMiddlesArrive) {
+    line->middleSetSelf = false;
+    line->middle[0]->SetPosition(line->begin->position());
+    std::uint64_t moving = RebuildsOver(5);
+    EXPECT_EQ(moving, 10u);  // the line and its follower, each frame while the middle glides
+    // Once it stands at its place the frames build nothing.
+    Step(600);
+    EXPECT_EQ(RebuildsOver(3), 0u);
+    ExpectKeptMeshIsFresh(line, "arrived");
 }
 
 }  // namespace
