@@ -120,7 +120,7 @@ float MinOf(const SizeParts& p, int axis) {
 
 // True when the preferred size on `axis` is the content's (graphics), not a setting or a group's.
 bool PreferredFromGraphic(const SizeParts& p, int axis) {
-    return !p.group && !(p.element && (axis == 0 ? p.element->preferredWidth : p.element->preferredHeight) >= 0);
+    return p.graphic && !p.group && !(p.element && (axis == 0 ? p.element->preferredWidth : p.element->preferredHeight) >= 0);
 }
 
 float PreferredOf(const GameObject* go, const SizeParts& p, int axis, float min) {
@@ -565,11 +565,32 @@ struct Walk {
     std::vector<std::pair<const RectTransform*, std::uint32_t>> rects;
     std::vector<std::pair<const Graphic*, std::uint32_t>> graphics;
     std::vector<std::uintptr_t> settings;
+    // What each component of an active object is to the layout, in walk order. A component found
+    // at the same place as in the last walk (same instance) takes its kind from there rather
+    // than from the type registry.
+    struct Kind {
+        int id;
+        Part part;
+    };
+    std::vector<Kind> kinds;
+    size_t kindCount = 0;
+    const Kind* last = nullptr;
+    size_t lastCount = 0;
 
-    void Begin() {
+    void Begin(const std::vector<Kind>* lastKinds, size_t lastKindCount) {
         p = words.data();
         end = p + words.size();
         controllers.clear(), rects.clear(), graphics.clear();
+        kindCount = 0;
+        last = lastKinds ? lastKinds->data() : nullptr;
+        lastCount = lastKinds ? lastKindCount : 0;
+    }
+    Part KindOf(const Component* c) {
+        const int id = c->GetInstanceID();
+        const size_t at = kindCount++;
+        Part part = at < lastCount && last[at].id == id ? last[at].part : PartOf(c);
+        kinds[at] = {id, part};
+        return part;
     }
     size_t Size() const { return static_cast<size_t>(p - words.data()); }
     void Reserve(size_t n) {
@@ -600,6 +621,8 @@ struct Recorded {
     Ptr<RectTransform> root;
     std::vector<std::uint32_t> words;
     size_t size = 0;
+    std::vector<Walk::Kind> kinds;
+    size_t kindCount = 0;
 };
 
 // By root; an entry counts only while its root lives (a new object at a dead root's address
@@ -622,7 +645,7 @@ struct RecordTable {
         }
         Recorded& r = byRoot[root];
         r.root = Ptr<RectTransform>(root);
-        r.size = 0;
+        r.size = r.kindCount = 0;
         return r;
     }
 };
@@ -653,8 +676,9 @@ void TakeNode(const Transform* t, Walk& w) {
         w.RectFields(rt);
     }
     const size_t firstController = w.controllers.size();
+    if (w.kinds.size() < w.kindCount + go->Components().size()) w.kinds.resize(std::max(w.kinds.size() * 2, w.kindCount + 64));
     for (const auto& c : go->Components()) {
-        Part part = PartOf(c.get());
+        Part part = w.KindOf(c.get());
         if (part == Part::Other) continue;
         auto* b = static_cast<Behaviour*>(c.get());
         w.Pointer(b);
@@ -700,8 +724,11 @@ void TakeNode(const Transform* t, Walk& w) {
     for (const Transform* c : t->Children()) TakeNode(c, w);
 }
 
-void Take(const RectTransform* root, Walk& w) {
-    w.Begin();
+void Take(const RectTransform* root, Walk& w, const Recorded* last) {
+    if (last)
+        w.Begin(&last->kinds, last->kindCount);
+    else
+        w.Begin(nullptr, 0);
     w.Reserve(2);
     // The root's own size follows its parent's rectangle.
     Rect r = root->rect();
@@ -762,7 +789,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
     Recorded* record = Records().Find(root);
     Walk& w = CurrentWalk();
-    Take(root, w);
+    Take(root, w, record);
     const size_t size = w.Size();
     if (record && record->size == size && std::memcmp(record->words.data(), w.words.data(), size * sizeof(std::uint32_t)) == 0) {
         ++counts.unchanged;
@@ -778,6 +805,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     // The record takes the walk's words; the walk keeps the old buffer for the next call.
     record->words.swap(w.words);
     record->size = size;
+    record->kinds.swap(w.kinds);
+    record->kindCount = w.kindCount;
     ++counts.rebuilt;
     Rebuild(root);
 }
