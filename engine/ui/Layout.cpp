@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -53,23 +54,6 @@ Part PartOf(const Component* c) {
 
 bool IsRect(const Transform* t) { return t->isRectTransform(); }
 
-// The first enabled component of a part, as GetComponent finds it (live ones before those
-// being destroyed).
-template <class T>
-T* ActivePart(const GameObject* go, Part part) {
-    T* pending = nullptr;
-    for (const auto& c : go->Components()) {
-        if (PartOf(c.get()) != part) continue;
-        if (!c->IsDestroyPending()) return static_cast<T*>(c.get());
-        if (!pending) pending = static_cast<T*>(c.get());
-    }
-    return pending;
-}
-
-LayoutElement* ActiveElement(const GameObject* go) {
-    auto* e = ActivePart<LayoutElement>(go, Part::Element);
-    return e && e->enabled() ? e : nullptr;
-}
 LayoutGroup* ActiveGroup(const GameObject* go) {
     for (const auto& c : go->Components())
         if (PartOf(c.get()) == Part::Group && static_cast<LayoutGroup*>(c.get())->enabled()) return static_cast<LayoutGroup*>(c.get());
@@ -100,6 +84,8 @@ namespace {
 struct SizeParts {
     LayoutElement* element = nullptr;  // enabled, as ActiveElement finds it
     LayoutGroup* group = nullptr;      // the first enabled one
+    Graphic* graphic = nullptr;        // the first enabled one
+    bool severalGraphics = false;
 };
 
 SizeParts PartsOf(const GameObject* go) {
@@ -112,6 +98,11 @@ SizeParts PartsOf(const GameObject* go) {
             if (!pending && c->IsDestroyPending()) pending = static_cast<LayoutElement*>(c.get());
         } else if (part == Part::Group && !out.group && static_cast<LayoutGroup*>(c.get())->enabled()) {
             out.group = static_cast<LayoutGroup*>(c.get());
+        } else if (part == Part::Graphic && static_cast<Graphic*>(c.get())->enabled()) {
+            if (out.graphic)
+                out.severalGraphics = true;
+            else
+                out.graphic = static_cast<Graphic*>(c.get());
         }
     }
     LayoutElement* e = live ? live : pending;
@@ -127,13 +118,20 @@ float MinOf(const SizeParts& p, int axis) {
     return p.group ? p.group->TotalMin(axis) : 0;
 }
 
+// True when the preferred size on `axis` is the content's (graphics), not a setting or a group's.
+bool PreferredFromGraphic(const SizeParts& p, int axis) {
+    return p.graphic && !p.group && !(p.element && (axis == 0 ? p.element->preferredWidth : p.element->preferredHeight) >= 0);
+}
+
 float PreferredOf(const GameObject* go, const SizeParts& p, int axis, float min) {
     if (p.element) {
         float v = axis == 0 ? p.element->preferredWidth : p.element->preferredHeight;
         if (v >= 0) return std::max(min, v);
     }
     if (p.group) return std::max(min, p.group->TotalPreferred(axis));
-    return std::max(min, GraphicPreferred(go, axis));
+    if (!p.graphic) return std::max(min, 0.f);
+    if (p.severalGraphics) return std::max(min, GraphicPreferred(go, axis));
+    return std::max(min, std::max(0.f, axis == 0 ? p.graphic->preferredWidth() : p.graphic->preferredHeight()));
 }
 
 float FlexibleOf(const SizeParts& p, int axis) {
@@ -145,13 +143,18 @@ float FlexibleOf(const SizeParts& p, int axis) {
 }
 
 // GetMinSize, GetPreferredSize and GetFlexibleSize of one object at once.
-void SizesOf(RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
-    const GameObject* go = rect->gameObject();
-    SizeParts p = PartsOf(go);
+void SizesOf(const GameObject* go, const SizeParts& p, int axis, float& min, float& preferred, float& flexible) {
     min = MinOf(p, axis);
     preferred = PreferredOf(go, p, axis, min);
     flexible = FlexibleOf(p, axis);
 }
+void SizesOf(RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+    const GameObject* go = rect->gameObject();
+    SizesOf(go, PartsOf(go), axis, min, preferred, flexible);
+}
+
+// The rebuild running now (0: none): caches kept by groups for one rebuild carry its number.
+std::uint32_t rebuildSession = 0, rebuildSessions = 0;
 }  // namespace
 
 float LayoutUtility::GetMinSize(RectTransform* rect, int axis) {
@@ -177,14 +180,50 @@ RectTransform* LayoutGroup::rectTransform() const { return IsRect(transform()) ?
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const { return LayoutChildren(); }
 
-std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    if (rebuildSession && childSession == rebuildSession) return childBuffer;
     childBuffer.clear();
+    childParts.clear();
+    childSession = rebuildSession;
+    sizesSession = 0;
     for (Transform* t : transform()->Children()) {
         if (!IsRect(t) || !t->gameObject()->activeInHierarchy()) continue;
-        if (auto* e = ActiveElement(t->gameObject()); e && e->ignoreLayout) continue;
+        SizeParts p = PartsOf(t->gameObject());
+        if (p.element && p.element->ignoreLayout) continue;
         childBuffer.push_back(static_cast<RectTransform*>(t));
+        ChildParts& c = childParts.emplace_back();
+        c.element = p.element, c.group = p.group, c.graphic = p.graphic, c.severalGraphics = p.severalGraphics;
     }
     return childBuffer;
+}
+
+void LayoutGroup::ChildSizes(size_t index, int axis, float& min, float& preferred, float& flexible) const {
+    if (!rebuildSession || childSession != rebuildSession) {
+        SizesOf(LayoutChildren()[index], axis, min, preferred, flexible);
+        return;
+    }
+    if (sizesSession != rebuildSession || sizesAxis != axis) {
+        // Read once per child for this axis: the settings and the child groups' totals hold
+        // still from the size pass to the placing pass.
+        for (size_t i = 0; i < childParts.size(); ++i) {
+            ChildParts& c = childParts[i];
+            SizeParts p{c.element, c.group, c.graphic, c.severalGraphics};
+            SizesOf(childBuffer[i]->gameObject(), p, axis, c.min, c.preferred, c.flexible);
+            c.preferredFromGraphic = PreferredFromGraphic(p, axis);
+        }
+        sizesSession = rebuildSession;
+        sizesAxis = axis;
+        min = childParts[index].min, preferred = childParts[index].preferred, flexible = childParts[index].flexible;
+        return;
+    }
+    const ChildParts& c = childParts[index];
+    if (c.preferredFromGraphic) {
+        // Content sizes may follow the rectangle placed since: read again, as a fresh pass would.
+        SizeParts p{c.element, c.group, c.graphic, c.severalGraphics};
+        SizesOf(childBuffer[index]->gameObject(), p, axis, min, preferred, flexible);
+        return;
+    }
+    min = c.min, preferred = c.preferred, flexible = c.flexible;
 }
 
 void LayoutGroup::SetDirty() {
@@ -256,8 +295,11 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    return StartOffsetIn(axis, requiredSpaceWithoutPadding, Axis(rectTransform()->rect().size(), axis));
+}
+
+float LayoutGroup::StartOffsetIn(int axis, float requiredSpaceWithoutPadding, float available) const {
     float requiredSpace = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    float available = Axis(rectTransform()->rect().size(), axis);
     float surplus = available - requiredSpace;
     int a = static_cast<int>(childAlignment);
     float alignment = axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
@@ -266,12 +308,18 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     if (!child) return;
-    // Anchored to the parent's left edge (x) or top edge (y).
-    SetAxis(child->anchorMin, axis, axis == 0 ? 0.f : 1.f);
-    SetAxis(child->anchorMax, axis, axis == 0 ? 0.f : 1.f);
-    SetAxis(child->sizeDelta, axis, size);
+    // Anchored to the parent's left edge (x) or top edge (y). Values already in place are left
+    // alone, so a layout that moves nothing marks nothing changed.
+    const float anchor = axis == 0 ? 0.f : 1.f;
     float pivot = Axis(child->pivot, axis);
-    SetAxis(child->anchoredPosition, axis, axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot));
+    const float position = axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot);
+    if (Axis(child->anchorMin, axis) == anchor && Axis(child->anchorMax, axis) == anchor && Axis(child->sizeDelta, axis) == size &&
+        Axis(child->anchoredPosition, axis) == position)
+        return;
+    SetAxis(child->anchorMin, axis, anchor);
+    SetAxis(child->anchorMax, axis, anchor);
+    SetAxis(child->sizeDelta, axis, size);
+    SetAxis(child->anchoredPosition, axis, position);
     child->hasChanged = true;
 }
 
@@ -282,14 +330,14 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
 
 // ---- horizontal and vertical ------------------------------------------------------------------
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand, float& min,
                                                     float& preferred, float& flexible) const {
     if (!controlSize) {
-        min = Axis(child->rect().size(), axis);
+        min = Axis(LayoutChildren()[index]->rect().size(), axis);
         preferred = min;
         flexible = 0;
     } else {
-        SizesOf(child, axis, min, preferred, flexible);
+        ChildSizes(index, axis, min, preferred, flexible);
     }
     if (forceExpand) flexible = std::max(flexible, 1.f);
 }
@@ -301,9 +349,9 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = LayoutChildren();
-    for (RectTransform* child : children) {
+    for (size_t i = 0; i < children.size(); ++i) {
         float min, preferred, flexible;
-        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        GetChildSizes(i, axis, controlSize, forceExpand, min, preferred, flexible);
         if (alongOtherAxis) {
             totalMin = std::max(min + combinedPadding, totalMin);
             totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
@@ -329,16 +377,19 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     int a = static_cast<int>(childAlignment);
     float alignmentOnAxis = axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
     bool alongOtherAxis = isVertical != (axis == 1);
-    auto& children = LayoutChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    const auto& children = LayoutChildren();
+    const size_t count = children.size();
+    // Placing order: the children's order, or the reverse.
+    auto at = [&](size_t k) { return reverseArrangement ? count - 1 - k : k; };
 
     if (alongOtherAxis) {
         float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-        for (RectTransform* child : children) {
+        for (size_t k = 0; k < count; ++k) {
+            RectTransform* child = children[at(k)];
             float min, preferred, flexible;
-            GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+            GetChildSizes(at(k), axis, controlSize, forceExpand, min, preferred, flexible);
             float requiredSpace = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
-            float startOffset = GetStartOffset(axis, requiredSpace);
+            float startOffset = StartOffsetIn(axis, requiredSpace, size);
             if (controlSize) {
                 SetChildAlongAxis(child, axis, startOffset, requiredSpace);
             } else {
@@ -354,16 +405,18 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - TotalPreferred(axis);
     if (surplus > 0) {
         if (TotalFlexible(axis) == 0)
-            pos = GetStartOffset(axis, TotalPreferred(axis) - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
+            pos =
+                StartOffsetIn(axis, TotalPreferred(axis) - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()), size);
         else
             itemFlexibleMultiplier = surplus / TotalFlexible(axis);
     }
     float minMaxLerp = 0;
     if (TotalMin(axis) != TotalPreferred(axis))
         minMaxLerp = Mathf::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
-    for (RectTransform* child : children) {
+    for (size_t k = 0; k < count; ++k) {
+        RectTransform* child = children[at(k)];
         float min, preferred, flexible;
-        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        GetChildSizes(at(k), axis, controlSize, forceExpand, min, preferred, flexible);
         float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(child, axis, pos, childSize);
@@ -480,46 +533,6 @@ void ContentSizeFitter::Fit(int axis) {
 
 void AppendLayoutSettings(const LayoutGroup& group, std::vector<std::uintptr_t>& out) { group.AppendSettings(out); }
 
-namespace {
-void CalculateInputs(Transform* t, int axis) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    for (Transform* c : t->Children()) CalculateInputs(c, axis);
-    for (const auto& c : t->gameObject()->Components()) {
-        if (PartOf(c.get()) != Part::Group) continue;
-        auto* g = static_cast<LayoutGroup*>(c.get());
-        if (!g->enabled()) continue;
-        if (axis == 0)
-            g->CalculateLayoutInputHorizontal();
-        else
-            g->CalculateLayoutInputVertical();
-    }
-}
-
-void Control(Transform* t, int axis) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    // Own size first, then the children's placement within it.
-    for (const auto& c : t->gameObject()->Components()) {
-        if (PartOf(c.get()) != Part::Fitter) continue;
-        auto* f = static_cast<ContentSizeFitter*>(c.get());
-        if (!f->enabled()) continue;
-        if (axis == 0)
-            f->SetLayoutHorizontal();
-        else
-            f->SetLayoutVertical();
-    }
-    for (const auto& c : t->gameObject()->Components()) {
-        if (PartOf(c.get()) != Part::Group) continue;
-        auto* g = static_cast<LayoutGroup*>(c.get());
-        if (!g->enabled()) continue;
-        if (axis == 0)
-            g->SetLayoutHorizontal();
-        else
-            g->SetLayoutVertical();
-    }
-    for (Transform* c : t->Children()) Control(c, axis);
-}
-}  // namespace
-
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect) return;
     RectTransform* root = rect;
@@ -534,161 +547,273 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 namespace {
 // Everything a layout under a root reads, in walk order, for telling an unchanged layout from a
-// changed one. Taken after a rebuild, it holds the rebuild's own results (the rect fields), so a
-// rectangle moved by anything else since also counts as a change.
-// Recording: words go to a list. Comparing: words are checked against a recorded list in order,
-// and the walk stops at the node after the first that differs.
-struct Recorder {
-    std::vector<std::uint32_t>& out;
-    static constexpr bool differs = false;
-    void Word(std::uint32_t v) { out.push_back(v); }
-};
+// changed one: objects, their active state and order, rect fields, element, group and fitter
+// settings, graphics' preferred sizes. The same walk lists the layout's controllers, and where
+// the rect fields and content sizes sit in the words, so that after a rebuild the words are
+// brought up to date in place rather than by another walk.
+struct Walk {
+    std::vector<std::uint32_t> words;
+    std::uint32_t* p = nullptr;
+    std::uint32_t* end = nullptr;
+    // Enabled groups and fitters of active objects: objects in walk order, an object's fitters
+    // before its groups.
+    struct Controller {
+        Behaviour* behaviour;
+        bool isGroup;
+    };
+    std::vector<Controller> controllers;
+    std::vector<std::pair<const RectTransform*, std::uint32_t>> rects;
+    std::vector<std::pair<const Graphic*, std::uint32_t>> graphics;
+    std::vector<std::uintptr_t> settings;
+    // What each component of an active object is to the layout, in walk order. A component found
+    // at the same place as in the last walk (same instance) takes its kind from there rather
+    // than from the type registry.
+    struct Kind {
+        int id;
+        Part part;
+    };
+    std::vector<Kind> kinds;
+    size_t kindCount = 0;
+    const Kind* last = nullptr;
+    size_t lastCount = 0;
 
-struct Comparer {
-    const std::uint32_t* words;
-    size_t size, at = 0;
-    bool differs = false;
-    void Word(std::uint32_t v) {
-        if (at < size)
-            differs |= words[at] != v;
-        else
-            differs = true;
-        ++at;
+    void Begin(const std::vector<Kind>* lastKinds, size_t lastKindCount) {
+        p = words.data();
+        end = p + words.size();
+        controllers.clear(), rects.clear(), graphics.clear();
+        kindCount = 0;
+        last = lastKinds ? lastKinds->data() : nullptr;
+        lastCount = lastKinds ? lastKindCount : 0;
     }
-};
-
-template <class Sink>
-struct Snapshot {
-    Sink& sink;
-    void Word(std::uint32_t v) { sink.Word(v); }
-    void Pointer(const void* p) {
-        auto v = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
-        sink.Word(static_cast<std::uint32_t>(v));
-        sink.Word(static_cast<std::uint32_t>(v >> 32));
+    Part KindOf(const Component* c) {
+        const int id = c->GetInstanceID();
+        const size_t at = kindCount++;
+        Part part = at < lastCount && last[at].id == id ? last[at].part : PartOf(c);
+        kinds[at] = {id, part};
+        return part;
+    }
+    size_t Size() const { return static_cast<size_t>(p - words.data()); }
+    void Reserve(size_t n) {
+        if (static_cast<size_t>(end - p) >= n) return;
+        size_t at = Size();
+        words.resize(std::max(words.size() * 2, at + n + 256));
+        p = words.data() + at;
+        end = words.data() + words.size();
+    }
+    // Writers: room for them is reserved first.
+    void Word(std::uint32_t v) { *p++ = v; }
+    void Pointer(const void* ptr) {
+        auto v = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(ptr));
+        Word(static_cast<std::uint32_t>(v));
+        Word(static_cast<std::uint32_t>(v >> 32));
     }
     void Float(float f) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        sink.Word(bits);
+        std::memcpy(p, &f, sizeof f);
+        ++p;
     }
     void Vec(Vector2 v) { Float(v.x), Float(v.y); }
+    void RectFields(const RectTransform* rt) {
+        Vec(rt->anchorMin), Vec(rt->anchorMax), Vec(rt->anchoredPosition), Vec(rt->sizeDelta), Vec(rt->pivot);
+    }
 };
 
-struct SnapshotOf {
+struct Recorded {
     Ptr<RectTransform> root;
-    std::vector<std::uint32_t> values;
+    std::vector<std::uint32_t> words;
+    size_t size = 0;
+    std::vector<Walk::Kind> kinds;
+    size_t kindCount = 0;
 };
 
-std::vector<SnapshotOf>& Snapshots() {
-    static std::vector<SnapshotOf> list;
-    return list;
+// By root; an entry counts only while its root lives (a new object at a dead root's address
+// finds no record).
+struct RecordTable {
+    std::unordered_map<const RectTransform*, Recorded> byRoot;
+    size_t purgeAt = 64;
+
+    Recorded* Find(const RectTransform* root) {
+        auto it = byRoot.find(root);
+        if (it == byRoot.end()) return nullptr;
+        if (it->second.root.get() == root) return &it->second;
+        byRoot.erase(it);
+        return nullptr;
+    }
+    Recorded& Add(RectTransform* root) {
+        if (byRoot.size() >= purgeAt) {
+            std::erase_if(byRoot, [](const auto& e) { return !e.second.root; });
+            purgeAt = std::max<size_t>(64, byRoot.size() * 2);
+        }
+        Recorded& r = byRoot[root];
+        r.root = Ptr<RectTransform>(root);
+        r.size = r.kindCount = 0;
+        return r;
+    }
+};
+
+RecordTable& Records() {
+    static RecordTable table;
+    return table;
+}
+
+Walk& CurrentWalk() {
+    static Walk walk;
+    return walk;
 }
 
 LayoutRebuilder::Counts counts;
 
-template <class Sink>
-void TakeNode(const Transform* t, Snapshot<Sink>& s, std::vector<std::uintptr_t>& settings) {
-    if (s.sink.differs) return;
+constexpr size_t kNodeWords = 14, kPartWords = 10;
+
+void TakeNode(const Transform* t, Walk& w) {
     const GameObject* go = t->gameObject();
-    s.Pointer(t);
-    s.Word(go->activeInHierarchy() ? 1 : 0);
+    w.Reserve(kNodeWords + go->Components().size() * kPartWords);
+    w.Pointer(t);
+    w.Word(go->activeInHierarchy() ? 1 : 0);
     if (!go->activeInHierarchy()) return;
     if (IsRect(t)) {
         auto* rt = static_cast<const RectTransform*>(t);
-        s.Vec(rt->anchorMin), s.Vec(rt->anchorMax), s.Vec(rt->anchoredPosition), s.Vec(rt->sizeDelta), s.Vec(rt->pivot);
+        w.rects.emplace_back(rt, static_cast<std::uint32_t>(w.Size()));
+        w.RectFields(rt);
     }
+    const size_t firstController = w.controllers.size();
+    if (w.kinds.size() < w.kindCount + go->Components().size()) w.kinds.resize(std::max(w.kinds.size() * 2, w.kindCount + 64));
     for (const auto& c : go->Components()) {
-        Part part = PartOf(c.get());
+        Part part = w.KindOf(c.get());
         if (part == Part::Other) continue;
-        auto* b = static_cast<const Behaviour*>(c.get());
-        s.Pointer(b);
-        s.Word((b->enabled() ? 1u : 0u) | (b->IsDestroyPending() ? 2u : 0u));
+        auto* b = static_cast<Behaviour*>(c.get());
+        w.Pointer(b);
+        w.Word((b->enabled() ? 1u : 0u) | (b->IsDestroyPending() ? 2u : 0u));
         if (!b->enabled()) continue;
         switch (part) {
             case Part::Element: {
                 auto* e = static_cast<const LayoutElement*>(b);
-                s.Word(e->ignoreLayout);
+                w.Word(e->ignoreLayout);
                 for (float f : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
-                    s.Float(f);
+                    w.Float(f);
                 break;
             }
             case Part::Group:
-                settings.clear();
-                AppendLayoutSettings(*static_cast<const LayoutGroup*>(b), settings);
-                for (std::uintptr_t v : settings) s.Pointer(reinterpret_cast<const void*>(v));
+                w.settings.clear();
+                AppendLayoutSettings(*static_cast<const LayoutGroup*>(b), w.settings);
+                w.Reserve(w.settings.size() * 2);
+                for (std::uintptr_t v : w.settings) w.Pointer(reinterpret_cast<const void*>(v));
+                w.controllers.push_back({b, true});
                 break;
             case Part::Fitter: {
                 auto* f = static_cast<const ContentSizeFitter*>(b);
-                s.Word(static_cast<std::uint32_t>(f->horizontalFit) | static_cast<std::uint32_t>(f->verticalFit) << 8);
+                w.Word(static_cast<std::uint32_t>(f->horizontalFit) | static_cast<std::uint32_t>(f->verticalFit) << 8);
+                w.controllers.push_back({b, false});
                 break;
             }
             case Part::Graphic: {
                 auto* g = static_cast<const Graphic*>(b);
-                s.Float(g->preferredWidth());
-                s.Float(g->preferredHeight());
+                w.graphics.emplace_back(g, static_cast<std::uint32_t>(w.Size()));
+                w.Float(g->preferredWidth());
+                w.Float(g->preferredHeight());
                 break;
             }
             default:
                 break;
         }
     }
-    s.Word(static_cast<std::uint32_t>(t->childCount()));
-    for (const Transform* c : t->Children()) TakeNode(c, s, settings);
+    // An object sizes itself before it places its children.
+    if (w.controllers.size() - firstController > 1)
+        std::stable_partition(w.controllers.begin() + static_cast<std::ptrdiff_t>(firstController), w.controllers.end(),
+                              [](const Walk::Controller& c) { return !c.isGroup; });
+    w.Word(static_cast<std::uint32_t>(t->childCount()));
+    for (const Transform* c : t->Children()) TakeNode(c, w);
 }
 
-template <class Sink>
-void Take(const RectTransform* root, Sink& sink) {
-    static std::vector<std::uintptr_t> settings;
-    Snapshot<Sink> s{sink};
+void Take(const RectTransform* root, Walk& w, const Recorded* last) {
+    if (last)
+        w.Begin(&last->kinds, last->kindCount);
+    else
+        w.Begin(nullptr, 0);
+    w.Reserve(2);
     // The root's own size follows its parent's rectangle.
     Rect r = root->rect();
-    s.Float(r.width), s.Float(r.height);
-    TakeNode(root, s, settings);
+    w.Float(r.width), w.Float(r.height);
+    TakeNode(root, w);
 }
 
-void RecordInputs(const RectTransform* root, std::vector<std::uint32_t>& out) {
-    out.clear();
-    Recorder sink{out};
-    Take(root, sink);
+// After a rebuild: the words the rebuild can change (rectangles, content sizes that follow
+// them, the root's size), read again where the walk put them.
+void Refresh(const RectTransform* root, Walk& w) {
+    std::uint32_t* base = w.words.data();
+    auto put = [](std::uint32_t* at, float f) { std::memcpy(at, &f, sizeof f); };
+    Rect r = root->rect();
+    put(base, r.width), put(base + 1, r.height);
+    std::uint32_t* saved = w.p;
+    for (const auto& [rt, at] : w.rects) {
+        w.p = base + at;
+        w.RectFields(rt);
+    }
+    w.p = saved;
+    for (const auto& [g, at] : w.graphics) {
+        put(base + at, g->preferredWidth());
+        put(base + at + 1, g->preferredHeight());
+    }
 }
 
-bool InputsMatch(const RectTransform* root, const std::vector<std::uint32_t>& recorded) {
-    Comparer sink{recorded.data(), recorded.size()};
-    Take(root, sink);
-    return !sink.differs && sink.at == recorded.size();
+// Sizes bottom-up, then placement top-down, widths before heights.
+void RunControllers(const std::vector<Walk::Controller>& list) {
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (!it->isGroup) continue;
+            auto* g = static_cast<LayoutGroup*>(it->behaviour);
+            if (axis == 0)
+                g->CalculateLayoutInputHorizontal();
+            else
+                g->CalculateLayoutInputVertical();
+        }
+        for (const Walk::Controller& c : list) {
+            if (c.isGroup) {
+                auto* g = static_cast<LayoutGroup*>(c.behaviour);
+                if (axis == 0)
+                    g->SetLayoutHorizontal();
+                else
+                    g->SetLayoutVertical();
+            } else {
+                auto* f = static_cast<ContentSizeFitter*>(c.behaviour);
+                if (axis == 0)
+                    f->SetLayoutHorizontal();
+                else
+                    f->SetLayoutVertical();
+            }
+        }
+    }
 }
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
-    auto& list = Snapshots();
-    auto it = std::find_if(list.begin(), list.end(), [root](const SnapshotOf& e) { return e.root.get() == root; });
-    if (it != list.end() && InputsMatch(root, it->values)) {
+    Recorded* record = Records().Find(root);
+    Walk& w = CurrentWalk();
+    Take(root, w, record);
+    const size_t size = w.Size();
+    if (record && record->size == size && std::memcmp(record->words.data(), w.words.data(), size * sizeof(std::uint32_t)) == 0) {
         ++counts.unchanged;
         std::erase_if(Pending(), [root](const Ptr<RectTransform>& p) { return !p || p.get() == root; });
         return;
     }
-    Ptr<RectTransform> alive(root);
-    Rebuild(root);
+    // The controllers found by the walk are all live until the rebuild's handlers run.
+    rebuildSession = ++rebuildSessions == 0 ? ++rebuildSessions : rebuildSessions;
+    RunControllers(w.controllers);
+    rebuildSession = 0;
+    Refresh(root, w);
+    if (!record) record = &Records().Add(root);
+    // The record takes the walk's words; the walk keeps the old buffer for the next call.
+    record->words.swap(w.words);
+    record->size = size;
+    record->kinds.swap(w.kinds);
+    record->kindCount = w.kindCount;
     ++counts.rebuilt;
-    // The rebuilt handlers may have added roots or destroyed this one: find the entry again.
-    std::erase_if(list, [](const SnapshotOf& e) { return !e.root; });
-    if (!alive) return;
-    it = std::find_if(list.begin(), list.end(), [root](const SnapshotOf& e) { return e.root.get() == root; });
-    if (it == list.end()) {
-        list.push_back({Ptr<RectTransform>(root), {}});
-        it = list.end() - 1;
-    }
-    RecordInputs(root, it->values);
+    Rebuild(root);
 }
 
 LayoutRebuilder::Counts LayoutRebuilder::RebuildCounts() { return counts; }
 
 void LayoutRebuilder::Rebuild(RectTransform* root) {
-    for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(root, axis);
-        Control(root, axis);
-    }
     std::erase_if(Pending(), [root](const Ptr<RectTransform>& p) { return !p || p.get() == root; });
     onLayoutRebuilt.Invoke(root);
 }
@@ -715,7 +840,7 @@ void LayoutRebuilder::RebuildPending() {
 void LayoutRebuilder::Internal_Clear() {
     Pending().clear();
     Groups().clear();
-    Snapshots().clear();
+    Records().byRoot.clear();
 }
 
 }  // namespace kesh

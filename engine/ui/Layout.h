@@ -16,6 +16,8 @@
 
 namespace kesh {
 
+class Graphic;
+
 struct RectOffset : Record {
     KESH_OBJECT(RectOffset, Record)
 public:
@@ -85,17 +87,36 @@ protected:
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     // Offset of content `requiredSpaceWithoutPadding` long on `axis`, from the padding and alignment.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same within `available` (the rectangle's size on `axis`, read once by the caller).
+    float StartOffsetIn(int axis, float requiredSpaceWithoutPadding, float available) const;
     // Places a child from the parent's left (axis 0) or top (axis 1) edge.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
 
-    // rectChildren() into a buffer kept across calls (valid until the next call).
-    std::vector<RectTransform*>& LayoutChildren() const;
+    // rectChildren() into a buffer kept across calls (valid until the next call; during a rebuild,
+    // found once and kept until the rebuild ends).
+    const std::vector<RectTransform*>& LayoutChildren() const;
+    // GetMinSize, GetPreferredSize and GetFlexibleSize of LayoutChildren()[index]; during a rebuild
+    // its size parts are found once, and the sizes are read once per axis.
+    void ChildSizes(size_t index, int axis, float& min, float& preferred, float& flexible) const;
 
 private:
+    // Where a layout child's sizes come from, found with the child list during a rebuild.
+    struct ChildParts {
+        LayoutElement* element = nullptr;
+        LayoutGroup* group = nullptr;
+        Graphic* graphic = nullptr;  // the first enabled one
+        bool severalGraphics = false;
+        float min = 0, preferred = 0, flexible = 0;  // on sizesAxis
+        bool preferredFromGraphic = false;           // content sizes are read again on each use
+    };
     float totalMin[2] = {}, totalPreferred[2] = {}, totalFlexible[2] = {};
     std::vector<std::uintptr_t> signature, scratch;
     mutable std::vector<RectTransform*> childBuffer;
+    mutable std::vector<ChildParts> childParts;
+    mutable std::uint32_t childSession = 0;  // the rebuild childBuffer was found for (0: none)
+    mutable std::uint32_t sizesSession = 0;  // the rebuild and axis childParts' sizes were read for
+    mutable int sizesAxis = -1;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -112,8 +133,7 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
-                       float& flexible) const;
+    void GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand, float& min, float& preferred, float& flexible) const;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/EngineAccess.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -285,6 +286,142 @@ TEST_F(UiTest, ForcedRebuildOfADestroyedRootDoesNotMatchItsOldRecord) {
         EXPECT_NEAR(box->rect().height, 25, kTol);
         DestroyImmediate(box->gameObject());
     }
+}
+
+// A list laid out, changed, and laid out again through its record ends where the same list with
+// the same history laid out without any record ends: every rectangle, nested group included.
+class LayoutRecordTest : public UiTest {
+protected:
+    struct List {
+        RectTransform* root = nullptr;
+        VerticalLayoutGroup* group = nullptr;
+        HorizontalLayoutGroup* row = nullptr;  // a nested group, the list's last item
+        std::vector<RectTransform*> items;     // three sized items, then the row's two cells
+    };
+    List Make(const char* name) {
+        List l;
+        l.root = Box(name, {0, 0}, {200, 10}, nullptr, false);
+        l.group = l.root->gameObject()->AddComponent<VerticalLayoutGroup>();
+        l.group->padding = RectOffset(3, 5, 2, 4);
+        l.group->spacing = 4;
+        l.group->childForceExpandHeight = false;
+        l.root->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 3; ++i) {
+            RectTransform* item = Box("Item", {0, 0}, {10, 10}, l.root, false);
+            item->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 20.f + 5.f * static_cast<float>(i);
+            l.items.push_back(item);
+        }
+        RectTransform* row = Box("Row", {0, 0}, {10, 10}, l.root, false);
+        l.row = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        l.row->childForceExpandWidth = false;
+        l.row->spacing = 2;
+        for (float w : {30.f, 40.f}) {
+            RectTransform* cell = Box("Cell", {0, 0}, {10, 10}, row, false);
+            auto* e = cell->gameObject()->AddComponent<LayoutElement>();
+            e->preferredWidth = w;
+            e->preferredHeight = 12;
+            l.items.push_back(cell);
+        }
+        return l;
+    }
+    // Every rect field of the two subtrees, side by side.
+    static void ExpectSameRects(const Transform* a, const Transform* b, const std::string& path) {
+        ASSERT_EQ(a->childCount(), b->childCount()) << path;
+        auto* ra = static_cast<const RectTransform*>(a);
+        auto* rb = static_cast<const RectTransform*>(b);
+        EXPECT_EQ(ra->anchorMin, rb->anchorMin) << path;
+        EXPECT_EQ(ra->anchorMax, rb->anchorMax) << path;
+        EXPECT_EQ(ra->anchoredPosition, rb->anchoredPosition) << path;
+        EXPECT_EQ(ra->sizeDelta, rb->sizeDelta) << path;
+        EXPECT_EQ(ra->rect().height, rb->rect().height) << path;
+        for (int i = 0; i < a->childCount(); ++i) ExpectSameRects(a->GetChild(i), b->GetChild(i), path + "/" + std::to_string(i));
+    }
+};
+
+TEST_F(LayoutRecordTest, RecordedLayoutMatchesAFreshOneAfterEachKindOfChange) {
+    struct Case {
+        const char* name;
+        std::function<void(List&)> change;
+    };
+    const Case cases[] = {
+        {"preferred size", [](List& l) { l.items[1]->GetComponent<LayoutElement>()->preferredHeight = 33; }},
+        {"child added",
+         [this](List& l) {
+             Box("Added", {0, 0}, {10, 10}, l.root, false)->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 7;
+         }},
+        {"child removed", [](List& l) { DestroyImmediate(l.items[0]->gameObject()); }},
+        {"child reordered", [](List& l) { l.items[2]->SetAsFirstSibling(); }},
+        {"child deactivated", [](List& l) { l.items[1]->gameObject()->SetActive(false); }},
+        {"element disabled", [](List& l) { l.items[2]->GetComponent<LayoutElement>()->SetEnabled(false); }},
+        {"element added", [](List& l) { l.row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 50; }},
+        {"element removed", [](List& l) { DestroyImmediate(l.items[1]->GetComponent<LayoutElement>()); }},
+        {"ignore layout", [](List& l) { l.items[0]->GetComponent<LayoutElement>()->ignoreLayout = true; }},
+        {"padding", [](List& l) { l.group->padding.left = 11; }},
+        {"spacing", [](List& l) { l.group->spacing = 9; }},
+        {"reverse arrangement", [](List& l) { l.group->reverseArrangement = true; }},
+        {"nested group spacing", [](List& l) { l.row->spacing = 15; }},
+        {"nested group disabled", [](List& l) { l.row->SetEnabled(false); }},
+        {"nested cell size", [](List& l) { l.items[4]->GetComponent<LayoutElement>()->preferredHeight = 40; }},
+        {"child placed by hand",
+         [](List& l) {
+             l.items[3]->anchoredPosition = {7, 7};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        List kept = Make("Kept"), fresh = Make("Fresh");
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.root);
+        LayoutRebuilder::Counts before = LayoutRebuilder::RebuildCounts();
+        c.change(kept);
+        c.change(fresh);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        EXPECT_EQ(LayoutRebuilder::RebuildCounts().rebuilt - before.rebuilt, 1u);
+        // Settled: asked again, nothing is laid out.
+        before = LayoutRebuilder::RebuildCounts();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        EXPECT_EQ(LayoutRebuilder::RebuildCounts().rebuilt, before.rebuilt);
+        EXPECT_EQ(LayoutRebuilder::RebuildCounts().unchanged - before.unchanged, 1u);
+        // The same history without any record: the full layout runs.
+        EngineAccess::Clear<LayoutRebuilder>();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.root);
+        ExpectSameRects(kept.root, fresh.root, "root");
+        DestroyImmediate(kept.root->gameObject());
+        DestroyImmediate(fresh.root->gameObject());
+    }
+}
+
+TEST_F(LayoutRecordTest, DestroyedRootsAndChildrenLeaveNoRecordBehind) {
+    // Roots destroyed and made again (often at the same address) are laid out as new; the
+    // records of many dead roots are dropped as new ones come.
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE(round);
+        List kept = Make("Kept");
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        List fresh = Make("Fresh");
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.root);
+        ExpectSameRects(kept.root, fresh.root, "root");
+        // A destroyed child's place in the record is never read again.
+        DestroyImmediate(kept.items[round % 5]->gameObject());
+        DestroyImmediate(fresh.items[round % 5]->gameObject());
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.root);
+        ExpectSameRects(kept.root, fresh.root, "root");
+        DestroyImmediate(kept.root->gameObject());
+        DestroyImmediate(fresh.root->gameObject());
+    }
+}
+
+TEST_F(LayoutRecordTest, ALayoutMarksChangedOnlyTheRectanglesItMoves) {
+    List l = Make("List");
+    LayoutRebuilder::ForceRebuildLayoutImmediate(l.root);
+    for (RectTransform* item : l.items) item->hasChanged = false;
+    // The last sized item grows: the items above it stay, it and the row below move.
+    l.items[2]->GetComponent<LayoutElement>()->preferredHeight = 60;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(l.root);
+    const bool expected[] = {false, false, true, false, false};
+    for (size_t i = 0; i < l.items.size(); ++i) EXPECT_EQ(l.items[i]->hasChanged, expected[i]) << i;
+    EXPECT_TRUE(l.row->rectTransform()->hasChanged);
 }
 
 }  // namespace
