@@ -284,7 +284,9 @@ TEST_F(RaycastTargetsTest, CanvasChangingAtEveryRaycastListsOnlyThePointsTargets
         std::vector<RaycastResult> hits;
         raycaster->Raycast(data, hits);
         ASSERT_EQ(hits.size(), over ? 1u : 0u) << i;
-        if (over) EXPECT_EQ(hits[0].gameObject->name, "A");
+        if (over) {
+            EXPECT_EQ(hits[0].gameObject->name, "A");
+        }
     }
     EXPECT_LT(raycaster->Targets().Builds() - builds, 15u);
     // Once the canvas stands still a whole list is built again and kept.
