@@ -4,6 +4,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineAccess.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Timers.h"
 
@@ -19,6 +20,7 @@ void Component::SendMessage(std::string_view method, const MethodArg& arg) const
 void Behaviour::SetEnabled(bool value) {
     if (isEnabled == value) return;
     isEnabled = value;
+    StructureVersion::Bump();
     Internal_OnEnabledChanged();
 }
 
@@ -111,7 +113,10 @@ KESH_TYPE(kesh::Component) { t.Info().isComponent = true; }
 namespace kesh {
 struct BehaviourFields {
     static bool Get(const Behaviour& b) { return b.isEnabled; }
-    static void Set(Behaviour& b, bool v) { b.isEnabled = v; }
+    static void Set(Behaviour& b, bool v) {
+        b.isEnabled = v;
+        StructureVersion::Bump();
+    }
 };
 }  // namespace kesh
 KESH_TYPE(kesh::Behaviour) {

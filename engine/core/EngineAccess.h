@@ -68,6 +68,7 @@ struct EngineAccess {
     KESH_ENGINE_FIELD(RootScene, rootScene)
     KESH_ENGINE_FIELD(ParentLink, parentTransform)
     KESH_ENGINE_FIELD(ChildLinks, children)
+    KESH_ENGINE_FIELD(LocalPosition, localPos)
     KESH_ENGINE_FIELD(Life, life)
 
     // Frame ticks, clears and resets of the engine's services.

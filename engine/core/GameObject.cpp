@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StructureVersion.h"
 
 namespace kesh {
 
@@ -27,6 +28,7 @@ GameObject* GameObject::Create(std::string_view objectName, Transform* parent, b
     EngineAccess::Owner(t) = go.get();
     go->components.push_back(std::move(t));
     GameObject* raw = Lifecycle::Adopt(std::move(go));
+    StructureVersion::Bump();
     if (parent) {
         EngineAccess::ParentLink(raw->transformComponent) = parent;
         EngineAccess::ChildLinks(parent).push_back(raw->transformComponent);
@@ -61,6 +63,7 @@ void GameObject::Internal_RefreshActive() {
 void GameObject::Internal_SetActiveInHierarchy(bool should) {
     if (should == isActiveInHierarchy) return;
     isActiveInHierarchy = should;
+    StructureVersion::Bump();
     Ptr<GameObject> self(this);
     std::vector<Ptr<Component>> snapshot;
     snapshot.reserve(components.size());
@@ -92,6 +95,7 @@ Component* GameObject::Internal_Attach(std::unique_ptr<Component> component, Hoo
         transformComponent = t;
     }
     components.push_back(std::move(component));
+    StructureVersion::Bump();
     if (isActiveInHierarchy) EngineAccess::OnActiveChanged(raw, true);
     return raw;
 }
@@ -112,6 +116,7 @@ void GameObject::Internal_RemoveComponent(Component* component) {
     if (it == components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components.erase(it);
+    StructureVersion::Bump();
     EngineAccess::Kill(owned);
 }
 

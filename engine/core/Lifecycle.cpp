@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
@@ -88,6 +89,7 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
 void DestroyGameObjectNow(GameObject* root) {
     std::vector<GameObject*> order;
     CollectPostOrder(root, order);
+    StructureVersion::Bump();
     for (GameObject* go : order) EngineAccess::SetDestroyPending(go);
     // OnDisable for the whole subtree, children first, then OnDestroy, children first.
     for (GameObject* go : order) {
@@ -122,6 +124,7 @@ void DestroyComponentNow(Component* c) {
         Debug::LogError("Can't destroy the Transform of " + c->gameObject()->name + "; destroy the game object instead");
         return;
     }
+    StructureVersion::Bump();
     EngineAccess::SetDestroyPending(c);
     if (!dynamic_cast<MonoBehaviour*>(c)) EngineAccess::OnActiveChanged(c, false);
     EngineAccess::OnDestroy(c);
@@ -151,6 +154,7 @@ void Destroy(Object* object, float delay) {
         return;
     }
     if (object->IsDestroyPending()) return;
+    StructureVersion::Bump();
     EngineAccess::SetDestroyPending(object);
     S().pendingDestroy.emplace_back(object);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StructureVersion.h"
 
 namespace kesh {
 
@@ -58,6 +59,7 @@ static void MoveInList(std::vector<T>& list, T item, int index) {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    StructureVersion::Bump();
     if (auto* list = SiblingList(this))
         MoveInList(*list, this, index);
     else if (Scene* s = EngineAccess::RootScene(gameObject()))
@@ -90,6 +92,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::Internal_Unlink() {
+    StructureVersion::Bump();
     if (parentTransform) {
         std::erase(parentTransform->children, this);
         parentTransform = nullptr;

@@ -1,8 +1,12 @@
 #include "engine/ui/CanvasWalk.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -130,6 +134,31 @@ void Collect(const GameObject* go, NodeParts& parts, std::vector<Graphic*>* grap
     }
 }
 
+// A walk for the raycast targets: instead of items it makes the targets, and it keeps every
+// transform it placed something from and the groups and rect masks it read.
+struct Recording {
+    std::vector<RaycastTargets::Target>& targets;
+    std::vector<Rect>& bounds;
+    // The targets' filter lists one after another; a target with its predecessor's list shares it.
+    std::vector<const ICanvasRaycastFilter*>& filters;
+    std::vector<const Transform*> nodes;
+    std::vector<const CanvasGroup*> groups;
+    std::vector<const RectMask2D*> rectMasks;
+
+    void AddFilters(const std::vector<const ICanvasRaycastFilter*>& list, RaycastTargets::Target& target) {
+        if (targets.size() > 1) {
+            const RaycastTargets::Target& last = targets[targets.size() - 2];
+            if (std::equal(list.begin(), list.end(), filters.begin() + last.filtersFrom, filters.begin() + last.filtersTo)) {
+                target.filtersFrom = last.filtersFrom, target.filtersTo = last.filtersTo;
+                return;
+            }
+        }
+        target.filtersFrom = static_cast<std::uint32_t>(filters.size());
+        filters.insert(filters.end(), list.begin(), list.end());
+        target.filtersTo = static_cast<std::uint32_t>(filters.size());
+    }
+};
+
 struct Walker {
     Canvas* canvas;
     WalkPurpose purpose;
@@ -138,6 +167,7 @@ struct Walker {
     std::vector<Graphic*> graphics;  // a stack: each node's graphics sit above its parent's
     const Vector2* point = nullptr;  // raycasts at one point only
     int depth = 0;                   // draw order of the graphics walked, kept items or not
+    Recording* record = nullptr;
 
     // Whether a graphic at this place could be hit at `point` (the full test is the raycaster's).
     bool MayHit(Graphic* g, const WalkState& state, bool clipped, const Rect& clipRect, const Matrix4x4& toWorld) const {
@@ -152,6 +182,7 @@ struct Walker {
     void Walk(Transform* t, const Matrix4x4& toWorld, WalkState state, Canvas* owner) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
+        if (record) record->nodes.push_back(t);
         NodeParts parts;
         size_t filterMark = filters.size(), graphicMark = graphics.size();
         Collect(go, parts, &graphics, filters);
@@ -162,8 +193,10 @@ struct Walker {
             return;
         }
         if (parts.canvas) owner = parts.canvas;
+        if (record && parts.rectMask) record->rectMasks.push_back(parts.rectMask);
         for (int i = 0; i < parts.groupCount; ++i) {
             CanvasGroup* g = parts.groups[i];
+            if (record) record->groups.push_back(g);
             if (g->ignoreParentGroups) state.alpha = 1, state.blocksRaycasts = true;
             state.alpha *= g->alpha;
             state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
@@ -195,6 +228,26 @@ struct Walker {
             bool clipped = parts.rectMask ? childState.clip : state.clip && (!maskable || maskable->maskable);
             Rect clipRect = parts.rectMask ? childState.clipRect : state.clipRect;
             int itemDepth = depth++;
+            if (record) {
+                // Both clips are kept: `maskable` is read at each raycast.
+                if (!IsRect(g->transform())) continue;
+                RaycastTargets::Target& target = record->targets.emplace_back();
+                target.graphic = g;
+                target.life = g->Life();
+                target.depth = itemDepth;
+                target.clip = parts.rectMask ? childState.clip : state.clip;
+                target.clipOptedOut = parts.rectMask && childState.clip;
+                target.canOptOut = maskable != nullptr;
+                target.blocksRaycasts = state.blocksRaycasts;
+                target.clipRect = clipRect;
+                target.local = static_cast<RectTransform*>(g->transform())->rect();
+                target.toWorld = toWorld;
+                target.bounds = TransformedBounds(toWorld, target.local);
+                target.owner = owner;
+                record->AddFilters(filters, target);
+                record->bounds.push_back(target.bounds);
+                continue;
+            }
             if (!MayHit(g, state, clipped, clipRect, toWorld)) continue;
             CanvasItem item{g, itemDepth, clipped, clipped ? clipRect : Rect{}, state.alpha, state.blocksRaycasts, toWorld, {}};
             item.owner = owner;
@@ -216,17 +269,21 @@ struct Walker {
 }  // namespace
 
 namespace {
-std::vector<CanvasItem> Walk(Canvas* canvas, WalkPurpose purpose, const Vector2* point) {
+std::vector<CanvasItem> Walk(Canvas* canvas, WalkPurpose purpose, const Vector2* point, Recording* record = nullptr) {
     std::vector<CanvasItem> out;
     if (!canvas || !canvas->isActiveAndEnabled()) return out;
     Transform::ReadScope reading;
     // Filters above the canvas (up to the root canvas) apply to all of it.
     Walker walker{canvas, purpose, out, {}, {}, point};
+    walker.record = record;
     for (Transform* t = canvas->transform()->parent(); t; t = t->parent()) {
         NodeParts parts;
         Collect(t->gameObject(), parts, nullptr, walker.filters);
         if (parts.canvas && parts.canvas->isRootCanvas()) break;
     }
+    // The canvas is placed from every transform above it.
+    if (record)
+        for (Transform* t = canvas->transform()->parent(); t; t = t->parent()) record->nodes.push_back(t);
     walker.Walk(canvas->transform(), canvas->transform()->localToWorldMatrix(), WalkState{}, canvas);
     return out;
 }
@@ -236,6 +293,148 @@ std::vector<CanvasItem> WalkCanvas(Canvas* canvas, WalkPurpose purpose) { return
 
 std::vector<CanvasItem> WalkCanvasAt(Canvas* canvas, Vector2 point) { return Walk(canvas, WalkPurpose::Raycast, &point); }
 
+// ---- RaycastTargets -------------------------------------------------------------------------
+
+namespace {
+// Calls `use` with each value a transform is placed from, in one fixed order.
+template <class Use>
+void ForEachInput(const Transform* t, Use&& use) {
+    const Vector3& position = EngineAccess::LocalPosition(t);
+    if (t->isRectTransform()) {
+        // A rect transform's x and y come from its anchors and anchored position.
+        auto* rt = static_cast<const RectTransform*>(t);
+        for (Vector2 v : {rt->anchorMin, rt->anchorMax, rt->anchoredPosition, rt->sizeDelta, rt->pivot}) use(v.x), use(v.y);
+    } else {
+        use(position.x), use(position.y);
+    }
+    use(position.z);
+    Quaternion rotation = t->localRotation();
+    use(rotation.x), use(rotation.y), use(rotation.z), use(rotation.w);
+    Vector3 scale = t->localScale();
+    use(scale.x), use(scale.y), use(scale.z);
+}
+
+// Compared bit for bit: a value written again unchanged (NaN included) is no change.
+bool SameInputs(const Transform* t, const float* stored) {
+    std::uint32_t differ = 0;
+    ForEachInput(t, [&](float now) { differ |= std::bit_cast<std::uint32_t>(now) ^ std::bit_cast<std::uint32_t>(*stored++); });
+    return differ == 0;
+}
+}  // namespace
+
+void RaycastTargets::ReadInputs(const Transform* t, float (&values)[18]) {
+    float* v = values;
+    ForEachInput(t, [&v](float now) { *v++ = now; });
+}
+
+void RaycastTargets::Clear() {
+    targets.clear();
+    bounds.clear();
+    filters.clear();
+    nodes.clear();
+    groups.clear();
+    rectMasks.clear();
+    lives.clear();
+    builtFor = nullptr;
+    built = false;
+}
+
+bool RaycastTargets::Unchanged(const Canvas* canvas) const {
+    if (!built || canvas != builtFor || !ObjectLives::IsAlive(canvasLife) || StructureVersion::Current() != structure) return false;
+    for (LifeId life : lives)
+        if (!ObjectLives::IsAlive(life)) return false;
+    for (const WatchedGroup& w : groups)
+        if (w.group->blocksRaycasts != w.blocksRaycasts || w.group->ignoreParentGroups != w.ignoreParentGroups) return false;
+    for (const WatchedRectMask& w : rectMasks)
+        if (std::memcmp(&w.mask->padding, &w.padding, sizeof w.padding) != 0) return false;
+    for (const NodeInputs& node : nodes)
+        if (!ObjectLives::IsAlive(node.life) || !SameInputs(node.transform, node.values)) return false;
+    return true;
+}
+
+void RaycastTargets::Update(Canvas* canvas, const Vector2* point) {
+    constexpr std::uint32_t kLongestPause = 64;
+    if (Unchanged(canvas)) {
+        servedAgain = true;
+        pause = 0;
+        return;
+    }
+    if (point && built && !servedAgain) {
+        pause = std::min(pause ? pause * 2 : 1, kLongestPause);
+        waiting = pause;
+    }
+    if (point && waiting > 0) {
+        --waiting;
+        BuildAt(canvas, *point);
+        return;
+    }
+    Build(canvas);
+    servedAgain = false;
+}
+
+void RaycastTargets::BuildAt(Canvas* canvas, Vector2 point) {
+    Clear();
+    for (CanvasItem& item : WalkCanvasAt(canvas, point)) {
+        Target& target = targets.emplace_back();
+        target.graphic = item.graphic;
+        target.life = item.graphic->Life();
+        target.depth = item.depth;
+        // The walk chose the clip by the graphic's `maskable` already.
+        target.clip = target.clipOptedOut = item.clip;
+        target.blocksRaycasts = item.blocksRaycasts;
+        target.clipRect = item.clipRect;
+        target.local = static_cast<RectTransform*>(item.graphic->transform())->rect();
+        target.toWorld = item.toWorld;
+        target.bounds = TransformedBounds(item.toWorld, target.local);
+        target.owner = item.owner;
+        target.filtersFrom = static_cast<std::uint32_t>(filters.size());
+        filters.insert(filters.end(), item.filters.begin(), item.filters.end());
+        target.filtersTo = static_cast<std::uint32_t>(filters.size());
+        bounds.push_back(target.bounds);
+    }
+}
+
+void RaycastTargets::Build(Canvas* canvas) {
+    Clear();
+    ++builds;
+    if (!canvas) return;
+    builtFor = canvas;
+    canvasLife = canvas->Life();
+    structure = StructureVersion::Current();
+    built = true;
+    Recording record{targets, bounds, filters, {}, {}, {}};
+    Walk(canvas, WalkPurpose::Raycast, nullptr, &record);
+    for (const Transform* t : record.nodes) {
+        NodeInputs& node = nodes.emplace_back();
+        node.transform = t;
+        node.life = t->Life();
+        ReadInputs(t, node.values);
+    }
+    for (const CanvasGroup* g : record.groups) {
+        groups.push_back({g, g->blocksRaycasts, g->ignoreParentGroups});
+        lives.push_back(g->Life());
+    }
+    for (const RectMask2D* m : record.rectMasks) {
+        rectMasks.push_back({m, m->padding});
+        lives.push_back(m->Life());
+    }
+    for (const ICanvasRaycastFilter* f : filters)
+        if (auto* object = dynamic_cast<const Object*>(f)) lives.push_back(object->Life());
+    const Canvas* lastOwner = nullptr;
+    for (const Target& target : targets) {
+        if (target.owner != lastOwner) lives.push_back(target.owner->Life());
+        lastOwner = target.owner;
+    }
+}
+
+void RaycastTargets::Candidates(Vector2 point, std::vector<std::uint32_t>& out) const {
+    const Rect* b = bounds.data();
+    for (std::uint32_t i = 0, n = static_cast<std::uint32_t>(bounds.size()); i < n; ++i)
+        if (ContainsClosed(b[i], point)) out.push_back(i);
+}
+
+// ---- GraphicRaycaster -----------------------------------------------------------------------
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
     Transform::ReadScope reading;
     Canvas* canvas = GetComponent<Canvas>();
@@ -244,25 +443,29 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     // The point in the canvas's world space: screen pixels, or world units for world canvases.
     bool worldCanvas = canvas->rootCanvas()->renderMode == RenderMode::WorldSpace;
     Vector2 p = worldCanvas ? Physics2DRaycaster::ScreenToWorldPoint(sp) : sp;
+    targets.Update(canvas, &p);
+    candidates.clear();
+    targets.Candidates(p, candidates);
     std::vector<RaycastResult> hits;
-    for (const CanvasItem& item : WalkCanvasAt(canvas, p)) {
+    const auto& all = targets.Targets();
+    const auto& filters = targets.Filters();
+    for (std::uint32_t index : candidates) {
+        const RaycastTargets::Target& item = all[index];
+        if (!ObjectLives::IsAlive(item.life)) continue;
         Graphic* g = item.graphic;
-        Transform* t = g->transform();
-        if (!g->raycastTarget || !item.blocksRaycasts || !IsRect(t)) continue;
-        auto* rt = static_cast<RectTransform*>(t);
-        if (item.clip && !ContainsClosed(item.clipRect, p)) continue;
-        Rect local = rt->rect();
-        if (!ContainsClosed(TransformedBounds(item.toWorld, local), p)) continue;
+        if (!g->raycastTarget || !item.blocksRaycasts) continue;
+        bool clipped = item.canOptOut && !static_cast<const MaskableGraphic*>(g)->maskable ? item.clipOptedOut : item.clip;
+        if (clipped && !ContainsClosed(item.clipRect, p)) continue;
         const auto& m = item.toWorld.m;
         // Rotated or skewed: test in the graphic's own space.
         if (m[0][1] != 0 || m[1][0] != 0) {
             Vector3 q = item.toWorld.Inverse().MultiplyPoint({p.x, p.y, item.toWorld.GetPosition().z});
-            if (!ContainsClosed(local, q)) continue;
+            if (!ContainsClosed(item.local, q)) continue;
         }
         if (ignoreReversedGraphics && m[2][2] < 0) continue;
         bool rejected = false;
-        for (const ICanvasRaycastFilter* f : item.filters)
-            if (!f->IsRaycastLocationValid(sp)) rejected = true;
+        for (std::uint32_t f = item.filtersFrom; f < item.filtersTo; ++f)
+            if (!filters[f]->IsRaycastLocationValid(sp)) rejected = true;
         if (rejected) continue;
         RaycastResult r;
         r.gameObject = Ptr<GameObject>(g->gameObject());
