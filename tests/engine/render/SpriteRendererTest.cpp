@@ -121,6 +121,7 @@ protected:
         return twin;
     }
 
+public:  // the cases below change the scene through a reference
     GameObject *grand = nullptr, *parent = nullptr, *other = nullptr;
     SpriteRenderer* r = nullptr;
     Sprite* art = nullptr;
