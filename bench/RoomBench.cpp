@@ -104,10 +104,20 @@ private:
 
 void BM_RoomFrame(benchmark::State& state) {
     Room room(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::uint64_t refreshes = SpriteRenderer::QuadRefreshes();
     for (auto _ : state) Room::Frame();
     state.counters["world_items"] = RenderDevice::Stats().worldItems;
+    state.counters["quads_redone"] =
+        static_cast<double>(SpriteRenderer::QuadRefreshes() - refreshes) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RoomFrame)->Args({300, 50})->Args({3000, 500})->Args({10000, 2000})->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+// The fixed cost of a frame: the engine's step over a scene of one camera and nothing else.
+void BM_EmptyFrame(benchmark::State& state) {
+    Room room(0, 0);
+    for (auto _ : state) Engine::Step(1);
+}
+BENCHMARK(BM_EmptyFrame)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
 struct Matrix {
     float m[12];  // 3 x 4, rows

@@ -197,8 +197,17 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     else
         worldCache = local;
     worldDirty = false;
-    ++worldRecomputes;
+    worldCacheStamp = ++worldRecomputes;
     return worldCache;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const Matrix4x4& m = localToWorldMatrix();
+    if (inverseStamp != worldCacheStamp) {
+        inverseCache = m.Inverse();
+        inverseStamp = worldCacheStamp;
+    }
+    return inverseCache;
 }
 
 // The translation of the cached world matrix: the parent's matrix applied to the local position,

@@ -60,7 +60,15 @@ public:
     // Cached: recomputed only after this transform or one above it changed. The reference is to
     // the cache, valid until the next change to this transform or one above it.
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    // A stamp of the current world matrix: it changes whenever the matrix is recomputed, and no
+    // two computations (of any transform) share one, so a cache of results derived from the
+    // matrix stays valid while the stamp it was made with is the current one.
+    std::uint64_t worldStamp() const {
+        localToWorldMatrix();
+        return worldCacheStamp;
+    }
+    // The inverse of the world matrix, cached with it.
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -120,6 +128,9 @@ protected:
 private:
     mutable Matrix4x4 worldCache;
     mutable bool worldDirty = true;
+    mutable std::uint64_t worldCacheStamp = 0;
+    mutable Matrix4x4 inverseCache;
+    mutable std::uint64_t inverseStamp = 0;    // the world stamp `inverseCache` was made from
     mutable signed char underRect = -1;        // -1: not known yet
     mutable std::uint32_t checkedInScope = 0;  // the read scope that last compared the rect fields
 };

@@ -61,16 +61,45 @@ bool WorldBefore(const WorldDrawItem& a, const WorldDrawItem& b) {
 }
 }  // namespace
 
+WorldDrawItem& DrawList::NextSlot() {
+    if (worldCount == world.size()) world.emplace_back();
+    return world[worldCount];
+}
+
 void DrawList::AddWorld(WorldDrawItem item) {
     if (item.mesh.indices.empty()) {
         Keep(item.mesh);
         return;
     }
+    WorldDrawItem& slot = NextSlot();
+    DrawMesh old = std::move(slot.mesh);
+    slot = std::move(item);
+    Keep(old);
+    building = true;
+    CommitWorld();
+}
+
+WorldDrawItem& DrawList::BeginWorld() {
+    WorldDrawItem& slot = NextSlot();
+    DrawMesh mesh = std::move(slot.mesh);
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    slot = WorldDrawItem{};
+    slot.mesh = std::move(mesh);
+    building = true;
+    return slot;
+}
+
+void DrawList::CommitWorld() {
+    if (!building) return;
+    building = false;
+    WorldDrawItem& item = world[worldCount];
+    if (item.mesh.indices.empty()) return;
     item.sequence = nextSequence++;
     item.sortKey = PackKey(item);
-    order.push_back(static_cast<std::uint32_t>(world.size()));
+    order.push_back(static_cast<std::uint32_t>(worldCount));
     sorted = false;
-    world.push_back(std::move(item));
+    ++worldCount;
 }
 
 void DrawList::Keep(DrawMesh& m) {
@@ -87,28 +116,41 @@ DrawMesh DrawList::TakeMesh() {
     return m;
 }
 
+namespace {
+bool EntryBefore(const DrawList::SortEntry& a, const DrawList::SortEntry& b, const std::vector<WorldDrawItem>& items) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.exact && b.exact) return a.index < b.index;
+    return WorldBefore(items[a.index], items[b.index]);
+}
+}  // namespace
+
 void DrawList::SortWorld() {
     // Entries carry their key; items whose key says everything but submission order (no group,
     // nothing clamped) break ties by index, which is submission order among world items.
-    struct Entry {
-        std::uint64_t key;
-        std::uint32_t index;
-        bool exact;
-    };
-    static std::vector<Entry> entries;
+    const auto n = static_cast<std::uint32_t>(worldCount);
     entries.clear();
-    for (std::uint32_t i : order) {
+    for (std::uint32_t i = 0; i < n; ++i) {
         const WorldDrawItem& w = world[i];
         bool exact = !w.inGroup && w.sortingLayer >= 0 && w.sortingLayer <= 255 && w.sortingOrder >= -32768 && w.sortingOrder <= 32767;
         entries.push_back({w.sortKey, i, exact});
     }
     const auto& items = world;
-    std::sort(entries.begin(), entries.end(), [&items](const Entry& a, const Entry& b) {
-        if (a.key != b.key) return a.key < b.key;
-        if (a.exact && b.exact) return a.index < b.index;
-        return WorldBefore(items[a.index], items[b.index]);
-    });
-    for (size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].index;
+    // Most frames draw the same items in the same order as the last one: when the last order
+    // still has every neighbour strictly before the next, it is the order (the rule is total).
+    if (lastOrder.size() == n) {
+        bool still = true;
+        for (std::uint32_t k = 1; k < n && still; ++k) still = EntryBefore(entries[lastOrder[k - 1]], entries[lastOrder[k]], items);
+        if (still) {
+            order = lastOrder;
+            ++reusedSorts;
+            sorted = true;
+            return;
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [&items](const SortEntry& a, const SortEntry& b) { return EntryBefore(a, b, items); });
+    order.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i) order[i] = entries[i].index;
+    lastOrder = order;
     sorted = true;
 }
 
@@ -119,10 +161,12 @@ void DrawList::AddScreen(ScreenDrawItem item) {
 }
 
 void DrawList::Clear() {
-    spareCap = std::max<size_t>(64, world.size() + screen.size());
-    for (auto& w : world) Keep(w.mesh);
+    spareCap = std::max<size_t>(64, worldCount + screen.size());
     for (auto& s : screen) Keep(s.mesh);
-    world.clear();
+    // World slots keep their meshes for the next frame; a list that shrank a lot lets most go.
+    if (world.size() > 2 * worldCount + 256) world.resize(worldCount + 256);
+    worldCount = 0;
+    building = false;
     screen.clear();
     order.clear();
     sorted = false;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,11 @@ struct ScreenDrawItem {
 class DrawList {
 public:
     void AddWorld(WorldDrawItem item);
+    // A world item built in place: the next slot with its sort fields at their defaults and an
+    // empty mesh that keeps the buffers (and texture) the slot had in an earlier frame. Fill it,
+    // then CommitWorld; a slot committed without triangles is dropped.
+    WorldDrawItem& BeginWorld();
+    void CommitWorld();
     void AddScreen(ScreenDrawItem item);
     // Empties the list; item meshes keep their buffers for TakeMesh.
     void Clear();
@@ -91,12 +97,14 @@ public:
     // The world items in drawing order after SortWorld (submission order before).
     const std::vector<std::uint32_t>& WorldOrder() const { return order; }
     bool WorldSorted() const { return sorted; }
+    // Sorts that found the last frame's order still right and kept it.
+    std::uint64_t ReusedSorts() const { return reusedSorts; }
 
-    const std::vector<WorldDrawItem>& World() const { return world; }
+    std::span<const WorldDrawItem> World() const { return {world.data(), worldCount}; }
     const std::vector<ScreenDrawItem>& Screen() const { return screen; }
-    std::vector<WorldDrawItem>& WorldMutable() {
+    std::span<WorldDrawItem> WorldMutable() {
         sorted = false;
-        return world;
+        return {world.data(), worldCount};
     }
 
     // The list of the frame being drawn.
@@ -115,11 +123,27 @@ private:
 
 private:
     void Keep(DrawMesh& mesh);
+    WorldDrawItem& NextSlot();
+    // Slots past `worldCount` are last frames' items, kept for their buffers.
     std::vector<WorldDrawItem> world;
+    size_t worldCount = 0;
+    bool building = false;  // between BeginWorld and CommitWorld
     std::vector<ScreenDrawItem> screen;
     std::vector<DrawMesh> spare;
     size_t spareCap = 64;
     std::vector<std::uint32_t> order;
+
+public:
+    struct SortEntry {
+        std::uint64_t key;
+        std::uint32_t index;
+        bool exact;
+    };
+
+private:
+    std::vector<SortEntry> entries;
+    std::vector<std::uint32_t> lastOrder;  // the order of the last full sort
+    std::uint64_t reusedSorts = 0;
     std::uint64_t nextSequence = 0;
     bool sorted = false;
 };

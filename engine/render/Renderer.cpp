@@ -138,7 +138,12 @@ Color LightField::At(Vector2 point, int sortingLayer) const {
 }
 
 void RenderContext::Submit(const Renderer& r, DrawMesh mesh, bool lit, BlendMode blend) {
-    WorldDrawItem item;
+    Submit(r, std::move(mesh), ResolveEffects(r.sharedMaterial.get(), &r.PropertyBlock()), lit, blend);
+}
+
+namespace {
+// The item's sorting from the renderer and its sorting group.
+void SortFields(const Renderer& r, WorldDrawItem& item, BlendMode blend) {
     item.sortingLayer = r.sortingLayerValue();
     item.sortingOrder = r.sortingOrder;
     item.depth = r.transform()->position().z;
@@ -151,15 +156,47 @@ void RenderContext::Submit(const Renderer& r, DrawMesh mesh, bool lit, BlendMode
         item.groupKey = reinterpret_cast<std::uintptr_t>(g);
         item.depth = g->transform()->position().z;
     }
-    MaterialEffects fx = ResolveEffects(r.sharedMaterial.get(), &r.PropertyBlock());
+}
+}  // namespace
+
+void RenderContext::Submit(const Renderer& r, DrawMesh mesh, const MaterialEffects& fx, bool lit, BlendMode blend) {
+    WorldDrawItem item;
+    SortFields(r, item, blend);
     bool light = lit && !lights.Empty();
-    for (auto& v : mesh.vertices) {
-        v.color = v.color * fx.tint;
-        if (light) v.color = v.color * lights.At(v.position, item.sortingLayer);
-    }
+    // A white tint leaves every colour as it is (x * 1 == x), so it is skipped.
+    if (light || fx.tint != Color::white())
+        for (auto& v : mesh.vertices) {
+            v.color = v.color * fx.tint;
+            if (light) v.color = v.color * lights.At(v.position, item.sortingLayer);
+        }
     if (fx.mainTexture) mesh.texture = Ptr<Texture2D>(fx.mainTexture);
     item.mesh = std::move(mesh);
     list.AddWorld(std::move(item));
+}
+
+void RenderContext::SubmitQuad(const Renderer& r, const Ptr<Texture2D>& texture, const Vector2 pos[4], const Vector2 uv[4], Color color,
+                               const MaterialEffects& fx) {
+    if (!lights.Empty()) {
+        // Lit quads take the general path (the lights tint each corner).
+        DrawMesh mesh = list.TakeMesh();
+        mesh.texture = texture;
+        mesh.AddQuad(pos, uv, color);
+        Submit(r, std::move(mesh), fx);
+        return;
+    }
+    WorldDrawItem& item = list.BeginWorld();
+    SortFields(r, item, BlendMode::Alpha);
+    DrawMesh& mesh = item.mesh;
+    Texture2D* tex = fx.mainTexture ? fx.mainTexture : texture.get();
+    // Assigning the same texture again would only churn its handle's count.
+    if (mesh.texture.get() != tex) mesh.texture = fx.mainTexture ? Ptr<Texture2D>(tex) : texture;
+    Color c = color * fx.tint;
+    mesh.vertices.resize(4);
+    for (int i = 0; i < 4; ++i) mesh.vertices[i] = {pos[i], c, uv[i]};
+    mesh.indices.resize(6);
+    static constexpr int Corners[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) mesh.indices[i] = Corners[i];
+    list.CommitWorld();
 }
 
 }  // namespace kesh

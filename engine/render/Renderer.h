@@ -45,6 +45,12 @@ public:
     // Adds a world mesh (world units) with the renderer's sorting, sorting group, material effects
     // and, when `lit`, the frame's 2D lights.
     void Submit(const Renderer& renderer, DrawMesh mesh, bool lit = true, BlendMode blend = BlendMode::Alpha);
+    // The same with the renderer's material effects already resolved.
+    void Submit(const Renderer& renderer, DrawMesh mesh, const MaterialEffects& fx, bool lit = true, BlendMode blend = BlendMode::Alpha);
+    // One lit quad of one colour (corners bottom-left, top-left, top-right, bottom-right), built
+    // in place in the list: the same item Submit makes of the same quad.
+    void SubmitQuad(const Renderer& renderer, const Ptr<Texture2D>& texture, const Vector2 pos[4], const Vector2 uv[4], Color color,
+                    const MaterialEffects& fx);
     DrawList& list;
     const LightField& lights;
 };

@@ -168,7 +168,68 @@ void SpriteRenderer::WorldCorners(Vector3 out[4]) const {
     out[3] = Point(m, {hi[0].x, lo[0].y, 0});
 }
 
+namespace {
+std::uint64_t quadRefreshes = 0;
+}
+
+std::uint64_t SpriteRenderer::QuadRefreshes() { return quadRefreshes; }
+
+void SpriteRenderer::RefreshQuad() const {
+    const Sprite* s = sprite.get();
+    QuadInputs now;
+    now.worldStamp = transform()->worldStamp();
+    now.sprite = s;
+    if (s) {
+        now.rect = s->rect;
+        now.pivot = s->pivot;
+        now.pixelsPerUnit = s->pixelsPerUnit;
+        if (const Texture2D* tex = s->texture.get()) {
+            now.textureWidth = tex->width();
+            now.textureHeight = tex->height();
+        }
+    }
+    now.flipX = flipX;
+    now.flipY = flipY;
+    now.drawMode = drawMode;
+    now.size = size;
+    if (quadValid && now == quadSeen) return;
+    ++quadRefreshes;
+    quadSeen = now;
+    quadValid = true;
+    quadBounds = FreshBounds();
+    if (!s) return;
+    // The corners and uvs AddGrid makes for a single quad.
+    Vector2 lo[1], hi[1];
+    LocalQuad(*this, lo, hi);
+    Vector2 uv[4];
+    s->CornerUVs(uv);
+    if (flipX) {
+        std::swap(uv[0], uv[3]);
+        std::swap(uv[1], uv[2]);
+    }
+    if (flipY) {
+        std::swap(uv[0], uv[1]);
+        std::swap(uv[2], uv[3]);
+    }
+    const Matrix4x4& m = transform()->localToWorldMatrix();
+    float x1 = lo[0].x + (hi[0].x - lo[0].x), y1 = lo[0].y + (hi[0].y - lo[0].y);
+    float u1 = uv[0].x + (uv[2].x - uv[0].x), v1 = uv[0].y + (uv[2].y - uv[0].y);
+    quadPos[0] = Point(m, {lo[0].x, lo[0].y, 0});
+    quadPos[1] = Point(m, {lo[0].x, y1, 0});
+    quadPos[2] = Point(m, {x1, y1, 0});
+    quadPos[3] = Point(m, {x1, lo[0].y, 0});
+    quadUV[0] = uv[0];
+    quadUV[1] = {uv[0].x, v1};
+    quadUV[2] = {u1, v1};
+    quadUV[3] = {u1, uv[0].y};
+}
+
 Bounds SpriteRenderer::bounds() const {
+    RefreshQuad();
+    return quadBounds;
+}
+
+Bounds SpriteRenderer::FreshBounds() const {
     if (sprite) {
         const Matrix4x4& m = transform()->localToWorldMatrix();
         if (m.IsAffine() && m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][2] == 0 && m.m[1][2] == 0) {
@@ -192,6 +253,15 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::BuildDraw(RenderContext& ctx) {
     if (!sprite || !sprite->texture) return;
+    MaterialEffects fx = ResolveEffects(sharedMaterial.get(), &PropertyBlock());
+    bool outlined = fx.outline && fx.outlineSize > 0;
+    int grid = ctx.lights.Empty() ? 1 : LitGrid;
+    if (!outlined && grid == 1 && (drawMode == SpriteDrawMode::Simple || flipX || flipY)) {
+        // The common case: one quad, from the cache while nothing it depends on changed.
+        RefreshQuad();
+        ctx.SubmitQuad(*this, sprite->texture, quadPos, quadUV, color, fx);
+        return;
+    }
     Vector2 lo[1], hi[1];
     LocalQuad(*this, lo, hi);
     Vector2 uv[4];
@@ -205,8 +275,7 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
         std::swap(uv[2], uv[3]);
     }
     const Matrix4x4& m = transform()->localToWorldMatrix();
-    MaterialEffects fx = ResolveEffects(sharedMaterial.get(), &PropertyBlock());
-    if (fx.outline && fx.outlineSize > 0) {
+    if (outlined) {
         int size = std::max(1, static_cast<int>(std::lround(fx.outlineSize)));
         DrawMesh outline;
         outline.texture = Ptr<Texture2D>(OutlineTexture(*sprite, size));
@@ -222,16 +291,15 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
         Color inv{fx.tint.r > 0 ? oc.r / fx.tint.r : oc.r, fx.tint.g > 0 ? oc.g / fx.tint.g : oc.g, fx.tint.b > 0 ? oc.b / fx.tint.b : oc.b,
                   fx.tint.a > 0 ? oc.a / fx.tint.a : oc.a};
         AddGrid(outline, m, lo[0] - grow, hi[0] + grow, ouv, inv, 1);
-        ctx.Submit(*this, std::move(outline), false);
+        ctx.Submit(*this, std::move(outline), fx, false);
     }
     DrawMesh mesh = ctx.list.TakeMesh();
     mesh.texture = sprite->texture;
-    int grid = ctx.lights.Empty() ? 1 : LitGrid;
     if (drawMode == SpriteDrawMode::Simple || (flipX || flipY))
         AddGrid(mesh, m, lo[0], hi[0], uv, color, grid);
     else
         AddSlicedOrTiled(mesh, m, lo[0], hi[0], uv, grid);
-    ctx.Submit(*this, std::move(mesh));
+    ctx.Submit(*this, std::move(mesh), fx);
 }
 
 }  // namespace kesh

@@ -26,7 +26,31 @@ public:
     // Corners of the drawn quad in world space (bottom-left, top-left, top-right, bottom-right).
     void WorldCorners(Vector3 out[4]) const;
 
+    // Times the cached quad and bounds were recomputed (all sprite renderers), for tests.
+    static std::uint64_t QuadRefreshes();
+
 private:
+    // What the cached quad and bounds were computed from; any difference recomputes them.
+    struct QuadInputs {
+        std::uint64_t worldStamp = 0;
+        const Sprite* sprite = nullptr;
+        Rect rect;
+        Vector2 pivot;
+        float pixelsPerUnit = 0;
+        int textureWidth = 0, textureHeight = 0;
+        bool flipX = false, flipY = false;
+        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        Vector2 size;
+        bool operator==(const QuadInputs&) const = default;
+    };
+    // Brings the cached quad (world corners and uvs of a one-quad draw) and bounds up to date.
+    void RefreshQuad() const;
+    Bounds FreshBounds() const;
+    mutable QuadInputs quadSeen;
+    mutable bool quadValid = false;
+    mutable Vector2 quadPos[4], quadUV[4];
+    mutable Bounds quadBounds;
+
     // Nine-slice (borders kept, middle stretched) or tiled quads over the draw size.
     void AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const;
 };

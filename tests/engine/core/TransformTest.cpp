@@ -181,10 +181,20 @@ TEST_F(TransformTest, EveryChangeAboveALeafReachesItsCachedWorldMatrix) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Chain c;
+        // The inverses and stamps are cached with the matrices they came from.
+        std::uint64_t leafStamp = c.leaf->transform()->worldStamp();
+        for (GameObject* o : {c.leaf, c.p}) (void)o->transform()->worldToLocalMatrix();
         k.change(c);
         ExpectNear(c.leaf->transform()->position(), k.leafWorld);
         ExpectSameWorld(c.leaf->transform());
         ExpectSameWorld(c.p->transform());
+        EXPECT_NE(c.leaf->transform()->worldStamp(), leafStamp);
+        for (GameObject* o : {c.leaf, c.p}) {
+            const Transform* t = o->transform();
+            Matrix4x4 inverse = t->worldToLocalMatrix(), fresh = t->localToWorldMatrix().Inverse();
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) EXPECT_EQ(inverse.m[i][j], fresh.m[i][j]) << o->name << " " << i << j;
+        }
     }
 }
 

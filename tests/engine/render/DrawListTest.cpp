@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -111,6 +112,52 @@ TEST(DrawListTest, ClearedMeshBuffersComeBackEmptyWithoutGrowingThePool) {
     int pooled = 0;
     while (list.TakeMesh().vertices.capacity() > 0) ++pooled;
     EXPECT_LE(pooled, 210);
+}
+
+TEST(DrawListTest, AnOrderThatStillHoldsIsKeptAndAnyOtherIsSortedAgain) {
+    // Frames of the same list with changes between them: each frame must sort to the full rule,
+    // keeping the last order only when it is still right.
+    std::vector<WorldDrawItem> items = {Item(0, 0, 0, 0),  Item(0, 0, 0, 1),   Item(0, 1, 2, 2),  Item(0, 1, 1, 3),     Item(1, -2, 0, 4),
+                                        Item(1, -2, 5, 5), Item(300, 0, 0, 6), Item(-3, 0, 0, 7), Item(0, 40000, 0, 8), Item(2, 2, 2, 9)};
+    for (int i = 0; i < 2; ++i) {
+        WorldDrawItem w = Item(4 - i, 0, 0, 20 + i);
+        w.inGroup = true;
+        w.groupLayer = 1;
+        w.groupOrder = -2;
+        w.groupKey = 0x40;
+        w.depth = 1;
+        items.push_back(w);
+    }
+    struct Frame {
+        const char* name;
+        std::function<void(std::vector<WorldDrawItem>&)> change;
+        bool kept;
+    };
+    auto find = [](std::vector<WorldDrawItem>& v, int tag) -> WorldDrawItem& {
+        return *std::find_if(v.begin(), v.end(), [tag](const WorldDrawItem& w) { return w.objectLayer == tag; });
+    };
+    const std::vector<Frame> frames = {
+        {"first", [](std::vector<WorldDrawItem>&) {}, false},
+        {"unchanged", [](std::vector<WorldDrawItem>&) {}, true},
+        {"a depth moves within its place", [&](std::vector<WorldDrawItem>& v) { find(v, 5).depth = 4; }, true},
+        {"equal items swap submission", [](std::vector<WorldDrawItem>& v) { std::swap(v[0], v[1]); }, true},
+        {"an order changes", [&](std::vector<WorldDrawItem>& v) { find(v, 2).sortingOrder = -1; }, false},
+        {"unchanged after a sort", [](std::vector<WorldDrawItem>&) {}, true},
+        {"a depth passes another", [&](std::vector<WorldDrawItem>& v) { find(v, 4).depth = 9; }, false},
+        {"a grouped item moves inside its group", [&](std::vector<WorldDrawItem>& v) { find(v, 20).sortingLayer = 0; }, false},
+        {"an item fewer", [](std::vector<WorldDrawItem>& v) { v.erase(v.begin() + 3); }, false},
+        {"an item more", [](std::vector<WorldDrawItem>& v) { v.push_back(Item(0, -5, 0, 30)); }, false},
+        {"the same count, another item", [](std::vector<WorldDrawItem>& v) { v.back() = Item(9, 9, 0, 31); }, false},
+    };
+    DrawList list;
+    for (const Frame& f : frames) {
+        f.change(items);
+        list.Clear();
+        for (const auto& w : items) list.AddWorld(w);
+        std::uint64_t kept = list.ReusedSorts();
+        EXPECT_EQ(Sorted(list), Expected(items)) << f.name;
+        EXPECT_EQ(list.ReusedSorts() - kept, f.kept ? 1u : 0u) << f.name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,290 @@
+// The sprite renderer keeps its world quad and bounds from frame to frame: after every kind of
+// change, what a frame draws must equal what a renderer without a cache draws.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/render/SortingLayers.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace kesh::test {
+
+namespace {
+
+struct Drawn {
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    const Texture2D* texture = nullptr;
+    int sortingLayer = 0, sortingOrder = 0, objectLayer = 0;
+    float depth = 0;
+};
+
+Drawn Copy(const WorldDrawItem& w) {
+    return {w.mesh.vertices, w.mesh.indices, w.mesh.texture.get(), w.sortingLayer, w.sortingOrder, w.objectLayer, w.depth};
+}
+
+// Bit-for-bit equality: a cache that drifts by rounding is as wrong as a stale one.
+void ExpectSame(const Drawn& a, const Drawn& b, const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(a.vertices.size(), b.vertices.size());
+    for (size_t i = 0; i < a.vertices.size(); ++i) {
+        EXPECT_EQ(a.vertices[i].position, b.vertices[i].position) << "vertex " << i;
+        EXPECT_EQ(a.vertices[i].color, b.vertices[i].color) << "vertex " << i;
+        EXPECT_EQ(a.vertices[i].uv, b.vertices[i].uv) << "vertex " << i;
+    }
+    EXPECT_EQ(a.indices, b.indices);
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_EQ(a.sortingLayer, b.sortingLayer);
+    EXPECT_EQ(a.sortingOrder, b.sortingOrder);
+    EXPECT_EQ(a.objectLayer, b.objectLayer);
+    EXPECT_EQ(a.depth, b.depth);
+}
+
+// What one renderer draws alone, built into a list of its own.
+std::vector<Drawn> BuildAlone(SpriteRenderer* r) {
+    DrawList list;
+    LightField none;
+    RenderContext ctx(list, none);
+    r->BuildDraw(ctx);
+    std::vector<Drawn> out;
+    for (const WorldDrawItem& w : list.World()) out.push_back(Copy(w));
+    return out;
+}
+
+}  // namespace
+
+class SpriteQuadCache : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        SortingLayers::Set({"Back", "Default", "Front"});
+        MakeCamera();
+        BuildScene();
+    }
+
+    // A sprite renderer two levels down a scaled hierarchy, and a rotated object to move it under.
+    void BuildScene() {
+        art = MakeArt(32, 32, {0, 0, 32, 32});
+        alt = MakeArt(64, 16, {8, 0, 40, 16});
+        grand = GameObject::Create("grand");
+        grand->transform()->SetLocalPosition({0.5f, -0.25f, 0});
+        parent = GameObject::Create("parent", grand->transform());
+        parent->transform()->SetLocalPosition({1, 1, 2});
+        parent->transform()->SetLocalScale({2, 1.5f, 1});
+        other = GameObject::Create("other");
+        other->transform()->SetLocalPosition({-3, 0.75f, 1});
+        other->transform()->SetLocalEulerAngles({0, 0, 30});
+        GameObject* go = GameObject::Create("prop", parent->transform());
+        go->transform()->SetLocalPosition({0.3f, -0.2f, 0.5f});
+        r = go->AddComponent<SpriteRenderer>();
+        r->sprite = Ptr<Sprite>(art);
+    }
+
+    void DropScene() {
+        DestroyImmediate(r->gameObject());
+        DestroyImmediate(grand);
+        DestroyImmediate(other);
+    }
+
+    Sprite* MakeArt(int w, int h, Rect rect) {
+        auto tex = std::make_unique<Texture2D>(w, h);
+        tex->SetPixels(std::vector<Color>(static_cast<size_t>(w) * h, Color::white()));
+        tex->Apply();
+        auto s = Sprite::Create(tex.get(), rect, {0.25f, 0.75f});
+        Sprite* raw = s.get();
+        textures.push_back(std::move(tex));
+        sprites.push_back(std::move(s));
+        return raw;
+    }
+
+    // A renderer made now with r's fields, under r's parent at r's local placement: no cache yet.
+    SpriteRenderer* Twin() {
+        Transform* t = r->transform();
+        GameObject* go = GameObject::Create("twin", t->parent());
+        go->layer = r->gameObject()->layer;
+        go->transform()->SetLocalPosition(t->localPosition());
+        go->transform()->SetLocalRotation(t->localRotation());
+        go->transform()->SetLocalScale(t->localScale());
+        auto* twin = go->AddComponent<SpriteRenderer>();
+        twin->sprite = r->sprite;
+        twin->color = r->color;
+        twin->flipX = r->flipX;
+        twin->flipY = r->flipY;
+        twin->drawMode = r->drawMode;
+        twin->size = r->size;
+        twin->sortingLayerName = r->sortingLayerName;
+        twin->sortingOrder = r->sortingOrder;
+        twin->sharedMaterial = r->sharedMaterial;
+        twin->SetPropertyBlock(r->PropertyBlock());
+        return twin;
+    }
+
+public:  // the cases below change the scene through a reference
+    GameObject *grand = nullptr, *parent = nullptr, *other = nullptr;
+    SpriteRenderer* r = nullptr;
+    Sprite* art = nullptr;
+    Sprite* alt = nullptr;
+};
+
+TEST_F(SpriteQuadCache, EveryKindOfChangeDrawsWhatAFreshRendererDraws) {
+    struct Case {
+        const char* name;
+        std::function<void(SpriteQuadCache&)> change;
+        bool redoesQuad;  // the quad and bounds must be recomputed
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](SpriteQuadCache&) {}, false},
+        {"own position",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalPosition({-0.4f, 0.9f, 0.25f});
+         },
+         true},
+        {"own rotation",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalEulerAngles({0, 0, 45});
+         },
+         true},
+        {"own scale",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalScale({-1, 3, 1});
+         },
+         true},
+        {"parent moves",
+         [](SpriteQuadCache& s) {
+             s.parent->transform()->SetLocalPosition({2, -1, 0});
+         },
+         true},
+        {"grandparent rotates",
+         [](SpriteQuadCache& s) {
+             s.grand->transform()->SetLocalEulerAngles({0, 0, -20});
+         },
+         true},
+        {"re-parented", [](SpriteQuadCache& s) { s.r->transform()->SetParent(s.other->transform(), false); }, true},
+        {"moved to the root", [](SpriteQuadCache& s) { s.r->transform()->SetParent(nullptr, true); }, true},
+        {"sprite swapped", [](SpriteQuadCache& s) { s.r->sprite = Ptr<Sprite>(s.alt); }, true},
+        {"sprite rect edited",
+         [](SpriteQuadCache& s) {
+             s.art->rect = {4, 8, 20, 12};
+         },
+         true},
+        {"sprite pivot edited",
+         [](SpriteQuadCache& s) {
+             s.art->pivot = {1, 0};
+         },
+         true},
+        {"pixels per unit edited", [](SpriteQuadCache& s) { s.art->pixelsPerUnit = 64; }, true},
+        {"texture resized", [](SpriteQuadCache& s) { s.art->texture->Reinitialize(128, 64); }, true},
+        {"texture swapped", [](SpriteQuadCache& s) { s.art->texture = s.alt->texture; }, true},
+        {"flipped in x", [](SpriteQuadCache& s) { s.r->flipX = true; }, true},
+        {"flipped in y", [](SpriteQuadCache& s) { s.r->flipY = true; }, true},
+        {"sliced at a size",
+         [](SpriteQuadCache& s) {
+             s.r->drawMode = SpriteDrawMode::Sliced;
+             s.r->size = {3, 2};
+         },
+         true},
+        {"colour", [](SpriteQuadCache& s) { s.r->color = Color(0.5f, 0.25f, 1, 0.75f); }, false},
+        {"sorting layer and order",
+         [](SpriteQuadCache& s) {
+             s.r->sortingLayerName = "Front";
+             s.r->sortingOrder = -4;
+         },
+         false},
+        {"object layer", [](SpriteQuadCache& s) { s.r->gameObject()->layer = 5; }, false},
+        {"tint and texture from a property block",
+         [](SpriteQuadCache& s) {
+             MaterialPropertyBlock block;
+             block.SetColor("_Color", Color(1, 0.5f, 0.5f, 1));
+             block.SetTexture("_MainTex", s.alt->texture.get());
+             s.r->SetPropertyBlock(block);
+         },
+         false},
+        {"deactivated and back",
+         [](SpriteQuadCache& s) {
+             s.r->gameObject()->SetActive(false);
+             s.r->gameObject()->SetActive(true);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DropScene();
+        BuildScene();
+        Step(1);  // the renderer caches its quad
+        c.change(*this);
+        std::uint64_t before = SpriteRenderer::QuadRefreshes();
+        Step(1);
+        EXPECT_EQ(SpriteRenderer::QuadRefreshes() - before, c.redoesQuad ? 1u : 0u);
+        std::vector<Drawn> framed;
+        for (const WorldDrawItem& w : DrawList::Current().World()) framed.push_back(Copy(w));
+        Bounds cached = r->bounds();
+        std::vector<Drawn> alone = BuildAlone(r);
+        SpriteRenderer* twin = Twin();
+        std::vector<Drawn> fresh = BuildAlone(twin);
+        ASSERT_EQ(framed.size(), fresh.size());
+        ASSERT_EQ(alone.size(), fresh.size());
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            ExpectSame(framed[i], fresh[i], "the frame's item");
+            ExpectSame(alone[i], fresh[i], "built again");
+        }
+        EXPECT_EQ(cached, twin->bounds());
+        DestroyImmediate(twin->gameObject());
+    }
+}
+
+TEST_F(SpriteQuadCache, ADestroyedSpriteOrTextureIsNeverReadFromTheCache) {
+    Step(1);
+    Texture2D* texture = art->texture.get();
+    // The texture goes first, then the sprite: the renderer then draws nothing and is bounded at its position.
+    for (auto& t : textures)
+        if (t.get() == texture) t.reset();
+    Step(1);
+    EXPECT_EQ(RenderDevice::Stats().worldItems, 0);
+    for (auto& s : sprites)
+        if (s.get() == art) s.reset();
+    Step(1);
+    EXPECT_EQ(RenderDevice::Stats().worldItems, 0);
+    Bounds b = r->bounds();
+    EXPECT_EQ(b.center, r->transform()->position());
+    EXPECT_EQ(b.extents, Vector3(0, 0, 0));
+    // A new sprite at the same place draws at once.
+    r->sprite = Ptr<Sprite>(alt);
+    Step(1);
+    ASSERT_EQ(RenderDevice::Stats().worldItems, 1);
+    EXPECT_EQ(DrawList::Current().World()[0].mesh.texture.get(), alt->texture.get());
+}
+
+TEST_F(SpriteQuadCache, RenderersDestroyedBetweenAndDuringFramesLeaveTheListRightAndSorted) {
+    // Three more sprites at different orders; their slots in the list are reused by others.
+    std::vector<SpriteRenderer*> props;
+    for (int i = 0; i < 3; ++i) {
+        auto* p = MakeSprite("p", Color::white(), {static_cast<float>(i), 0, 0});
+        p->sortingOrder = 3 - i;
+        props.push_back(p);
+    }
+    Step(2);
+    ASSERT_EQ(RenderDevice::Stats().worldItems, 4);
+    auto orders = [] {
+        std::vector<int> out;
+        const DrawList& list = DrawList::Current();
+        for (std::uint32_t i : list.WorldOrder()) out.push_back(list.World()[i].sortingOrder);
+        return out;
+    };
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 2, 3}));
+    DestroyImmediate(props[1]->gameObject());
+    Step(1);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 3}));
+    // Destroyed in the middle of a frame (a late update), with its own sprite gone too.
+    props[0]->sprite = Ptr<Sprite>(SolidSprite(Color::white()));
+    sprites.back().reset();
+    Destroy(props[0]->gameObject());
+    props[2]->sortingOrder = 9;
+    Step(1);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 9}));
+    Step(1);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 9}));
+}
+
+}  // namespace kesh::test
