@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/StructureVersion.h"
 #include "tests/engine/ui/UiFixture.h"
 
