@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/SpriteRoom.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -29,36 +31,17 @@ public:
         config.dataDir = "/tmp/kesh-bench-effects";
         RegisterLinkedTypes();
         Engine::Init(config);
-        camera = GameObject::Create("Main Camera");
-        camera->tag = "MainCamera";
-        camera->transform()->SetPosition({0, 0, -10});
-        camera->AddComponent<Camera>();
         std::mt19937 rng(11);
-        std::uniform_real_distribution<float> x(-9, 9), y(-5, 5), c(0.2f, 1);
-        for (int i = 0; i < 4; ++i) {
-            int size = 32 << (i % 3);
-            auto tex = std::make_unique<Texture2D>(size, size);
-            tex->SetPixels(std::vector<Color>(static_cast<size_t>(size) * size, Color(c(rng), c(rng), c(rng), 1)));
-            tex->Apply();
-            sprites.push_back(Sprite::Create(tex.get(), {0, 0, static_cast<float>(size), static_cast<float>(size)}));
-            textures.push_back(std::move(tex));
-        }
-        for (int i = 0; i < 300; ++i) {
-            GameObject* go = GameObject::Create("prop");
-            go->transform()->SetPosition({x(rng), y(rng), 0});
-            auto* r = go->AddComponent<SpriteRenderer>();
-            r->sprite = Ptr<Sprite>(sprites[static_cast<size_t>(i) % sprites.size()].get());
-            r->sortingOrder = i % 7;
-            r->color = Color(c(rng), c(rng), c(rng), 1);
-        }
+        std::uniform_real_distribution<float> c(0.2f, 1);
+        room = std::make_unique<bench::SpriteRoom>(300, rng, c);
+        camera = room->camera;
         Engine::Step(1);
     }
     ~Room() { Engine::Shutdown(); }
     GameObject* camera = nullptr;
 
 private:
-    std::vector<std::unique_ptr<Texture2D>> textures;
-    std::vector<std::unique_ptr<Sprite>> sprites;
+    std::unique_ptr<bench::SpriteRoom> room;
 };
 
 Room& TheRoom() {

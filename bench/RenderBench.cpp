@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/SpriteRoom.h"
+
 #include <chrono>
 #include <memory>
 #include <random>
@@ -26,28 +28,10 @@ public:
         config.dataDir = "/tmp/kesh-bench-render";
         RegisterLinkedTypes();
         Engine::Init(config);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>();
         std::mt19937 rng(7);
-        std::uniform_real_distribution<float> x(-9, 9), y(-5, 5), c(0.3f, 1);
-        for (int i = 0; i < 4; ++i) {
-            int size = 32 << (i % 3);
-            auto tex = std::make_unique<Texture2D>(size, size);
-            tex->SetPixels(std::vector<Color>(static_cast<size_t>(size) * size, Color(c(rng), c(rng), c(rng), 1)));
-            tex->Apply();
-            sprites.push_back(Sprite::Create(tex.get(), {0, 0, static_cast<float>(size), static_cast<float>(size)}));
-            textures.push_back(std::move(tex));
-        }
-        for (int i = 0; i < 300; ++i) {
-            GameObject* go = GameObject::Create("prop");
-            go->transform()->SetPosition({x(rng), y(rng), 0});
-            auto* r = go->AddComponent<SpriteRenderer>();
-            r->sprite = Ptr<Sprite>(sprites[static_cast<size_t>(i) % sprites.size()].get());
-            r->sortingOrder = i % 7;
-            r->color = Color(c(rng), c(rng), c(rng), 1);
-        }
+        std::uniform_real_distribution<float> c(0.3f, 1);
+        room = std::make_unique<bench::SpriteRoom>(300, rng, c);
+        std::uniform_real_distribution<float> x(-9, 9), y(-5, 5);
         for (int i = 0; i < 20; ++i) {
             GameObject* go = GameObject::Create("label");
             go->transform()->SetPosition({x(rng), y(rng), 0});
@@ -62,8 +46,7 @@ public:
     ~Room() { Engine::Shutdown(); }
 
 private:
-    std::vector<std::unique_ptr<Texture2D>> textures;
-    std::vector<std::unique_ptr<Sprite>> sprites;
+    std::unique_ptr<bench::SpriteRoom> room;
 };
 
 Room& TheRoom() {

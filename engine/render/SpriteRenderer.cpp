@@ -86,6 +86,19 @@ inline Vector3 Point(const Matrix4x4& m, Vector3 p) {
     return {x, y, z};
 }
 
+// The sprite's corner uvs with the renderer's flips applied.
+void FlippedCornerUVs(const Sprite& sprite, bool flipX, bool flipY, Vector2 uv[4]) {
+    sprite.CornerUVs(uv);
+    if (flipX) {
+        std::swap(uv[0], uv[3]);
+        std::swap(uv[1], uv[2]);
+    }
+    if (flipY) {
+        std::swap(uv[0], uv[1]);
+        std::swap(uv[2], uv[3]);
+    }
+}
+
 // Subdivisions per side when point lights are about, so their falloff shows across the sprite.
 constexpr int LitGrid = 8;
 
@@ -202,15 +215,7 @@ void SpriteRenderer::RefreshQuad() const {
     Vector2 lo[1], hi[1];
     LocalQuad(*this, lo, hi);
     Vector2 uv[4];
-    s->CornerUVs(uv);
-    if (flipX) {
-        std::swap(uv[0], uv[3]);
-        std::swap(uv[1], uv[2]);
-    }
-    if (flipY) {
-        std::swap(uv[0], uv[1]);
-        std::swap(uv[2], uv[3]);
-    }
+    FlippedCornerUVs(*s, flipX, flipY, uv);
     const Matrix4x4& m = transform()->localToWorldMatrix();
     float x1 = lo[0].x + (hi[0].x - lo[0].x), y1 = lo[0].y + (hi[0].y - lo[0].y);
     float u1 = uv[0].x + (uv[2].x - uv[0].x), v1 = uv[0].y + (uv[2].y - uv[0].y);
@@ -265,15 +270,7 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
     Vector2 lo[1], hi[1];
     LocalQuad(*this, lo, hi);
     Vector2 uv[4];
-    sprite->CornerUVs(uv);
-    if (flipX) {
-        std::swap(uv[0], uv[3]);
-        std::swap(uv[1], uv[2]);
-    }
-    if (flipY) {
-        std::swap(uv[0], uv[1]);
-        std::swap(uv[2], uv[3]);
-    }
+    FlippedCornerUVs(*sprite, flipX, flipY, uv);
     const Matrix4x4& m = transform()->localToWorldMatrix();
     if (outlined) {
         int size = std::max(1, static_cast<int>(std::lround(fx.outlineSize)));

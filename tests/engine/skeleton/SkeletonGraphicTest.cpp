@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "tests/engine/skeleton/SkeletonFixture.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/MeshChecks.h"
 
 namespace kesh::test {
 namespace {
@@ -31,26 +32,6 @@ protected:
         go->SetActive(true);
         static_cast<RectTransform*>(go->transform())->sizeDelta = {100, 100};
         return g;
-    }
-    // Builds over `frames` frames.
-    std::uint64_t RebuildsOver(int frames) {
-        std::uint64_t before = Graphic::MeshRebuildCount();
-        Step(frames);
-        return Graphic::MeshRebuildCount() - before;
-    }
-    // The kept mesh is the one a fresh build makes now.
-    static void ExpectKeptMeshIsFresh(SkeletonGraphic* g, const char* name) {
-        const auto& kept = g->Meshes();
-        ASSERT_EQ(kept.size(), 1u) << name;
-        VertexHelper fresh;
-        g->BuildMesh(fresh);
-        ASSERT_EQ(kept[0].vh.vertices.size(), fresh.vertices.size()) << name;
-        for (size_t i = 0; i < fresh.vertices.size(); ++i) {
-            EXPECT_EQ(kept[0].vh.vertices[i].position, fresh.vertices[i].position) << name << " vertex " << i;
-            EXPECT_EQ(kept[0].vh.vertices[i].color, fresh.vertices[i].color) << name << " vertex " << i;
-            EXPECT_EQ(kept[0].vh.vertices[i].uv0, fresh.vertices[i].uv0) << name << " vertex " << i;
-        }
-        EXPECT_EQ(kept[0].vh.indices, fresh.indices) << name;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "tests/engine/skeleton/SkeletonFixture.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MeshChecks.h"
 
 namespace kesh::test {
 namespace {
@@ -223,25 +224,6 @@ protected:
         skeletonGraphic->skeletonDataAsset = Ptr<SkeletonDataAsset>(Resources::Load<SkeletonDataAsset>("Skeletons/Two"));
         badge->SetActive(true);
         Step(3);
-    }
-    std::uint64_t RebuildsOver(int frames) {
-        std::uint64_t before = Graphic::MeshRebuildCount();
-        Step(frames);
-        return Graphic::MeshRebuildCount() - before;
-    }
-    // The kept mesh is the one a fresh build of the same inputs makes.
-    static void ExpectKeptMeshIsFresh(Graphic* g, const char* name) {
-        const auto& kept = g->Meshes();
-        ASSERT_EQ(kept.size(), 1u) << name;
-        VertexHelper fresh;
-        g->BuildMesh(fresh);
-        ASSERT_EQ(kept[0].vh.vertices.size(), fresh.vertices.size()) << name;
-        for (size_t i = 0; i < fresh.vertices.size(); ++i) {
-            EXPECT_EQ(kept[0].vh.vertices[i].position, fresh.vertices[i].position) << name << " vertex " << i;
-            EXPECT_EQ(kept[0].vh.vertices[i].color, fresh.vertices[i].color) << name << " vertex " << i;
-            EXPECT_EQ(kept[0].vh.vertices[i].uv0, fresh.vertices[i].uv0) << name << " vertex " << i;
-        }
-        EXPECT_EQ(kept[0].vh.indices, fresh.indices) << name;
     }
 
 public:
