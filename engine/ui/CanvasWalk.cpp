@@ -7,6 +7,7 @@
 #include "engine/core/EngineAccess.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StructureVersion.h"
+#include "engine/core/TypeClassCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -66,7 +67,6 @@ struct NodeParts {
 // once per type, not per component, and no cast crosses the class graph for the known kinds.
 enum class Kind : unsigned char { Skip, Graphic, Canvas, Raycaster, Group, Mask, RectMask, Other };
 struct KindOfType {
-    const TypeInfo* type = nullptr;
     Kind kind = Kind::Other;
     bool behaviour = false;
 };
@@ -89,16 +89,10 @@ KindOfType Classify(const TypeInfo& type) {
         kind = Kind::Mask;
     else if (type.IsA(RectMask2D::StaticType()))
         kind = Kind::RectMask;
-    return {&type, kind, type.IsA(behaviourType)};
+    return {kind, type.IsA(behaviourType)};
 }
 
-const KindOfType& KindOf(const TypeInfo& type) {
-    // Direct-mapped by the type's address: one probe for the few types a canvas holds.
-    static KindOfType seen[64];
-    KindOfType& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
-    if (slot.type != &type) slot = Classify(type);
-    return slot;
-}
+const KindOfType& KindOf(const TypeInfo& type) { return ClassOfType<KindOfType, Classify>(type); }
 
 void Collect(const GameObject* go, NodeParts& parts, std::vector<Graphic*>* graphics, std::vector<const ICanvasRaycastFilter*>& filters) {
     const Component* own = go->transform();

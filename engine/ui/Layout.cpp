@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeClassCache.h"
 #include "engine/ui/Graphic.h"
 
 namespace kesh {
@@ -38,18 +39,9 @@ Part Classify(const TypeInfo& type) {
 }
 
 Part PartOf(const Component* c) {
-    // Direct-mapped by the type's address: one probe for the few types a layout meets.
-    struct Seen {
-        const TypeInfo* type = nullptr;
-        Part part = Part::Other;
-    };
-    static Seen seen[64];
     // An object's own transform is never a layout part (and is most of what a walk meets).
     if (c == c->gameObject()->transform()) return Part::Other;
-    const TypeInfo& type = c->GetType();
-    Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
-    if (slot.type != &type) slot = {&type, Classify(type)};
-    return slot.part;
+    return ClassOfType<Part, Classify>(c->GetType());
 }
 
 bool IsRect(const Transform* t) { return t->isRectTransform(); }
