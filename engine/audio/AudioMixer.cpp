@@ -99,6 +99,14 @@ std::vector<int> AudioMixer::TakeFinished() {
     return out;
 }
 
+bool AudioMixer::Silent() const {
+    std::lock_guard g(lock);
+    if (masterPaused) return true;
+    for (const Voice& v : voices)
+        if (!v.finished && !v.params.paused) return false;
+    return true;
+}
+
 int AudioMixer::ActiveVoices() const {
     std::lock_guard g(lock);
     int n = 0;
@@ -111,9 +119,11 @@ void AudioMixer::Mix(float* out, int frames) {
     std::lock_guard g(lock);
     if (masterPaused) return;
     // Which voices are heard: by priority, then the newest.
-    std::vector<Voice*> order;
+    std::vector<Voice*>& order = mixOrder;
+    order.clear();
     for (Voice& v : voices)
         if (!v.finished && !v.params.paused) order.push_back(&v);
+    if (order.empty()) return;
     std::stable_sort(order.begin(), order.end(), [](const Voice* a, const Voice* b) {
         if (a->params.priority != b->params.priority) return a->params.priority < b->params.priority;
         return a->order > b->order;
@@ -174,6 +184,7 @@ struct DeviceState {
     double clock = 0;  // seconds of output the null device owes
     int64_t produced = 0;
     std::vector<float> block;
+    bool blockSilent = true;  // every sample of `block` is 0
     int hook = 0;
 };
 DeviceState& D() {
@@ -220,8 +231,17 @@ void MixNull() {
     int64_t want = static_cast<int64_t>(std::llround(d.clock * AudioMixer::Get().outputRate()));
     int frames = static_cast<int>(want - d.produced);
     if (frames <= 0) return;
-    d.block.resize(static_cast<size_t>(frames) * AudioMixer::OutputChannels);
-    AudioMixer::Get().Mix(d.block.data(), frames);
+    const size_t samples = static_cast<size_t>(frames) * AudioMixer::OutputChannels;
+    if (AudioMixer::Get().Silent()) {
+        // Nothing would move: the block is silence, written only when it held sound before.
+        if (!d.blockSilent) std::fill(d.block.begin(), d.block.end(), 0.0f);
+        d.block.resize(samples, 0.0f);
+        d.blockSilent = true;
+    } else {
+        d.block.resize(samples);
+        AudioMixer::Get().Mix(d.block.data(), frames);
+        d.blockSilent = false;
+    }
     d.produced = want;
 }
 }  // namespace
@@ -236,6 +256,7 @@ void RegisterAudioModule() {
                                 D().clock = 0;
                                 D().produced = 0;
                                 D().block.clear();
+                                D().blockSilent = true;
                                 if (!Engine::Config().headless) OpenDevice();
                                 D().hook = Engine::AddHook(
                                     EnginePhase::LateUpdate,

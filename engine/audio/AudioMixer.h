@@ -49,6 +49,8 @@ public:
     // Voices that ended by themselves since the last call.
     std::vector<int> TakeFinished();
     int ActiveVoices() const;
+    // True when a mix would be silence and move nothing: no voice runs unpaused, or all is paused.
+    bool Silent() const;
 
     // Mixes `frames` stereo frames into `out` (overwriting it).
     void Mix(float* out, int frames);
@@ -73,6 +75,7 @@ private:
     mutable std::mutex lock;
     std::vector<Voice> voices;
     std::vector<int> finished;
+    std::vector<Voice*> mixOrder;  // Mix's working list, kept to save an allocation per block
     int nextId = 1;
     uint64_t nextOrder = 0;
     int rate = 48000;

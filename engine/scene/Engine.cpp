@@ -24,15 +24,39 @@ namespace kesh {
 namespace {
 struct Hook {
     int id;
-    EnginePhase phase;
     int order;
     std::function<void()> fn;
+    bool removed = false;
 };
+
+// The hooks of one phase, in order. While the phase runs, the list is only marked: hooks added
+// meanwhile wait in `added` for the next run, and removed ones are skipped and erased afterwards.
+struct PhaseHooks {
+    std::vector<Hook> list;
+    std::vector<Hook> added;
+    int running = 0;
+    bool anyRemoved = false;
+
+    void Insert(Hook hook) {
+        auto at = std::upper_bound(list.begin(), list.end(), hook.order, [](int order, const Hook& h) { return order < h.order; });
+        list.insert(at, std::move(hook));
+    }
+    void Settle() {
+        if (anyRemoved) std::erase_if(list, [](const Hook& h) { return h.removed; });
+        anyRemoved = false;
+        if (added.empty()) return;
+        auto pending = std::move(added);
+        added.clear();
+        for (auto& h : pending) Insert(std::move(h));
+    }
+};
+
+constexpr int PhaseCount = static_cast<int>(EnginePhase::EndOfFrame) + 1;
 
 struct EngineState {
     EngineConfig config;
     bool initialised = false;
-    std::vector<Hook> hooks;
+    PhaseHooks hooks[PhaseCount];
     int nextHook = 1;
     std::vector<std::function<void()>> deferred;
     std::vector<EngineModule> modules;
@@ -45,11 +69,19 @@ EngineState& S() {
 }
 
 void RunHooks(EnginePhase phase) {
-    // Copy: hooks may add or remove hooks.
-    std::vector<std::function<void()>> run;
-    for (auto& h : S().hooks)
-        if (h.phase == phase) run.push_back(h.fn);
-    for (auto& f : run) f();
+    PhaseHooks& p = S().hooks[static_cast<int>(phase)];
+    if (p.list.empty()) return;
+    struct Running {
+        PhaseHooks& p;
+        explicit Running(PhaseHooks& hooks) : p(hooks) { ++p.running; }
+        ~Running() {
+            if (--p.running == 0) p.Settle();
+        }
+    } running(p);
+    // Called in place: the list neither grows nor shrinks while it runs.
+    const size_t count = p.list.size();
+    for (size_t i = 0; i < count; ++i)
+        if (!p.list[i].removed) p.list[i].fn();
 }
 
 std::string DefaultDataDir() {
@@ -117,9 +149,12 @@ void Engine::Frame(float unscaledDelta) {
     else realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - S().start).count();
     EngineAccess::BeginFrame<Time>(unscaledDelta, realtime);
 
-    auto deferred = std::move(S().deferred);
-    S().deferred.clear();
-    for (auto& d : deferred) d();
+    if (!S().deferred.empty()) {
+        // Work deferred while this runs waits for the next frame.
+        std::vector<std::function<void()>> deferred;
+        deferred.swap(S().deferred);
+        for (auto& d : deferred) d();
+    }
     EngineAccess::Tick<SceneManager>();
 
     RunHooks(EnginePhase::Input);
@@ -164,14 +199,30 @@ void Engine::StepSeconds(float seconds) {
 
 int Engine::AddHook(EnginePhase phase, std::function<void()> hook, int order) {
     int id = S().nextHook++;
-    auto& hooks = S().hooks;
-    hooks.push_back({id, phase, order, std::move(hook)});
-    std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    PhaseHooks& p = S().hooks[static_cast<int>(phase)];
+    Hook h{id, order, std::move(hook)};
+    if (p.running > 0)
+        p.added.push_back(std::move(h));
+    else
+        p.Insert(std::move(h));
     return id;
 }
 
 void Engine::RemoveHook(int id) {
-    std::erase_if(S().hooks, [id](const Hook& h) { return h.id == id; });
+    for (PhaseHooks& p : S().hooks) {
+        if (std::erase_if(p.added, [id](const Hook& h) { return h.id == id; }) > 0) return;
+        for (auto it = p.list.begin(); it != p.list.end(); ++it) {
+            if (it->id != id || it->removed) continue;
+            if (p.running > 0) {
+                // The hook may be the one running: it goes once the phase is over.
+                it->removed = true;
+                p.anyRemoved = true;
+            } else {
+                p.list.erase(it);
+            }
+            return;
+        }
+    }
 }
 
 void Engine::Defer(std::function<void()> work) { S().deferred.push_back(std::move(work)); }

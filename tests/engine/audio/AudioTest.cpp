@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EngineAccess.h"
+#include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -296,6 +298,53 @@ TEST_F(Audio, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
     EXPECT_FALSE(src->isPlaying());
     EXPECT_EQ(src->OneShotCount(), 0);
     EXPECT_EQ(log.Count(LogType::Warning, "AudioSource: cannot play while disabled: Jingle"), 2);
+}
+
+// The null device skips the mixing of silence; what it hands on must not show it.
+TEST_F(Audio, SilentFramesKeepTheClockAndLeaveOnlySilenceBehind) {
+    auto blockIsSilence = [] {
+        const auto& b = AudioDevice::LastBlock();
+        return !b.empty() && std::all_of(b.begin(), b.end(), [](float s) { return s == 0.0f; });
+    };
+    auto clockFrames = [] { return static_cast<int64_t>(std::llround(Time::unscaledTime() * 48000)); };
+    Step(3);
+    EXPECT_TRUE(AudioMixer::Get().Silent());
+    EXPECT_TRUE(blockIsSilence());
+    EXPECT_NEAR(static_cast<double>(AudioDevice::FramesMixed()), static_cast<double>(clockFrames()), 1);
+    EXPECT_EQ(AudioDevice::LastBlock().size(), 2 * 800u);
+
+    struct Case {
+        const char* what;
+        std::function<void(AudioSource*)> silence, sound;
+    };
+    const Case cases[] = {
+        {"ended", [](AudioSource*) { Engine::StepSeconds(0.3f); }, [](AudioSource* s) { s->Play(); }},
+        {"paused", [](AudioSource* s) { s->Pause(); }, [](AudioSource* s) { s->UnPause(); }},
+        {"master paused", [](AudioSource*) { AudioListener::SetPause(true); }, [](AudioSource*) { AudioListener::SetPause(false); }},
+    };
+    AudioClip* clip = Clip("Short", Level(0.25f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioSource* src = Source(clip);
+        src->Play();
+        Step();
+        EXPECT_FALSE(AudioMixer::Get().Silent());
+        EXPECT_NEAR(Out().first, 0.5f, 1e-3f);
+        c.silence(src);
+        float held = src->time();
+        Step(2);
+        EXPECT_TRUE(AudioMixer::Get().Silent());
+        EXPECT_TRUE(blockIsSilence());
+        EXPECT_FLOAT_EQ(src->time(), held);
+        EXPECT_NEAR(static_cast<double>(AudioDevice::FramesMixed()), static_cast<double>(clockFrames()), 1);
+        // Sound again after the silence, where it stood.
+        c.sound(src);
+        Step();
+        EXPECT_NEAR(Out().first, 0.5f, 1e-3f);
+        src->Stop();
+        Destroy(src->gameObject());
+        Step();
+    }
 }
 
 }  // namespace
