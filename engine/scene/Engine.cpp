@@ -75,7 +75,7 @@ void RunHooks(EnginePhase phase) {
         PhaseHooks& p;
         explicit Running(PhaseHooks& hooks) : p(hooks) { ++p.running; }
         ~Running() {
-            if (--p.running == 0) p.Settle();
+            if (--p.running == 0 && (p.anyRemoved || !p.added.empty())) p.Settle();
         }
     } running(p);
     // Called in place: the list neither grows nor shrinks while it runs.

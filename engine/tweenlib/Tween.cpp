@@ -164,10 +164,7 @@ float Tween::Elapsed(bool includeLoops) const {
     return elapsed - duration * static_cast<float>(completedLoops);
 }
 
-float Tween::EasedFraction(float position) const {
-    float t = duration > 0 ? std::clamp(position / duration, 0.0f, 1.0f) : 1.0f;
-    if (ease == Ease::Linear) return t;
-    if (ease == Ease::OutQuad) return 1 - (1 - t) * (1 - t);
+float Tween::OtherEase(float t) const {
     if (ease == Ease::Custom) {
         if (x->curve) return x->curve->Evaluate(t);
         if (x->easeFunction) return x->easeFunction(t);

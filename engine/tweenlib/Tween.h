@@ -5,6 +5,7 @@
 // Tweens are pooled: a Tween* stays valid until the tween is killed and the next update has
 // recycled it. Hold a TweenHandle to keep a reference across frames.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -113,7 +114,14 @@ protected:
     virtual void OnKilled() {}
     // After Restart or Rewind showed the start.
     virtual void Rewound() {}
-    float EasedFraction(float position) const;
+    // The eased fraction of one loop at `position` seconds; the two common eases inline.
+    float EasedFraction(float position) const {
+        float t = duration > 0 ? std::clamp(position / duration, 0.0f, 1.0f) : 1.0f;
+        if (ease == Ease::Linear) return t;
+        if (ease == Ease::OutQuad) return 1 - (1 - t) * (1 - t);
+        return OtherEase(t);
+    }
+    float OtherEase(float t) const;
     bool TargetDead() const { return hasTargetHandle && !targetHandle->object; }
 
 private:
