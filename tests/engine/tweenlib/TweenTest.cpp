@@ -1,5 +1,6 @@
 #include "engine/tweenlib/Tween.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,55 @@ TEST_F(TweenTest, RecycledTweensAreReusedAndOldHandlesReadNull) {
     for (int i = 0; i < 50; ++i) ToValue(1, 0.1f);
     EXPECT_EQ(Tweens::PooledCount(), pooled - 50);  // nothing new was made
     for (auto& h : handles) EXPECT_FALSE(h);
+}
+
+// The update walks its list while callbacks kill tweens and start new ones.
+TEST_F(TweenTest, CallbacksThatKillOrStartTweensDuringAnUpdate) {
+    struct Case {
+        const char* what;
+        // Given the first tween's handle and the second's, returns what the first does on each update.
+        std::function<TweenCallback(TweenHandle&, TweenHandle&)> onUpdate;
+        int firstUpdates, secondUpdates;  // after three updates
+        int activeAfter;
+    };
+    auto noop = [](TweenHandle&, TweenHandle&) { return TweenCallback([] {}); };
+    const Case cases[] = {
+        {"nothing", noop, 3, 3, 2},
+        {"kills itself", [](TweenHandle& self, TweenHandle&) { return TweenCallback([&self] { self->Kill(); }); }, 1, 3, 1},
+        {"kills the next one",
+         [](TweenHandle&, TweenHandle& next) {
+             return TweenCallback([&next] {
+                 if (next) next->Kill();
+             });
+         },
+         3, 0, 1},
+        {"starts many",
+         [this](TweenHandle&, TweenHandle&) {
+             return TweenCallback([this] {
+                 // Enough to move the list in memory while it is walked.
+                 for (int i = 0; i < 300; ++i) ToValue(1, 10);
+             });
+         },
+         3, 3, 2 + 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int first = 0, second = 0;
+        Tween* ta = ToValue(1, 10)->SetEase(Ease::Linear);
+        Tween* tb = ToValue(1, 10)->SetEase(Ease::Linear)->OnUpdate([&second] { ++second; });
+        TweenHandle a = ta, b = tb;
+        TweenCallback then = c.onUpdate(a, b);
+        ta->OnUpdate([&first, then] {
+            ++first;
+            then();
+        });
+        Step(3);
+        EXPECT_EQ(first, c.firstUpdates);
+        EXPECT_EQ(second, c.secondUpdates);
+        EXPECT_EQ(Tweens::ActiveCount(), c.activeAfter);
+        Tweens::KillAll();
+        Step();
+    }
 }
 
 }  // namespace
