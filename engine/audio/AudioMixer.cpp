@@ -22,6 +22,7 @@ void AudioMixer::Internal_Reset(int outputRate) {
     std::lock_guard g(lock);
     voices.clear();
     finished.clear();
+    anyFinished = false;
     rate = outputRate;
     masterVolume = 1;
     masterPaused = false;
@@ -92,7 +93,10 @@ void AudioMixer::SetPosition(int id, double frame) {
 }
 
 std::vector<int> AudioMixer::TakeFinished() {
+    // Most frames nothing ended: no lock then. A voice ending meanwhile is taken next time.
+    if (!anyFinished.load(std::memory_order_acquire)) return {};
     std::lock_guard g(lock);
+    anyFinished.store(false, std::memory_order_relaxed);
     std::vector<int> out;
     out.swap(finished);
     std::erase_if(voices, [](const Voice& v) { return v.finished; });
@@ -165,6 +169,7 @@ void AudioMixer::Mix(float* out, int frames) {
                     v->position = std::clamp(v->position, 0.0, length);
                     v->finished = true;
                     finished.push_back(v->id);
+                    anyFinished.store(true, std::memory_order_release);
                     break;
                 }
                 v->position = std::fmod(v->position, length);

@@ -75,6 +75,7 @@ private:
     mutable std::mutex lock;
     std::vector<Voice> voices;
     std::vector<int> finished;
+    std::atomic<bool> anyFinished{false};  // a voice ended since the last TakeFinished
     std::vector<Voice*> mixOrder;  // Mix's working list, kept to save an allocation per block
     int nextId = 1;
     uint64_t nextOrder = 0;
