@@ -49,7 +49,9 @@ public:
     static void StepSeconds(float seconds);
 
     // A callback of another engine layer run in a phase, in `order` then registration order.
+    // One added while its phase runs waits for the next run of that phase.
     static int AddHook(EnginePhase phase, std::function<void()> hook, int order = 0);
+    // Removed while its phase runs (even by itself), a hook is not called again.
     static void RemoveHook(int id);
     // Work for the start of the next frame (async loads, main-thread hand-offs).
     static void Defer(std::function<void()> work);
