@@ -68,8 +68,8 @@ EngineState& S() {
     return s;
 }
 
-void RunHooks(EnginePhase phase) {
-    PhaseHooks& p = S().hooks[static_cast<int>(phase)];
+void RunHooks(EngineState& s, EnginePhase phase) {
+    PhaseHooks& p = s.hooks[static_cast<int>(phase)];
     if (p.list.empty()) return;
     struct Running {
         PhaseHooks& p;
@@ -144,47 +144,50 @@ bool Engine::IsInitialised() { return S().initialised; }
 const EngineConfig& Engine::Config() { return S().config; }
 
 void Engine::Frame(float unscaledDelta) {
+    EngineState& s = S();
     double realtime;
-    if (S().config.headless) realtime = EngineAccess::State<Time>().realtime + unscaledDelta;
-    else realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - S().start).count();
+    if (s.config.headless)
+        realtime = EngineAccess::State<Time>().realtime + unscaledDelta;
+    else
+        realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
     EngineAccess::BeginFrame<Time>(unscaledDelta, realtime);
 
-    if (!S().deferred.empty()) {
+    if (!s.deferred.empty()) {
         // Work deferred while this runs waits for the next frame.
         std::vector<std::function<void()>> deferred;
-        deferred.swap(S().deferred);
+        deferred.swap(s.deferred);
         for (auto& d : deferred) d();
     }
     EngineAccess::Tick<SceneManager>();
 
-    RunHooks(EnginePhase::Input);
+    RunHooks(s, EnginePhase::Input);
     Lifecycle::RunStarts();
 
     auto& t = EngineAccess::State<Time>();
     t.fixedAccumulator += t.deltaTime;
     int steps = 0;
-    while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < S().config.maxFixedStepsPerFrame) {
+    while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < s.config.maxFixedStepsPerFrame) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         Lifecycle::RunFixedUpdate();
-        RunHooks(EnginePhase::FixedStep);
+        RunHooks(s, EnginePhase::FixedStep);
         t.inFixedStep = false;
         ++steps;
     }
-    if (steps == S().config.maxFixedStepsPerFrame) t.fixedAccumulator = 0;
+    if (steps == s.config.maxFixedStepsPerFrame) t.fixedAccumulator = 0;
 
     Lifecycle::RunStarts();
     Lifecycle::RunUpdate();
-    RunHooks(EnginePhase::Update);
+    RunHooks(s, EnginePhase::Update);
     EngineAccess::Tick<Timers>();
     EngineAccess::Tick<Scheduler>(Routine::Phase::Frame);
     Lifecycle::RunLateUpdate();
-    RunHooks(EnginePhase::LateUpdate);
+    RunHooks(s, EnginePhase::LateUpdate);
     Lifecycle::ProcessDestroys();
-    RunHooks(EnginePhase::Render);
+    RunHooks(s, EnginePhase::Render);
     EngineAccess::Tick<Scheduler>(Routine::Phase::EndOfFrame);
-    RunHooks(EnginePhase::EndOfFrame);
+    RunHooks(s, EnginePhase::EndOfFrame);
     Lifecycle::ProcessDestroys();
 }
 
