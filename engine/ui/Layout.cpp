@@ -354,7 +354,7 @@ struct LayoutSolve {
     }
 
     template <class Source>
-    static void ChildSizes(const Along& a, Source& source, size_t i, bool placing, float& min, float& preferred, float& flexible) {
+    static void ChildSizes(const Along a, Source& source, size_t i, bool placing, float& min, float& preferred, float& flexible) {
         if (!a.controlSize) {
             min = source.Size(i);
             preferred = min;
@@ -365,8 +365,9 @@ struct LayoutSolve {
         if (a.forceExpand) flexible = std::max(flexible, 1.f);
     }
 
-    template <class Source>
-    static void Calc(HorizontalOrVerticalLayoutGroup& g, int axis, bool isVertical, size_t count, Source& source) {
+    // On a fixed axis, so that the per-child work folds the axis choices away.
+    template <int axis, class Source>
+    static void Calc(HorizontalOrVerticalLayoutGroup& g, bool isVertical, size_t count, Source& source) {
         const Along a = On(g, axis, isVertical);
         float totalMin = a.padding, totalPreferred = a.padding, totalFlexible = 0;
         const float spacing = g.spacing;
@@ -391,8 +392,8 @@ struct LayoutSolve {
         static_cast<LayoutGroup&>(g).SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
     }
 
-    template <class Source>
-    static void Place(HorizontalOrVerticalLayoutGroup& g, int axis, bool isVertical, size_t count, Source& source) {
+    template <int axis, class Source>
+    static void Place(HorizontalOrVerticalLayoutGroup& g, bool isVertical, size_t count, Source& source) {
         const Along a = On(g, axis, isVertical);
         const RectOffset padding = g.padding;
         const TextAnchor alignment = g.childAlignment;
@@ -463,12 +464,18 @@ struct HorizontalOrVerticalLayoutGroup::OwnChildren {
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     OwnChildren source{*this, LayoutChildren(), axis};
-    LayoutSolve::Calc(*this, axis, isVertical, source.children.size(), source);
+    if (axis == 0)
+        LayoutSolve::Calc<0>(*this, isVertical, source.children.size(), source);
+    else
+        LayoutSolve::Calc<1>(*this, isVertical, source.children.size(), source);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
     OwnChildren source{*this, LayoutChildren(), axis};
-    LayoutSolve::Place(*this, axis, isVertical, source.children.size(), source);
+    if (axis == 0)
+        LayoutSolve::Place<0>(*this, isVertical, source.children.size(), source);
+    else
+        LayoutSolve::Place<1>(*this, isVertical, source.children.size(), source);
 }
 
 // ---- grid -----------------------------------------------------------------------------------
@@ -770,12 +777,15 @@ struct Recorded {
     std::vector<Watched<LayoutGroup>> groups;
     std::vector<Watched<ContentSizeFitter>> fitters;
     std::vector<Watched<Graphic>> graphics;
+    std::vector<LifeId> lives;  // of every object above
     // Set when the layout is one horizontal or vertical group on the root (with at most a fitter
     // beside it) over children that control nothing: the list solver lays it out.
     HorizontalOrVerticalLayoutGroup* listGroup = nullptr;
     ContentSizeFitter* listFitter = nullptr;
     bool listVertical = false;
     std::vector<ListChild> listChildren;
+    std::vector<ListChild> listTaking;  // the children taking part (not ignoring layout)
+    bool takingStale = true;
 };
 
 // By root; an entry counts only while its root lives (a new object at a dead root's address
@@ -905,24 +915,22 @@ struct Inputs {
 };
 
 Inputs ReadAgain(const RectTransform* root, Recorded& r, std::vector<std::uintptr_t>& settings) {
+    for (LifeId life : r.lives)
+        if (!ObjectLives::IsAlive(life)) return {true, 0};
     std::uint32_t* words = r.words.data();
     Inputs out;
     out.changed = AxesOf(Pair(words) ^ Pair(RootWords(root).data()));
     if (out.changed) Put(words, RootWords(root));
-    for (const auto& w : r.rects) {
-        if (!ObjectLives::IsAlive(w.life)) return {true, 0};
-        out.changed |= RectDiffered(words + w.at, w.object);
-    }
+    for (const auto& w : r.rects) out.changed |= RectDiffered(words + w.at, w.object);
     for (const auto& w : r.elements) {
-        if (!ObjectLives::IsAlive(w.life)) return {true, 0};
+        const std::uint32_t ignored = words[w.at];
         out.changed |= ElementDiffered(words + w.at, w.object);
+        // An item that starts or stops ignoring layout changes which children take part.
+        if (words[w.at] != ignored) r.takingStale = true;
     }
-    for (const auto& w : r.fitters) {
-        if (!ObjectLives::IsAlive(w.life)) return {true, 0};
+    for (const auto& w : r.fitters)
         if (Differed(words + w.at, FitterWord(w.object))) out.changed = kBothAxes;
-    }
     for (const auto& w : r.graphics) {
-        if (!ObjectLives::IsAlive(w.life)) return {true, 0};
         const Words<kGraphicWords> now = GraphicWords(w.object);
         const unsigned axes = AxesOf(Pair(words + w.at) ^ Pair(now.data()));
         if (axes) Put(words + w.at, now);
@@ -930,7 +938,6 @@ Inputs ReadAgain(const RectTransform* root, Recorded& r, std::vector<std::uintpt
     }
     static std::vector<std::uint32_t> settingWords;
     for (const auto& w : r.groups) {
-        if (!ObjectLives::IsAlive(w.life)) return {true, 0};
         settings.clear();
         AppendLayoutSettings(*w.object, settings);
         if (settings.size() * 2 != w.count) return {true, 0};
@@ -987,6 +994,7 @@ void FindList(const RectTransform* root, Recorded& r, bool destroyPending) {
     r.listGroup = nullptr;
     r.listFitter = nullptr;
     r.listChildren.clear();
+    r.takingStale = true;
     if (destroyPending) return;
     HorizontalOrVerticalLayoutGroup* group = nullptr;
     ContentSizeFitter* fitter = nullptr;
@@ -1029,6 +1037,11 @@ void TakeLists(const RectTransform* root, Recorded& r, Walk& w, std::uint64_t st
     r.groups.swap(w.groups);
     r.fitters.swap(w.fitters);
     r.graphics.swap(w.graphics);
+    r.lives.clear();
+    auto addLives = [&r](const auto& list) {
+        for (const auto& watched : list) r.lives.push_back(watched.life);
+    };
+    addLives(r.rects), addLives(r.elements), addLives(r.groups), addLives(r.fitters), addLives(r.graphics);
     r.structure = structure;
     FindList(root, r, w.destroyPending);
 }
@@ -1044,14 +1057,13 @@ float FloatAt(const std::uint32_t* w) { return std::bit_cast<float>(*w); }
 
 // A list's children read from the record's words, which hold their values now, and placed
 // there as on the objects.
+template <int axis>
 struct ListSource {
-    const ListChild* children;
-    const std::uint32_t* order;  // the children taking part
+    const ListChild* children;  // those taking part
     ListSizes* sizes;
     std::uint32_t* words;
-    int axis;
 
-    const ListChild& Child(size_t i) const { return children[order[i]]; }
+    const ListChild& Child(size_t i) const { return children[i]; }
     // As SizesOf reads a child without a group of its own.
     void Read(const ListChild& c, ListSizes& s) const {
         const std::uint32_t* e = c.parts.element ? words + c.elementAt : nullptr;
@@ -1083,6 +1095,11 @@ struct ListSource {
         std::uint32_t* f = words + c.rectAt;
         const float anchor = PlacedAnchor(axis);
         const float position = PlacedPosition(axis, pos, size, FloatAt(f + 8 + axis));
+        // Bit for bit the same (and no NaN) is in place; else compared as floats, as on the object.
+        const std::uint32_t anchorBits = Bits(anchor);
+        const bool sameBits =
+            ((f[axis] ^ anchorBits) | (f[2 + axis] ^ anchorBits) | (f[6 + axis] ^ Bits(size)) | (f[4 + axis] ^ Bits(position))) == 0;
+        if (sameBits && size == size && position == position) return;
         if (FloatAt(f + axis) == anchor && FloatAt(f + 2 + axis) == anchor && FloatAt(f + 6 + axis) == size &&
             FloatAt(f + 4 + axis) == position)
             return;
@@ -1103,29 +1120,32 @@ struct ListSource {
 // the words of the children follow what it places. Each axis reads only inputs of its own (and
 // the group's and fitter's settings, which count for both), so an axis whose inputs all hold
 // still would place every child where it is.
-void SolveList(Recorded& r, unsigned axes) {
-    static std::vector<std::uint32_t> order;
-    static std::vector<ListSizes> sizes;
-    order.clear();
-    for (size_t i = 0; i < r.listChildren.size(); ++i) {
-        const ListChild& c = r.listChildren[i];
-        if (!(c.parts.element && r.words[c.elementAt] != 0)) order.push_back(static_cast<std::uint32_t>(i));
-    }
-    sizes.resize(order.size());
+template <int axis>
+void SolveListAxis(Recorded& r, std::vector<ListSizes>& sizes) {
     HorizontalOrVerticalLayoutGroup& g = *r.listGroup;
-    for (int axis = 0; axis < 2; ++axis) {
-        // An axis none of whose inputs changed is where its last layout left it.
-        if (!(axes & (1u << axis))) continue;
-        ListSource source{r.listChildren.data(), order.data(), sizes.data(), r.words.data(), axis};
-        LayoutSolve::Calc(g, axis, r.listVertical, order.size(), source);
-        if (r.listFitter) {
-            if (axis == 0)
-                r.listFitter->SetLayoutHorizontal();
-            else
-                r.listFitter->SetLayoutVertical();
-        }
-        LayoutSolve::Place(g, axis, r.listVertical, order.size(), source);
+    ListSource<axis> source{r.listTaking.data(), sizes.data(), r.words.data()};
+    LayoutSolve::Calc<axis>(g, r.listVertical, r.listTaking.size(), source);
+    if (r.listFitter) {
+        if (axis == 0)
+            r.listFitter->SetLayoutHorizontal();
+        else
+            r.listFitter->SetLayoutVertical();
     }
+    LayoutSolve::Place<axis>(g, r.listVertical, r.listTaking.size(), source);
+}
+
+void SolveList(Recorded& r, unsigned axes) {
+    static std::vector<ListSizes> sizes;
+    if (r.takingStale) {
+        r.listTaking.clear();
+        for (const ListChild& c : r.listChildren)
+            if (!(c.parts.element && r.words[c.elementAt] != 0)) r.listTaking.push_back(c);
+        r.takingStale = false;
+    }
+    sizes.resize(r.listTaking.size());
+    // An axis none of whose inputs changed is where its last layout left it.
+    if (axes & 1u) SolveListAxis<0>(r, sizes);
+    if (axes & 2u) SolveListAxis<1>(r, sizes);
 }
 
 // After the list solver: the root's words and the content sizes (the children's are in place).
