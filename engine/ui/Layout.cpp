@@ -1021,7 +1021,12 @@ void FindList(const RectTransform* root, Recorded& r, bool destroyPending) {
     for (Transform* t : root->Children()) {
         if (!IsRect(t) || !t->gameObject()->activeInHierarchy()) continue;
         SizeParts parts = PartsOf(t->gameObject());
-        r.listChildren.push_back({static_cast<RectTransform*>(t), parts, at.at(t), parts.element ? at.at(parts.element) : 0});
+        auto rect = at.find(t), element = parts.element ? at.find(parts.element) : at.end();
+        if (rect == at.end() || (parts.element && element == at.end())) {
+            r.listChildren.clear();
+            return;
+        }
+        r.listChildren.push_back({static_cast<RectTransform*>(t), parts, rect->second, parts.element ? element->second : 0});
     }
     r.listGroup = group;
     r.listFitter = fitter;
@@ -1143,8 +1148,12 @@ void SolveList(Recorded& r, unsigned axes) {
         r.takingStale = false;
     }
     sizes.resize(r.listTaking.size());
-    // An axis none of whose inputs changed is where its last layout left it.
-    if (axes & 1u) SolveListAxis<0>(r, sizes);
+    // Heights none of whose inputs changed are where the last layout left them; widths laid out
+    // again may change content heights (wrapped text), so heights follow them.
+    if (axes & 1u) {
+        SolveListAxis<0>(r, sizes);
+        axes |= 2u;
+    }
     if (axes & 2u) SolveListAxis<1>(r, sizes);
 }
 

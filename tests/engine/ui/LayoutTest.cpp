@@ -430,6 +430,22 @@ TEST_F(LayoutRecordTest, ALayoutMarksChangedOnlyTheRectanglesItMoves) {
 namespace kesh {
 namespace {
 
+// Content whose height follows its width, as wrapped text would: 2400 square units of area.
+class AreaGraphic : public Graphic {
+    KESH_OBJECT(AreaGraphic, Graphic)
+public:
+    float preferredWidth() const override { return 500; }
+    float preferredHeight() const override { return 2400 / std::max(1.f, static_cast<RectTransform*>(transform())->rect().width); }
+};
+
+}  // namespace
+}  // namespace kesh
+
+KESH_TYPE(kesh::AreaGraphic) {}
+
+namespace kesh {
+namespace {
+
 // A list laid out from its record after a change matches the same list laid out by the groups'
 // own passes with no record: every rect field, which rectangles were marked moved, the group's
 // totals. Each case sets a list up, changes it (the next rebuild walks again when the change is
@@ -548,6 +564,12 @@ TEST_F(ListSolverTest, SolvedListMatchesTheGroupsOwnLayout) {
              l.elements[1]->preferredHeight = 33;
          },
          true},
+        {"content height following the width", false,
+         [](ListSolverTest& t, List& l) {
+             l.items.push_back(t.Add("Area", l.root));
+             l.items.back()->gameObject()->AddComponent<AreaGraphic>();
+         },
+         [](ListSolverTest&, List& l) { l.root->sizeDelta.x = 160; }, [](ListSolverTest&, List& l) { l.root->sizeDelta.x = 100; }, true},
         {"nested group", false,
          [](ListSolverTest& t, List& l) {
              RectTransform* row = t.Add("Row", l.root);
