@@ -439,7 +439,8 @@ struct LayoutSolve {
             const size_t i = at(k);
             float min, preferred, flexible;
             ChildSizes(a, source, i, true, min, preferred, flexible);
-            float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+            // minMaxLerp is clamped already: Mathf::Lerp's own clamp would change nothing.
+            float childSize = min + (preferred - min) * minMaxLerp + flexible * itemFlexibleMultiplier;
             if (a.controlSize) {
                 source.Place(i, pos, childSize);
             } else {
