@@ -1101,11 +1101,7 @@ struct ListSource {
         std::uint32_t* f = words + c.rectAt;
         const float anchor = PlacedAnchor(axis);
         const float position = PlacedPosition(axis, pos, size, FloatAt(f + 8 + axis));
-        // Bit for bit the same (and no NaN) is in place; else compared as floats, as on the object.
-        const std::uint32_t anchorBits = Bits(anchor);
-        const bool sameBits =
-            ((f[axis] ^ anchorBits) | (f[2 + axis] ^ anchorBits) | (f[6 + axis] ^ Bits(size)) | (f[4 + axis] ^ Bits(position))) == 0;
-        if (sameBits && size == size && position == position) return;
+        // Compared as floats, as on the object.
         if (FloatAt(f + axis) == anchor && FloatAt(f + 2 + axis) == anchor && FloatAt(f + 6 + axis) == size &&
             FloatAt(f + 4 + axis) == position)
             return;
