@@ -2,12 +2,15 @@
 #include "engine/core/EngineAccess.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/core/TypeClassCache.h"
 #include "engine/ui/Graphic.h"
 
@@ -25,6 +28,10 @@ std::vector<Ptr<LayoutGroup>>& Groups() {
 
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+// A child placed by a group is anchored to the parent's left edge (x) or top edge (y); its
+// anchored position for a place `pos` from that edge and a `size`.
+float PlacedAnchor(int axis) { return axis == 0 ? 0.f : 1.f; }
+float PlacedPosition(int axis, float pos, float size, float pivot) { return axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot); }
 
 // What a component is to the layout, by its registered type (the type chain is walked once per
 // type, not per component, and no cast crosses the class graph).
@@ -290,21 +297,26 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
     return StartOffsetIn(axis, requiredSpaceWithoutPadding, Axis(rectTransform()->rect().size(), axis));
 }
 
-float LayoutGroup::StartOffsetIn(int axis, float requiredSpaceWithoutPadding, float available) const {
+namespace {
+// StartOffsetIn's arithmetic, for the solver's loops.
+float StartOffset(const RectOffset& padding, TextAnchor childAlignment, int axis, float requiredSpaceWithoutPadding, float available) {
     float requiredSpace = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     float surplus = available - requiredSpace;
     int a = static_cast<int>(childAlignment);
     float alignment = axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * alignment;
 }
+}  // namespace
+
+float LayoutGroup::StartOffsetIn(int axis, float requiredSpaceWithoutPadding, float available) const {
+    return StartOffset(padding, childAlignment, axis, requiredSpaceWithoutPadding, available);
+}
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     if (!child) return;
-    // Anchored to the parent's left edge (x) or top edge (y). Values already in place are left
-    // alone, so a layout that moves nothing marks nothing changed.
-    const float anchor = axis == 0 ? 0.f : 1.f;
-    float pivot = Axis(child->pivot, axis);
-    const float position = axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot);
+    // Values already in place are left alone, so a layout that moves nothing marks nothing changed.
+    const float anchor = PlacedAnchor(axis);
+    const float position = PlacedPosition(axis, pos, size, Axis(child->pivot, axis));
     if (Axis(child->anchorMin, axis) == anchor && Axis(child->anchorMax, axis) == anchor && Axis(child->sizeDelta, axis) == size &&
         Axis(child->anchoredPosition, axis) == position)
         return;
@@ -322,102 +334,149 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
 
 // ---- horizontal and vertical ------------------------------------------------------------------
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand, float& min,
-                                                    float& preferred, float& flexible) const {
-    if (!controlSize) {
-        min = Axis(LayoutChildren()[index]->rect().size(), axis);
-        preferred = min;
-        flexible = 0;
-    } else {
-        ChildSizes(index, axis, min, preferred, flexible);
+// The arithmetic of horizontal and vertical groups over the children taking part, read and
+// placed through a source: `Sizes(i, placing, min, preferred, flexible)` gives child i's
+// controlled sizes on the axis (while sizing, and again while placing), `Size(i)` its
+// rectangle's size on the axis, `Place(i, pos, size)` and `Shift(i, pos)` put it (at a size, or
+// keeping its own). The group's own rebuild and the record's list solver share it, so both place
+// children alike.
+struct LayoutSolve {
+    struct Along {
+        int axis;
+        bool along;  // the axis the children are stacked on
+        bool controlSize, forceExpand;
+        float padding;  // both sides
+    };
+    static Along On(const HorizontalOrVerticalLayoutGroup& g, int axis, bool isVertical) {
+        return {axis, isVertical == (axis == 1), axis == 0 ? g.childControlWidth : g.childControlHeight,
+                axis == 0 ? g.childForceExpandWidth : g.childForceExpandHeight,
+                static_cast<float>(axis == 0 ? g.padding.horizontal() : g.padding.vertical())};
     }
-    if (forceExpand) flexible = std::max(flexible, 1.f);
-}
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
-    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-    float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
-    bool alongOtherAxis = isVertical != (axis == 1);
-    const auto& children = LayoutChildren();
-    for (size_t i = 0; i < children.size(); ++i) {
-        float min, preferred, flexible;
-        GetChildSizes(i, axis, controlSize, forceExpand, min, preferred, flexible);
-        if (alongOtherAxis) {
-            totalMin = std::max(min + combinedPadding, totalMin);
-            totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
-            totalFlexible = std::max(flexible, totalFlexible);
+    template <class Source>
+    static void ChildSizes(const Along a, Source& source, size_t i, bool placing, float& min, float& preferred, float& flexible) {
+        if (!a.controlSize) {
+            min = source.Size(i);
+            preferred = min;
+            flexible = 0;
         } else {
-            totalMin += min + spacing;
-            totalPreferred += preferred + spacing;
-            totalFlexible += flexible;
+            source.Sizes(i, placing, min, preferred, flexible);
+        }
+        if (a.forceExpand) flexible = std::max(flexible, 1.f);
+    }
+
+    // On a fixed axis, so that the per-child work folds the axis choices away.
+    template <int axis, class Source>
+    static void Calc(HorizontalOrVerticalLayoutGroup& g, bool isVertical, size_t count, Source& source) {
+        const Along a = On(g, axis, isVertical);
+        float totalMin = a.padding, totalPreferred = a.padding, totalFlexible = 0;
+        const float spacing = g.spacing;
+        for (size_t i = 0; i < count; ++i) {
+            float min, preferred, flexible;
+            ChildSizes(a, source, i, false, min, preferred, flexible);
+            if (!a.along) {
+                totalMin = std::max(min + a.padding, totalMin);
+                totalPreferred = std::max(preferred + a.padding, totalPreferred);
+                totalFlexible = std::max(flexible, totalFlexible);
+            } else {
+                totalMin += min + spacing;
+                totalPreferred += preferred + spacing;
+                totalFlexible += flexible;
+            }
+        }
+        if (a.along && count > 0) {
+            totalMin -= spacing;
+            totalPreferred -= spacing;
+        }
+        totalPreferred = std::max(totalMin, totalPreferred);
+        static_cast<LayoutGroup&>(g).SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
+    }
+
+    template <int axis, class Source>
+    static void Place(HorizontalOrVerticalLayoutGroup& g, bool isVertical, size_t count, Source& source) {
+        const Along a = On(g, axis, isVertical);
+        const RectOffset padding = g.padding;
+        const TextAnchor alignment = g.childAlignment;
+        const float size = Axis(g.rectTransform()->rect().size(), axis);
+        const int anchor = static_cast<int>(g.childAlignment);
+        const float alignmentOnAxis = axis == 0 ? static_cast<float>(anchor % 3) * 0.5f : static_cast<float>(anchor / 3) * 0.5f;
+        const bool reverse = g.reverseArrangement;
+        const float spacing = g.spacing;
+        // Placing order: the children's order, or the reverse.
+        auto at = [&](size_t k) { return reverse ? count - 1 - k : k; };
+
+        if (!a.along) {
+            float innerSize = size - a.padding;
+            for (size_t k = 0; k < count; ++k) {
+                const size_t i = at(k);
+                float min, preferred, flexible;
+                ChildSizes(a, source, i, true, min, preferred, flexible);
+                float requiredSpace = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
+                float startOffset = StartOffset(padding, alignment, axis, requiredSpace, size);
+                if (a.controlSize) {
+                    source.Place(i, startOffset, requiredSpace);
+                } else {
+                    float offsetInCell = (requiredSpace - source.Size(i)) * alignmentOnAxis;
+                    source.Shift(i, startOffset + offsetInCell);
+                }
+            }
+            return;
+        }
+
+        const float totalMin = g.TotalMin(axis), totalPreferred = g.TotalPreferred(axis), totalFlexible = g.TotalFlexible(axis);
+        float pos = static_cast<float>(axis == 0 ? g.padding.left : g.padding.top);
+        float itemFlexibleMultiplier = 0;
+        float surplus = size - totalPreferred;
+        if (surplus > 0) {
+            if (totalFlexible == 0)
+                pos = StartOffset(padding, alignment, axis, totalPreferred - a.padding, size);
+            else
+                itemFlexibleMultiplier = surplus / totalFlexible;
+        }
+        float minMaxLerp = 0;
+        if (totalMin != totalPreferred) minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
+        for (size_t k = 0; k < count; ++k) {
+            const size_t i = at(k);
+            float min, preferred, flexible;
+            ChildSizes(a, source, i, true, min, preferred, flexible);
+            // minMaxLerp is clamped already: Mathf::Lerp's own clamp would change nothing.
+            float childSize = min + (preferred - min) * minMaxLerp + flexible * itemFlexibleMultiplier;
+            if (a.controlSize) {
+                source.Place(i, pos, childSize);
+            } else {
+                float offsetInCell = (childSize - source.Size(i)) * alignmentOnAxis;
+                source.Shift(i, pos + offsetInCell);
+            }
+            pos += childSize + spacing;
         }
     }
-    if (!alongOtherAxis && !children.empty()) {
-        totalMin -= spacing;
-        totalPreferred -= spacing;
-    }
-    totalPreferred = std::max(totalMin, totalPreferred);
-    SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
+};
+
+// The group's own children, as LayoutChildren() finds them.
+struct HorizontalOrVerticalLayoutGroup::OwnChildren {
+    const HorizontalOrVerticalLayoutGroup& g;
+    const std::vector<RectTransform*>& children;
+    int axis;
+    void Sizes(size_t i, bool, float& min, float& preferred, float& flexible) const { g.ChildSizes(i, axis, min, preferred, flexible); }
+    float Size(size_t i) const { return Axis(children[i]->rect().size(), axis); }
+    void Place(size_t i, float pos, float size) const { SetChildAlongAxis(children[i], axis, pos, size); }
+    void Shift(size_t i, float pos) const { SetChildAlongAxis(children[i], axis, pos); }
+};
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+    OwnChildren source{*this, LayoutChildren(), axis};
+    if (axis == 0)
+        LayoutSolve::Calc<0>(*this, isVertical, source.children.size(), source);
+    else
+        LayoutSolve::Calc<1>(*this, isVertical, source.children.size(), source);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    float size = Axis(rectTransform()->rect().size(), axis);
-    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
-    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-    int a = static_cast<int>(childAlignment);
-    float alignmentOnAxis = axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
-    bool alongOtherAxis = isVertical != (axis == 1);
-    const auto& children = LayoutChildren();
-    const size_t count = children.size();
-    // Placing order: the children's order, or the reverse.
-    auto at = [&](size_t k) { return reverseArrangement ? count - 1 - k : k; };
-
-    if (alongOtherAxis) {
-        float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-        for (size_t k = 0; k < count; ++k) {
-            RectTransform* child = children[at(k)];
-            float min, preferred, flexible;
-            GetChildSizes(at(k), axis, controlSize, forceExpand, min, preferred, flexible);
-            float requiredSpace = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
-            float startOffset = StartOffsetIn(axis, requiredSpace, size);
-            if (controlSize) {
-                SetChildAlongAxis(child, axis, startOffset, requiredSpace);
-            } else {
-                float offsetInCell = (requiredSpace - Axis(child->rect().size(), axis)) * alignmentOnAxis;
-                SetChildAlongAxis(child, axis, startOffset + offsetInCell);
-            }
-        }
-        return;
-    }
-
-    float pos = static_cast<float>(axis == 0 ? padding.left : padding.top);
-    float itemFlexibleMultiplier = 0;
-    float surplus = size - TotalPreferred(axis);
-    if (surplus > 0) {
-        if (TotalFlexible(axis) == 0)
-            pos =
-                StartOffsetIn(axis, TotalPreferred(axis) - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()), size);
-        else
-            itemFlexibleMultiplier = surplus / TotalFlexible(axis);
-    }
-    float minMaxLerp = 0;
-    if (TotalMin(axis) != TotalPreferred(axis))
-        minMaxLerp = Mathf::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
-    for (size_t k = 0; k < count; ++k) {
-        RectTransform* child = children[at(k)];
-        float min, preferred, flexible;
-        GetChildSizes(at(k), axis, controlSize, forceExpand, min, preferred, flexible);
-        float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
-        if (controlSize) {
-            SetChildAlongAxis(child, axis, pos, childSize);
-        } else {
-            float offsetInCell = (childSize - Axis(child->rect().size(), axis)) * alignmentOnAxis;
-            SetChildAlongAxis(child, axis, pos + offsetInCell);
-        }
-        pos += childSize + spacing;
-    }
+    OwnChildren source{*this, LayoutChildren(), axis};
+    if (axis == 0)
+        LayoutSolve::Place<0>(*this, isVertical, source.children.size(), source);
+    else
+        LayoutSolve::Place<1>(*this, isVertical, source.children.size(), source);
 }
 
 // ---- grid -----------------------------------------------------------------------------------
@@ -538,11 +597,102 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 }
 
 namespace {
+// An object whose values the layout reads, and where they sit in a record's words.
+template <class T>
+struct Watched {
+    const T* object;
+    LifeId life;
+    std::uint32_t at;
+    std::uint32_t count;  // words (a group's settings; the others' are fixed)
+};
+template <class T>
+Watched<T> Watch(const T* object, size_t at, size_t count = 0) {
+    return {object, object->Life(), static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(count)};
+}
+
+// The words of each kind of input, the same for the walk and for the check against a record
+// (built in registers: the check compares them word by word).
+constexpr size_t kRectWords = 10, kElementWords = 7, kGraphicWords = 2;
+template <size_t N>
+using Words = std::array<std::uint32_t, N>;
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+Words<kRectWords> RectWords(const RectTransform* rt) {
+    return {Bits(rt->anchorMin.x),        Bits(rt->anchorMin.y), Bits(rt->anchorMax.x), Bits(rt->anchorMax.y), Bits(rt->anchoredPosition.x),
+            Bits(rt->anchoredPosition.y), Bits(rt->sizeDelta.x), Bits(rt->sizeDelta.y), Bits(rt->pivot.x),     Bits(rt->pivot.y)};
+}
+Words<kElementWords> ElementWords(const LayoutElement* e) {
+    return {e->ignoreLayout ? 1u : 0u, Bits(e->minWidth),      Bits(e->minHeight),     Bits(e->preferredWidth),
+            Bits(e->preferredHeight),  Bits(e->flexibleWidth), Bits(e->flexibleHeight)};
+}
+Words<1> FitterWord(const ContentSizeFitter* f) {
+    return {static_cast<std::uint32_t>(f->horizontalFit) | static_cast<std::uint32_t>(f->verticalFit) << 8};
+}
+Words<kGraphicWords> GraphicWords(const Graphic* g) { return {Bits(g->preferredWidth()), Bits(g->preferredHeight())}; }
+Words<2> RootWords(const RectTransform* root) {
+    Rect r = root->rect();
+    return {Bits(r.width), Bits(r.height)};
+}
+template <size_t N>
+void Put(std::uint32_t* at, const Words<N>& now) {
+    for (size_t i = 0; i < N; ++i) at[i] = now[i];
+}
+// The rect fields and element sizes are compared two words at a time.
+static_assert(sizeof(Vector2) == 2 * sizeof(std::uint32_t));
+std::uint64_t Pair(const std::uint32_t* at) {
+    std::uint64_t v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+std::uint64_t Pair(const Vector2& v) {
+    std::uint64_t out;
+    std::memcpy(&out, &v, sizeof out);
+    return out;
+}
+std::uint64_t Pair(float a, float b) { return Bits(a) | static_cast<std::uint64_t>(Bits(b)) << 32; }
+constexpr unsigned kBothAxes = 3;
+// The axes a difference of (x, y) word pairs bears on.
+unsigned AxesOf(std::uint64_t diff) { return ((diff & 0xffffffffu) ? 1u : 0u) | ((diff >> 32) ? 2u : 0u); }
+// These put the values now in the words, and give the axes of those that differed.
+unsigned RectDiffered(std::uint32_t* at, const RectTransform* rt) {
+    const std::uint64_t diff = (Pair(at) ^ Pair(rt->anchorMin)) | (Pair(at + 2) ^ Pair(rt->anchorMax)) |
+                               (Pair(at + 4) ^ Pair(rt->anchoredPosition)) | (Pair(at + 6) ^ Pair(rt->sizeDelta)) |
+                               (Pair(at + 8) ^ Pair(rt->pivot));
+    if (diff == 0) return 0;
+    Put(at, RectWords(rt));
+    return AxesOf(diff);
+}
+unsigned ElementDiffered(std::uint32_t* at, const LayoutElement* e) {
+    const std::uint64_t sizes = (Pair(at + 1) ^ Pair(e->minWidth, e->minHeight)) |
+                                (Pair(at + 3) ^ Pair(e->preferredWidth, e->preferredHeight)) |
+                                (Pair(at + 5) ^ Pair(e->flexibleWidth, e->flexibleHeight));
+    const bool ignoreChanged = at[0] != (e->ignoreLayout ? 1u : 0u);
+    if (sizes == 0 && !ignoreChanged) return 0;
+    Put(at, ElementWords(e));
+    return ignoreChanged ? kBothAxes : AxesOf(sizes);
+}
+// Puts `now` at `at`; true when it differed.
+template <size_t N>
+bool Differed(std::uint32_t* at, const Words<N>& now) {
+    std::uint32_t diff = 0;
+    for (size_t i = 0; i < N; ++i) diff |= at[i] ^ now[i];
+    if (diff == 0) return false;
+    Put(at, now);
+    return true;
+}
+// A group's settings, two words a value.
+void SettingsWords(const std::vector<std::uintptr_t>& settings, std::uint32_t* out) {
+    for (std::uintptr_t v : settings) {
+        auto wide = static_cast<std::uint64_t>(v);
+        *out++ = static_cast<std::uint32_t>(wide);
+        *out++ = static_cast<std::uint32_t>(wide >> 32);
+    }
+}
+
 // Everything a layout under a root reads, in walk order, for telling an unchanged layout from a
 // changed one: objects, their active state and order, rect fields, element, group and fitter
-// settings, graphics' preferred sizes. The same walk lists the layout's controllers, and where
-// the rect fields and content sizes sit in the words, so that after a rebuild the words are
-// brought up to date in place rather than by another walk.
+// settings, graphics' preferred sizes. The same walk lists the layout's controllers and the
+// objects whose values it took, with where they sit in the words: while the hierarchy's
+// structure stays as it was (StructureVersion), those objects are read again in place of a walk.
 struct Walk {
     std::vector<std::uint32_t> words;
     std::uint32_t* p = nullptr;
@@ -554,9 +704,13 @@ struct Walk {
         bool isGroup;
     };
     std::vector<Controller> controllers;
-    std::vector<std::pair<const RectTransform*, std::uint32_t>> rects;
-    std::vector<std::pair<const Graphic*, std::uint32_t>> graphics;
+    std::vector<Watched<RectTransform>> rects;
+    std::vector<Watched<LayoutElement>> elements;
+    std::vector<Watched<LayoutGroup>> groups;
+    std::vector<Watched<ContentSizeFitter>> fitters;
+    std::vector<Watched<Graphic>> graphics;
     std::vector<std::uintptr_t> settings;
+    bool destroyPending = false;  // a layout part marked for destruction was met
     // What each component of an active object is to the layout, in walk order. A component found
     // at the same place as in the last walk (same instance) takes its kind from there rather
     // than from the type registry.
@@ -572,7 +726,8 @@ struct Walk {
     void Begin(const std::vector<Kind>* lastKinds, size_t lastKindCount) {
         p = words.data();
         end = p + words.size();
-        controllers.clear(), rects.clear(), graphics.clear();
+        controllers.clear(), rects.clear(), elements.clear(), groups.clear(), fitters.clear(), graphics.clear();
+        destroyPending = false;
         kindCount = 0;
         last = lastKinds ? lastKinds->data() : nullptr;
         lastCount = lastKinds ? lastKindCount : 0;
@@ -599,14 +754,14 @@ struct Walk {
         Word(static_cast<std::uint32_t>(v));
         Word(static_cast<std::uint32_t>(v >> 32));
     }
-    void Float(float f) {
-        std::memcpy(p, &f, sizeof f);
-        ++p;
-    }
-    void Vec(Vector2 v) { Float(v.x), Float(v.y); }
-    void RectFields(const RectTransform* rt) {
-        Vec(rt->anchorMin), Vec(rt->anchorMax), Vec(rt->anchoredPosition), Vec(rt->sizeDelta), Vec(rt->pivot);
-    }
+};
+
+// A child of a list root as the list solver reads it: where its sizes come from.
+struct ListChild {
+    RectTransform* rect;
+    SizeParts parts;
+    std::uint32_t rectAt;     // its rect fields in the words
+    std::uint32_t elementAt;  // its element's values in the words (with an element)
 };
 
 struct Recorded {
@@ -615,6 +770,23 @@ struct Recorded {
     size_t size = 0;
     std::vector<Walk::Kind> kinds;
     size_t kindCount = 0;
+    // The structure the walk met; while it holds, the lists below are what a walk would find.
+    std::uint64_t structure = 0;
+    std::vector<Walk::Controller> controllers;
+    std::vector<Watched<RectTransform>> rects;
+    std::vector<Watched<LayoutElement>> elements;
+    std::vector<Watched<LayoutGroup>> groups;
+    std::vector<Watched<ContentSizeFitter>> fitters;
+    std::vector<Watched<Graphic>> graphics;
+    std::vector<LifeId> lives;  // of every object above
+    // Set when the layout is one horizontal or vertical group on the root (with at most a fitter
+    // beside it) over children that control nothing: the list solver lays it out.
+    HorizontalOrVerticalLayoutGroup* listGroup = nullptr;
+    ContentSizeFitter* listFitter = nullptr;
+    bool listVertical = false;
+    std::vector<ListChild> listChildren;
+    std::vector<ListChild> listTaking;  // the children taking part (not ignoring layout)
+    bool takingStale = true;
 };
 
 // By root; an entry counts only while its root lives (a new object at a dead root's address
@@ -664,8 +836,9 @@ void TakeNode(const Transform* t, Walk& w) {
     if (!go->activeInHierarchy()) return;
     if (IsRect(t)) {
         auto* rt = static_cast<const RectTransform*>(t);
-        w.rects.emplace_back(rt, static_cast<std::uint32_t>(w.Size()));
-        w.RectFields(rt);
+        w.rects.push_back(Watch(rt, w.Size()));
+        Put(w.p, RectWords(rt));
+        w.p += kRectWords;
     }
     const size_t firstController = w.controllers.size();
     if (w.kinds.size() < w.kindCount + go->Components().size()) w.kinds.resize(std::max(w.kinds.size() * 2, w.kindCount + 64));
@@ -675,33 +848,40 @@ void TakeNode(const Transform* t, Walk& w) {
         auto* b = static_cast<Behaviour*>(c.get());
         w.Pointer(b);
         w.Word((b->enabled() ? 1u : 0u) | (b->IsDestroyPending() ? 2u : 0u));
+        if (b->IsDestroyPending()) w.destroyPending = true;
         if (!b->enabled()) continue;
         switch (part) {
             case Part::Element: {
                 auto* e = static_cast<const LayoutElement*>(b);
-                w.Word(e->ignoreLayout);
-                for (float f : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
-                    w.Float(f);
+                w.elements.push_back(Watch(e, w.Size()));
+                Put(w.p, ElementWords(e));
+                w.p += kElementWords;
                 break;
             }
-            case Part::Group:
+            case Part::Group: {
+                auto* g = static_cast<const LayoutGroup*>(b);
                 w.settings.clear();
-                AppendLayoutSettings(*static_cast<const LayoutGroup*>(b), w.settings);
+                AppendLayoutSettings(*g, w.settings);
                 w.Reserve(w.settings.size() * 2);
-                for (std::uintptr_t v : w.settings) w.Pointer(reinterpret_cast<const void*>(v));
+                w.groups.push_back(Watch(g, w.Size(), w.settings.size() * 2));
+                SettingsWords(w.settings, w.p);
+                w.p += w.settings.size() * 2;
                 w.controllers.push_back({b, true});
                 break;
+            }
             case Part::Fitter: {
                 auto* f = static_cast<const ContentSizeFitter*>(b);
-                w.Word(static_cast<std::uint32_t>(f->horizontalFit) | static_cast<std::uint32_t>(f->verticalFit) << 8);
+                w.fitters.push_back(Watch(f, w.Size()));
+                Put(w.p, FitterWord(f));
+                w.p += 1;
                 w.controllers.push_back({b, false});
                 break;
             }
             case Part::Graphic: {
                 auto* g = static_cast<const Graphic*>(b);
-                w.graphics.emplace_back(g, static_cast<std::uint32_t>(w.Size()));
-                w.Float(g->preferredWidth());
-                w.Float(g->preferredHeight());
+                w.graphics.push_back(Watch(g, w.Size()));
+                Put(w.p, GraphicWords(g));
+                w.p += kGraphicWords;
                 break;
             }
             default:
@@ -723,28 +903,62 @@ void Take(const RectTransform* root, Walk& w, const Recorded* last) {
         w.Begin(nullptr, 0);
     w.Reserve(2);
     // The root's own size follows its parent's rectangle.
-    Rect r = root->rect();
-    w.Float(r.width), w.Float(r.height);
+    Put(w.p, RootWords(root));
+    w.p += 2;
     TakeNode(root, w);
 }
 
+// The recorded objects read again, each against its words, which take the values now.
+// Changed: the axes the changed inputs bear on (bit 0 widths, bit 1 heights).
+struct Inputs {
+    bool stale = false;
+    unsigned changed = 0;
+};
+
+Inputs ReadAgain(const RectTransform* root, Recorded& r, std::vector<std::uintptr_t>& settings) {
+    for (LifeId life : r.lives)
+        if (!ObjectLives::IsAlive(life)) return {true, 0};
+    std::uint32_t* words = r.words.data();
+    Inputs out;
+    out.changed = AxesOf(Pair(words) ^ Pair(RootWords(root).data()));
+    if (out.changed) Put(words, RootWords(root));
+    for (const auto& w : r.rects) out.changed |= RectDiffered(words + w.at, w.object);
+    for (const auto& w : r.elements) {
+        const std::uint32_t ignored = words[w.at];
+        out.changed |= ElementDiffered(words + w.at, w.object);
+        // An item that starts or stops ignoring layout changes which children take part.
+        if (words[w.at] != ignored) r.takingStale = true;
+    }
+    for (const auto& w : r.fitters)
+        if (Differed(words + w.at, FitterWord(w.object))) out.changed = kBothAxes;
+    for (const auto& w : r.graphics) {
+        const Words<kGraphicWords> now = GraphicWords(w.object);
+        const unsigned axes = AxesOf(Pair(words + w.at) ^ Pair(now.data()));
+        if (axes) Put(words + w.at, now);
+        out.changed |= axes;
+    }
+    static std::vector<std::uint32_t> settingWords;
+    for (const auto& w : r.groups) {
+        settings.clear();
+        AppendLayoutSettings(*w.object, settings);
+        if (settings.size() * 2 != w.count) return {true, 0};
+        settingWords.resize(w.count);
+        SettingsWords(settings, settingWords.data());
+        if (std::memcmp(words + w.at, settingWords.data(), w.count * sizeof(std::uint32_t)) != 0) {
+            std::memcpy(words + w.at, settingWords.data(), w.count * sizeof(std::uint32_t));
+            out.changed = kBothAxes;
+        }
+    }
+    return out;
+}
+
 // After a rebuild: the words the rebuild can change (rectangles, content sizes that follow
-// them, the root's size), read again where the walk put them.
-void Refresh(const RectTransform* root, Walk& w) {
-    std::uint32_t* base = w.words.data();
-    auto put = [](std::uint32_t* at, float f) { std::memcpy(at, &f, sizeof f); };
-    Rect r = root->rect();
-    put(base, r.width), put(base + 1, r.height);
-    std::uint32_t* saved = w.p;
-    for (const auto& [rt, at] : w.rects) {
-        w.p = base + at;
-        w.RectFields(rt);
-    }
-    w.p = saved;
-    for (const auto& [g, at] : w.graphics) {
-        put(base + at, g->preferredWidth());
-        put(base + at + 1, g->preferredHeight());
-    }
+// them, the root's size), read again.
+void Refresh(const RectTransform* root, Recorded& r) {
+    std::uint32_t* base = r.words.data();
+    Put(base, RootWords(root));
+    for (const auto& w : r.rects) Put(base + w.at, RectWords(w.object));
+    for (const auto& w : r.graphics) Put(base + w.at, GraphicWords(w.object));
 }
 
 // Sizes bottom-up, then placement top-down, widths before heights.
@@ -775,15 +989,214 @@ void RunControllers(const std::vector<Walk::Controller>& list) {
         }
     }
 }
+
+// Whether the walked layout is one the list solver lays out, and if so its children.
+void FindList(const RectTransform* root, Recorded& r, bool destroyPending) {
+    r.listGroup = nullptr;
+    r.listFitter = nullptr;
+    r.listChildren.clear();
+    r.takingStale = true;
+    if (destroyPending) return;
+    HorizontalOrVerticalLayoutGroup* group = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    bool vertical = false;
+    for (const Walk::Controller& c : r.controllers) {
+        if (c.behaviour->gameObject() != root->gameObject()) return;
+        if (!c.isGroup) {
+            if (fitter) return;
+            fitter = static_cast<ContentSizeFitter*>(c.behaviour);
+            continue;
+        }
+        // Only the two group types themselves: a derived group may lay out its own way.
+        const TypeInfo* type = &c.behaviour->GetType();
+        if (group || (type != &HorizontalLayoutGroup::StaticType() && type != &VerticalLayoutGroup::StaticType())) return;
+        group = static_cast<HorizontalOrVerticalLayoutGroup*>(c.behaviour);
+        vertical = type == &VerticalLayoutGroup::StaticType();
+    }
+    if (!group) return;
+    // Where each object's values sit in the words.
+    static std::unordered_map<const void*, std::uint32_t> at;
+    at.clear();
+    for (const auto& w : r.rects) at.emplace(w.object, w.at);
+    for (const auto& w : r.elements) at.emplace(w.object, w.at);
+    for (Transform* t : root->Children()) {
+        if (!IsRect(t) || !t->gameObject()->activeInHierarchy()) continue;
+        SizeParts parts = PartsOf(t->gameObject());
+        auto rect = at.find(t), element = parts.element ? at.find(parts.element) : at.end();
+        if (rect == at.end() || (parts.element && element == at.end())) {
+            r.listChildren.clear();
+            return;
+        }
+        r.listChildren.push_back({static_cast<RectTransform*>(t), parts, rect->second, parts.element ? element->second : 0});
+    }
+    r.listGroup = group;
+    r.listFitter = fitter;
+    r.listVertical = vertical;
+}
+
+void TakeLists(const RectTransform* root, Recorded& r, Walk& w, std::uint64_t structure) {
+    r.kinds.swap(w.kinds);
+    r.kindCount = w.kindCount;
+    r.controllers.swap(w.controllers);
+    r.rects.swap(w.rects);
+    r.elements.swap(w.elements);
+    r.groups.swap(w.groups);
+    r.fitters.swap(w.fitters);
+    r.graphics.swap(w.graphics);
+    r.lives.clear();
+    auto addLives = [&r](const auto& list) {
+        for (const auto& watched : list) r.lives.push_back(watched.life);
+    };
+    addLives(r.rects), addLives(r.elements), addLives(r.groups), addLives(r.fitters), addLives(r.graphics);
+    r.structure = structure;
+    FindList(root, r, w.destroyPending);
+}
+
+// The list solver's sizes of the children taking part, read once per axis (content sizes again
+// while placing, as the group's own pass reads them).
+struct ListSizes {
+    float min, preferred, flexible;
+    bool fromGraphic;
+};
+
+float FloatAt(const std::uint32_t* w) { return std::bit_cast<float>(*w); }
+
+// A list's children read from the record's words, which hold their values now, and placed
+// there as on the objects.
+template <int axis>
+struct ListSource {
+    const ListChild* children;  // those taking part
+    ListSizes* sizes;
+    std::uint32_t* words;
+
+    const ListChild& Child(size_t i) const { return children[i]; }
+    // As SizesOf reads a child without a group of its own.
+    void Read(const ListChild& c, ListSizes& s) const {
+        const std::uint32_t* e = c.parts.element ? words + c.elementAt : nullptr;
+        const float min = e ? FloatAt(e + 1 + axis) : -1, preferred = e ? FloatAt(e + 3 + axis) : -1,
+                    flexible = e ? FloatAt(e + 5 + axis) : -1;
+        s.min = min >= 0 ? min : 0;
+        s.fromGraphic = false;
+        if (preferred >= 0) {
+            s.preferred = std::max(s.min, preferred);
+        } else if (!c.parts.graphic) {
+            s.preferred = std::max(s.min, 0.f);
+        } else {
+            s.fromGraphic = true;
+            s.preferred =
+                c.parts.severalGraphics
+                    ? std::max(s.min, GraphicPreferred(c.rect->gameObject(), axis))
+                    : std::max(s.min, std::max(0.f, axis == 0 ? c.parts.graphic->preferredWidth() : c.parts.graphic->preferredHeight()));
+        }
+        s.flexible = flexible >= 0 ? flexible : 0;
+    }
+    void Sizes(size_t i, bool placing, float& min, float& preferred, float& flexible) const {
+        ListSizes& s = sizes[i];
+        if (!placing || s.fromGraphic) Read(Child(i), s);
+        min = s.min, preferred = s.preferred, flexible = s.flexible;
+    }
+    float Size(size_t i) const { return Axis(Child(i).rect->rect().size(), axis); }
+    void Place(size_t i, float pos, float size) const {
+        const ListChild& c = Child(i);
+        std::uint32_t* f = words + c.rectAt;
+        const float anchor = PlacedAnchor(axis);
+        const float position = PlacedPosition(axis, pos, size, FloatAt(f + 8 + axis));
+        // Compared as floats, as on the object.
+        if (FloatAt(f + axis) == anchor && FloatAt(f + 2 + axis) == anchor && FloatAt(f + 6 + axis) == size &&
+            FloatAt(f + 4 + axis) == position)
+            return;
+        RectTransform* rt = c.rect;
+        SetAxis(rt->anchorMin, axis, anchor);
+        SetAxis(rt->anchorMax, axis, anchor);
+        SetAxis(rt->sizeDelta, axis, size);
+        SetAxis(rt->anchoredPosition, axis, position);
+        rt->hasChanged = true;
+        f[axis] = f[2 + axis] = Bits(anchor);
+        f[6 + axis] = Bits(size);
+        f[4 + axis] = Bits(position);
+    }
+    void Shift(size_t i, float pos) const { Place(i, pos, Size(i)); }
+};
+
+// Lays out a list root on `axes` from its record (whose words were just brought up to date);
+// the words of the children follow what it places. Each axis reads only inputs of its own (and
+// the group's and fitter's settings, which count for both), so an axis whose inputs all hold
+// still would place every child where it is.
+template <int axis>
+void SolveListAxis(Recorded& r, std::vector<ListSizes>& sizes) {
+    HorizontalOrVerticalLayoutGroup& g = *r.listGroup;
+    ListSource<axis> source{r.listTaking.data(), sizes.data(), r.words.data()};
+    LayoutSolve::Calc<axis>(g, r.listVertical, r.listTaking.size(), source);
+    if (r.listFitter) {
+        if (axis == 0)
+            r.listFitter->SetLayoutHorizontal();
+        else
+            r.listFitter->SetLayoutVertical();
+    }
+    LayoutSolve::Place<axis>(g, r.listVertical, r.listTaking.size(), source);
+}
+
+void SolveList(Recorded& r, unsigned axes) {
+    static std::vector<ListSizes> sizes;
+    if (r.takingStale) {
+        r.listTaking.clear();
+        for (const ListChild& c : r.listChildren)
+            if (!(c.parts.element && r.words[c.elementAt] != 0)) r.listTaking.push_back(c);
+        r.takingStale = false;
+    }
+    sizes.resize(r.listTaking.size());
+    // Heights none of whose inputs changed are where the last layout left them; widths laid out
+    // again may change content heights (wrapped text), so heights follow them.
+    if (axes & 1u) {
+        SolveListAxis<0>(r, sizes);
+        axes |= 2u;
+    }
+    if (axes & 2u) SolveListAxis<1>(r, sizes);
+}
+
+// After the list solver: the root's words and the content sizes (the children's are in place).
+void RefreshList(const RectTransform* root, Recorded& r) {
+    std::uint32_t* base = r.words.data();
+    Put(base, RootWords(root));
+    Put(base + r.rects.front().at, RectWords(root));
+    for (const auto& w : r.graphics) Put(base + w.at, GraphicWords(w.object));
+}
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
     Recorded* record = Records().Find(root);
     Walk& w = CurrentWalk();
+    if (record && record->structure == StructureVersion::Current()) {
+        // The same objects and components as at the record: their values decide.
+        Inputs inputs = ReadAgain(root, *record, w.settings);
+        if (!inputs.stale && !inputs.changed) {
+            ++counts.unchanged;
+            std::erase_if(Pending(), [root](const Ptr<RectTransform>& p) { return !p || p.get() == root; });
+            return;
+        }
+        if (!inputs.stale) {
+            if (record->listGroup) {
+                SolveList(*record, inputs.changed);
+                RefreshList(root, *record);
+                ++counts.listSolved;
+            } else {
+                rebuildSession = ++rebuildSessions == 0 ? ++rebuildSessions : rebuildSessions;
+                RunControllers(record->controllers);
+                rebuildSession = 0;
+                Refresh(root, *record);
+            }
+            ++counts.rebuilt;
+            Rebuild(root);
+            return;
+        }
+    }
+    const std::uint64_t structure = StructureVersion::Current();
     Take(root, w, record);
     const size_t size = w.Size();
     if (record && record->size == size && std::memcmp(record->words.data(), w.words.data(), size * sizeof(std::uint32_t)) == 0) {
+        // Only the structure's count moved (elsewhere): the record takes this walk's lists.
+        TakeLists(root, *record, w, structure);
         ++counts.unchanged;
         std::erase_if(Pending(), [root](const Ptr<RectTransform>& p) { return !p || p.get() == root; });
         return;
@@ -792,13 +1205,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     rebuildSession = ++rebuildSessions == 0 ? ++rebuildSessions : rebuildSessions;
     RunControllers(w.controllers);
     rebuildSession = 0;
-    Refresh(root, w);
     if (!record) record = &Records().Add(root);
-    // The record takes the walk's words; the walk keeps the old buffer for the next call.
+    // The record takes the walk's words and lists; the walk keeps the old buffers for the next call.
     record->words.swap(w.words);
     record->size = size;
-    record->kinds.swap(w.kinds);
-    record->kindCount = w.kindCount;
+    TakeLists(root, *record, w, structure);
+    Refresh(root, *record);
     ++counts.rebuilt;
     Rebuild(root);
 }

@@ -74,6 +74,7 @@ public:
 
 private:
     friend struct EngineAccess;
+    friend struct LayoutSolve;
     friend void AppendLayoutSettings(const LayoutGroup& group, std::vector<std::uintptr_t>& out);
     // Children or own size changed since the last rebuild.
     bool Internal_ChangedSinceRebuild();
@@ -133,7 +134,7 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand, float& min, float& preferred, float& flexible) const;
+    struct OwnChildren;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -216,9 +217,11 @@ public:
     // their active state and order, rect fields, element, group and fitter settings, graphics'
     // preferred sizes) changed since its last rebuild: then every rectangle is already in place.
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
-    // Rebuilds of a layout root run, and those found unchanged and skipped (all roots).
+    // Rebuilds of a layout root run, and those found unchanged and skipped (all roots); of the
+    // rebuilt, those laid out by the list solver (one horizontal or vertical group on the root,
+    // its fitter, children without controllers of their own) from the root's record.
     struct Counts {
-        std::uint64_t rebuilt = 0, unchanged = 0;
+        std::uint64_t rebuilt = 0, unchanged = 0, listSolved = 0;
     };
     static Counts RebuildCounts();
     // Runs every queued rebuild, and those of groups whose children changed (each frame).

@@ -426,3 +426,233 @@ TEST_F(LayoutRecordTest, ALayoutMarksChangedOnlyTheRectanglesItMoves) {
 
 }  // namespace
 }  // namespace kesh
+
+namespace kesh {
+namespace {
+
+// Content whose height follows its width, as wrapped text would: 2400 square units of area.
+class AreaGraphic : public Graphic {
+    KESH_OBJECT(AreaGraphic, Graphic)
+public:
+    float preferredWidth() const override { return 500; }
+    float preferredHeight() const override { return 2400 / std::max(1.f, static_cast<RectTransform*>(transform())->rect().width); }
+};
+
+}  // namespace
+}  // namespace kesh
+
+KESH_TYPE(kesh::AreaGraphic) {}
+
+namespace kesh {
+namespace {
+
+// A list laid out from its record after a change matches the same list laid out by the groups'
+// own passes with no record: every rect field, which rectangles were marked moved, the group's
+// totals. Each case sets a list up, changes it (the next rebuild walks again when the change is
+// to the structure), then changes one item's sizes in place, which the list solver lays out
+// wherever the list has that shape.
+class ListSolverTest : public test::UiTest {
+public:
+    // A 10 x 10 rectangle without a graphic under `parent`, for the cases' edits.
+    RectTransform* Add(const char* name, Transform* parent) { return Box(name, {0, 0}, {10, 10}, parent, false); }
+
+protected:
+    struct List {
+        RectTransform* root = nullptr;
+        HorizontalOrVerticalLayoutGroup* group = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        std::vector<RectTransform*> items;
+        std::vector<LayoutElement*> elements;
+    };
+    List Make(const char* name, bool horizontal) {
+        List l;
+        l.root = Box(name, {0, 0}, {200, 10}, nullptr, false);
+        if (horizontal)
+            l.group = l.root->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        else
+            l.group = l.root->gameObject()->AddComponent<VerticalLayoutGroup>();
+        l.group->padding = RectOffset(3, 5, 2, 4);
+        l.group->spacing = 4;
+        l.group->childForceExpandWidth = l.group->childForceExpandHeight = false;
+        l.fitter = l.root->gameObject()->AddComponent<ContentSizeFitter>();
+        (horizontal ? l.fitter->horizontalFit : l.fitter->verticalFit) = ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 4; ++i) {
+            RectTransform* item = Box("Item", {0, 0}, {10, 10}, l.root, i == 2);
+            auto* e = item->gameObject()->AddComponent<LayoutElement>();
+            e->preferredWidth = 30.f + 6.f * static_cast<float>(i);
+            e->preferredHeight = 20.f + 5.f * static_cast<float>(i);
+            l.items.push_back(item);
+            l.elements.push_back(e);
+        }
+        return l;
+    }
+    static void ExpectSame(const RectTransform* a, const RectTransform* b, const std::string& path) {
+        ASSERT_EQ(a->childCount(), b->childCount()) << path;
+        EXPECT_EQ(a->anchorMin, b->anchorMin) << path;
+        EXPECT_EQ(a->anchorMax, b->anchorMax) << path;
+        EXPECT_EQ(a->anchoredPosition, b->anchoredPosition) << path;
+        EXPECT_EQ(a->sizeDelta, b->sizeDelta) << path;
+        EXPECT_EQ(a->hasChanged, b->hasChanged) << path;
+        for (int i = 0; i < a->childCount(); ++i)
+            ExpectSame(static_cast<const RectTransform*>(a->GetChild(i)), static_cast<const RectTransform*>(b->GetChild(i)),
+                       path + "/" + std::to_string(i));
+    }
+    static void ClearMoved(Transform* t) {
+        t->hasChanged = false;
+        for (int i = 0; i < t->childCount(); ++i) ClearMoved(t->GetChild(i));
+    }
+};
+
+TEST_F(ListSolverTest, SolvedListMatchesTheGroupsOwnLayout) {
+    using Edit = std::function<void(ListSolverTest&, List&)>;
+    struct Case {
+        const char* name;
+        bool horizontal;
+        Edit setup, change, tweak;  // tweak: null for the default, item 1's preferred sizes
+        bool solved;                // the tweak's rebuild is the list solver's
+    };
+    const Edit none = [](ListSolverTest&, List&) {};
+    const Edit unfitted = [](ListSolverTest&, List& l) {
+        l.fitter->verticalFit = l.fitter->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
+        l.root->sizeDelta = {260, 300};
+    };
+    const Case cases[] = {
+        {"element size", false, none, [](ListSolverTest&, List& l) { l.elements[0]->preferredHeight = 41; }, nullptr, true},
+        {"spacing", false, none, [](ListSolverTest&, List& l) { l.group->spacing = 9; }, nullptr, true},
+        {"padding", false, none, [](ListSolverTest&, List& l) { l.group->padding = RectOffset(7, 1, 9, 2); }, nullptr, true},
+        {"alignment", false, unfitted, [](ListSolverTest&, List& l) { l.group->childAlignment = TextAnchor::LowerRight; }, nullptr, true},
+        {"centred across", false, unfitted, [](ListSolverTest&, List& l) { l.group->childAlignment = TextAnchor::MiddleCenter; },
+         [](ListSolverTest&, List& l) { l.elements[3]->preferredWidth = 400; }, true},
+        {"sizes not controlled", false, [](ListSolverTest&, List& l) { l.group->childControlWidth = l.group->childControlHeight = false; },
+         [](ListSolverTest&, List& l) {
+             l.items[1]->sizeDelta = {44, 13};
+         },
+         [](ListSolverTest&, List& l) {
+             l.items[2]->sizeDelta = {17, 29};
+         },
+         true},
+        {"expanded", false, unfitted,
+         [](ListSolverTest&, List& l) { l.group->childForceExpandWidth = l.group->childForceExpandHeight = true; }, nullptr, true},
+        {"flexible sizes", false, unfitted,
+         [](ListSolverTest&, List& l) {
+             l.elements[0]->flexibleHeight = 1;
+             l.elements[2]->flexibleHeight = 3;
+         },
+         [](ListSolverTest&, List& l) { l.elements[2]->flexibleHeight = 0.5f; }, true},
+        {"squeezed to min sizes", false,
+         [](ListSolverTest&, List& l) {
+             l.fitter->verticalFit = ContentSizeFitter::FitMode::Unconstrained;
+             l.root->sizeDelta = {200, 60};
+             for (LayoutElement* e : l.elements) e->minHeight = 8;
+         },
+         [](ListSolverTest&, List& l) { l.elements[2]->minHeight = 15; }, nullptr, true},
+        {"ignore layout", false, none, [](ListSolverTest&, List& l) { l.elements[1]->ignoreLayout = true; },
+         [](ListSolverTest&, List& l) { l.elements[1]->ignoreLayout = false; }, true},
+        {"inactive child", false, none, [](ListSolverTest&, List& l) { l.items[2]->gameObject()->SetActive(false); }, nullptr, true},
+        {"reversed", false, none, [](ListSolverTest&, List& l) { l.group->reverseArrangement = true; }, nullptr, true},
+        {"graphic sizes", false,
+         [](ListSolverTest& t, List& l) {
+             RectTransform* tag = t.Add("Tag", l.root);
+             auto* label = tag->gameObject()->AddComponent<TextMeshLabelUI>();
+             label->settings.fontSize = 24;
+             label->SetText("Hi");
+             l.items.push_back(tag);
+         },
+         [](ListSolverTest&, List& l) { l.items[4]->GetComponent<TextMeshLabelUI>()->SetText("Hi there, longer"); },
+         [](ListSolverTest&, List& l) {
+             l.items[4]->GetComponent<TextMeshLabelUI>()->settings.fontSize = 40;
+             l.elements[1]->preferredHeight = 33;
+         },
+         true},
+        {"content height following the width", false,
+         [](ListSolverTest& t, List& l) {
+             l.items.push_back(t.Add("Area", l.root));
+             l.items.back()->gameObject()->AddComponent<AreaGraphic>();
+         },
+         [](ListSolverTest&, List& l) { l.root->sizeDelta.x = 160; }, [](ListSolverTest&, List& l) { l.root->sizeDelta.x = 100; }, true},
+        {"nested group", false,
+         [](ListSolverTest& t, List& l) {
+             RectTransform* row = t.Add("Row", l.root);
+             row->gameObject()->AddComponent<HorizontalLayoutGroup>()->spacing = 2;
+             t.Add("Cell", row)->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 12;
+         },
+         [](ListSolverTest&, List& l) { l.elements[0]->preferredHeight = 41; }, nullptr, false},
+        {"horizontal", true, none, [](ListSolverTest&, List& l) { l.elements[3]->preferredWidth = 70; },
+         [](ListSolverTest&, List& l) { l.elements[1]->preferredWidth = 51; }, true},
+        {"horizontal reversed, unfitted", true, unfitted, [](ListSolverTest&, List& l) { l.group->reverseArrangement = true; },
+         [](ListSolverTest&, List& l) { l.elements[0]->minWidth = 90; }, true},
+        {"child added", false, none,
+         [](ListSolverTest& t, List& l) { t.Add("Added", l.root)->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 7; },
+         nullptr, true},
+        {"child removed", false, none, [](ListSolverTest&, List& l) { DestroyImmediate(l.items[0]->gameObject()); },
+         [](ListSolverTest&, List& l) { l.elements[3]->preferredHeight = 3; }, true},
+        {"child reordered", false, none, [](ListSolverTest&, List& l) { l.items[3]->SetAsFirstSibling(); }, nullptr, true},
+        {"element removed", false, none, [](ListSolverTest&, List& l) { DestroyImmediate(l.elements[0]); },
+         [](ListSolverTest&, List& l) { l.elements[2]->preferredHeight = 12; }, true},
+        {"child placed by hand", false, none,
+         [](ListSolverTest&, List& l) {
+             l.items[1]->anchoredPosition = {7, 7};
+         },
+         nullptr, true},
+        {"root resized", false, unfitted,
+         [](ListSolverTest&, List& l) {
+             l.root->sizeDelta = {140, 90};
+         },
+         nullptr, true},
+        {"fitter on both axes", false, none,
+         [](ListSolverTest&, List& l) { l.fitter->horizontalFit = ContentSizeFitter::FitMode::MinSize; },
+         [](ListSolverTest&, List& l) { l.elements[1]->minWidth = 150; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        List kept = Make("Kept", c.horizontal), fresh = Make("Fresh", c.horizontal);
+        c.setup(*this, kept);
+        c.setup(*this, fresh);
+        const Edit tweak = c.tweak ? c.tweak : [](ListSolverTest&, List& l) {
+            l.elements[1]->preferredHeight = 33;
+            l.elements[1]->preferredWidth = 47;
+        };
+        int keptRebuilt = 0;
+        LayoutRebuilder::onLayoutRebuilt.Add(Delegate<void(RectTransform*)>(this, "count", [&](RectTransform* root) {
+            if (root == kept.root) ++keptRebuilt;
+        }));
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.root);
+        c.change(*this, kept);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        tweak(*this, kept);
+        ClearMoved(kept.root);
+        LayoutRebuilder::Counts before = LayoutRebuilder::RebuildCounts();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        LayoutRebuilder::Counts after = LayoutRebuilder::RebuildCounts();
+        EXPECT_EQ(after.rebuilt - before.rebuilt, 1u);
+        EXPECT_EQ(after.listSolved - before.listSolved, c.solved ? 1u : 0u);
+        EXPECT_EQ(keptRebuilt, 3);
+        const float keptTotals[] = {kept.group->minWidth(),  kept.group->preferredWidth(),  kept.group->flexibleWidth(),
+                                    kept.group->minHeight(), kept.group->preferredHeight(), kept.group->flexibleHeight()};
+        // Settled: asked again, nothing is laid out.
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        EXPECT_EQ(LayoutRebuilder::RebuildCounts().rebuilt, after.rebuilt);
+        LayoutRebuilder::onLayoutRebuilt.Clear();
+
+        // The same history without any record.
+        c.change(*this, fresh);
+        EngineAccess::Clear<LayoutRebuilder>();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.root);
+        tweak(*this, fresh);
+        ClearMoved(fresh.root);
+        EngineAccess::Clear<LayoutRebuilder>();
+        before = LayoutRebuilder::RebuildCounts();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.root);
+        EXPECT_EQ(LayoutRebuilder::RebuildCounts().listSolved, before.listSolved);
+        ExpectSame(kept.root, fresh.root, "root");
+        const float freshTotals[] = {fresh.group->minWidth(),  fresh.group->preferredWidth(),  fresh.group->flexibleWidth(),
+                                     fresh.group->minHeight(), fresh.group->preferredHeight(), fresh.group->flexibleHeight()};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(keptTotals[i], freshTotals[i]) << i;
+        DestroyImmediate(kept.root->gameObject());
+        DestroyImmediate(fresh.root->gameObject());
+    }
+}
+
+}  // namespace
+}  // namespace kesh
