@@ -31,8 +31,10 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for n in "${names[@]}"; do
   echo "== $n"
+  # Repetitions of the benchmarks in one program run interleaved in random order, so a busy
+  # spell of the machine spreads over a figure and its baseline instead of landing on one.
   "$build/bin/bench_$n" --benchmark_min_time=0.2 --benchmark_repetitions="$reps" \
-    --benchmark_report_aggregates_only=true 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | tee "$out/$n.txt"
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | tee "$out/$n.txt"
 done
 # The render demo in a window under Xvfb, with its bloom and with the bloom turned off in a copy of
 # the content: wall-clock seconds for the same number of frames, best of three runs each.
