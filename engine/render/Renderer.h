@@ -66,7 +66,7 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     int sortingLayerValue() const {
-        if (layerVersionSeen == SortingLayers::Version() && SameText(layerNameSeen, sortingLayerName)) return layerValueSeen;
+        if (layerVersionSeen == SortingLayers::Version() && layerNameSeen == sortingLayerName) return layerValueSeen;
         return LookUpLayerValue();
     }
     // The material shared with other renderers ("material" in content); null: the default one.
@@ -102,14 +102,6 @@ private:
         if (seen != visible) VisibilityChanged(seen);
     }
     void VisibilityChanged(bool seen);
-    // String equality without a library call, for the short names compared every frame.
-    static bool SameText(const std::string& a, const std::string& b) {
-        const size_t n = a.size();
-        if (n != b.size()) return false;
-        for (size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
     int LookUpLayerValue() const;
     // Renderers destroyed so far (all of them), for lists that hold them across calls.
     static std::uint64_t Internal_Removals();
