@@ -188,7 +188,7 @@ void Transform::CheckRectFields() const {
     }
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
+const Matrix4x4& Transform::SlowWorldMatrix() const {
     if (UnderRect()) CheckRectFields();
     if (!worldDirty) return worldCache;
     Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRot, localScl);

@@ -59,7 +59,11 @@ public:
 
     // Cached: recomputed only after this transform or one above it changed. The reference is to
     // the cache, valid until the next change to this transform or one above it.
-    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        // A clean matrix of a plain chain (no rect transform at or above it) is one read.
+        if (underRect == 0 && !worldDirty) return worldCache;
+        return SlowWorldMatrix();
+    }
     // A stamp of the current world matrix: it changes whenever the matrix is recomputed, and no
     // two computations (of any transform) share one, so a cache of results derived from the
     // matrix stays valid while the stamp it was made with is the current one.
@@ -126,6 +130,7 @@ protected:
     friend class RectTransform;
 
 private:
+    const Matrix4x4& SlowWorldMatrix() const;
     mutable Matrix4x4 worldCache;
     mutable bool worldDirty = true;
     mutable std::uint64_t worldCacheStamp = 0;

@@ -34,6 +34,8 @@ public:
     static Camera* main();
     // Enabled cameras of active objects, by depth.
     static std::vector<Camera*> allCameras();
+    // The same into `out` (its buffer kept).
+    static void AllCameras(std::vector<Camera*>& out);
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
     Rect pixelRect() const;
@@ -56,7 +58,8 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
-    bool SeesLayer(int objectLayer) const { return (cullingMask & (1 << (objectLayer & 31))) != 0; }
+    bool SeesLayer(int objectLayer) const { return MaskSeesLayer(cullingMask, objectLayer); }
+    static bool MaskSeesLayer(int mask, int objectLayer) { return (mask & (1 << (objectLayer & 31))) != 0; }
 
 private:
     friend struct EngineAccess;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace kesh {
 
@@ -33,7 +34,7 @@ std::uint32_t OrderedBits(float f) {
 // 8 bits of layer, 16 of order, 32 of depth (larger depth first). A value out of its range takes
 // the lowest or highest key of the range it is clamped to, so that a smaller key always means
 // drawn first, and equal keys fall back to the full comparison.
-std::uint64_t PackKey(const WorldDrawItem& w) {
+std::uint64_t PackKey(const WorldSortFields& w) {
     constexpr std::uint64_t Rest = 0xffffffffffffull;  // the order and depth bits
     int layer = w.inGroup ? w.groupLayer : w.sortingLayer;
     int ord = w.inGroup ? w.groupOrder : w.sortingOrder;
@@ -61,11 +62,6 @@ bool WorldBefore(const WorldDrawItem& a, const WorldDrawItem& b) {
 }
 }  // namespace
 
-WorldDrawItem& DrawList::NextSlot() {
-    if (worldCount == world.size()) world.emplace_back();
-    return world[worldCount];
-}
-
 void DrawList::AddWorld(WorldDrawItem item) {
     if (item.mesh.indices.empty()) {
         Keep(item.mesh);
@@ -74,6 +70,7 @@ void DrawList::AddWorld(WorldDrawItem item) {
     WorldDrawItem& slot = NextSlot();
     DrawMesh old = std::move(slot.mesh);
     slot = std::move(item);
+    slot.quadStamp = 0;
     Keep(old);
     building = true;
     CommitWorld();
@@ -81,13 +78,44 @@ void DrawList::AddWorld(WorldDrawItem item) {
 
 WorldDrawItem& DrawList::BeginWorld() {
     WorldDrawItem& slot = NextSlot();
-    DrawMesh mesh = std::move(slot.mesh);
-    mesh.vertices.clear();
-    mesh.indices.clear();
-    slot = WorldDrawItem{};
-    slot.mesh = std::move(mesh);
+    // Every field but the mesh back to its default; the mesh keeps its buffers and texture.
+    slot.mesh.vertices.clear();
+    slot.mesh.indices.clear();
+    static_cast<WorldSortFields&>(slot) = WorldSortFields{};
+    slot.quadStamp = 0;
     building = true;
     return slot;
+}
+
+std::uint64_t DrawList::SortKey(const WorldSortFields& fields) { return PackKey(fields); }
+
+namespace {
+constexpr int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// Gives the mesh four vertices and the quad's indices, keeping what is already so.
+void ShapeAsQuad(DrawMesh& mesh) {
+    auto& idx = mesh.indices;
+    if (idx.size() != 6 || idx[0] != 0 || idx[1] != 1 || idx[2] != 2 || idx[3] != 0 || idx[4] != 2 || idx[5] != 3)
+        idx.assign(QuadIndices, QuadIndices + 6);
+    if (mesh.vertices.size() != 4) mesh.vertices.resize(4);
+}
+}  // namespace
+
+WorldDrawItem& DrawList::BeginQuad() {
+    WorldDrawItem& slot = NextSlot();
+    ShapeAsQuad(slot.mesh);
+    static_cast<WorldSortFields&>(slot) = WorldSortFields{};
+    slot.quadStamp = 0;
+    building = true;
+    return slot;
+}
+
+void DrawList::WriteQuad(WorldDrawItem& slot, const WorldSortFields& fields, const DrawVertex corners[4], std::uint64_t stamp) {
+    ShapeAsQuad(slot.mesh);
+    DrawVertex* v = slot.mesh.vertices.data();
+    for (int i = 0; i < 4; ++i) v[i] = corners[i];
+    static_cast<WorldSortFields&>(slot) = fields;
+    slot.quadStamp = stamp;
 }
 
 void DrawList::CommitWorld() {
@@ -128,18 +156,25 @@ void DrawList::SortWorld() {
     // Entries carry their key; items whose key says everything but submission order (no group,
     // nothing clamped) break ties by index, which is submission order among world items.
     const auto n = static_cast<std::uint32_t>(worldCount);
-    entries.clear();
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const WorldDrawItem& w = world[i];
-        bool exact = !w.inGroup && w.sortingLayer >= 0 && w.sortingLayer <= 255 && w.sortingOrder >= -32768 && w.sortingOrder <= 32767;
-        entries.push_back({w.sortKey, i, exact});
-    }
+    auto exact = [](const WorldDrawItem& w) {
+        return !w.inGroup && w.sortingLayer >= 0 && w.sortingLayer <= 255 && w.sortingOrder >= -32768 && w.sortingOrder <= 32767;
+    };
     const auto& items = world;
     // Most frames draw the same items in the same order as the last one: when the last order
     // still has every neighbour strictly before the next, it is the order (the rule is total).
+    // The test is EntryBefore's, on the items themselves.
     if (lastOrder.size() == n) {
         bool still = true;
-        for (std::uint32_t k = 1; k < n && still; ++k) still = EntryBefore(entries[lastOrder[k - 1]], entries[lastOrder[k]], items);
+        for (std::uint32_t k = 1; k < n && still; ++k) {
+            const std::uint32_t a = lastOrder[k - 1], b = lastOrder[k];
+            const WorldDrawItem &x = world[a], &y = world[b];
+            if (x.sortKey != y.sortKey)
+                still = x.sortKey < y.sortKey;
+            else if (exact(x) && exact(y))
+                still = a < b;
+            else
+                still = WorldBefore(x, y);
+        }
         if (still) {
             order = lastOrder;
             ++reusedSorts;
@@ -147,6 +182,8 @@ void DrawList::SortWorld() {
             return;
         }
     }
+    entries.clear();
+    for (std::uint32_t i = 0; i < n; ++i) entries.push_back({world[i].sortKey, i, exact(world[i])});
     std::sort(entries.begin(), entries.end(), [&items](const SortEntry& a, const SortEntry& b) { return EntryBefore(a, b, items); });
     order.resize(n);
     for (std::uint32_t i = 0; i < n; ++i) order[i] = entries[i].index;
@@ -182,7 +219,8 @@ namespace {
 struct SourceEntry {
     int id;
     int order;
-    DrawList::Source fn;
+    // Shared, so that a run holds each source it calls without copying the function.
+    std::shared_ptr<const DrawList::Source> fn;
 };
 std::vector<SourceEntry>& Sources() {
     static std::vector<SourceEntry> sources;
@@ -194,7 +232,7 @@ int nextSourceId = 1;
 int DrawList::AddSource(Source source, int order) {
     int id = nextSourceId++;
     auto& s = Sources();
-    s.push_back({id, order, std::move(source)});
+    s.push_back({id, order, std::make_shared<const Source>(std::move(source))});
     std::stable_sort(s.begin(), s.end(), [](const SourceEntry& a, const SourceEntry& b) { return a.order < b.order; });
     return id;
 }
@@ -204,19 +242,20 @@ void DrawList::RemoveSource(int id) {
 }
 
 void DrawList::Internal_RunSources(DrawList& list) {
-    // A source may add or remove sources: run a copy, kept across frames to spare the allocation.
-    static std::vector<Source> run;
+    // A source may add or remove sources: run the list as it was, kept across frames to spare
+    // the allocation.
+    static std::vector<std::shared_ptr<const Source>> run;
     static bool running = false;
     if (running) {
-        std::vector<Source> nested;
+        std::vector<std::shared_ptr<const Source>> nested;
         for (auto& e : Sources()) nested.push_back(e.fn);
-        for (auto& f : nested) f(list);
+        for (auto& f : nested) (*f)(list);
         return;
     }
     running = true;
     run.clear();
     for (auto& e : Sources()) run.push_back(e.fn);
-    for (auto& f : run) f(list);
+    for (auto& f : run) (*f)(list);
     run.clear();
     running = false;
 }

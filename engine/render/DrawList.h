@@ -45,8 +45,8 @@ struct DrawMesh {
 
 enum class BlendMode { Alpha, Additive, Multiply };
 
-struct WorldDrawItem {
-    DrawMesh mesh;
+// What a world item sorts and culls by.
+struct WorldSortFields {
     int sortingLayer = 0;  // the layer's place in the sorting-layer list (SortingLayers::Value)
     int sortingOrder = 0;
     float depth = 0;      // world z; at equal layer and order, larger z is drawn first (further away)
@@ -60,6 +60,13 @@ struct WorldDrawItem {
     std::uint64_t sequence = 0;
     // Set by the draw list: layer, order and depth packed so that a smaller key draws first.
     std::uint64_t sortKey = 0;
+};
+
+struct WorldDrawItem : WorldSortFields {
+    DrawMesh mesh;
+    // Set by AddQuad: the quad item the slot holds, kept from frame to frame while it is the
+    // same (0: none). Any other write to the slot clears it.
+    std::uint64_t quadStamp = 0;
 };
 
 struct ScreenDrawItem {
@@ -86,6 +93,27 @@ public:
     // empty mesh that keeps the buffers (and texture) the slot had in an earlier frame. Fill it,
     // then CommitWorld; a slot committed without triangles is dropped.
     WorldDrawItem& BeginWorld();
+    // The same for a one-quad item: its mesh holds four vertices to fill and the indices of the
+    // quad's two triangles (0 1 2, 0 2 3).
+    WorldDrawItem& BeginQuad();
+    // A one-quad item added whole: `fields` with its sort key already set (SortKey), the corners
+    // bottom-left, top-left, top-right, bottom-right. `stamp` names this content (a new one for
+    // every change, never reused; 0: none): a slot that still holds it is not written again. The
+    // texture handle is copied only when the slot holds another.
+    void AddQuad(const WorldSortFields& fields, const DrawVertex corners[4], const Ptr<Texture2D>& texture, std::uint64_t stamp = 0) {
+        WorldDrawItem& slot = NextSlot();
+        if (stamp == 0 || slot.quadStamp != stamp) WriteQuad(slot, fields, corners, stamp);
+        if (slot.mesh.texture.get() != texture.get()) slot.mesh.texture = texture;
+        building = false;
+        slot.sequence = nextSequence++;
+        order.push_back(static_cast<std::uint32_t>(worldCount));
+        sorted = false;
+        ++worldCount;
+    }
+    // A stamp for AddQuad no other content has had.
+    static std::uint64_t NewQuadStamp() { return ++quadStamps; }
+    // The packed key CommitWorld gives an item of these fields.
+    static std::uint64_t SortKey(const WorldSortFields& fields);
     void CommitWorld();
     void AddScreen(ScreenDrawItem item);
     // Empties the list; item meshes keep their buffers for TakeMesh.
@@ -104,6 +132,7 @@ public:
     const std::vector<ScreenDrawItem>& Screen() const { return screen; }
     std::span<WorldDrawItem> WorldMutable() {
         sorted = false;
+        for (size_t i = 0; i < worldCount; ++i) world[i].quadStamp = 0;
         return {world.data(), worldCount};
     }
 
@@ -123,7 +152,11 @@ private:
 
 private:
     void Keep(DrawMesh& mesh);
-    WorldDrawItem& NextSlot();
+    static void WriteQuad(WorldDrawItem& slot, const WorldSortFields& fields, const DrawVertex corners[4], std::uint64_t stamp);
+    WorldDrawItem& NextSlot() {
+        if (worldCount == world.size()) world.emplace_back();
+        return world[worldCount];
+    }
     // Slots past `worldCount` are last frames' items, kept for their buffers.
     std::vector<WorldDrawItem> world;
     size_t worldCount = 0;
@@ -146,6 +179,7 @@ private:
     std::uint64_t reusedSorts = 0;
     std::uint64_t nextSequence = 0;
     bool sorted = false;
+    static inline std::uint64_t quadStamps = 0;
 };
 
 }  // namespace kesh

@@ -19,6 +19,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 
@@ -535,16 +536,17 @@ void PumpEvents() {
     }
 }
 
-// A camera's culling mask and world view, found once per frame rather than per renderer.
+// A camera's culling mask and world view, found once per frame rather than per renderer (and
+// kept by value: a visibility notice may destroy the camera).
 struct CameraView {
-    Camera* camera;
+    int cullingMask;
     Rect view;
 };
 
 bool SeenBy(const Bounds& b, const std::vector<CameraView>& cams, int layer) {
     Vector3 lo = b.min(), hi = b.max();
     for (const CameraView& c : cams) {
-        if (!c.camera->SeesLayer(layer)) continue;
+        if (!Camera::MaskSeesLayer(c.cullingMask, layer)) continue;
         const Rect& v = c.view;
         if (hi.x >= v.x && lo.x <= v.xMax() && hi.y >= v.y && lo.y <= v.yMax()) return true;
     }
@@ -603,7 +605,9 @@ void RenderDevice::BuildFrame(DrawList& list) {
     RenderContext ctx(list, lights);
     static std::vector<CameraView> cams;
     cams.clear();
-    for (Camera* c : Camera::allCameras()) cams.push_back({c, c->WorldViewRect()});
+    static std::vector<Camera*> live;
+    Camera::AllCameras(live);
+    for (Camera* c : live) cams.push_back({c->cullingMask, c->WorldViewRect()});
     // A copy of the list, kept across frames: building or a visibility message may add or destroy
     // renderers. Once one is destroyed, the rest of the copy is checked against the live list.
     static std::vector<Renderer*> renderers;
@@ -616,10 +620,19 @@ void RenderDevice::BuildFrame(DrawList& list) {
         for (size_t i = from; i < renderers.size(); ++i)
             if (!live.count(renderers[i])) renderers[i] = nullptr;
     };
+    // A plain sprite renderer (not a subclass) builds its item and bounds in one pass.
+    static const TypeInfo& spriteType = SpriteRenderer::StaticType();
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderer* r = renderers[i];
         if (!r) continue;
         bool drawn = r->isActiveAndEnabled() && !r->forceRenderingOff && !EngineAccess::TemplateFlag(r->gameObject());
+        if (drawn && r->plainSprite < 0) r->plainSprite = &r->GetType() == &spriteType ? 1 : 0;
+        if (drawn && r->plainSprite == 1) {
+            Bounds b = static_cast<SpriteRenderer*>(r)->BuildDrawAndBounds(ctx);
+            EngineAccess::SetVisible(r, SeenBy(b, cams, r->gameObject()->layer));
+            stillAlive(i + 1);
+            continue;
+        }
         if (drawn) r->BuildDraw(ctx);
         stillAlive(i);
         if (!renderers[i]) continue;
@@ -643,7 +656,9 @@ void RenderDevice::Rasterise(const DrawList& list) {
     SetClip(false, {});
     SDL_SetRenderDrawColor(R(), 0, 0, 0, 255);
     SDL_RenderClear(R());
-    for (Camera* cam : Camera::allCameras()) {
+    static std::vector<Camera*> cams;
+    Camera::AllCameras(cams);
+    for (Camera* cam : cams) {
         DrawCamera(*cam, list);
         ApplyImageEffects(*cam);
     }

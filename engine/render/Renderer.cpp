@@ -38,12 +38,10 @@ std::uint64_t Renderer::Internal_Removals() { return removals; }
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
-int Renderer::sortingLayerValue() const {
-    if (layerVersionSeen != SortingLayers::Version() || layerNameSeen != sortingLayerName) {
-        layerValueSeen = SortingLayers::Value(sortingLayerName);
-        layerNameSeen = sortingLayerName;
-        layerVersionSeen = SortingLayers::Version();
-    }
+int Renderer::LookUpLayerValue() const {
+    layerValueSeen = SortingLayers::Value(sortingLayerName);
+    layerNameSeen = sortingLayerName;
+    layerVersionSeen = SortingLayers::Version();
     return layerValueSeen;
 }
 
@@ -72,8 +70,7 @@ SortingGroup* Renderer::FindSortingGroup() const {
     return nullptr;
 }
 
-void Renderer::Internal_SetVisible(bool seen) {
-    if (seen == visible) return;
+void Renderer::VisibilityChanged(bool seen) {
     visible = seen;
     if (gameObject()) gameObject()->SendMessage(seen ? "OnBecameVisible" : "OnBecameInvisible");
 }
@@ -143,12 +140,13 @@ void RenderContext::Submit(const Renderer& r, DrawMesh mesh, bool lit, BlendMode
 
 namespace {
 // The item's sorting from the renderer and its sorting group.
-void SortFields(const Renderer& r, WorldDrawItem& item, BlendMode blend) {
+void SortFields(const Renderer& r, WorldDrawItem& item, BlendMode blend, float depth) {
     item.sortingLayer = r.sortingLayerValue();
     item.sortingOrder = r.sortingOrder;
-    item.depth = r.transform()->position().z;
+    item.depth = depth;
     item.objectLayer = r.gameObject()->layer;
     item.blend = blend;
+    if (EngineAccess::Count<SortingGroup>() == 0) return;
     if (SortingGroup* g = r.FindSortingGroup()) {
         item.inGroup = true;
         item.groupLayer = g->sortingLayerValue();
@@ -161,7 +159,7 @@ void SortFields(const Renderer& r, WorldDrawItem& item, BlendMode blend) {
 
 void RenderContext::Submit(const Renderer& r, DrawMesh mesh, const MaterialEffects& fx, bool lit, BlendMode blend) {
     WorldDrawItem item;
-    SortFields(r, item, blend);
+    SortFields(r, item, blend, r.transform()->position().z);
     bool light = lit && !lights.Empty();
     // A white tint leaves every colour as it is (x * 1 == x), so it is skipped.
     if (light || fx.tint != Color::white())
@@ -175,7 +173,7 @@ void RenderContext::Submit(const Renderer& r, DrawMesh mesh, const MaterialEffec
 }
 
 void RenderContext::SubmitQuad(const Renderer& r, const Ptr<Texture2D>& texture, const Vector2 pos[4], const Vector2 uv[4], Color color,
-                               const MaterialEffects& fx) {
+                               const MaterialEffects& fx, float depth) {
     if (!lights.Empty()) {
         // Lit quads take the general path (the lights tint each corner).
         DrawMesh mesh = list.TakeMesh();
@@ -184,18 +182,15 @@ void RenderContext::SubmitQuad(const Renderer& r, const Ptr<Texture2D>& texture,
         Submit(r, std::move(mesh), fx);
         return;
     }
-    WorldDrawItem& item = list.BeginWorld();
-    SortFields(r, item, BlendMode::Alpha);
+    WorldDrawItem& item = list.BeginQuad();
+    SortFields(r, item, BlendMode::Alpha, depth);
     DrawMesh& mesh = item.mesh;
     Texture2D* tex = fx.mainTexture ? fx.mainTexture : texture.get();
     // Assigning the same texture again would only churn its handle's count.
     if (mesh.texture.get() != tex) mesh.texture = fx.mainTexture ? Ptr<Texture2D>(tex) : texture;
     Color c = color * fx.tint;
-    mesh.vertices.resize(4);
-    for (int i = 0; i < 4; ++i) mesh.vertices[i] = {pos[i], c, uv[i]};
-    mesh.indices.resize(6);
-    static constexpr int Corners[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; ++i) mesh.indices[i] = Corners[i];
+    DrawVertex* v = mesh.vertices.data();
+    for (int i = 0; i < 4; ++i) v[i] = {pos[i], c, uv[i]};
     list.CommitWorld();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/SortingLayers.h"
 
 namespace kesh {
 
@@ -48,9 +49,10 @@ public:
     // The same with the renderer's material effects already resolved.
     void Submit(const Renderer& renderer, DrawMesh mesh, const MaterialEffects& fx, bool lit = true, BlendMode blend = BlendMode::Alpha);
     // One lit quad of one colour (corners bottom-left, top-left, top-right, bottom-right), built
-    // in place in the list: the same item Submit makes of the same quad.
+    // in place in the list: the same item Submit makes of the same quad. `depth` is the
+    // renderer's world z, as its transform gives it.
     void SubmitQuad(const Renderer& renderer, const Ptr<Texture2D>& texture, const Vector2 pos[4], const Vector2 uv[4], Color color,
-                    const MaterialEffects& fx);
+                    const MaterialEffects& fx, float depth);
     DrawList& list;
     const LightField& lights;
 };
@@ -63,7 +65,10 @@ public:
 
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
-    int sortingLayerValue() const;
+    int sortingLayerValue() const {
+        if (layerVersionSeen == SortingLayers::Version() && layerNameSeen == sortingLayerName) return layerValueSeen;
+        return LookUpLayerValue();
+    }
     // The material shared with other renderers ("material" in content); null: the default one.
     Ptr<Material> sharedMaterial;
     // A copy owned by this renderer, made on first use (changes affect only this renderer).
@@ -93,7 +98,11 @@ public:
 private:
     friend struct EngineAccess;
     // visibility after a frame.
-    void Internal_SetVisible(bool seen);
+    void Internal_SetVisible(bool seen) {
+        if (seen != visible) VisibilityChanged(seen);
+    }
+    void VisibilityChanged(bool seen);
+    int LookUpLayerValue() const;
     // Renderers destroyed so far (all of them), for lists that hold them across calls.
     static std::uint64_t Internal_Removals();
 
@@ -101,6 +110,9 @@ public:
     // Local corners (world space) are kept by subclasses; the base caches the last bounds.
 
 private:
+    friend class RenderDevice;
+    // 1: a SpriteRenderer itself (no subclass), drawn in one pass with its bounds; -1: not known yet.
+    signed char plainSprite = -1;
     MaterialPropertyBlock block;
     std::unique_ptr<Material> instanceMaterial;
     bool visible = false;

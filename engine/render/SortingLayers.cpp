@@ -11,10 +11,7 @@ std::vector<std::string>& List() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
-unsigned version = 1;
 }  // namespace
-
-unsigned SortingLayers::Version() { return version; }
 
 const std::vector<std::string>& SortingLayers::Names() { return List(); }
 

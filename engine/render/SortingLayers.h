@@ -26,12 +26,13 @@ public:
     static int Value(std::string_view name);
     static bool Exists(std::string_view name);
     // Goes up whenever the list changes (for callers that keep a looked-up value).
-    static unsigned Version();
+    static unsigned Version() { return version; }
 
 private:
     friend struct EngineAccess;
     // Reads the content setting again (at every engine start).
     static void Internal_Reload();
+    static inline unsigned version = 1;
 };
 
 }  // namespace kesh

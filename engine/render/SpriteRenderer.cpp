@@ -77,7 +77,7 @@ Texture2D* OutlineTexture(const Sprite& s, int size) {
 }
 
 // Matrix4x4::MultiplyPoint, term for term, inlined for the per-sprite corners.
-inline Vector3 Point(const Matrix4x4& m, Vector3 p) {
+[[gnu::always_inline]] inline Vector3 Point(const Matrix4x4& m, Vector3 p) {
     float x = m.m[0][0] * p.x + m.m[1][0] * p.y + m.m[2][0] * p.z + m.m[3][0] * 1;
     float y = m.m[0][1] * p.x + m.m[1][1] * p.y + m.m[2][1] * p.z + m.m[3][1] * 1;
     float z = m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * 1;
@@ -187,10 +187,21 @@ std::uint64_t quadRefreshes = 0;
 
 std::uint64_t SpriteRenderer::QuadRefreshes() { return quadRefreshes; }
 
-void SpriteRenderer::RefreshQuad() const {
+bool SpriteRenderer::RefreshQuad(const Transform& t) const {
     const Sprite* s = sprite.get();
+    const std::uint64_t stamp = t.worldStamp();
+    // The same test as comparing a fresh QuadInputs with the last, without building one.
+    const QuadInputs& q = quadSeen;
+    if (quadValid && q.worldStamp == stamp && q.sprite == s && q.flipX == flipX && q.flipY == flipY && q.drawMode == drawMode &&
+        q.size == size) {
+        if (!s) return false;
+        const Texture2D* tex = s->texture.get();
+        if (q.rect == s->rect && q.pivot == s->pivot && q.pixelsPerUnit == s->pixelsPerUnit && q.textureWidth == (tex ? tex->width() : 0) &&
+            q.textureHeight == (tex ? tex->height() : 0))
+            return false;
+    }
     QuadInputs now;
-    now.worldStamp = transform()->worldStamp();
+    now.worldStamp = stamp;
     now.sprite = s;
     if (s) {
         now.rect = s->rect;
@@ -205,18 +216,22 @@ void SpriteRenderer::RefreshQuad() const {
     now.flipY = flipY;
     now.drawMode = drawMode;
     now.size = size;
-    if (quadValid && now == quadSeen) return;
+    if (quadValid && now == quadSeen) return false;  // only a NaN field differs from itself
     ++quadRefreshes;
     quadSeen = now;
     quadValid = true;
-    quadBounds = FreshBounds();
-    if (!s) return;
+    quadDepth = t.position().z;
+    if (!s) {
+        quadBounds = FreshBounds();
+        return true;
+    }
     // The corners and uvs AddGrid makes for a single quad.
     Vector2 lo[1], hi[1];
     LocalQuad(*this, lo, hi);
+    const Matrix4x4& m = t.localToWorldMatrix();
+    quadBounds = QuadBounds(m, lo[0], hi[0]);
     Vector2 uv[4];
     FlippedCornerUVs(*s, flipX, flipY, uv);
-    const Matrix4x4& m = transform()->localToWorldMatrix();
     float x1 = lo[0].x + (hi[0].x - lo[0].x), y1 = lo[0].y + (hi[0].y - lo[0].y);
     float u1 = uv[0].x + (uv[2].x - uv[0].x), v1 = uv[0].y + (uv[2].y - uv[0].y);
     quadPos[0] = Point(m, {lo[0].x, lo[0].y, 0});
@@ -227,6 +242,7 @@ void SpriteRenderer::RefreshQuad() const {
     quadUV[1] = {uv[0].x, v1};
     quadUV[2] = {u1, v1};
     quadUV[3] = {u1, uv[0].y};
+    return true;
 }
 
 Bounds SpriteRenderer::bounds() const {
@@ -236,17 +252,9 @@ Bounds SpriteRenderer::bounds() const {
 
 Bounds SpriteRenderer::FreshBounds() const {
     if (sprite) {
-        const Matrix4x4& m = transform()->localToWorldMatrix();
-        if (m.IsAffine() && m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][2] == 0 && m.m[1][2] == 0) {
-            // Not rotated: two opposite corners bound it.
-            Vector2 lo[1], hi[1];
-            LocalQuad(*this, lo, hi);
-            Vector3 a = Point(m, {lo[0].x, lo[0].y, 0}), b = Point(m, {hi[0].x, hi[0].y, 0});
-            Bounds out;
-            out.SetMinMax({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
-                          {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)});
-            return out;
-        }
+        Vector2 lo[1], hi[1];
+        LocalQuad(*this, lo, hi);
+        return QuadBounds(transform()->localToWorldMatrix(), lo[0], hi[0]);
     }
     Vector3 c[4];
     WorldCorners(c);
@@ -256,15 +264,79 @@ Bounds SpriteRenderer::FreshBounds() const {
     return b;
 }
 
+Bounds SpriteRenderer::QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi) {
+    Bounds out;
+    if (m.IsAffine() && m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][2] == 0 && m.m[1][2] == 0) {
+        // Not rotated: two opposite corners bound it.
+        Vector3 a = Point(m, {lo.x, lo.y, 0}), b = Point(m, {hi.x, hi.y, 0});
+        out.SetMinMax({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+                      {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)});
+        return out;
+    }
+    // The corners WorldCorners gives.
+    const Vector3 c[4] = {Point(m, {lo.x, lo.y, 0}), Point(m, {lo.x, hi.y, 0}), Point(m, {hi.x, hi.y, 0}), Point(m, {hi.x, lo.y, 0})};
+    out.SetMinMax(c[0], c[0]);
+    for (int i = 1; i < 4; ++i) out.Encapsulate(c[i]);
+    return out;
+}
+
+namespace {
+// The effects of a renderer's material and block; none without either.
+MaterialEffects EffectsOf(const Renderer& r) {
+    const Material* m = r.sharedMaterial.get();
+    if (!m && !r.HasPropertyBlock()) return {};
+    return ResolveEffects(m, &r.PropertyBlock());
+}
+
+bool Outlined(const MaterialEffects& fx) { return fx.outline && fx.outlineSize > 0; }
+}  // namespace
+
+Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
+    if (!ctx.lights.Empty() || (drawMode != SpriteDrawMode::Simple && !flipX && !flipY)) {
+        BuildDraw(ctx);
+        return bounds();
+    }
+    bool moved = RefreshQuad(*transform());
+    const Sprite* s = sprite.get();
+    if (!s || !s->texture) return quadBounds;
+    MaterialEffects fx = EffectsOf(*this);
+    if (Outlined(fx)) {
+        BuildDraw(ctx);
+        return quadBounds;
+    }
+    if (sortingGroups != 0 || fx.mainTexture) {
+        // Sorting groups are looked up on every draw; so is a material's texture.
+        ctx.SubmitQuad(*this, s->texture, quadPos, quadUV, color, fx, quadDepth);
+        return quadBounds;
+    }
+    ItemInputs now{color, fx.tint, sortingLayerValue(), sortingOrder, gameObject()->layer};
+    if (moved || !itemValid || !(now == itemSeen)) {
+        // The fields and corners SubmitQuad gives the same quad.
+        itemSeen = now;
+        itemValid = true;
+        itemFields = WorldSortFields{};
+        itemFields.sortingLayer = now.sortingLayer;
+        itemFields.sortingOrder = now.sortingOrder;
+        itemFields.depth = quadDepth;
+        itemFields.objectLayer = now.objectLayer;
+        itemFields.sortKey = DrawList::SortKey(itemFields);
+        Color c = color * fx.tint;
+        for (int i = 0; i < 4; ++i) itemCorners[i] = {quadPos[i], c, quadUV[i]};
+        itemStamp = DrawList::NewQuadStamp();
+    }
+    ctx.list.AddQuad(itemFields, itemCorners, s->texture, itemStamp);
+    return quadBounds;
+}
+
 void SpriteRenderer::BuildDraw(RenderContext& ctx) {
     if (!sprite || !sprite->texture) return;
-    MaterialEffects fx = ResolveEffects(sharedMaterial.get(), &PropertyBlock());
-    bool outlined = fx.outline && fx.outlineSize > 0;
+    MaterialEffects fx = EffectsOf(*this);
+    bool outlined = Outlined(fx);
     int grid = ctx.lights.Empty() ? 1 : LitGrid;
     if (!outlined && grid == 1 && (drawMode == SpriteDrawMode::Simple || flipX || flipY)) {
         // The common case: one quad, from the cache while nothing it depends on changed.
         RefreshQuad();
-        ctx.SubmitQuad(*this, sprite->texture, quadPos, quadUV, color, fx);
+        ctx.SubmitQuad(*this, sprite->texture, quadPos, quadUV, color, fx, quadDepth);
         return;
     }
     Vector2 lo[1], hi[1];

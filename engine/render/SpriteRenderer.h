@@ -22,6 +22,8 @@ public:
 
     Bounds bounds() const override;
     void BuildDraw(RenderContext& ctx) override;
+    // BuildDraw and bounds() in one pass: the frame's item added, the bounds returned.
+    Bounds BuildDrawAndBounds(RenderContext& ctx);
 
     // Corners of the drawn quad in world space (bottom-left, top-left, top-right, bottom-right).
     void WorldCorners(Vector3 out[4]) const;
@@ -44,12 +46,30 @@ private:
         bool operator==(const QuadInputs&) const = default;
     };
     // Brings the cached quad (world corners and uvs of a one-quad draw) and bounds up to date.
-    void RefreshQuad() const;
+    void RefreshQuad() const { RefreshQuad(*transform()); }
+    // True when the quad was recomputed.
+    bool RefreshQuad(const Transform& t) const;
     Bounds FreshBounds() const;
+    // The bounds of the local quad lo..hi under `m`.
+    static Bounds QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi);
     mutable QuadInputs quadSeen;
     mutable bool quadValid = false;
     mutable Vector2 quadPos[4], quadUV[4];
     mutable Bounds quadBounds;
+    mutable float quadDepth = 0;  // the transform's world z
+
+    // The last one-quad item (no sorting group, no lights, no outline), with what it was made
+    // from besides the quad; any difference, or a recomputed quad, makes it again.
+    struct ItemInputs {
+        Color color, tint;
+        int sortingLayer = 0, sortingOrder = 0, objectLayer = 0;
+        bool operator==(const ItemInputs&) const = default;
+    };
+    ItemInputs itemSeen;
+    bool itemValid = false;
+    WorldSortFields itemFields;
+    DrawVertex itemCorners[4];
+    std::uint64_t itemStamp = 0;  // DrawList::NewQuadStamp, new for every change
 
     // Nine-slice (borders kept, middle stretched) or tiled quads over the draw size.
     void AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const;

@@ -161,3 +161,95 @@ TEST(DrawListTest, AnOrderThatStillHoldsIsKeptAndAnyOtherIsSortedAgain) {
 }
 
 }  // namespace
+
+namespace {
+WorldSortFields Fields(int layer, int order, float depth, int tag) {
+    WorldSortFields f;
+    f.sortingLayer = layer;
+    f.sortingOrder = order;
+    f.depth = depth;
+    f.objectLayer = tag;
+    f.sortKey = DrawList::SortKey(f);
+    return f;
+}
+
+void Corners(DrawVertex out[4], float x) {
+    const Vector2 pos[4] = {{x, 0}, {x, 1}, {x + 1, 1}, {x + 1, 0}};
+    const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i) out[i] = {pos[i], Color(x, 1, 1, 1), uv[i]};
+}
+}  // namespace
+
+TEST(DrawListTest, AQuadKeptInItsSlotReadsAsTheQuadAddedWhateverWroteTheSlotBetween) {
+    // Frames that write other items into the slot a stamped quad held: every frame's item must be
+    // the quad as given, with the sort key CommitWorld would give it.
+    const std::uint64_t stamp = DrawList::NewQuadStamp();
+    EXPECT_NE(DrawList::NewQuadStamp(), stamp);
+    DrawVertex quad[4];
+    Corners(quad, 2);
+    const WorldSortFields fields = Fields(1, 2, 0.5f, 7);
+    struct Between {
+        const char* name;
+        std::function<void(DrawList&)> write;
+    };
+    const std::vector<Between> cases = {
+        {"nothing", [](DrawList&) {}},
+        {"a mesh item", [](DrawList& l) { l.AddWorld(Item(3, 3, 3, 99)); }},
+        {"an item built in place",
+         [](DrawList& l) {
+             WorldDrawItem& w = l.BeginWorld();
+             Vector2 pos[4] = {{5, 5}, {5, 6}, {6, 6}, {6, 5}};
+             Vector2 uv[4] = {};
+             w.mesh.AddQuad(pos, uv, Color(0, 0, 0, 1));
+             w.mesh.AddQuad(pos, uv, Color(0, 0, 0, 1));
+             l.CommitWorld();
+         }},
+        {"a quad built in place",
+         [](DrawList& l) {
+             WorldDrawItem& w = l.BeginQuad();
+             for (auto& v : w.mesh.vertices) v = {{7, 7}, Color(0, 1, 0, 1), {0, 0}};
+             l.CommitWorld();
+         }},
+        {"an unstamped quad",
+         [](DrawList& l) {
+             DrawVertex v[4];
+             Corners(v, 9);
+             l.AddQuad(Fields(0, 0, 0, 98), v, nullptr);
+         }},
+        {"the same quad, then edited in place",
+         [&](DrawList& l) {
+             l.AddQuad(fields, quad, nullptr, stamp);
+             for (WorldDrawItem& w : l.WorldMutable()) {
+                 w.mesh.vertices[0].position = {-9, -9};
+                 w.sortingOrder = 40;
+             }
+         }},
+    };
+    for (const Between& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.AddQuad(fields, quad, nullptr, stamp);
+        list.Clear();
+        c.write(list);
+        list.Clear();
+        list.AddQuad(fields, quad, nullptr, stamp);
+        ASSERT_EQ(list.World().size(), 1u);
+        const WorldDrawItem& w = list.World()[0];
+        ASSERT_EQ(w.mesh.vertices.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(w.mesh.vertices[i].position, quad[i].position);
+            EXPECT_EQ(w.mesh.vertices[i].color, quad[i].color);
+            EXPECT_EQ(w.mesh.vertices[i].uv, quad[i].uv);
+        }
+        EXPECT_EQ(w.mesh.indices, (std::vector<int>{0, 1, 2, 0, 2, 3}));
+        EXPECT_EQ(w.sortingOrder, 2);
+        EXPECT_EQ(w.objectLayer, 7);
+        EXPECT_EQ(w.sequence, 0u);
+        // The key CommitWorld packs for the same fields.
+        DrawList other;
+        WorldDrawItem& built = other.BeginQuad();
+        static_cast<WorldSortFields&>(built) = fields;
+        other.CommitWorld();
+        EXPECT_EQ(w.sortKey, other.World()[0].sortKey);
+    }
+}

@@ -231,6 +231,32 @@ TEST_F(SpriteDraw, RenderersDestroyedByAVisibilityNoticeAreSkippedThatFrame) {
     EXPECT_EQ(RenderDevice::Stats().worldItems, 1);
 }
 
+TEST_F(SpriteDraw, ACameraOrSortingGroupDestroyedByAVisibilityNoticeIsNotReadAgain) {
+    Camera* cam = MakeCamera();
+    auto* first = MakeSprite("first", Color(1, 0, 0), {-1, 0, 0});
+    GameObject* grouped = GameObject::Create("grouped");
+    grouped->AddComponent<SortingGroup>()->sortingOrder = 4;
+    auto* inside = MakeSprite("inside", Color(0, 1, 0), {0, 0, 0});
+    inside->transform()->SetParent(grouped->transform());
+    auto* later = MakeSprite("later", Color(0, 0, 1), {1, 0, 0});
+    // Frames with the group in place fill the renderers' caches.
+    Step(2);
+    Ptr<SpriteRenderer> survivor(later);
+    auto* destroyer = first->gameObject()->AddComponent<VisibilityDestroyer>();
+    destroyer->victims = {Ptr<GameObject>(cam->gameObject()), Ptr<GameObject>(grouped)};
+    first->forceRenderingOff = true;  // unseen for a frame, so that it is seen again
+    Step(1);
+    first->forceRenderingOff = false;
+    Step(1);
+    EXPECT_FALSE(destroyer->victims[0]);
+    EXPECT_FALSE(destroyer->victims[1]);
+    ASSERT_TRUE(survivor);
+    Step(1);
+    EXPECT_EQ(RenderDevice::Stats().worldItems, 2);
+    EXPECT_FALSE(later->isVisible());  // no camera left
+    EXPECT_EQ(DrawList::Current().World()[1].inGroup, false);
+}
+
 TEST_F(SpriteDraw, VisibilityNoticesFollowTheCamera) {
     Camera* cam = MakeCamera();
     auto* r = MakeSprite("s", Color(1, 0, 0), {0, 0, 0});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -99,8 +100,10 @@ protected:
         return raw;
     }
 
-    // A renderer made now with r's fields, under r's parent at r's local placement: no cache yet.
-    SpriteRenderer* Twin() {
+    // A renderer made now with the fields of `of` (r by default), under its parent at its local
+    // placement: no cache yet.
+    SpriteRenderer* Twin(SpriteRenderer* of = nullptr) {
+        SpriteRenderer* r = of ? of : this->r;
         Transform* t = r->transform();
         GameObject* go = GameObject::Create("twin", t->parent());
         go->layer = r->gameObject()->layer;
@@ -231,6 +234,217 @@ TEST_F(SpriteQuadCache, EveryKindOfChangeDrawsWhatAFreshRendererDraws) {
         }
         EXPECT_EQ(cached, twin->bounds());
         DestroyImmediate(twin->gameObject());
+    }
+}
+
+// Every field of two world items, bit for bit.
+void ExpectSameItem(const WorldDrawItem& a, const WorldDrawItem& b) {
+    ExpectSame(Copy(a), Copy(b), "item");
+    EXPECT_EQ(a.inGroup, b.inGroup);
+    EXPECT_EQ(a.groupLayer, b.groupLayer);
+    EXPECT_EQ(a.groupOrder, b.groupOrder);
+    EXPECT_EQ(a.groupKey, b.groupKey);
+    EXPECT_EQ(a.blend, b.blend);
+    EXPECT_EQ(a.sortKey, b.sortKey);
+    EXPECT_EQ(a.sequence, b.sequence);
+}
+
+// r and three more sprites (one at the root, one beside r, one under the rotated object) and a
+// camera, rebuilt for every case.
+class SpriteFrameCache : public SpriteQuadCache {
+protected:
+    void Rebuild() {
+        for (Camera* c : Camera::allCameras()) DestroyImmediate(c->gameObject());
+        if (loose) DestroyImmediate(loose.get());
+        DropScene();
+        SortingLayers::Set({"Back", "Default", "Front"});
+        camera = MakeCamera();
+        BuildScene();
+        a = Sprite("a", nullptr, alt, {2, 1, 0});
+        b = Sprite("b", parent->transform(), art, {-0.5f, 0.5f, -1});
+        c = Sprite("c", other->transform(), alt, {0.25f, 0, 0});
+        c->color = Color(0.2f, 0.9f, 0.4f, 0.8f);
+        loose = Ptr<GameObject>(a->gameObject());
+    }
+
+public:  // the cases below add sprites and materials
+    SpriteRenderer* Sprite(const char* name, Transform* under, kesh::Sprite* art, Vector3 at) {
+        GameObject* go = GameObject::Create(name, under);
+        go->transform()->SetLocalPosition(at);
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->sprite = Ptr<kesh::Sprite>(art);
+        return s;
+    }
+    Material* NewMaterial(Color tint) {
+        materials.push_back(std::make_unique<Material>());
+        materials.back()->SetColor("_Color", tint);
+        return materials.back().get();
+    }
+
+protected:
+    // The frame just drawn against one built now by fresh twins of its renderers: every item, the
+    // order, each renderer's bounds and whether it counts as seen.
+    void ExpectFrameAsFresh() {
+        std::vector<SpriteRenderer*> scene;
+        for (Renderer* x : Renderer::All())
+            if (auto* s = dynamic_cast<SpriteRenderer*>(x)) scene.push_back(s);
+        DrawList fresh;
+        LightField none;
+        RenderContext ctx(fresh, none);
+        std::vector<GameObject*> twins;
+        for (SpriteRenderer* x : scene) {
+            SCOPED_TRACE(x->gameObject()->name);
+            SpriteRenderer* t = Twin(x);
+            twins.push_back(t->gameObject());
+            bool drawn = x->isActiveAndEnabled() && !x->forceRenderingOff;
+            if (drawn) t->BuildDraw(ctx);
+            Bounds bounds = t->bounds();
+            EXPECT_EQ(x->bounds(), bounds);
+            bool seen = false;
+            for (Camera* cam : Camera::allCameras()) {
+                Rect v = cam->WorldViewRect();
+                Vector3 lo = bounds.min(), hi = bounds.max();
+                if (cam->SeesLayer(x->gameObject()->layer) && hi.x >= v.x && lo.x <= v.xMax() && hi.y >= v.y && lo.y <= v.yMax())
+                    seen = true;
+            }
+            EXPECT_EQ(x->isVisible(), drawn && seen);
+        }
+        const DrawList& framed = DrawList::Current();
+        ASSERT_EQ(framed.World().size(), fresh.World().size());
+        for (size_t i = 0; i < fresh.World().size(); ++i) {
+            SCOPED_TRACE(i);
+            ExpectSameItem(framed.World()[i], fresh.World()[i]);
+        }
+        fresh.SortWorld();
+        EXPECT_EQ(framed.WorldOrder(), fresh.WorldOrder());
+        for (GameObject* t : twins) DestroyImmediate(t);
+    }
+
+public:
+    Camera* camera = nullptr;
+    SpriteRenderer *a = nullptr, *b = nullptr, *c = nullptr;
+    Ptr<GameObject> loose;
+    std::vector<std::unique_ptr<Material>> materials;
+};
+
+TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
+    using F = std::function<void(SpriteFrameCache&)>;
+    struct Case {
+        const char* name;
+        F before;  // made before the frames that fill the caches
+        F change;  // made after them, before the frame checked
+    };
+    const F none = [](SpriteFrameCache&) {};
+    const F group = [](SpriteFrameCache& s) {
+        auto* g = s.parent->AddComponent<SortingGroup>();
+        g->sortingLayerName = "Front";
+        g->sortingOrder = 2;
+    };
+    auto theGroup = [](SpriteFrameCache& s) { return s.parent->GetComponent<SortingGroup>(); };
+    const std::vector<Case> cases = {
+        {"nothing", none, none},
+        {"a root sprite moves", none,
+         [](SpriteFrameCache& s) {
+             s.a->transform()->SetPosition({-1, -2, 0.5f});
+         }},
+        {"their parent moves", none,
+         [](SpriteFrameCache& s) {
+             s.parent->transform()->SetLocalPosition({-2, 0, 1});
+         }},
+        {"re-parented", none, [](SpriteFrameCache& s) { s.b->transform()->SetParent(s.other->transform(), true); }},
+        {"sprite swapped", none, [](SpriteFrameCache& s) { s.a->sprite = Ptr<kesh::Sprite>(s.art); }},
+        {"shared sprite edited", none,
+         [](SpriteFrameCache& s) {
+             s.art->pivot = {0.9f, 0.1f};
+         }},
+        {"texture swapped in a sprite", none, [](SpriteFrameCache& s) { s.art->texture = s.alt->texture; }},
+        {"flips", none,
+         [](SpriteFrameCache& s) {
+             s.c->flipX = true;
+             s.a->flipY = true;
+         }},
+        {"colour", none, [](SpriteFrameCache& s) { s.b->color = Color(1, 0, 0, 0.5f); }},
+        {"sorting layer and order", none,
+         [](SpriteFrameCache& s) {
+             s.a->sortingOrder = -5;
+             s.c->sortingLayerName = "Back";
+         }},
+        {"layer list reordered", [](SpriteFrameCache& s) { s.c->sortingLayerName = "Front"; },
+         [](SpriteFrameCache&) {
+             SortingLayers::Set({"Front", "Default", "Back"});
+         }},
+        {"sorting group added", none, group},
+        {"sorting group disabled", group, [theGroup](SpriteFrameCache& s) { theGroup(s)->SetEnabled(false); }},
+        {"sorting group enabled",
+         [group, theGroup](SpriteFrameCache& s) {
+             group(s);
+             theGroup(s)->SetEnabled(false);
+         },
+         [theGroup](SpriteFrameCache& s) { theGroup(s)->SetEnabled(true); }},
+        {"sorting group removed", group, [theGroup](SpriteFrameCache& s) { DestroyImmediate(theGroup(s)); }},
+        {"sorting group reordered", group, [theGroup](SpriteFrameCache& s) { theGroup(s)->sortingOrder = -3; }},
+        {"material set", none, [](SpriteFrameCache& s) { s.a->sharedMaterial = Ptr<Material>(s.NewMaterial(Color(0.5f, 1, 1, 1))); }},
+        {"material edited in place", [](SpriteFrameCache& s) { s.a->sharedMaterial = Ptr<Material>(s.NewMaterial(Color(0.5f, 1, 1, 1))); },
+         [](SpriteFrameCache& s) { s.a->sharedMaterial->SetColor("_Color", Color(1, 1, 0.25f, 0.5f)); }},
+        {"material's texture", none,
+         [](SpriteFrameCache& s) {
+             Material* m = s.NewMaterial(Color::white());
+             m->SetTexture("_MainTex", s.art->texture.get());
+             s.c->sharedMaterial = Ptr<Material>(m);
+         }},
+        {"property block", none,
+         [](SpriteFrameCache& s) {
+             MaterialPropertyBlock block;
+             block.SetColor("_Color", Color(0.25f, 0.5f, 1, 1));
+             s.b->SetPropertyBlock(block);
+         }},
+        {"property block cleared",
+         [](SpriteFrameCache& s) {
+             MaterialPropertyBlock block;
+             block.SetFloat("_Alpha", 0.5f);
+             s.b->SetPropertyBlock(block);
+         },
+         [](SpriteFrameCache& s) { s.b->SetPropertyBlock({}); }},
+        {"object layer culled by the camera", none,
+         [](SpriteFrameCache& s) {
+             s.c->gameObject()->layer = 3;
+             s.camera->cullingMask = ~(1 << 3);
+         }},
+        {"deactivated", none, [](SpriteFrameCache& s) { s.a->gameObject()->SetActive(false); }},
+        {"parent deactivated", none, [](SpriteFrameCache& s) { s.parent->SetActive(false); }},
+        {"disabled", none, [](SpriteFrameCache& s) { s.b->SetEnabled(false); }},
+        {"rendering forced off", none, [](SpriteFrameCache& s) { s.c->forceRenderingOff = true; }},
+        {"the first renderer disabled (the others move up a slot)", none, [](SpriteFrameCache& s) { s.r->SetEnabled(false); }},
+        {"the first renderer enabled again", [](SpriteFrameCache& s) { s.r->SetEnabled(false); },
+         [](SpriteFrameCache& s) { s.r->SetEnabled(true); }},
+        {"a renderer destroyed", none, [](SpriteFrameCache& s) { DestroyImmediate(s.b->gameObject()); }},
+        {"a renderer added", none,
+         [](SpriteFrameCache& s) {
+             s.Sprite("new", s.parent->transform(), s.alt, {0, -1, 0});
+         }},
+        {"camera moved away", none,
+         [](SpriteFrameCache& s) {
+             s.camera->transform()->SetPosition({40, 0, -10});
+         }},
+        {"a second camera over one sprite", none,
+         [](SpriteFrameCache& s) {
+             s.camera->transform()->SetPosition({40, 0, -10});
+             GameObject* go = GameObject::Create("second camera");
+             go->transform()->SetPosition({-3, 0.75f, -10});
+             go->AddComponent<Camera>()->orthographicSize = 0.5f;
+         }},
+        {"camera destroyed", none, [](SpriteFrameCache& s) { DestroyImmediate(s.camera->gameObject()); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Rebuild();
+        k.before(*this);
+        Step(2);
+        k.change(*this);
+        Step(1);
+        ExpectFrameAsFresh();
+        Step(1);  // a frame with nothing changed after the change
+        ExpectFrameAsFresh();
     }
 }
 
