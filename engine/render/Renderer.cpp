@@ -54,7 +54,10 @@ Material* Renderer::material() {
     return instanceMaterial.get();
 }
 
-void Renderer::SetPropertyBlock(const MaterialPropertyBlock& b) { block = b; }
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& b) {
+    block = b;
+    hasBlock = !block.isEmpty();
+}
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out = block; }
 
 Bounds Renderer::bounds() const {

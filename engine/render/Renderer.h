@@ -65,6 +65,11 @@ public:
 
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+
+private:
+    bool hasBlock = false;  // the block is not empty; read beside the sorting order in the frame's pass
+
+public:
     int sortingLayerValue() const {
         if (layerVersionSeen == SortingLayers::Version() && layerNameSeen == sortingLayerName) return layerValueSeen;
         return LookUpLayerValue();
@@ -77,7 +82,7 @@ public:
 
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     void GetPropertyBlock(MaterialPropertyBlock& out) const;
-    bool HasPropertyBlock() const { return !block.isEmpty(); }
+    bool HasPropertyBlock() const { return hasBlock; }
     const MaterialPropertyBlock& PropertyBlock() const { return block; }
 
     // World-space bounds of what it draws (empty box at its position when nothing).

@@ -67,9 +67,9 @@ private:
     };
     ItemInputs itemSeen;
     bool itemValid = false;
+    std::uint64_t itemStamp = 0;  // DrawList::NewQuadStamp, new for every change
     WorldSortFields itemFields;
     DrawVertex itemCorners[4];
-    std::uint64_t itemStamp = 0;  // DrawList::NewQuadStamp, new for every change
 
     // Nine-slice (borders kept, middle stretched) or tiled quads over the draw size.
     void AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const;
