@@ -190,7 +190,7 @@ std::uint64_t SpriteRenderer::QuadRefreshes() { return quadRefreshes; }
 bool SpriteRenderer::RefreshQuad(const Transform& t) const {
     const Sprite* s = sprite.get();
     const std::uint64_t stamp = t.worldStamp();
-    // The same test as comparing a fresh QuadInputs with the last, without building one.
+    // QuadInputs' equality, field by field against the last, without building a fresh one.
     const QuadInputs& q = quadSeen;
     if (quadValid && q.worldStamp == stamp && q.sprite == s && q.flipX == flipX && q.flipY == flipY && q.drawMode == drawMode &&
         q.size == size) {
@@ -216,7 +216,6 @@ bool SpriteRenderer::RefreshQuad(const Transform& t) const {
     now.flipY = flipY;
     now.drawMode = drawMode;
     now.size = size;
-    if (quadValid && now == quadSeen) return false;  // only a NaN field differs from itself
     ++quadRefreshes;
     quadSeen = now;
     quadValid = true;

@@ -43,7 +43,6 @@ private:
         bool flipX = false, flipY = false;
         SpriteDrawMode drawMode = SpriteDrawMode::Simple;
         Vector2 size;
-        bool operator==(const QuadInputs&) const = default;
     };
     // Brings the cached quad (world corners and uvs of a one-quad draw) and bounds up to date.
     void RefreshQuad() const { RefreshQuad(*transform()); }
