@@ -24,6 +24,7 @@ LifeSlots& Slots() {
 
 std::uint32_t* ObjectLives::generations = nullptr;
 std::uint32_t ObjectLives::count = 0;
+std::uint64_t ObjectLives::ended = 0;
 
 LifeId ObjectLives::Add() {
     LifeSlots& s = Slots();
@@ -42,6 +43,7 @@ LifeId ObjectLives::Add() {
 
 void ObjectLives::End(LifeId id) {
     if (id.index == 0 || id.index >= count || generations[id.index] != id.generation) return;
+    ++ended;
     // Generation 0 is skipped so that no slot ever matches a default id's generation.
     if (++generations[id.index] == 0) generations[id.index] = 1;
 }

@@ -246,18 +246,30 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
+// Invariant: a stale rectangle has only stale rectangles below it among the children whose size
+// follows it (anchors apart on an axis); a child with its anchors together on both axes keeps its
+// size whatever the parent's, and its own field changes are caught by its own check on read.
 void RectTransform::Internal_MarkRectDirty() const {
     if (rectDirty) return;
     rectDirty = true;
-    for (Transform* c : children)
-        if (c->isRect) static_cast<RectTransform*>(c)->Internal_MarkRectDirty();
+    for (Transform* c : children) {
+        if (!c->isRect) continue;
+        auto* rt = static_cast<RectTransform*>(c);
+        if (rt->anchorMin != rt->anchorMax) rt->Internal_MarkRectDirty();
+    }
 }
 
 Rect RectTransform::rect() const {
     CheckRectFields();
     if (!rectDirty) return rectCache;
-    Rect parent = ParentRect();
-    Vector2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    // An axis whose anchors are together takes the size delta alone, so that its size never
+    // depends on the parent's rectangle (nor is the parent read for it).
+    Vector2 size = sizeDelta;
+    if (anchorMin.x != anchorMax.x || anchorMin.y != anchorMax.y) {
+        Rect parent = ParentRect();
+        if (anchorMin.x != anchorMax.x) size.x = parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+        if (anchorMin.y != anchorMax.y) size.y = parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    }
     rectCache = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     rectDirty = false;
     return rectCache;

@@ -779,6 +779,8 @@ struct Recorded {
     std::vector<Watched<ContentSizeFitter>> fitters;
     std::vector<Watched<Graphic>> graphics;
     std::vector<LifeId> lives;  // of every object above
+    // ObjectLives::Ended() when `lives` were last all found alive (none since: still alive).
+    std::uint64_t livesEnded = UINT64_MAX;
     // Set when the layout is one horizontal or vertical group on the root (with at most a fitter
     // beside it) over children that control nothing: the list solver lays it out.
     HorizontalOrVerticalLayoutGroup* listGroup = nullptr;
@@ -916,8 +918,11 @@ struct Inputs {
 };
 
 Inputs ReadAgain(const RectTransform* root, Recorded& r, std::vector<std::uintptr_t>& settings) {
-    for (LifeId life : r.lives)
-        if (!ObjectLives::IsAlive(life)) return {true, 0};
+    if (r.livesEnded != ObjectLives::Ended()) {
+        for (LifeId life : r.lives)
+            if (!ObjectLives::IsAlive(life)) return {true, 0};
+        r.livesEnded = ObjectLives::Ended();
+    }
     std::uint32_t* words = r.words.data();
     Inputs out;
     out.changed = AxesOf(Pair(words) ^ Pair(RootWords(root).data()));
@@ -1048,6 +1053,7 @@ void TakeLists(const RectTransform* root, Recorded& r, Walk& w, std::uint64_t st
         for (const auto& watched : list) r.lives.push_back(watched.life);
     };
     addLives(r.rects), addLives(r.elements), addLives(r.groups), addLives(r.fitters), addLives(r.graphics);
+    r.livesEnded = UINT64_MAX;
     r.structure = structure;
     FindList(root, r, w.destroyPending);
 }
