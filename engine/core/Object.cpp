@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/core/EndedLives.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,9 +23,14 @@ LifeSlots& Slots() {
 }
 }  // namespace
 
+namespace {
+std::uint64_t endedLives = 0;
+}  // namespace
+
+std::uint64_t EndedLives() { return endedLives; }
+
 std::uint32_t* ObjectLives::generations = nullptr;
 std::uint32_t ObjectLives::count = 0;
-std::uint64_t ObjectLives::ended = 0;
 
 LifeId ObjectLives::Add() {
     LifeSlots& s = Slots();
@@ -43,7 +49,7 @@ LifeId ObjectLives::Add() {
 
 void ObjectLives::End(LifeId id) {
     if (id.index == 0 || id.index >= count || generations[id.index] != id.generation) return;
-    ++ended;
+    ++endedLives;
     // Generation 0 is skipped so that no slot ever matches a default id's generation.
     if (++generations[id.index] == 0) generations[id.index] = 1;
 }

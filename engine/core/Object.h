@@ -40,13 +40,10 @@ public:
     // The object's memory is going: ends its life and frees the slot for reuse.
     static void Free(LifeId id);
     static bool IsAlive(LifeId id) { return id.index == 0 || (id.index < count && generations[id.index] == id.generation); }
-    // Lives ended so far: while it holds, every id found alive at some point is alive still.
-    static std::uint64_t Ended() { return ended; }
 
 private:
     static std::uint32_t* generations;
     static std::uint32_t count;
-    static std::uint64_t ended;
 };
 
 class Object : public Reflectable {

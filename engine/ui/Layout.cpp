@@ -1,4 +1,5 @@
 #include "engine/ui/Layout.h"
+#include "engine/core/EndedLives.h"
 #include "engine/core/EngineAccess.h"
 
 #include <algorithm>
@@ -779,7 +780,7 @@ struct Recorded {
     std::vector<Watched<ContentSizeFitter>> fitters;
     std::vector<Watched<Graphic>> graphics;
     std::vector<LifeId> lives;  // of every object above
-    // ObjectLives::Ended() when `lives` were last all found alive (none since: still alive).
+    // EndedLives() when `lives` were last all found alive (none since: still alive).
     std::uint64_t livesEnded = UINT64_MAX;
     // Set when the layout is one horizontal or vertical group on the root (with at most a fitter
     // beside it) over children that control nothing: the list solver lays it out.
@@ -918,10 +919,10 @@ struct Inputs {
 };
 
 Inputs ReadAgain(const RectTransform* root, Recorded& r, std::vector<std::uintptr_t>& settings) {
-    if (r.livesEnded != ObjectLives::Ended()) {
+    if (r.livesEnded != EndedLives()) {
         for (LifeId life : r.lives)
             if (!ObjectLives::IsAlive(life)) return {true, 0};
-        r.livesEnded = ObjectLives::Ended();
+        r.livesEnded = EndedLives();
     }
     std::uint32_t* words = r.words.data();
     Inputs out;

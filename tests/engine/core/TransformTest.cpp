@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/EngineAccess.h"
 #include "tests/support/EngineFixture.h"
 
@@ -310,6 +313,96 @@ TEST_F(TransformTest, ReadScopesSeeRectFieldsWrittenBeforeThem) {
     // Outside any scope every read compares the fields again.
     dotRect->anchoredPosition = {-2, 0};
     ExpectNear(dot->transform()->position(), {73, 50, 0});
+}
+
+// The rectangle from the fields alone, up the chain, for checking the cached ones.
+Rect FreshRect(const RectTransform* rt) {
+    Rect parent;
+    if (rt->parent() && rt->parent()->isRectTransform()) parent = FreshRect(static_cast<const RectTransform*>(rt->parent()));
+    Vector2 size{parent.width * (rt->anchorMax.x - rt->anchorMin.x) + rt->sizeDelta.x,
+                 parent.height * (rt->anchorMax.y - rt->anchorMin.y) + rt->sizeDelta.y};
+    return {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
+}
+
+TEST_F(TransformTest, CachedRectsBelowAResizedParentMatchTheirFields) {
+    // Root R > stretched A (> pinned E, partly stretched F), pinned B (> stretched D), C stretched
+    // across only; every rectangle read (cached) before each change.
+    struct Tree {
+        RectTransform *r, *a, *b, *c, *d, *e, *f;
+        std::vector<RectTransform*> all;
+        RectTransform* Add(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 size) {
+            auto* rt = static_cast<RectTransform*>(GameObject::Create(name, parent, true)->transform());
+            rt->anchorMin = anchorMin, rt->anchorMax = anchorMax, rt->sizeDelta = size;
+            all.push_back(rt);
+            return rt;
+        }
+        Tree() {
+            r = Add("R", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
+            a = Add("A", r, {0, 0}, {1, 1}, {-10, -20});
+            b = Add("B", r, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 40});
+            c = Add("C", r, {0, 0.5f}, {1, 0.5f}, {4, 12});
+            d = Add("D", b, {0, 0}, {1, 1}, {-2, -2});
+            e = Add("E", a, {1, 1}, {1, 1}, {8, 8});
+            f = Add("F", a, {0.25f, 0}, {0.75f, 1}, {0, 0});
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+    };
+    const Case cases[] = {
+        {"root grows",
+         [](Tree& t) {
+             t.r->sizeDelta = {300, 150};
+         }},
+        {"root sized through its anchors' method", [](Tree& t) { t.r->SetSizeWithCurrentAnchors(1, 77); }},
+        {"pinned child turns stretching, then the root grows",
+         [](Tree& t) {
+             t.b->anchorMin = {0, 0}, t.b->anchorMax = {1, 1};
+             t.r->sizeDelta = {260, 90};
+         }},
+        {"stretching child turns pinned, then the root grows",
+         [](Tree& t) {
+             t.a->anchorMin = t.a->anchorMax = {0.5f, 0.5f};
+             t.r->sizeDelta = {260, 90};
+         }},
+        {"root grows, a pinned child read, then turned stretching",
+         [](Tree& t) {
+             t.r->sizeDelta = {120, 60};
+             EXPECT_EQ(t.b->rect().width, 30);
+             t.b->anchorMax = {1, 1};
+         }},
+        {"root resized twice with reads between",
+         [](Tree& t) {
+             t.r->sizeDelta = {120, 60};
+             for (RectTransform* rt : t.all) rt->rect();
+             t.r->sizeDelta = {500, 70};
+         }},
+        {"pinned child moved under the stretched one, then the root grows",
+         [](Tree& t) {
+             t.b->SetParent(t.a, false);
+             t.r->sizeDelta = {90, 300};
+         }},
+        {"stretched child's own size changed, then the root grows",
+         [](Tree& t) {
+             t.a->sizeDelta = {0, 0};
+             t.r->sizeDelta = {80, 80};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree t;
+        for (RectTransform* rt : t.all) rt->rect();
+        c.change(t);
+        for (RectTransform* rt : t.all) {
+            const Rect cached = rt->rect(), fresh = FreshRect(rt);
+            EXPECT_EQ(cached.x, fresh.x) << rt->gameObject()->name;
+            EXPECT_EQ(cached.y, fresh.y) << rt->gameObject()->name;
+            EXPECT_EQ(cached.width, fresh.width) << rt->gameObject()->name;
+            EXPECT_EQ(cached.height, fresh.height) << rt->gameObject()->name;
+        }
+        DestroyImmediate(t.r->gameObject());
+    }
 }
 
 }  // namespace

@@ -493,9 +493,37 @@ protected:
         EXPECT_EQ(a->anchoredPosition, b->anchoredPosition) << path;
         EXPECT_EQ(a->sizeDelta, b->sizeDelta) << path;
         EXPECT_EQ(a->hasChanged, b->hasChanged) << path;
+        // Cached rectangles (read between rebuilds by some cases) agree with the fields.
+        for (const RectTransform* rt : {a, b}) {
+            const Rect cached = rt->rect(), fields = FieldsRect(rt);
+            EXPECT_EQ(cached.width, fields.width) << path;
+            EXPECT_EQ(cached.height, fields.height) << path;
+        }
         for (int i = 0; i < a->childCount(); ++i)
             ExpectSame(static_cast<const RectTransform*>(a->GetChild(i)), static_cast<const RectTransform*>(b->GetChild(i)),
                        path + "/" + std::to_string(i));
+    }
+    static Rect FieldsRect(const RectTransform* rt) {
+        Rect parent;
+        if (rt->parent() && rt->parent()->isRectTransform()) parent = FieldsRect(static_cast<const RectTransform*>(rt->parent()));
+        Vector2 size{parent.width * (rt->anchorMax.x - rt->anchorMin.x) + rt->sizeDelta.x,
+                     parent.height * (rt->anchorMax.y - rt->anchorMin.y) + rt->sizeDelta.y};
+        return {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
+    }
+    // Under item 1 a stretched fill, under item 2 a pinned badge with a stretched inset.
+    static void AddInsides(ListSolverTest& t, List& l) {
+        RectTransform* fill = t.Add("Fill", l.items[1]);
+        fill->anchorMin = {0, 0}, fill->anchorMax = {1, 1}, fill->sizeDelta = {-4, -4};
+        RectTransform* badge = t.Add("Badge", l.items[2]);
+        RectTransform* inset = t.Add("Inset", badge);
+        inset->anchorMin = {0, 0}, inset->anchorMax = {1, 1}, inset->sizeDelta = {-2, -2};
+    }
+    // Every rectangle below the root read (cached) as the layout left it.
+    static void ReadAll(const Transform* t) {
+        for (int i = 0; i < t->childCount(); ++i) {
+            static_cast<const RectTransform*>(t->GetChild(i))->rect();
+            ReadAll(t->GetChild(i));
+        }
     }
     static void ClearMoved(Transform* t) {
         t->hasChanged = false;
@@ -599,6 +627,39 @@ TEST_F(ListSolverTest, SolvedListMatchesTheGroupsOwnLayout) {
              l.root->sizeDelta = {140, 90};
          },
          nullptr, true},
+        {"stretched insides of resized items", false, [](ListSolverTest& t, List& l) { AddInsides(t, l); },
+         [](ListSolverTest&, List& l) {
+             ReadAll(l.root);
+             l.elements[2]->preferredHeight = 61;
+         },
+         [](ListSolverTest&, List& l) {
+             ReadAll(l.root);
+             l.elements[1]->preferredHeight = 33;
+             l.elements[1]->preferredWidth = 47;
+         },
+         true},
+        {"a pinned inside turned stretching in place", false, [](ListSolverTest& t, List& l) { AddInsides(t, l); },
+         [](ListSolverTest&, List& l) {
+             ReadAll(l.root);
+             auto* badge = static_cast<RectTransform*>(l.items[2]->GetChild(0));
+             badge->anchorMin = {0, 0}, badge->anchorMax = {1, 0.5f};
+         },
+         [](ListSolverTest&, List& l) {
+             l.elements[2]->preferredHeight = 44;
+             l.elements[2]->preferredWidth = 70;
+         },
+         true},
+        {"an item's rect read between rebuilds, then moved by hand", false, [](ListSolverTest& t, List& l) { AddInsides(t, l); },
+         [](ListSolverTest&, List& l) {
+             ReadAll(l.root);
+             l.elements[1]->preferredHeight = 27;
+         },
+         [](ListSolverTest&, List& l) {
+             ReadAll(l.root);
+             l.items[1]->sizeDelta = {13, 9};
+             l.items[1]->anchoredPosition = {3, 3};
+         },
+         true},
         {"fitter on both axes", false, none,
          [](ListSolverTest&, List& l) { l.fitter->horizontalFit = ContentSizeFitter::FitMode::MinSize; },
          [](ListSolverTest&, List& l) { l.elements[1]->minWidth = 150; }, true},
