@@ -370,9 +370,12 @@ struct LayoutSolve {
     template <int axis, class Source>
     static void Calc(HorizontalOrVerticalLayoutGroup& g, bool isVertical, size_t count, Source& source) {
         const Along a = On(g, axis, isVertical);
-        float totalMin = a.padding, totalPreferred = a.padding, totalFlexible = 0;
+        float totals[3] = {a.padding, a.padding, 0};
+        const size_t from = source.CalcFrom(totals);
+        float totalMin = totals[0], totalPreferred = totals[1], totalFlexible = totals[2];
         const float spacing = g.spacing;
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = from; i < count; ++i) {
+            source.CalcAt(i, totalMin, totalPreferred, totalFlexible);
             float min, preferred, flexible;
             ChildSizes(a, source, i, false, min, preferred, flexible);
             if (!a.along) {
@@ -385,6 +388,7 @@ struct LayoutSolve {
                 totalFlexible += flexible;
             }
         }
+        source.CalcAt(count, totalMin, totalPreferred, totalFlexible);
         if (a.along && count > 0) {
             totalMin -= spacing;
             totalPreferred -= spacing;
@@ -407,6 +411,8 @@ struct LayoutSolve {
         auto at = [&](size_t k) { return reverse ? count - 1 - k : k; };
 
         if (!a.along) {
+            float ignored = 0;
+            source.PlaceFrom(false, 0, 0, ignored);
             float innerSize = size - a.padding;
             for (size_t k = 0; k < count; ++k) {
                 const size_t i = at(k);
@@ -436,7 +442,10 @@ struct LayoutSolve {
         }
         float minMaxLerp = 0;
         if (totalMin != totalPreferred) minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
-        for (size_t k = 0; k < count; ++k) {
+        // Sizes read from the rectangles, or places in reverse order, are not resumed.
+        const size_t from = source.PlaceFrom(a.controlSize && !reverse, minMaxLerp, itemFlexibleMultiplier, pos);
+        for (size_t k = from; k < count; ++k) {
+            source.PlaceAt(k, pos);
             const size_t i = at(k);
             float min, preferred, flexible;
             ChildSizes(a, source, i, true, min, preferred, flexible);
@@ -450,6 +459,7 @@ struct LayoutSolve {
             }
             pos += childSize + spacing;
         }
+        source.PlaceAt(count, pos);
     }
 };
 
@@ -462,6 +472,10 @@ struct HorizontalOrVerticalLayoutGroup::OwnChildren {
     float Size(size_t i) const { return Axis(children[i]->rect().size(), axis); }
     void Place(size_t i, float pos, float size) const { SetChildAlongAxis(children[i], axis, pos, size); }
     void Shift(size_t i, float pos) const { SetChildAlongAxis(children[i], axis, pos); }
+    size_t CalcFrom(float*) const { return 0; }
+    void CalcAt(size_t, float, float, float) const {}
+    size_t PlaceFrom(bool, float, float, float&) const { return 0; }
+    void PlaceAt(size_t, float) const {}
 };
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -599,16 +613,18 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 namespace {
 // An object whose values the layout reads, and where they sit in a record's words.
+constexpr std::uint32_t kNotListed = UINT32_MAX;
 template <class T>
 struct Watched {
     const T* object;
     LifeId life;
     std::uint32_t at;
-    std::uint32_t count;  // words (a group's settings; the others' are fixed)
+    std::uint32_t count;                // words (a group's settings; the others' are fixed)
+    std::uint32_t listed = kNotListed;  // of a list root's child: its place among the list's children
 };
 template <class T>
 Watched<T> Watch(const T* object, size_t at, size_t count = 0) {
-    return {object, object->Life(), static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(count)};
+    return {object, object->Life(), static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(count), kNotListed};
 }
 
 // The words of each kind of input, the same for the walk and for the check against a record
@@ -765,6 +781,26 @@ struct ListChild {
     std::uint32_t elementAt;  // its element's values in the words (with an element)
 };
 
+// The list solver's sizes of the children taking part, read once per axis (content sizes again
+// while placing, as the group's own pass reads them).
+struct ListSizes {
+    float min, preferred, flexible;
+    bool fromGraphic;
+};
+
+// The list solver's last solve of one axis, from which the next may resume at the first child
+// whose inputs changed: the children before it have the same sizes, the running totals before
+// each child are the same sums, and (along the stacking axis, with the same stretch factors and
+// start) the same places.
+struct SolvedAxis {
+    bool valid = false;   // sizes and totalsBefore
+    bool placed = false;  // posBefore, for `placedWith`
+    std::vector<ListSizes> sizes;
+    std::vector<std::array<float, 3>> totalsBefore;  // min, preferred, flexible before child i (and after all)
+    std::vector<float> posBefore;
+    std::array<std::uint32_t, 3> placedWith{};  // bits of the min-max lerp, flexible multiplier, start
+};
+
 struct Recorded {
     Ptr<RectTransform> root;
     std::vector<std::uint32_t> words;
@@ -790,6 +826,12 @@ struct Recorded {
     std::vector<ListChild> listChildren;
     std::vector<ListChild> listTaking;  // the children taking part (not ignoring layout)
     bool takingStale = true;
+    bool listHasGraphics = false;             // a taking child has a graphic (sizes read anew each time)
+    std::vector<std::uint32_t> takingBefore;  // per list child and one past: taking children before it
+    SolvedAxis solved[2];
+    // Set by ReadAgain: per axis the first list child whose inputs changed (0 for a change of the
+    // root, its parts or anything else, kNotListed for none).
+    std::uint32_t firstChanged[2] = {0, 0};
 };
 
 // By root; an entry counts only while its root lives (a new object at a dead root's address
@@ -926,21 +968,46 @@ Inputs ReadAgain(const RectTransform* root, Recorded& r, std::vector<std::uintpt
     }
     std::uint32_t* words = r.words.data();
     Inputs out;
+    r.firstChanged[0] = r.firstChanged[1] = kNotListed;
+    auto note = [&r](unsigned axes, std::uint32_t listed) {
+        const std::uint32_t at = listed == kNotListed ? 0 : listed;
+        for (int axis = 0; axis < 2; ++axis)
+            if (axes >> axis & 1u) r.firstChanged[axis] = std::min(r.firstChanged[axis], at);
+    };
     out.changed = AxesOf(Pair(words) ^ Pair(RootWords(root).data()));
-    if (out.changed) Put(words, RootWords(root));
-    for (const auto& w : r.rects) out.changed |= RectDiffered(words + w.at, w.object);
+    if (out.changed) {
+        Put(words, RootWords(root));
+        note(out.changed, kNotListed);
+    }
+    for (const auto& w : r.rects) {
+        const unsigned axes = RectDiffered(words + w.at, w.object);
+        if (axes) {
+            out.changed |= axes;
+            note(axes, w.listed);
+        }
+    }
     for (const auto& w : r.elements) {
         const std::uint32_t ignored = words[w.at];
-        out.changed |= ElementDiffered(words + w.at, w.object);
+        const unsigned axes = ElementDiffered(words + w.at, w.object);
+        if (axes) {
+            out.changed |= axes;
+            note(axes, w.listed);
+        }
         // An item that starts or stops ignoring layout changes which children take part.
         if (words[w.at] != ignored) r.takingStale = true;
     }
     for (const auto& w : r.fitters)
-        if (Differed(words + w.at, FitterWord(w.object))) out.changed = kBothAxes;
+        if (Differed(words + w.at, FitterWord(w.object))) {
+            out.changed = kBothAxes;
+            note(kBothAxes, kNotListed);
+        }
     for (const auto& w : r.graphics) {
         const Words<kGraphicWords> now = GraphicWords(w.object);
         const unsigned axes = AxesOf(Pair(words + w.at) ^ Pair(now.data()));
-        if (axes) Put(words + w.at, now);
+        if (axes) {
+            Put(words + w.at, now);
+            note(axes, kNotListed);
+        }
         out.changed |= axes;
     }
     static std::vector<std::uint32_t> settingWords;
@@ -953,6 +1020,7 @@ Inputs ReadAgain(const RectTransform* root, Recorded& r, std::vector<std::uintpt
         if (std::memcmp(words + w.at, settingWords.data(), w.count * sizeof(std::uint32_t)) != 0) {
             std::memcpy(words + w.at, settingWords.data(), w.count * sizeof(std::uint32_t));
             out.changed = kBothAxes;
+            note(kBothAxes, kNotListed);
         }
     }
     return out;
@@ -1021,10 +1089,10 @@ void FindList(const RectTransform* root, Recorded& r, bool destroyPending) {
     }
     if (!group) return;
     // Where each object's values sit in the words.
-    static std::unordered_map<const void*, std::uint32_t> at;
+    static std::unordered_map<const void*, std::pair<std::uint32_t, std::uint32_t*>> at;
     at.clear();
-    for (const auto& w : r.rects) at.emplace(w.object, w.at);
-    for (const auto& w : r.elements) at.emplace(w.object, w.at);
+    for (auto& w : r.rects) at.emplace(w.object, std::pair{w.at, &w.listed});
+    for (auto& w : r.elements) at.emplace(w.object, std::pair{w.at, &w.listed});
     for (Transform* t : root->Children()) {
         if (!IsRect(t) || !t->gameObject()->activeInHierarchy()) continue;
         SizeParts parts = PartsOf(t->gameObject());
@@ -1033,7 +1101,10 @@ void FindList(const RectTransform* root, Recorded& r, bool destroyPending) {
             r.listChildren.clear();
             return;
         }
-        r.listChildren.push_back({static_cast<RectTransform*>(t), parts, rect->second, parts.element ? element->second : 0});
+        const auto index = static_cast<std::uint32_t>(r.listChildren.size());
+        *rect->second.second = index;
+        if (parts.element) *element->second.second = index;
+        r.listChildren.push_back({static_cast<RectTransform*>(t), parts, rect->second.first, parts.element ? element->second.first : 0});
     }
     r.listGroup = group;
     r.listFitter = fitter;
@@ -1056,15 +1127,9 @@ void TakeLists(const RectTransform* root, Recorded& r, Walk& w, std::uint64_t st
     addLives(r.rects), addLives(r.elements), addLives(r.groups), addLives(r.fitters), addLives(r.graphics);
     r.livesEnded = UINT64_MAX;
     r.structure = structure;
+    r.solved[0].valid = r.solved[1].valid = false;
     FindList(root, r, w.destroyPending);
 }
-
-// The list solver's sizes of the children taking part, read once per axis (content sizes again
-// while placing, as the group's own pass reads them).
-struct ListSizes {
-    float min, preferred, flexible;
-    bool fromGraphic;
-};
 
 float FloatAt(const std::uint32_t* w) { return std::bit_cast<float>(*w); }
 
@@ -1075,6 +1140,8 @@ struct ListSource {
     const ListChild* children;  // those taking part
     ListSizes* sizes;
     std::uint32_t* words;
+    SolvedAxis* solved;
+    size_t from;  // the first child whose inputs may have changed since the last solve
 
     const ListChild& Child(size_t i) const { return children[i]; }
     // As SizesOf reads a child without a group of its own.
@@ -1123,6 +1190,25 @@ struct ListSource {
         f[4 + axis] = Bits(position);
     }
     void Shift(size_t i, float pos) const { Place(i, pos, Size(i)); }
+
+    // Sizing resumes at `from` with the running totals the last solve had there.
+    size_t CalcFrom(float totals[3]) const {
+        if (from) std::copy_n(solved->totalsBefore[from].data(), 3, totals);
+        return from;
+    }
+    void CalcAt(size_t i, float min, float preferred, float flexible) const { solved->totalsBefore[i] = {min, preferred, flexible}; }
+    // Placing along the stack (in order) resumes at `from` when the stretch factors and start are
+    // bit for bit the last solve's: every child before it would go where it is.
+    size_t PlaceFrom(bool resumable, float lerp, float multiplier, float& pos) const {
+        const std::array<std::uint32_t, 3> with{Bits(lerp), Bits(multiplier), Bits(pos)};
+        const bool same = solved->placed && solved->placedWith == with;
+        solved->placedWith = with;
+        solved->placed = resumable;
+        if (!same || !resumable || !from) return 0;
+        pos = solved->posBefore[from];
+        return from;
+    }
+    void PlaceAt(size_t k, float pos) const { solved->posBefore[k] = pos; }
 };
 
 // Lays out a list root on `axes` from its record (whose words were just brought up to date);
@@ -1130,9 +1216,21 @@ struct ListSource {
 // the group's and fitter's settings, which count for both), so an axis whose inputs all hold
 // still would place every child where it is.
 template <int axis>
-void SolveListAxis(Recorded& r, std::vector<ListSizes>& sizes) {
+void SolveListAxis(Recorded& r, std::uint32_t firstChanged) {
     HorizontalOrVerticalLayoutGroup& g = *r.listGroup;
-    ListSource<axis> source{r.listTaking.data(), sizes.data(), r.words.data()};
+    SolvedAxis& s = r.solved[axis];
+    const size_t n = r.listTaking.size();
+    // Sizes read from a child's rectangle or its content may move without its inputs moving.
+    const bool controlled = axis == 0 ? g.childControlWidth : g.childControlHeight;
+    size_t from = 0;
+    if (s.valid && controlled && !r.listHasGraphics) from = firstChanged >= r.listChildren.size() ? n : r.takingBefore[firstChanged];
+    if (!s.valid) {
+        s.sizes.resize(n);
+        s.totalsBefore.resize(n + 1);
+        s.posBefore.resize(n + 1);
+        s.placed = false;
+    }
+    ListSource<axis> source{r.listTaking.data(), s.sizes.data(), r.words.data(), &s, from};
     LayoutSolve::Calc<axis>(g, r.listVertical, r.listTaking.size(), source);
     if (r.listFitter) {
         if (axis == 0)
@@ -1141,24 +1239,32 @@ void SolveListAxis(Recorded& r, std::vector<ListSizes>& sizes) {
             r.listFitter->SetLayoutVertical();
     }
     LayoutSolve::Place<axis>(g, r.listVertical, r.listTaking.size(), source);
+    s.valid = controlled && !r.listHasGraphics;
 }
 
 void SolveList(Recorded& r, unsigned axes) {
-    static std::vector<ListSizes> sizes;
     if (r.takingStale) {
         r.listTaking.clear();
-        for (const ListChild& c : r.listChildren)
-            if (!(c.parts.element && r.words[c.elementAt] != 0)) r.listTaking.push_back(c);
+        r.takingBefore.clear();
+        r.listHasGraphics = false;
+        for (const ListChild& c : r.listChildren) {
+            r.takingBefore.push_back(static_cast<std::uint32_t>(r.listTaking.size()));
+            if (c.parts.element && r.words[c.elementAt] != 0) continue;
+            r.listTaking.push_back(c);
+            if (c.parts.graphic) r.listHasGraphics = true;
+        }
+        r.takingBefore.push_back(static_cast<std::uint32_t>(r.listTaking.size()));
         r.takingStale = false;
+        r.solved[0].valid = r.solved[1].valid = false;
     }
-    sizes.resize(r.listTaking.size());
     // Heights none of whose inputs changed are where the last layout left them; widths laid out
-    // again may change content heights (wrapped text), so heights follow them.
+    // again may change content heights (wrapped text), so heights follow them, from the start.
     if (axes & 1u) {
-        SolveListAxis<0>(r, sizes);
+        SolveListAxis<0>(r, r.firstChanged[0]);
         axes |= 2u;
+        r.firstChanged[1] = 0;
     }
-    if (axes & 2u) SolveListAxis<1>(r, sizes);
+    if (axes & 2u) SolveListAxis<1>(r, r.firstChanged[1]);
 }
 
 // After the list solver: the root's words and the content sizes (the children's are in place).

@@ -715,5 +715,91 @@ TEST_F(ListSolverTest, SolvedListMatchesTheGroupsOwnLayout) {
     }
 }
 
+// A longer list edited in turn, each edit followed by a rebuild: the solver resumes at the first
+// item whose inputs changed, and every step matches the same list laid out with no record.
+TEST_F(ListSolverTest, EditsInTurnMatchAFreshLayoutAtEveryStep) {
+    using Edit = std::function<void(List&)>;
+    auto widen = [this](List& l) {
+        for (int i = 0; i < 8; ++i) {
+            RectTransform* item = Add("More", l.root);
+            auto* e = item->gameObject()->AddComponent<LayoutElement>();
+            e->preferredWidth = 20.f + static_cast<float>(i);
+            e->preferredHeight = 11.f + 3.f * static_cast<float>(i);
+            l.items.push_back(item);
+            l.elements.push_back(e);
+        }
+    };
+    struct Step {
+        const char* name;
+        Edit edit;
+    };
+    const Step steps[] = {
+        {"a late item grows", [](List& l) { l.elements[9]->preferredHeight = 50; }},
+        {"an early item grows", [](List& l) { l.elements[1]->preferredHeight = 31; }},
+        {"the late item back", [](List& l) { l.elements[9]->preferredHeight = 35; }},
+        {"the last item", [](List& l) { l.elements[11]->preferredHeight = 2; }},
+        {"two items at once", [](List& l) { l.elements[4]->preferredHeight = 14, l.elements[8]->preferredHeight = 70; }},
+        {"a min size", [](List& l) { l.elements[6]->minHeight = 90; }},
+        {"a flexible size (no fit: stretched)",
+         [](List& l) {
+             l.fitter->verticalFit = ContentSizeFitter::FitMode::Unconstrained;
+             l.root->sizeDelta.y = 900;
+             l.elements[3]->flexibleHeight = 2;
+         }},
+        {"another flexible size", [](List& l) { l.elements[10]->flexibleHeight = 1; }},
+        {"squeezed below the preferred sizes", [](List& l) { l.root->sizeDelta.y = 300; }},
+        {"an item squeezed further", [](List& l) { l.elements[7]->minHeight = 12; }},
+        {"fitted again", [](List& l) { l.fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize; }},
+        {"an item moved by hand",
+         [](List& l) {
+             l.items[5]->anchoredPosition = {1, 1};
+         }},
+        {"an item's width", [](List& l) { l.elements[2]->preferredWidth = 300; }},
+        {"an item ignored", [](List& l) { l.elements[0]->ignoreLayout = true; }},
+        {"an item after it", [](List& l) { l.elements[1]->preferredHeight = 17; }},
+        {"reversed", [](List& l) { l.group->reverseArrangement = true; }},
+        {"a late item while reversed", [](List& l) { l.elements[9]->preferredHeight = 44; }},
+    };
+    // Item 2's image (sizes read anew on each pass) is disabled in the run that may resume.
+    for (bool image : {false, true}) {
+        SCOPED_TRACE(image ? "with an image" : "without images");
+        List kept = Make("Kept", false), fresh = Make("Fresh", false);
+        widen(kept), widen(fresh);
+        for (List* l : {&kept, &fresh}) l->items[2]->GetComponent<Image>()->SetEnabled(image);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.root);
+        std::uint64_t solved = 0;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.edit(kept);
+            step.edit(fresh);
+            ClearMoved(kept.root);
+            ClearMoved(fresh.root);
+            const LayoutRebuilder::Counts before = LayoutRebuilder::RebuildCounts();
+            LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
+            solved += LayoutRebuilder::RebuildCounts().listSolved - before.listSolved;
+            // The fresh list laid out by its group's and fitter's own passes, with no record (the
+            // kept one's stays): sizes, then places, widths before heights.
+            fresh.group->CalculateLayoutInputHorizontal();
+            fresh.fitter->SetLayoutHorizontal();
+            fresh.group->SetLayoutHorizontal();
+            fresh.group->CalculateLayoutInputVertical();
+            fresh.fitter->SetLayoutVertical();
+            fresh.group->SetLayoutVertical();
+            ExpectSame(kept.root, fresh.root, "root");
+            for (int i = 0; i < 6; ++i) {
+                const float k[] = {kept.group->minWidth(),  kept.group->preferredWidth(),  kept.group->flexibleWidth(),
+                                   kept.group->minHeight(), kept.group->preferredHeight(), kept.group->flexibleHeight()};
+                const float f[] = {fresh.group->minWidth(),  fresh.group->preferredWidth(),  fresh.group->flexibleWidth(),
+                                   fresh.group->minHeight(), fresh.group->preferredHeight(), fresh.group->flexibleHeight()};
+                EXPECT_EQ(k[i], f[i]) << i;
+            }
+        }
+        EXPECT_EQ(solved, std::size(steps));
+        DestroyImmediate(kept.root->gameObject());
+        DestroyImmediate(fresh.root->gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace kesh
