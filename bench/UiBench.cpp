@@ -3,7 +3,8 @@
 // rebuild of a 200-item vertical list with a size fitter, against a plain loop stacking the same
 // 200 rectangles from the same sizes: with nothing changed (the rebuilder finds its inputs as it
 // left them and lays out nothing), and with one item's preferred height changed before each call
-// (the whole list laid out again). Prints each figure's ratio to its plain loop.
+// (item 100 of 200: the list's sizes and places worked out again from that item on, every item
+// and the list's own rectangle compared as before). Prints each figure's ratio to its plain loop.
 
 #include <benchmark/benchmark.h>
 
