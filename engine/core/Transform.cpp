@@ -255,7 +255,7 @@ void RectTransform::Internal_MarkRectDirty() const {
     for (Transform* c : children) {
         if (!c->isRect) continue;
         auto* rt = static_cast<RectTransform*>(c);
-        if (rt->anchorMin != rt->anchorMax) rt->Internal_MarkRectDirty();
+        if (rt->anchorMin != rt->anchorMax) EngineAccess::MarkRectDirty(rt);
     }
 }
 
