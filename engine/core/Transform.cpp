@@ -199,7 +199,8 @@ bool SameBits(const T& a, const T& b) {
 const Matrix4x4& Transform::SlowWorldMatrix() const {
     if (UnderRect()) CheckRectFields();
     if (!worldDirty) return worldCache;
-    const Vector3 pos = localPosition();
+    // RectTransform is the one type that computes its local position.
+    const Vector3 pos = isRect ? localPosition() : localPos;
     const Matrix4x4* up = parentTransform ? &parentTransform->localToWorldMatrix() : nullptr;
     const std::uint64_t upStamp = up ? parentTransform->worldCacheStamp : 0;
     if (linearValid && linearParentStamp == upStamp && SameBits(linearRot, localRot) && SameBits(linearScl, localScl)) {
@@ -232,7 +233,14 @@ void Transform::RefreshInverse(const Matrix4x4& world) const {
 Vector3 Transform::position() const { return parentTransform ? localToWorldMatrix().GetPosition() : localPosition(); }
 
 void Transform::SetPosition(Vector3 world) {
-    SetLocalPosition(parentTransform ? parentTransform->CachedInverse().MultiplyPoint(world) : world);
+    const Vector3 local = parentTransform ? parentTransform->CachedInverse().MultiplyPoint(world) : world;
+    if (isRect) {
+        SetLocalPosition(local);
+        return;
+    }
+    // Transform::SetLocalPosition, without the virtual call.
+    localPos = local;
+    Changed();
 }
 
 Quaternion Transform::rotation() const { return parentTransform ? parentTransform->rotation() * localRot : localRot; }

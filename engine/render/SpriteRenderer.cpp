@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -84,6 +85,14 @@ Texture2D* OutlineTexture(const Sprite& s, int size) {
     float z = m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * 1;
     float w = m.m[0][3] * p.x + m.m[1][3] * p.y + m.m[2][3] * p.z + m.m[3][3] * 1;
     if (w != 0 && w != 1) return {x / w, y / w, z / w};
+    return {x, y, z};
+}
+
+// Point for a matrix whose w row is 0 0 0 1 and a finite point: the same sums, no w to test.
+[[gnu::always_inline]] inline Vector3 AffinePoint(const Matrix4x4& m, Vector3 p) {
+    float x = m.m[0][0] * p.x + m.m[1][0] * p.y + m.m[2][0] * p.z + m.m[3][0] * 1;
+    float y = m.m[0][1] * p.x + m.m[1][1] * p.y + m.m[2][1] * p.z + m.m[3][1] * 1;
+    float z = m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * 1;
     return {x, y, z};
 }
 
@@ -252,7 +261,19 @@ bool SpriteRenderer::RefreshQuad(const Transform& t) const {
     // The translation of the world matrix is the transform's position.
     quadDepth = m.m[3][2];
     const Vector2 lo = quadLo, far = quadFar;
-    const Vector3 c[4] = {Point(m, {lo.x, lo.y, 0}), Point(m, {lo.x, far.y, 0}), Point(m, {far.x, far.y, 0}), Point(m, {far.x, lo.y, 0})};
+    Vector3 c[4];
+    if (m.IsAffine() && std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(far.x) && std::isfinite(far.y)) {
+        // Point's w is exactly 1 here (zeros times finite values, plus 1): it would not divide.
+        c[0] = AffinePoint(m, {lo.x, lo.y, 0});
+        c[1] = AffinePoint(m, {lo.x, far.y, 0});
+        c[2] = AffinePoint(m, {far.x, far.y, 0});
+        c[3] = AffinePoint(m, {far.x, lo.y, 0});
+    } else {
+        c[0] = Point(m, {lo.x, lo.y, 0});
+        c[1] = Point(m, {lo.x, far.y, 0});
+        c[2] = Point(m, {far.x, far.y, 0});
+        c[3] = Point(m, {far.x, lo.y, 0});
+    }
     for (int i = 0; i < 4; ++i) quadPos[i] = c[i];
     // The far corner summed as AddGrid sums it is nearly always the local quad's own corner; then
     // the bounds come from the corners just made, as QuadBounds would make them.
