@@ -19,6 +19,9 @@ struct Matrix4x4 {
     void Set(int row, int col, float v) { m[col][row] = v; }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
+    // One column of the product with a matrix whose column is `column`, summed term for term as
+    // operator* sums it (so a column redone alone is bit for bit the product's).
+    void ProductColumn(const float (&column)[4], float (&out)[4]) const;
     Vector3 MultiplyPoint(Vector3 p) const;
     // MultiplyPoint for an affine matrix (bottom row 0 0 0 1): no division.
     Vector3 MultiplyPoint3x4(Vector3 p) const {
@@ -33,14 +36,17 @@ struct Matrix4x4 {
 };
 
 // The products are in the header so that callers in every library inline them.
+inline void Matrix4x4::ProductColumn(const float (&column)[4], float (&out)[4]) const {
+    for (int row = 0; row < 4; ++row) {
+        float sum = 0;
+        for (int k = 0; k < 4; ++k) sum += m[k][row] * column[k];
+        out[row] = sum;
+    }
+}
+
 inline Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r;
-    for (int c = 0; c < 4; ++c)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += m[k][row] * o.m[c][k];
-            r.m[c][row] = sum;
-        }
+    for (int c = 0; c < 4; ++c) ProductColumn(o.m[c], r.m[c]);
     return r;
 }
 

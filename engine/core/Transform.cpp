@@ -2,6 +2,7 @@
 #include "engine/core/EngineAccess.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -188,26 +189,43 @@ void Transform::CheckRectFields() const {
     }
 }
 
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 const Matrix4x4& Transform::SlowWorldMatrix() const {
     if (UnderRect()) CheckRectFields();
     if (!worldDirty) return worldCache;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRot, localScl);
-    if (parentTransform)
-        worldCache = parentTransform->localToWorldMatrix() * local;
-    else
-        worldCache = local;
+    // RectTransform is the one type that computes its local position.
+    const Vector3 pos = isRect ? localPosition() : localPos;
+    const Matrix4x4* up = parentTransform ? &parentTransform->localToWorldMatrix() : nullptr;
+    const std::uint64_t upStamp = up ? parentTransform->worldCacheStamp : 0;
+    if (linearValid && linearParentStamp == upStamp && SameBits(linearRot, localRot) && SameBits(linearScl, localScl)) {
+        // Moved only: the other columns are what the same product gave last time.
+        const float column[4] = {pos.x, pos.y, pos.z, 1};
+        if (up)
+            up->ProductColumn(column, worldCache.m[3]);
+        else
+            std::copy(column, column + 4, worldCache.m[3]);
+    } else {
+        Matrix4x4 local = Matrix4x4::TRS(pos, localRot, localScl);
+        worldCache = up ? *up * local : local;
+        linearRot = localRot;
+        linearScl = localScl;
+        linearParentStamp = upStamp;
+        linearValid = true;
+    }
     worldDirty = false;
     worldCacheStamp = ++worldRecomputes;
     return worldCache;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const {
-    const Matrix4x4& m = localToWorldMatrix();
-    if (inverseStamp != worldCacheStamp) {
-        inverseCache = m.Inverse();
-        inverseStamp = worldCacheStamp;
-    }
-    return inverseCache;
+void Transform::RefreshInverse(const Matrix4x4& world) const {
+    inverseCache = world.Inverse();
+    inverseStamp = worldCacheStamp;
 }
 
 // The translation of the cached world matrix: the parent's matrix applied to the local position,
@@ -215,7 +233,14 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 Vector3 Transform::position() const { return parentTransform ? localToWorldMatrix().GetPosition() : localPosition(); }
 
 void Transform::SetPosition(Vector3 world) {
-    SetLocalPosition(parentTransform ? parentTransform->worldToLocalMatrix().MultiplyPoint(world) : world);
+    const Vector3 local = parentTransform ? parentTransform->CachedInverse().MultiplyPoint(world) : world;
+    if (isRect) {
+        SetLocalPosition(local);
+        return;
+    }
+    // Transform::SetLocalPosition, without the virtual call.
+    localPos = local;
+    Changed();
 }
 
 Quaternion Transform::rotation() const { return parentTransform ? parentTransform->rotation() * localRot : localRot; }

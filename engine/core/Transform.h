@@ -72,7 +72,7 @@ public:
         return worldCacheStamp;
     }
     // The inverse of the world matrix, cached with it.
-    Matrix4x4 worldToLocalMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return CachedInverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -115,7 +115,8 @@ private:
 protected:
     void Changed() {
         hasChanged = true;
-        Internal_MarkWorldDirty();
+        // A stale transform has only stale descendants: nothing more to mark.
+        if (!worldDirty) Internal_MarkWorldDirty();
     }
     // True when this transform or one above it is a RectTransform (whose fields can change in place).
     bool UnderRect() const;
@@ -131,11 +132,23 @@ protected:
 
 private:
     const Matrix4x4& SlowWorldMatrix() const;
+    const Matrix4x4& CachedInverse() const {
+        const Matrix4x4& m = localToWorldMatrix();
+        if (inverseStamp != worldCacheStamp) RefreshInverse(m);
+        return inverseCache;
+    }
+    void RefreshInverse(const Matrix4x4& world) const;
     mutable Matrix4x4 worldCache;
     mutable bool worldDirty = true;
     mutable std::uint64_t worldCacheStamp = 0;
     mutable Matrix4x4 inverseCache;
-    mutable std::uint64_t inverseStamp = 0;    // the world stamp `inverseCache` was made from
+    mutable std::uint64_t inverseStamp = 0;  // the world stamp `inverseCache` was made from
+    // What the rotation and scale columns of `worldCache` were composed from: while all three
+    // are the same, a move redoes the translation column alone.
+    mutable Quaternion linearRot{};
+    mutable Vector3 linearScl{};
+    mutable std::uint64_t linearParentStamp = 0;  // the parent's world stamp, 0 for a root
+    mutable bool linearValid = false;
     mutable signed char underRect = -1;        // -1: not known yet
     mutable std::uint32_t checkedInScope = 0;  // the read scope that last compared the rect fields
 };

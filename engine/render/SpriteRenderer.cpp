@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -83,6 +85,14 @@ Texture2D* OutlineTexture(const Sprite& s, int size) {
     float z = m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * 1;
     float w = m.m[0][3] * p.x + m.m[1][3] * p.y + m.m[2][3] * p.z + m.m[3][3] * 1;
     if (w != 0 && w != 1) return {x / w, y / w, z / w};
+    return {x, y, z};
+}
+
+// Point for a matrix whose w row is 0 0 0 1 and a finite point: the same sums, no w to test.
+[[gnu::always_inline]] inline Vector3 AffinePoint(const Matrix4x4& m, Vector3 p) {
+    float x = m.m[0][0] * p.x + m.m[1][0] * p.y + m.m[2][0] * p.z + m.m[3][0] * 1;
+    float y = m.m[0][1] * p.x + m.m[1][1] * p.y + m.m[2][1] * p.z + m.m[3][1] * 1;
+    float z = m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * 1;
     return {x, y, z};
 }
 
@@ -200,47 +210,77 @@ bool SpriteRenderer::RefreshQuad(const Transform& t) const {
             q.textureHeight == (tex ? tex->height() : 0))
             return false;
     }
-    QuadInputs now;
-    now.worldStamp = stamp;
-    now.sprite = s;
-    if (s) {
-        now.rect = s->rect;
-        now.pivot = s->pivot;
-        now.pixelsPerUnit = s->pixelsPerUnit;
-        if (const Texture2D* tex = s->texture.get()) {
-            now.textureWidth = tex->width();
-            now.textureHeight = tex->height();
-        }
-    }
-    now.flipX = flipX;
-    now.flipY = flipY;
-    now.drawMode = drawMode;
-    now.size = size;
     ++quadRefreshes;
-    quadSeen = now;
+    // A move keeps the local quad and uvs: everything they come from is compared here.
+    const Texture2D* tex = s ? s->texture.get() : nullptr;
+    const int texW = tex ? tex->width() : 0, texH = tex ? tex->height() : 0;
+    const bool sameShape = quadValid && s && q.sprite == s && q.flipX == flipX && q.flipY == flipY && q.drawMode == drawMode &&
+                           q.size == size && q.rect == s->rect && q.pivot == s->pivot && q.pixelsPerUnit == s->pixelsPerUnit &&
+                           q.textureWidth == texW && q.textureHeight == texH;
+    if (sameShape) {
+        quadSeen.worldStamp = stamp;
+    } else {
+        QuadInputs now;
+        now.worldStamp = stamp;
+        now.sprite = s;
+        if (s) {
+            now.rect = s->rect;
+            now.pivot = s->pivot;
+            now.pixelsPerUnit = s->pixelsPerUnit;
+            now.textureWidth = texW;
+            now.textureHeight = texH;
+        }
+        now.flipX = flipX;
+        now.flipY = flipY;
+        now.drawMode = drawMode;
+        now.size = size;
+        quadSeen = now;
+    }
     quadValid = true;
-    quadDepth = t.position().z;
     if (!s) {
+        quadDepth = t.position().z;
         quadBounds = FreshBounds();
         return true;
     }
-    // The corners and uvs AddGrid makes for a single quad.
-    Vector2 lo[1], hi[1];
-    LocalQuad(*this, lo, hi);
+    if (!sameShape) {
+        // The corners and uvs AddGrid makes for a single quad, before the world matrix.
+        Vector2 lo[1], hi[1];
+        LocalQuad(*this, lo, hi);
+        Vector2 uv[4];
+        FlippedCornerUVs(*s, flipX, flipY, uv);
+        float u1 = uv[0].x + (uv[2].x - uv[0].x), v1 = uv[0].y + (uv[2].y - uv[0].y);
+        quadUV[0] = uv[0];
+        quadUV[1] = {uv[0].x, v1};
+        quadUV[2] = {u1, v1};
+        quadUV[3] = {u1, uv[0].y};
+        quadLo = lo[0];
+        quadHi = hi[0];
+        quadFar = {lo[0].x + (hi[0].x - lo[0].x), lo[0].y + (hi[0].y - lo[0].y)};
+    }
     const Matrix4x4& m = t.localToWorldMatrix();
-    quadBounds = QuadBounds(m, lo[0], hi[0]);
-    Vector2 uv[4];
-    FlippedCornerUVs(*s, flipX, flipY, uv);
-    float x1 = lo[0].x + (hi[0].x - lo[0].x), y1 = lo[0].y + (hi[0].y - lo[0].y);
-    float u1 = uv[0].x + (uv[2].x - uv[0].x), v1 = uv[0].y + (uv[2].y - uv[0].y);
-    quadPos[0] = Point(m, {lo[0].x, lo[0].y, 0});
-    quadPos[1] = Point(m, {lo[0].x, y1, 0});
-    quadPos[2] = Point(m, {x1, y1, 0});
-    quadPos[3] = Point(m, {x1, lo[0].y, 0});
-    quadUV[0] = uv[0];
-    quadUV[1] = {uv[0].x, v1};
-    quadUV[2] = {u1, v1};
-    quadUV[3] = {u1, uv[0].y};
+    // The translation of the world matrix is the transform's position.
+    quadDepth = m.m[3][2];
+    const Vector2 lo = quadLo, far = quadFar;
+    Vector3 c[4];
+    if (m.IsAffine() && std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(far.x) && std::isfinite(far.y)) {
+        // Point's w is exactly 1 here (zeros times finite values, plus 1): it would not divide.
+        c[0] = AffinePoint(m, {lo.x, lo.y, 0});
+        c[1] = AffinePoint(m, {lo.x, far.y, 0});
+        c[2] = AffinePoint(m, {far.x, far.y, 0});
+        c[3] = AffinePoint(m, {far.x, lo.y, 0});
+    } else {
+        c[0] = Point(m, {lo.x, lo.y, 0});
+        c[1] = Point(m, {lo.x, far.y, 0});
+        c[2] = Point(m, {far.x, far.y, 0});
+        c[3] = Point(m, {far.x, lo.y, 0});
+    }
+    for (int i = 0; i < 4; ++i) quadPos[i] = c[i];
+    // The far corner summed as AddGrid sums it is nearly always the local quad's own corner; then
+    // the bounds come from the corners just made, as QuadBounds would make them.
+    if (std::memcmp(&far, &quadHi, sizeof far) == 0)
+        quadBounds = CornerBounds(m, c);
+    else
+        quadBounds = QuadBounds(m, quadLo, quadHi);
     return true;
 }
 
@@ -263,20 +303,35 @@ Bounds SpriteRenderer::FreshBounds() const {
     return b;
 }
 
-Bounds SpriteRenderer::QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi) {
+namespace {
+// An affine matrix that keeps the axes: two opposite corners bound a quad under it.
+bool KeepsAxes(const Matrix4x4& m) { return m.IsAffine() && m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][2] == 0 && m.m[1][2] == 0; }
+
+Bounds OppositeCorners(Vector3 a, Vector3 b) {
     Bounds out;
-    if (m.IsAffine() && m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][2] == 0 && m.m[1][2] == 0) {
-        // Not rotated: two opposite corners bound it.
-        Vector3 a = Point(m, {lo.x, lo.y, 0}), b = Point(m, {hi.x, hi.y, 0});
-        out.SetMinMax({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
-                      {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)});
-        return out;
-    }
-    // The corners WorldCorners gives.
-    const Vector3 c[4] = {Point(m, {lo.x, lo.y, 0}), Point(m, {lo.x, hi.y, 0}), Point(m, {hi.x, hi.y, 0}), Point(m, {hi.x, lo.y, 0})};
+    out.SetMinMax({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+                  {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)});
+    return out;
+}
+
+Bounds AllCorners(const Vector3 c[4]) {
+    Bounds out;
     out.SetMinMax(c[0], c[0]);
     for (int i = 1; i < 4; ++i) out.Encapsulate(c[i]);
     return out;
+}
+}  // namespace
+
+Bounds SpriteRenderer::QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi) {
+    // Not rotated: two opposite corners bound it.
+    if (KeepsAxes(m)) return OppositeCorners(Point(m, {lo.x, lo.y, 0}), Point(m, {hi.x, hi.y, 0}));
+    // The corners WorldCorners gives.
+    const Vector3 c[4] = {Point(m, {lo.x, lo.y, 0}), Point(m, {lo.x, hi.y, 0}), Point(m, {hi.x, hi.y, 0}), Point(m, {hi.x, lo.y, 0})};
+    return AllCorners(c);
+}
+
+Bounds SpriteRenderer::CornerBounds(const Matrix4x4& m, const Vector3 c[4]) {
+    return KeepsAxes(m) ? OppositeCorners(c[0], c[2]) : AllCorners(c);
 }
 
 namespace {

@@ -51,11 +51,16 @@ private:
     Bounds FreshBounds() const;
     // The bounds of the local quad lo..hi under `m`.
     static Bounds QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi);
+    // QuadBounds of the quad whose world corners (WorldCorners' order) are `c`.
+    static Bounds CornerBounds(const Matrix4x4& m, const Vector3 c[4]);
     mutable QuadInputs quadSeen;
     mutable bool quadValid = false;
     mutable Vector2 quadPos[4], quadUV[4];
     mutable Bounds quadBounds;
     mutable float quadDepth = 0;  // the transform's world z
+    // The local quad (LocalQuad) and its far corner as AddGrid sums it, kept while the sprite's
+    // fields, the flips, draw mode and size are the ones in `quadSeen`.
+    mutable Vector2 quadLo, quadHi, quadFar;
 
     // The last one-quad item (no sorting group, no lights, no outline), with what it was made
     // from besides the quad; any difference, or a recomputed quad, makes it again.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineAccess.h"
@@ -214,6 +216,141 @@ TEST_F(TransformTest, CleanReadsComputeNoMatrix) {
     // The spare root is not under the change.
     (void)c.spare->transform()->localToWorldMatrix();
     EXPECT_EQ(EngineAccess::WorldRecomputes<Transform>(), before + 3);
+}
+
+// Every entry of two matrices, bit for bit: a move that redoes only the translation must leave
+// exactly what the whole product gives.
+void ExpectSameBits(const Matrix4x4& a, const Matrix4x4& b, const std::string& who) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(std::memcmp(&a.m[c][r], &b.m[c][r], sizeof(float)), 0)
+                << who << " column " << c << " row " << r << ": " << a.m[c][r] << " against " << b.m[c][r];
+}
+
+// A turned, mirrored root R > a parent P turned out of the plane > leaf L, a plain root F, and a
+// scaled canvas C > rect D > plain E.
+struct Rig {
+    GameObject* r = GameObject::Create("R");
+    GameObject* p = GameObject::Create("P", r->transform());
+    GameObject* leaf = GameObject::Create("L", p->transform());
+    GameObject* free = GameObject::Create("F");
+    GameObject* canvas = GameObject::Create("C", nullptr, true);
+    GameObject* d = GameObject::Create("D", canvas->transform(), true);
+    GameObject* e = GameObject::Create("E", d->transform());
+    Rig() {
+        r->transform()->SetLocalPosition({1.5f, -2, 0.25f});
+        r->transform()->SetLocalEulerAngles({0, 0, 30});
+        r->transform()->SetLocalScale({2, -1.5f, 1});
+        p->transform()->SetLocalPosition({0.7f, 0.2f, 0});
+        p->transform()->SetLocalEulerAngles({15, 25, 40});
+        p->transform()->SetLocalScale({1, 1, -1});
+        leaf->transform()->SetLocalPosition({0.3f, -0.6f, 0.1f});
+        free->transform()->SetLocalPosition({-4, 3, 0});
+        canvas->transform()->SetLocalScale({0.01f, 0.01f, 1});
+        rect(canvas)->sizeDelta = {200, 100};
+        rect(d)->anchorMin = {0, 0};
+        rect(d)->anchorMax = {1, 0.5f};
+        e->transform()->SetLocalPosition({3, 1, 0});
+        Check();
+    }
+    static RectTransform* rect(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
+    Transform* L() const { return leaf->transform(); }
+    // Leaves first, so a parent is read clean or stale by its child as a frame would.
+    void Check() const {
+        for (GameObject* o : {leaf, e, d, p, r, free, canvas})
+            if (o) ExpectSameBits(o->transform()->localToWorldMatrix(), Composed(o->transform()), o->name);
+    }
+};
+
+TEST_F(TransformTest, AMoveAloneGivesTheWholeProductBitForBit) {
+    using Step = std::function<void(Rig&)>;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;  // the matrices are read and compared after each
+    };
+    const Step moveA = [](Rig& k) { k.L()->SetLocalPosition({0.9f, 0.35f, -0.2f}); };
+    const Step moveB = [](Rig& k) { k.L()->SetPosition({-1.1f, 2.7f, 0.4f}); };
+    const Step moveC = [](Rig& k) { k.L()->Translate({0.25f, -0.5f, 0}, true); };
+    const std::vector<Case> cases = {
+        {"a plain leaf moved", {moveA, moveB, moveC}},
+        {"a leaf turned about z, then moved",
+         {[](Rig& k) {
+              k.L()->SetLocalEulerAngles({0, 0, 45});
+          },
+          moveA, moveB}},
+        {"a leaf turned out of the plane between moves",
+         {moveA,
+          [](Rig& k) {
+              k.L()->SetLocalEulerAngles({10, 20, 30});
+          },
+          moveB, moveC}},
+        {"a leaf mirrored, then moved",
+         {[](Rig& k) {
+              k.L()->SetLocalScale({-1, 3, 1});
+          },
+          moveA, moveB}},
+        {"scale and rotation read in place between moves",
+         {moveA, [](Rig& k) { ContentReader::ReadObjectFields(*k.L(), Json::parse(R"({"localScale": [2, 0.5, 1]})"), "test"); }, moveB,
+          [](Rig& k) { ContentReader::ReadObjectFields(*k.L(), Json::parse(R"({"localRotation": [0, 0, 0.6, 0.8]})"), "test"); }, moveC}},
+        {"the parent and the leaf moved before one read",
+         {[](Rig& k) {
+              k.p->transform()->SetLocalPosition({-0.5f, 0.5f, 1});
+              k.L()->SetLocalPosition({0.1f, 0.2f, 0.3f});
+          },
+          moveA}},
+        {"the parent turned between moves",
+         {moveA,
+          [](Rig& k) {
+              k.p->transform()->SetLocalEulerAngles({0, 0, -70});
+          },
+          moveB}},
+        {"the turned, mirrored root moved",
+         {[](Rig& k) {
+              k.r->transform()->SetLocalPosition({3, 3, 0});
+          },
+          [](Rig& k) {
+              k.r->transform()->SetPosition({-2, 1, 0.5f});
+          },
+          moveA}},
+        {"the leaf moved under another parent and back",
+         {[](Rig& k) { k.L()->SetParent(k.free->transform(), false); }, moveA, [](Rig& k) { k.L()->SetParent(k.p->transform(), true); },
+          moveB}},
+        {"the parent destroyed, another made in its place",
+         {[](Rig& k) {
+              k.L()->SetParent(k.r->transform(), true);
+              DestroyImmediate(k.p);
+              k.p = GameObject::Create("P2", k.r->transform());
+              k.p->transform()->SetLocalEulerAngles({0, 0, 90});
+              k.L()->SetParent(k.p->transform(), false);
+          },
+          moveA, moveB}},
+        {"a rect moved by its fields, its child with it",
+         {[](Rig& k) {
+              Rig::rect(k.d)->anchoredPosition = {7, -3};
+          },
+          [](Rig& k) {
+              Rig::rect(k.d)->anchoredPosition = {-2, 5};
+          },
+          [](Rig& k) {
+              Rig::rect(k.canvas)->sizeDelta = {300, 120};
+          },
+          [](Rig& k) {
+              k.e->transform()->SetLocalPosition({-1, 2, 0});
+          }}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig k;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i));
+            c.steps[i](k);
+            k.Check();
+            // A cached inverse follows the recomputed matrix.
+            Matrix4x4 inverse = k.p->transform()->worldToLocalMatrix(), fresh = k.p->transform()->localToWorldMatrix().Inverse();
+            ExpectSameBits(inverse, fresh, "inverse of P");
+        }
+        for (GameObject* o : {k.r, k.free, k.canvas}) DestroyImmediate(o);
+    }
 }
 
 TEST_F(TransformTest, LeafKeepsFollowingAfterItsOldParentIsDestroyed) {

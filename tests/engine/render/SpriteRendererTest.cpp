@@ -136,6 +136,8 @@ TEST_F(SpriteQuadCache, EveryKindOfChangeDrawsWhatAFreshRendererDraws) {
         const char* name;
         std::function<void(SpriteQuadCache&)> change;
         bool redoesQuad;  // the quad and bounds must be recomputed
+        // Made before the quad is cached: a move must then keep what the earlier change gave.
+        std::function<void(SpriteQuadCache&)> before = {};
     };
     const std::vector<Case> cases = {
         {"nothing", [](SpriteQuadCache&) {}, false},
@@ -204,6 +206,74 @@ TEST_F(SpriteQuadCache, EveryKindOfChangeDrawsWhatAFreshRendererDraws) {
              s.r->SetPropertyBlock(block);
          },
          false},
+        {"own position, turned",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalPosition({1.2f, -0.7f, 0});
+         },
+         true,
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalEulerAngles({0, 0, 33});
+         }},
+        {"own position, turned out of the plane",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetPosition({2, 1, 0.5f});
+         },
+         true,
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalEulerAngles({20, -35, 10});
+         }},
+        {"own position, mirrored",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalPosition({-0.4f, 0.9f, 0.25f});
+         },
+         true,
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalScale({-1.5f, 0.5f, 1});
+         }},
+        {"own position under a turned parent",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetPosition({-2.5f, 1.25f, 1});
+         },
+         true, [](SpriteQuadCache& s) { s.r->transform()->SetParent(s.other->transform(), false); }},
+        {"own position, flipped and sliced",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalPosition({0.6f, 0.1f, 0});
+         },
+         true,
+         [](SpriteQuadCache& s) {
+             s.r->flipX = true;
+             s.r->drawMode = SpriteDrawMode::Sliced;
+             s.r->size = {3, 2};
+         }},
+        // A pivot outside the rect, where the quad's far corner summed from the near one is not
+        // the bounds' corner.
+        {"own position, pivot beyond the rect",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalPosition({0.6f, 0.1f, 0});
+         },
+         true,
+         [](SpriteQuadCache& s) {
+             s.art->rect = {0, 0, 7, 7};
+             s.art->pixelsPerUnit = 34;
+             s.art->pivot = {1.58026648f, 1.58026648f};
+         }},
+        {"own position with the pivot edited",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalPosition({0.6f, 0.1f, 0});
+             s.art->pivot = {0.5f, 0.5f};
+         },
+         true},
+        {"own position with the texture resized",
+         [](SpriteQuadCache& s) {
+             s.r->transform()->SetLocalPosition({0.6f, 0.1f, 0});
+             s.art->texture->Reinitialize(128, 64);
+         },
+         true},
+        {"parent turned out of the plane",
+         [](SpriteQuadCache& s) {
+             s.parent->transform()->SetLocalEulerAngles({0, 50, 0});
+         },
+         true},
         {"deactivated and back",
          [](SpriteQuadCache& s) {
              s.r->gameObject()->SetActive(false);
@@ -215,6 +285,7 @@ TEST_F(SpriteQuadCache, EveryKindOfChangeDrawsWhatAFreshRendererDraws) {
         SCOPED_TRACE(c.name);
         DropScene();
         BuildScene();
+        if (c.before) c.before(*this);
         Step(1);  // the renderer caches its quad
         c.change(*this);
         std::uint64_t before = SpriteRenderer::QuadRefreshes();
