@@ -187,19 +187,23 @@ std::uint64_t quadRefreshes = 0;
 
 std::uint64_t SpriteRenderer::QuadRefreshes() { return quadRefreshes; }
 
-bool SpriteRenderer::RefreshQuad(const Transform& t) const {
-    const Sprite* s = sprite.get();
-    const std::uint64_t stamp = t.worldStamp();
+inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
     // QuadInputs' equality, field by field against the last, without building a fresh one.
     const QuadInputs& q = quadSeen;
-    if (quadValid && q.worldStamp == stamp && q.sprite == s && q.flipX == flipX && q.flipY == flipY && q.drawMode == drawMode &&
-        q.size == size) {
-        if (!s) return false;
-        const Texture2D* tex = s->texture.get();
-        if (q.rect == s->rect && q.pivot == s->pivot && q.pixelsPerUnit == s->pixelsPerUnit && q.textureWidth == (tex ? tex->width() : 0) &&
-            q.textureHeight == (tex ? tex->height() : 0))
-            return false;
-    }
+    const Sprite* s = sprite.get();
+    if (!quadValid || q.worldStamp != t.worldStamp() || q.sprite != s || q.flipX != flipX || q.flipY != flipY || q.drawMode != drawMode ||
+        !(q.size == size))
+        return false;
+    if (!s) return true;
+    const Texture2D* tex = s->texture.get();
+    return q.rect == s->rect && q.pivot == s->pivot && q.pixelsPerUnit == s->pixelsPerUnit && q.textureWidth == (tex ? tex->width() : 0) &&
+           q.textureHeight == (tex ? tex->height() : 0);
+}
+
+bool SpriteRenderer::RefreshQuad(const Transform& t) const {
+    if (QuadUnchanged(t)) return false;
+    const Sprite* s = sprite.get();
+    const std::uint64_t stamp = t.worldStamp();
     QuadInputs now;
     now.worldStamp = stamp;
     now.sprite = s;
@@ -295,7 +299,8 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
         BuildDraw(ctx);
         return bounds();
     }
-    bool moved = RefreshQuad(*transform());
+    const Transform& t = *transform();
+    bool moved = !QuadUnchanged(t) && RefreshQuad(t);
     const Sprite* s = sprite.get();
     if (!s || !s->texture) return quadBounds;
     MaterialEffects fx = EffectsOf(*this);

@@ -48,12 +48,13 @@ private:
     void RefreshQuad() const { RefreshQuad(*transform()); }
     // True when the quad was recomputed.
     bool RefreshQuad(const Transform& t) const;
+    // True while the cached quad is still that of the current inputs (the check RefreshQuad begins with).
+    inline bool QuadUnchanged(const Transform& t) const;
     Bounds FreshBounds() const;
     // The bounds of the local quad lo..hi under `m`.
     static Bounds QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi);
     mutable QuadInputs quadSeen;
     mutable bool quadValid = false;
-    mutable Vector2 quadPos[4], quadUV[4];
     mutable Bounds quadBounds;
     mutable float quadDepth = 0;  // the transform's world z
 
@@ -69,6 +70,8 @@ private:
     std::uint64_t itemStamp = 0;  // DrawList::NewQuadStamp, new for every change
     WorldSortFields itemFields;
     DrawVertex itemCorners[4];
+    // Past the fields the frame reads of an unchanged sprite.
+    mutable Vector2 quadPos[4], quadUV[4];
 
     // Nine-slice (borders kept, middle stretched) or tiled quads over the draw size.
     void AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const;
