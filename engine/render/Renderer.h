@@ -5,7 +5,6 @@
 // BuildDraw and hand them to RenderContext::Submit.
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +81,7 @@ private:
 
 public:
     int sortingLayerValue() const {
-        if (layerVersionSeen == SortingLayers::Version() && SameText(layerNameSeen, sortingLayerName)) return layerValueSeen;
+        if (layerVersionSeen == SortingLayers::Version() && SameLayerName(layerNameSeen, sortingLayerName)) return layerValueSeen;
         return LookUpLayerValue();
     }
     // The material shared with other renderers ("material" in content); null: the default one.
@@ -119,22 +118,6 @@ private:
     }
     void VisibilityChanged(bool seen);
     int LookUpLayerValue() const;
-    // Exact equality of two strings, compared in place (a word at a time, then the last bytes).
-    static bool SameText(const std::string& a, const std::string& b) {
-        const size_t n = a.size();
-        if (n != b.size()) return false;
-        const char *x = a.data(), *y = b.data();
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            std::uint64_t u, v;
-            std::memcpy(&u, x + i, 8);
-            std::memcpy(&v, y + i, 8);
-            if (u != v) return false;
-        }
-        for (; i < n; ++i)
-            if (x[i] != y[i]) return false;
-        return true;
-    }
     // Renderers destroyed so far (all of them), for lists that hold them across calls.
     static std::uint64_t Internal_Removals() { return removals; }
 

@@ -1,8 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
@@ -187,17 +189,27 @@ std::uint64_t quadRefreshes = 0;
 
 std::uint64_t SpriteRenderer::QuadRefreshes() { return quadRefreshes; }
 
-inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
+namespace {
+// Equal bytes: the same inputs, so the same result bit for bit. Values equal in another form
+// (0 and -0) only count as a change. Compared a word at a time, without a branch per float.
+template <class T>
+[[gnu::always_inline]] inline bool SameBytes(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+[[gnu::always_inline]] inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
     // QuadInputs' equality, field by field against the last, without building a fresh one.
     const QuadInputs& q = quadSeen;
     const Sprite* s = sprite.get();
     if (!quadValid || q.worldStamp != t.worldStamp() || q.sprite != s || q.flipX != flipX || q.flipY != flipY || q.drawMode != drawMode ||
-        !(q.size == size))
+        !SameBytes(q.size, size))
         return false;
     if (!s) return true;
     const Texture2D* tex = s->texture.get();
-    return q.rect == s->rect && q.pivot == s->pivot && q.pixelsPerUnit == s->pixelsPerUnit && q.textureWidth == (tex ? tex->width() : 0) &&
-           q.textureHeight == (tex ? tex->height() : 0);
+    return SameBytes(q.rect, s->rect) && SameBytes(q.pivot, s->pivot) && SameBytes(q.pixelsPerUnit, s->pixelsPerUnit) &&
+           q.textureWidth == (tex ? tex->width() : 0) && q.textureHeight == (tex ? tex->height() : 0);
 }
 
 bool SpriteRenderer::RefreshQuad(const Transform& t) const {
@@ -313,9 +325,17 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
         ctx.SubmitQuad(*this, s->texture, quadPos, quadUV, color, fx, quadDepth);
         return quadBounds;
     }
-    ItemInputs now{color, fx.tint, sortingLayerValue(), sortingOrder, gameObject()->layer};
-    if (moved || !itemValid || !(now == itemSeen)) {
+    // Compared where they are (a copy made on the stack to compare would be read back before
+    // its writes settle); without a material or block the tint is white.
+    static const Color white = Color::white();
+    const bool plain = !sharedMaterial.get() && !HasPropertyBlock();
+    const int layerValue = sortingLayerValue(), objectLayer = gameObject()->layer;
+    const ItemInputs& seen = itemSeen;
+    const bool same = itemValid && SameBytes(seen.color, color) && SameBytes(seen.tint, plain ? white : fx.tint) &&
+                      seen.sortingLayer == layerValue && seen.sortingOrder == sortingOrder && seen.objectLayer == objectLayer;
+    if (moved || !same) {
         // The fields and corners SubmitQuad gives the same quad.
+        const ItemInputs now{color, fx.tint, layerValue, sortingOrder, objectLayer};
         itemSeen = now;
         itemValid = true;
         itemFields = WorldSortFields{};

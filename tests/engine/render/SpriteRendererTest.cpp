@@ -1,6 +1,7 @@
 // The sprite renderer keeps its world quad and bounds from frame to frame: after every kind of
 // change, what a frame draws must equal what a renderer without a cache draws.
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +34,7 @@ void ExpectSame(const Drawn& a, const Drawn& b, const char* what) {
     for (size_t i = 0; i < a.vertices.size(); ++i) {
         EXPECT_EQ(a.vertices[i].position, b.vertices[i].position) << "vertex " << i;
         EXPECT_EQ(a.vertices[i].color, b.vertices[i].color) << "vertex " << i;
+        EXPECT_EQ(std::memcmp(&a.vertices[i].color, &b.vertices[i].color, sizeof(Color)), 0) << "vertex " << i << ": colour bits";
         EXPECT_EQ(a.vertices[i].uv, b.vertices[i].uv) << "vertex " << i;
     }
     EXPECT_EQ(a.indices, b.indices);
@@ -364,6 +366,9 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
              s.a->flipY = true;
          }},
         {"colour", none, [](SpriteFrameCache& s) { s.b->color = Color(1, 0, 0, 0.5f); }},
+        // Equal as numbers, not as bits: the item's colour must follow the bits.
+        {"colour channel from 0 to -0", [](SpriteFrameCache& s) { s.b->color = Color(1, 0, 0, 0.5f); },
+         [](SpriteFrameCache& s) { s.b->color.g = -0.0f; }},
         {"sorting layer and order", none,
          [](SpriteFrameCache& s) {
              s.a->sortingOrder = -5;
