@@ -10,7 +10,6 @@
 
 namespace kesh {
 
-Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
 const std::string& Component::tag() const { return owner->tag; }
 bool Component::CompareTag(std::string_view t) const { return owner && owner->tag == t; }
 void Component::SendMessage(std::string_view method, const MethodArg& arg) const {
@@ -23,8 +22,6 @@ void Behaviour::SetEnabled(bool value) {
     StructureVersion::Bump();
     Internal_OnEnabledChanged();
 }
-
-bool Behaviour::isActiveAndEnabled() const { return isEnabled && gameObject() && gameObject()->activeInHierarchy(); }
 
 MonoBehaviour::~MonoBehaviour() = default;
 

@@ -11,11 +11,20 @@
 
 namespace kesh {
 
+// What a game object's components read of it on every frame, kept in the object and reached
+// from each component without the object's full definition.
+struct GameObjectCore {
+    Transform* transform = nullptr;
+    bool activeSelf = true;
+    bool activeInHierarchy = false;
+    bool isTemplate = false;
+};
+
 class Component : public Object {
     KESH_OBJECT(Component, Object)
 public:
     GameObject* gameObject() const { return owner; }
-    Transform* transform() const;
+    Transform* transform() const { return ownerCore ? ownerCore->transform : nullptr; }
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
 
@@ -39,7 +48,9 @@ protected:
 
 private:
     friend struct EngineAccess;
+    friend class Behaviour;
     GameObject* owner = nullptr;
+    const GameObjectCore* ownerCore = nullptr;  // the owner's, set with it
 };
 
 class Behaviour : public Component {
@@ -47,7 +58,7 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool value);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return isEnabled && ownerCore && ownerCore->activeInHierarchy; }
 
 protected:
     virtual void Internal_OnEnabledChanged() {}

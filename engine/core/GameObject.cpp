@@ -24,14 +24,15 @@ GameObject* GameObject::Create(std::string_view objectName, Transform* parent, b
     std::unique_ptr<Transform> t;
     if (rectTransform) t = std::make_unique<RectTransform>();
     else t = std::make_unique<Transform>();
-    go->transformComponent = t.get();
+    go->core.transform = t.get();
     EngineAccess::Owner(t) = go.get();
+    EngineAccess::OwnerCore(t) = &go->core;
     go->components.push_back(std::move(t));
     GameObject* raw = Lifecycle::Adopt(std::move(go));
     StructureVersion::Bump();
     if (parent) {
-        EngineAccess::ParentLink(raw->transformComponent) = parent;
-        EngineAccess::ChildLinks(parent).push_back(raw->transformComponent);
+        EngineAccess::ParentLink(raw->core.transform) = parent;
+        EngineAccess::ChildLinks(parent).push_back(raw->core.transform);
         EngineAccess::TemplateFlag(raw) = EngineAccess::TemplateFlag(parent->gameObject());
     } else {
         Scene* scene = SceneList::Active();
@@ -49,54 +50,56 @@ Scene* GameObject::scene() const {
 }
 
 void GameObject::SetActive(bool value) {
-    if (isActiveSelf == value) return;
-    isActiveSelf = value;
+    if (core.activeSelf == value) return;
+    core.activeSelf = value;
     Internal_RefreshActive();
 }
 
 void GameObject::Internal_RefreshActive() {
-    Transform* p = transformComponent->parent();
-    bool should = isActiveSelf && !isTemplate && !IsDestroyPending() && (p ? p->gameObject()->activeInHierarchy() : rootScene != nullptr);
+    Transform* p = core.transform->parent();
+    bool should =
+        core.activeSelf && !core.isTemplate && !IsDestroyPending() && (p ? p->gameObject()->activeInHierarchy() : rootScene != nullptr);
     Internal_SetActiveInHierarchy(should);
 }
 
 void GameObject::Internal_SetActiveInHierarchy(bool should) {
-    if (should == isActiveInHierarchy) return;
-    isActiveInHierarchy = should;
+    if (should == core.activeInHierarchy) return;
+    core.activeInHierarchy = should;
     StructureVersion::Bump();
     Ptr<GameObject> self(this);
     std::vector<Ptr<Component>> snapshot;
     snapshot.reserve(components.size());
     for (auto& c : components) snapshot.emplace_back(c.get());
     for (auto& c : snapshot) {
-        if (!self || isActiveInHierarchy != should) return;  // a hook changed our state: it has handled the rest
+        if (!self || core.activeInHierarchy != should) return;  // a hook changed our state: it has handled the rest
         if (c) EngineAccess::OnActiveChanged(c, should);
     }
-    if (!self || isActiveInHierarchy != should) return;
-    std::vector<Ptr<Transform>> kids(transformComponent->Children().begin(), transformComponent->Children().end());
+    if (!self || core.activeInHierarchy != should) return;
+    std::vector<Ptr<Transform>> kids(core.transform->Children().begin(), core.transform->Children().end());
     for (auto& k : kids) {
-        if (!self || isActiveInHierarchy != should) return;
-        if (k && k->parent() == transformComponent) EngineAccess::RefreshActive(k->gameObject());
+        if (!self || core.activeInHierarchy != should) return;
+        if (k && k->parent() == core.transform) EngineAccess::RefreshActive(k->gameObject());
     }
 }
 
 Component* GameObject::Internal_Attach(std::unique_ptr<Component> component, HookFlags hooks, bool hooksKnown) {
     EngineAccess::Owner(component) = this;
+    EngineAccess::OwnerCore(component) = &core;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(component.get())) {
         EngineAccess::Life(mb).hooks = hooks;
         EngineAccess::Life(mb).hooksKnown = hooksKnown;
     }
     Component* raw = component.get();
     if (auto* t = dynamic_cast<Transform*>(raw)) {
-        if (transformComponent) {
+        if (core.transform) {
             Debug::LogError("a game object has one transform: " + name);
             return nullptr;
         }
-        transformComponent = t;
+        core.transform = t;
     }
     components.push_back(std::move(component));
     StructureVersion::Bump();
-    if (isActiveInHierarchy) EngineAccess::OnActiveChanged(raw, true);
+    if (core.activeInHierarchy) EngineAccess::OnActiveChanged(raw, true);
     return raw;
 }
 
@@ -140,7 +143,7 @@ void GameObject::SendMessage(std::string_view method, const MethodArg& arg) cons
 
 std::string GameObject::HierarchyPath() const {
     std::string path = name;
-    for (Transform* t = transformComponent->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+    for (Transform* t = core.transform->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
     return path;
 }
 

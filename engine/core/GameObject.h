@@ -27,13 +27,19 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-    Transform* transform() const { return transformComponent; }
+    Transform* transform() const { return core.transform; }
     Scene* scene() const;
 
-    bool activeSelf() const { return isActiveSelf; }
-    bool activeInHierarchy() const { return isActiveInHierarchy; }
+    bool activeSelf() const { return core.activeSelf; }
+    bool activeInHierarchy() const { return core.activeInHierarchy; }
     void SetActive(bool value);
 
+private:
+    // The transform, activation and template flag (components read them through it), beside
+    // the layer: the frame's pass reads them together.
+    GameObjectCore core;
+
+public:
     int layer = 0;
     std::string tag = "Untagged";
     bool CompareTag(std::string_view t) const { return tag == t; }
@@ -62,20 +68,16 @@ public:
 
 private:
     friend struct EngineAccess;
-    bool isTemplate = false;
     Scene* rootScene = nullptr;  // set on root objects only
     void Internal_SetActiveInHierarchy(bool value);
     void Internal_RefreshActive();
     Component* Internal_Attach(std::unique_ptr<Component> component, HookFlags hooks, bool hooksKnown);
     void Internal_RemoveComponent(Component* component);
-    void Internal_MarkInactiveQuiet() { isActiveInHierarchy = false; }
+    void Internal_MarkInactiveQuiet() { core.activeInHierarchy = false; }
     // Sets activeSelf without running hooks (objects under construction).
-    void Internal_SetActiveSelf(bool value) { isActiveSelf = value; }
+    void Internal_SetActiveSelf(bool value) { core.activeSelf = value; }
 
     std::vector<std::unique_ptr<Component>> components;
-    Transform* transformComponent = nullptr;
-    bool isActiveSelf = true;
-    bool isActiveInHierarchy = false;
 };
 
 template <class T>
@@ -115,7 +117,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy() && !isTemplate) return nullptr;
+    if (!includeInactive && !activeInHierarchy() && !core.isTemplate) return nullptr;
     if (T* c = GetComponent<T>()) return c;
     for (int i = 0; i < transform()->childCount(); ++i)
         if (T* c = transform()->GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive)) return c;
@@ -125,7 +127,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy() && !isTemplate) return out;
+    if (!includeInactive && !activeInHierarchy() && !core.isTemplate) return out;
     for (T* c : GetComponents<T>()) out.push_back(c);
     for (int i = 0; i < transform()->childCount(); ++i)
         for (T* c : transform()->GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);

@@ -62,11 +62,13 @@ struct WorldSortFields {
     std::uint64_t sortKey = 0;
 };
 
-struct WorldDrawItem : WorldSortFields {
-    DrawMesh mesh;
+// Two cache lines: the sort fields and the stamp (all an unchanged quad's frame reads and
+// writes but the texture) in the first, the mesh in the second.
+struct alignas(64) WorldDrawItem : WorldSortFields {
     // Set by AddQuad: the quad item the slot holds, kept from frame to frame while it is the
     // same (0: none). Any other write to the slot clears it.
     std::uint64_t quadStamp = 0;
+    DrawMesh mesh;
 };
 
 struct ScreenDrawItem {

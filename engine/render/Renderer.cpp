@@ -23,18 +23,12 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
-namespace {
-std::uint64_t removals = 0;
-}
-
 Renderer::Renderer() { Registry().push_back(this); }
 
 Renderer::~Renderer() {
     std::erase(Registry(), this);
     ++removals;
 }
-
-std::uint64_t Renderer::Internal_Removals() { return removals; }
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
@@ -55,10 +49,16 @@ Material* Renderer::material() {
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& b) {
-    block = b;
-    hasBlock = !block.isEmpty();
+    if (!block) block = std::make_unique<MaterialPropertyBlock>();
+    *block = b;
+    hasBlock = !block->isEmpty();
 }
-void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out = block; }
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out = PropertyBlock(); }
+
+const MaterialPropertyBlock& Renderer::PropertyBlock() const {
+    static const MaterialPropertyBlock empty;
+    return block ? *block : empty;
+}
 
 Bounds Renderer::bounds() const {
     Bounds b;

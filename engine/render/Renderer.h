@@ -4,6 +4,7 @@
 // ("OnBecameVisible" / "OnBecameInvisible" sent to its object). Subclasses build their meshes in
 // BuildDraw and hand them to RenderContext::Submit.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,11 +68,20 @@ public:
     int sortingOrder = 0;
 
 private:
-    bool hasBlock = false;  // the block is not empty; read beside the sorting order in the frame's pass
+    // What the frame's pass reads of every renderer, kept together (and the seen name beside
+    // the name): the block is not empty; plain sprite; visibility; the last looked-up layer value
+    // for the name and layer list it was found with.
+    bool hasBlock = false;
+    // 1: a SpriteRenderer itself (no subclass), drawn in one pass with its bounds; -1: not known yet.
+    signed char plainSprite = -1;
+    bool visible = false;
+    mutable int layerValueSeen = 0;
+    mutable unsigned layerVersionSeen = 0;
+    mutable std::string layerNameSeen;
 
 public:
     int sortingLayerValue() const {
-        if (layerVersionSeen == SortingLayers::Version() && layerNameSeen == sortingLayerName) return layerValueSeen;
+        if (layerVersionSeen == SortingLayers::Version() && SameLayerName(layerNameSeen, sortingLayerName)) return layerValueSeen;
         return LookUpLayerValue();
     }
     // The material shared with other renderers ("material" in content); null: the default one.
@@ -83,7 +93,7 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     void GetPropertyBlock(MaterialPropertyBlock& out) const;
     bool HasPropertyBlock() const { return hasBlock; }
-    const MaterialPropertyBlock& PropertyBlock() const { return block; }
+    const MaterialPropertyBlock& PropertyBlock() const;
 
     // World-space bounds of what it draws (empty box at its position when nothing).
     virtual Bounds bounds() const;
@@ -109,22 +119,17 @@ private:
     void VisibilityChanged(bool seen);
     int LookUpLayerValue() const;
     // Renderers destroyed so far (all of them), for lists that hold them across calls.
-    static std::uint64_t Internal_Removals();
+    static std::uint64_t Internal_Removals() { return removals; }
 
 public:
     // Local corners (world space) are kept by subclasses; the base caches the last bounds.
 
 private:
     friend class RenderDevice;
-    // 1: a SpriteRenderer itself (no subclass), drawn in one pass with its bounds; -1: not known yet.
-    signed char plainSprite = -1;
-    MaterialPropertyBlock block;
+    // Made on the first SetPropertyBlock; kept off the object so the frame's fields stay together.
+    std::unique_ptr<MaterialPropertyBlock> block;
     std::unique_ptr<Material> instanceMaterial;
-    bool visible = false;
-    // The last looked-up layer value, for the name and layer list it was found with.
-    mutable std::string layerNameSeen;
-    mutable int layerValueSeen = 0;
-    mutable unsigned layerVersionSeen = 0;
+    static inline std::uint64_t removals = 0;
 };
 
 }  // namespace kesh

@@ -3,6 +3,8 @@
 // "SortingLayers": {"type": "SortingLayerSettings", "fields": {"layers": ["Background", "Default", ...]}}).
 // "Default" is always present; unknown names sort as "Default".
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,35 @@ class SortingLayerSettings : public ScriptableObject {
 public:
     std::vector<std::string> layers;
 };
+
+namespace sorting_detail {
+template <class W>
+W Word(const char* p) {
+    W w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+}  // namespace sorting_detail
+
+// Exact equality of two names, compared in place for a renderer's per-frame check of its layer
+// name: words (the last one overlapping the one before) for eight bytes or more, two overlapping
+// half words for four to seven, bytes below.
+inline bool SameLayerName(const std::string& a, const std::string& b) {
+    using sorting_detail::Word;
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char *x = a.data(), *y = b.data();
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (Word<std::uint64_t>(x + i) != Word<std::uint64_t>(y + i)) return false;
+        return Word<std::uint64_t>(x + n - 8) == Word<std::uint64_t>(y + n - 8);
+    }
+    if (n >= 4)
+        return ((Word<std::uint32_t>(x) ^ Word<std::uint32_t>(y)) | (Word<std::uint32_t>(x + n - 4) ^ Word<std::uint32_t>(y + n - 4))) == 0;
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
 
 class SortingLayers {
 public:

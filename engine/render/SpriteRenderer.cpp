@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
@@ -197,26 +198,41 @@ std::uint64_t quadRefreshes = 0;
 
 std::uint64_t SpriteRenderer::QuadRefreshes() { return quadRefreshes; }
 
-bool SpriteRenderer::RefreshQuad(const Transform& t) const {
-    const Sprite* s = sprite.get();
-    const std::uint64_t stamp = t.worldStamp();
+namespace {
+// Equal bytes: the same inputs, so the same result bit for bit. Values equal in another form
+// (0 and -0) only count as a change. Compared a word at a time, without a branch per float.
+template <class T>
+[[gnu::always_inline]] inline bool SameBytes(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+[[gnu::always_inline]] inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
     // QuadInputs' equality, field by field against the last, without building a fresh one.
     const QuadInputs& q = quadSeen;
-    if (quadValid && q.worldStamp == stamp && q.sprite == s && q.flipX == flipX && q.flipY == flipY && q.drawMode == drawMode &&
-        q.size == size) {
-        if (!s) return false;
-        const Texture2D* tex = s->texture.get();
-        if (q.rect == s->rect && q.pivot == s->pivot && q.pixelsPerUnit == s->pixelsPerUnit && q.textureWidth == (tex ? tex->width() : 0) &&
-            q.textureHeight == (tex ? tex->height() : 0))
-            return false;
-    }
+    const Sprite* s = sprite.get();
+    if (!quadValid || q.worldStamp != t.worldStamp() || q.sprite != s || q.flipX != flipX || q.flipY != flipY || q.drawMode != drawMode ||
+        !SameBytes(q.size, size))
+        return false;
+    if (!s) return true;
+    const Texture2D* tex = s->texture.get();
+    return SameBytes(q.rect, s->rect) && SameBytes(q.pivot, s->pivot) && SameBytes(q.pixelsPerUnit, s->pixelsPerUnit) &&
+           q.textureWidth == (tex ? tex->width() : 0) && q.textureHeight == (tex ? tex->height() : 0);
+}
+
+bool SpriteRenderer::RefreshQuad(const Transform& t) const {
+    if (QuadUnchanged(t)) return false;
+    const Sprite* s = sprite.get();
+    const std::uint64_t stamp = t.worldStamp();
+    const QuadInputs& q = quadSeen;
     ++quadRefreshes;
     // A move keeps the local quad and uvs: everything they come from is compared here.
     const Texture2D* tex = s ? s->texture.get() : nullptr;
     const int texW = tex ? tex->width() : 0, texH = tex ? tex->height() : 0;
     const bool sameShape = quadValid && s && q.sprite == s && q.flipX == flipX && q.flipY == flipY && q.drawMode == drawMode &&
-                           q.size == size && q.rect == s->rect && q.pivot == s->pivot && q.pixelsPerUnit == s->pixelsPerUnit &&
-                           q.textureWidth == texW && q.textureHeight == texH;
+                           SameBytes(q.size, size) && SameBytes(q.rect, s->rect) && SameBytes(q.pivot, s->pivot) &&
+                           SameBytes(q.pixelsPerUnit, s->pixelsPerUnit) && q.textureWidth == texW && q.textureHeight == texH;
     if (sameShape) {
         quadSeen.worldStamp = stamp;
     } else {
@@ -350,7 +366,8 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
         BuildDraw(ctx);
         return bounds();
     }
-    bool moved = RefreshQuad(*transform());
+    const Transform& t = *transform();
+    bool moved = !QuadUnchanged(t) && RefreshQuad(t);
     const Sprite* s = sprite.get();
     if (!s || !s->texture) return quadBounds;
     MaterialEffects fx = EffectsOf(*this);
@@ -363,9 +380,17 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
         ctx.SubmitQuad(*this, s->texture, quadPos, quadUV, color, fx, quadDepth);
         return quadBounds;
     }
-    ItemInputs now{color, fx.tint, sortingLayerValue(), sortingOrder, gameObject()->layer};
-    if (moved || !itemValid || !(now == itemSeen)) {
+    // Compared where they are (a copy made on the stack to compare would be read back before
+    // its writes settle); without a material or block the tint is white.
+    static const Color white = Color::white();
+    const bool plain = !sharedMaterial.get() && !HasPropertyBlock();
+    const int layerValue = sortingLayerValue(), objectLayer = gameObject()->layer;
+    const ItemInputs& seen = itemSeen;
+    const bool same = itemValid && SameBytes(seen.color, color) && SameBytes(seen.tint, plain ? white : fx.tint) &&
+                      seen.sortingLayer == layerValue && seen.sortingOrder == sortingOrder && seen.objectLayer == objectLayer;
+    if (moved || !same) {
         // The fields and corners SubmitQuad gives the same quad.
+        const ItemInputs now{color, fx.tint, layerValue, sortingOrder, objectLayer};
         itemSeen = now;
         itemValid = true;
         itemFields = WorldSortFields{};

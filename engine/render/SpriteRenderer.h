@@ -48,6 +48,8 @@ private:
     void RefreshQuad() const { RefreshQuad(*transform()); }
     // True when the quad was recomputed.
     bool RefreshQuad(const Transform& t) const;
+    // True while the cached quad is still that of the current inputs (the check RefreshQuad begins with).
+    inline bool QuadUnchanged(const Transform& t) const;
     Bounds FreshBounds() const;
     // The bounds of the local quad lo..hi under `m`.
     static Bounds QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi);
@@ -55,12 +57,8 @@ private:
     static Bounds CornerBounds(const Matrix4x4& m, const Vector3 c[4]);
     mutable QuadInputs quadSeen;
     mutable bool quadValid = false;
-    mutable Vector2 quadPos[4], quadUV[4];
     mutable Bounds quadBounds;
     mutable float quadDepth = 0;  // the transform's world z
-    // The local quad (LocalQuad) and its far corner as AddGrid sums it, kept while the sprite's
-    // fields, the flips, draw mode and size are the ones in `quadSeen`.
-    mutable Vector2 quadLo, quadHi, quadFar;
 
     // The last one-quad item (no sorting group, no lights, no outline), with what it was made
     // from besides the quad; any difference, or a recomputed quad, makes it again.
@@ -74,6 +72,11 @@ private:
     std::uint64_t itemStamp = 0;  // DrawList::NewQuadStamp, new for every change
     WorldSortFields itemFields;
     DrawVertex itemCorners[4];
+    // Past the fields the frame reads of an unchanged sprite.
+    mutable Vector2 quadPos[4], quadUV[4];
+    // The local quad (LocalQuad) and its far corner as AddGrid sums it, kept while the sprite's
+    // fields, the flips, draw mode and size are the ones in `quadSeen`.
+    mutable Vector2 quadLo, quadHi, quadFar;
 
     // Nine-slice (borders kept, middle stretched) or tiled quads over the draw size.
     void AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const;

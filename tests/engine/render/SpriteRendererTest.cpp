@@ -1,6 +1,7 @@
 // The sprite renderer keeps its world quad and bounds from frame to frame: after every kind of
 // change, what a frame draws must equal what a renderer without a cache draws.
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +34,7 @@ void ExpectSame(const Drawn& a, const Drawn& b, const char* what) {
     for (size_t i = 0; i < a.vertices.size(); ++i) {
         EXPECT_EQ(a.vertices[i].position, b.vertices[i].position) << "vertex " << i;
         EXPECT_EQ(a.vertices[i].color, b.vertices[i].color) << "vertex " << i;
+        EXPECT_EQ(std::memcmp(&a.vertices[i].color, &b.vertices[i].color, sizeof(Color)), 0) << "vertex " << i << ": colour bits";
         EXPECT_EQ(a.vertices[i].uv, b.vertices[i].uv) << "vertex " << i;
     }
     EXPECT_EQ(a.indices, b.indices);
@@ -435,6 +437,9 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
              s.a->flipY = true;
          }},
         {"colour", none, [](SpriteFrameCache& s) { s.b->color = Color(1, 0, 0, 0.5f); }},
+        // Equal as numbers, not as bits: the item's colour must follow the bits.
+        {"colour channel from 0 to -0", [](SpriteFrameCache& s) { s.b->color = Color(1, 0, 0, 0.5f); },
+         [](SpriteFrameCache& s) { s.b->color.g = -0.0f; }},
         {"sorting layer and order", none,
          [](SpriteFrameCache& s) {
              s.a->sortingOrder = -5;
@@ -443,6 +448,37 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
         {"layer list reordered", [](SpriteFrameCache& s) { s.c->sortingLayerName = "Front"; },
          [](SpriteFrameCache&) {
              SortingLayers::Set({"Front", "Default", "Back"});
+         }},
+        // The layer's name is compared, not its buffer: edits in place keep the length and the storage.
+        {"sorting layer name edited in place, same length", [](SpriteFrameCache& s) { s.c->sortingLayerName = "Back"; },
+         [](SpriteFrameCache& s) { s.c->sortingLayerName[0] = 'F'; }},
+        {"long sorting layer name edited in its last byte",
+         [](SpriteFrameCache& s) {
+             SortingLayers::Set({"Back", "Default", "Front", "ForegroundDetails"});
+             s.c->sortingLayerName = "ForegroundDetails";
+         },
+         [](SpriteFrameCache& s) { s.c->sortingLayerName.back() = 'z'; }},
+        {"long sorting layer name edited in its first byte",
+         [](SpriteFrameCache& s) {
+             SortingLayers::Set({"Back", "Default", "Front", "ForegroundDetails"});
+             s.c->sortingLayerName = "ForegroundDetails";
+         },
+         [](SpriteFrameCache& s) { s.c->sortingLayerName[0] = 'f'; }},
+        {"sorting layer name swapped for another of the same length",
+         [](SpriteFrameCache& s) {
+             SortingLayers::Set({"Back", "Default", "Front", "Fore"});
+             s.a->sortingLayerName = "Back";
+         },
+         [](SpriteFrameCache& s) { s.a->sortingLayerName = "Fore"; }},
+        {"sorting layer name set again to the same text", [](SpriteFrameCache& s) { s.b->sortingLayerName = "Front"; },
+         [](SpriteFrameCache& s) { s.b->sortingLayerName = std::string("Fr") + "ont"; }},
+        {"the same layer list set again", [](SpriteFrameCache& s) { s.c->sortingLayerName = "Front"; },
+         [](SpriteFrameCache&) {
+             SortingLayers::Set({"Back", "Default", "Front"});
+         }},
+        {"a layer renamed, the name kept by another", [](SpriteFrameCache& s) { s.c->sortingLayerName = "Front"; },
+         [](SpriteFrameCache&) {
+             SortingLayers::Set({"Front", "Back", "Default"});
          }},
         {"sorting group added", none, group},
         {"sorting group disabled", group, [theGroup](SpriteFrameCache& s) { theGroup(s)->SetEnabled(false); }},
@@ -484,6 +520,27 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
         {"deactivated", none, [](SpriteFrameCache& s) { s.a->gameObject()->SetActive(false); }},
         {"parent deactivated", none, [](SpriteFrameCache& s) { s.parent->SetActive(false); }},
         {"disabled", none, [](SpriteFrameCache& s) { s.b->SetEnabled(false); }},
+        {"disabled and enabled again between frames", none,
+         [](SpriteFrameCache& s) {
+             s.b->SetEnabled(false);
+             s.b->SetEnabled(true);
+         }},
+        {"deactivated and reactivated between frames", none,
+         [](SpriteFrameCache& s) {
+             s.a->gameObject()->SetActive(false);
+             s.a->gameObject()->SetActive(true);
+         }},
+        {"parent deactivated, one child moved out, parent reactivated", none,
+         [](SpriteFrameCache& s) {
+             s.parent->SetActive(false);
+             s.b->transform()->SetParent(s.other->transform(), true);
+             s.parent->SetActive(true);
+         }},
+        {"enabled while its object is inactive", [](SpriteFrameCache& s) { s.b->SetEnabled(false); },
+         [](SpriteFrameCache& s) {
+             s.b->gameObject()->SetActive(false);
+             s.b->SetEnabled(true);
+         }},
         {"rendering forced off", none, [](SpriteFrameCache& s) { s.c->forceRenderingOff = true; }},
         {"the first renderer disabled (the others move up a slot)", none, [](SpriteFrameCache& s) { s.r->SetEnabled(false); }},
         {"the first renderer enabled again", [](SpriteFrameCache& s) { s.r->SetEnabled(false); },
