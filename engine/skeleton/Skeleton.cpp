@@ -124,7 +124,8 @@ std::uint64_t Skeleton::PoseVersion() const {
     bool changed = false;
     auto put = [&](std::uint64_t word) {
         if (at == seenPose.size()) {
-            seenPose.push_back(word);
+            seenPose.resize(at + 1);
+            seenPose[at] = word;
             changed = true;
         } else if (seenPose[at] != word) {
             seenPose[at] = word;
