@@ -208,31 +208,27 @@ template <class T>
 }
 }  // namespace
 
-[[gnu::always_inline]] inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
-    // QuadInputs' equality, field by field against the last, without building a fresh one.
+[[gnu::always_inline]] inline bool SpriteRenderer::SameShape(const Sprite* s) const {
+    // QuadInputs' equality but for the stamp, field by field against the last, without building a fresh one.
     const QuadInputs& q = quadSeen;
-    const Sprite* s = sprite.get();
-    if (!quadValid || q.worldStamp != t.worldStamp() || q.sprite != s || q.flipX != flipX || q.flipY != flipY || q.drawMode != drawMode ||
-        !SameBytes(q.size, size))
-        return false;
+    if (q.sprite != s || q.flipX != flipX || q.flipY != flipY || q.drawMode != drawMode || !SameBytes(q.size, size)) return false;
     if (!s) return true;
     const Texture2D* tex = s->texture.get();
     return SameBytes(q.rect, s->rect) && SameBytes(q.pivot, s->pivot) && SameBytes(q.pixelsPerUnit, s->pixelsPerUnit) &&
            q.textureWidth == (tex ? tex->width() : 0) && q.textureHeight == (tex ? tex->height() : 0);
 }
 
+[[gnu::always_inline]] inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
+    return quadValid && quadSeen.worldStamp == t.worldStamp() && SameShape(sprite.get());
+}
+
 bool SpriteRenderer::RefreshQuad(const Transform& t) const {
     if (QuadUnchanged(t)) return false;
     const Sprite* s = sprite.get();
     const std::uint64_t stamp = t.worldStamp();
-    const QuadInputs& q = quadSeen;
     ++quadRefreshes;
     // A move keeps the local quad and uvs: everything they come from is compared here.
-    const Texture2D* tex = s ? s->texture.get() : nullptr;
-    const int texW = tex ? tex->width() : 0, texH = tex ? tex->height() : 0;
-    const bool sameShape = quadValid && s && q.sprite == s && q.flipX == flipX && q.flipY == flipY && q.drawMode == drawMode &&
-                           SameBytes(q.size, size) && SameBytes(q.rect, s->rect) && SameBytes(q.pivot, s->pivot) &&
-                           SameBytes(q.pixelsPerUnit, s->pixelsPerUnit) && q.textureWidth == texW && q.textureHeight == texH;
+    const bool sameShape = quadValid && s && SameShape(s);
     if (sameShape) {
         quadSeen.worldStamp = stamp;
     } else {
@@ -243,8 +239,10 @@ bool SpriteRenderer::RefreshQuad(const Transform& t) const {
             now.rect = s->rect;
             now.pivot = s->pivot;
             now.pixelsPerUnit = s->pixelsPerUnit;
-            now.textureWidth = texW;
-            now.textureHeight = texH;
+            if (const Texture2D* tex = s->texture.get()) {
+                now.textureWidth = tex->width();
+                now.textureHeight = tex->height();
+            }
         }
         now.flipX = flipX;
         now.flipY = flipY;

@@ -50,6 +50,8 @@ private:
     bool RefreshQuad(const Transform& t) const;
     // True while the cached quad is still that of the current inputs (the check RefreshQuad begins with).
     inline bool QuadUnchanged(const Transform& t) const;
+    // True while every input of the cached quad but the world stamp is the current one, for sprite `s`.
+    inline bool SameShape(const Sprite* s) const;
     Bounds FreshBounds() const;
     // The bounds of the local quad lo..hi under `m`.
     static Bounds QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi);
