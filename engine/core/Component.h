@@ -2,6 +2,7 @@
 // Component, Behaviour and MonoBehaviour: what game objects carry. MonoBehaviour has every
 // lifecycle hook, timed calls by method name and routines.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace kesh {
 // from each component without the object's full definition.
 struct GameObjectCore {
     Transform* transform = nullptr;
+    // The transform's world stamp while its cached matrix is current and read in one lookup (a
+    // plain chain, not stale), else 0. Kept by the transform on every change of that state.
+    mutable std::uint64_t cleanWorldStamp = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool isTemplate = false;
@@ -25,6 +29,8 @@ class Component : public Object {
 public:
     GameObject* gameObject() const { return owner; }
     Transform* transform() const { return ownerCore ? ownerCore->transform : nullptr; }
+    // transform()->worldStamp() when that is a clean read, else 0 (then ask the transform).
+    std::uint64_t CleanWorldStamp() const { return ownerCore ? ownerCore->cleanWorldStamp : 0; }
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
 

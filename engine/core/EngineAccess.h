@@ -70,6 +70,9 @@ struct EngineAccess {
     KESH_ENGINE_FIELD(ParentLink, parentTransform)
     KESH_ENGINE_FIELD(ChildLinks, children)
     KESH_ENGINE_FIELD(LocalPosition, localPos)
+    KESH_ENGINE_FIELD(WorldDirtyFlag, worldDirty)
+    KESH_ENGINE_FIELD(UnderRectState, underRect)
+    KESH_ENGINE_FIELD(WorldCacheStamp, worldCacheStamp)
     KESH_ENGINE_FIELD(Life, life)
 
     // Frame ticks, clears and resets of the engine's services.

@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string_view objectName, Transform* parent, b
     if (rectTransform) t = std::make_unique<RectTransform>();
     else t = std::make_unique<Transform>();
     go->core.transform = t.get();
+    go->core.cleanWorldStamp = 0;
     EngineAccess::Owner(t) = go.get();
     EngineAccess::OwnerCore(t) = &go->core;
     go->components.push_back(std::move(t));
@@ -96,6 +97,7 @@ Component* GameObject::Internal_Attach(std::unique_ptr<Component> component, Hoo
             return nullptr;
         }
         core.transform = t;
+        core.cleanWorldStamp = 0;
     }
     components.push_back(std::move(component));
     StructureVersion::Bump();

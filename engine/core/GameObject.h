@@ -12,7 +12,8 @@
 
 namespace kesh {
 
-class GameObject : public Object {
+// Aligned to a cache line, so that the core and the layer always share one.
+class alignas(64) GameObject : public Object {
     KESH_OBJECT(GameObject, Object)
 public:
     // Use Create; the constructor is public for the registry only.

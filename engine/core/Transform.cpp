@@ -155,6 +155,7 @@ std::uint64_t Transform::Internal_WorldRecomputes() { return worldRecomputes; }
 void Transform::Internal_MarkWorldDirty(bool relinked) {
     if (worldDirty && !relinked) return;
     worldDirty = true;
+    PublishCleanStamp();
     if (relinked) {
         underRect = -1;
         if (isRect) {
@@ -220,6 +221,7 @@ const Matrix4x4& Transform::SlowWorldMatrix() const {
     }
     worldDirty = false;
     worldCacheStamp = ++worldRecomputes;
+    PublishCleanStamp();
     return worldCache;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineAccess.h"
 #include "engine/core/Matrix.h"
 
 namespace kesh {
@@ -138,6 +139,12 @@ private:
         return inverseCache;
     }
     void RefreshInverse(const Matrix4x4& world) const;
+    // Tells the owner's core the clean stamp (0 unless the one-lookup read holds); a transform
+    // that is not its owner's current one writes nothing.
+    void PublishCleanStamp() const {
+        const GameObjectCore* core = EngineAccess::OwnerCore(this);
+        if (core && core->transform == this) core->cleanWorldStamp = (underRect == 0 && !worldDirty) ? worldCacheStamp : 0;
+    }
     mutable Matrix4x4 worldCache;
     mutable bool worldDirty = true;
     mutable std::uint64_t worldCacheStamp = 0;

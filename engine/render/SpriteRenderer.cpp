@@ -219,7 +219,9 @@ template <class T>
 }
 
 [[gnu::always_inline]] inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
-    return quadValid && quadSeen.worldStamp == t.worldStamp() && SameShape(sprite.get());
+    // The core's clean stamp spares the transform's lines; 0 means ask the transform.
+    const std::uint64_t clean = CleanWorldStamp();
+    return quadValid && quadSeen.worldStamp == (clean != 0 ? clean : t.worldStamp()) && SameShape(sprite.get());
 }
 
 bool SpriteRenderer::RefreshQuad(const Transform& t) const {

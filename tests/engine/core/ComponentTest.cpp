@@ -1,6 +1,7 @@
 // A component reads its object's transform and activation in place: whatever happens to the
 // object (activation, enabling, templates, copies), what the component reads is the object's own.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,6 +121,29 @@ TEST_F(ComponentTest, ACopyOfATemplateReadsItsOwnObject) {
     EXPECT_FALSE(copy->GetComponent<Reader>()->isActiveAndEnabled());
     EXPECT_FALSE(copy->transform()->GetChild(0)->GetComponent<Reader>()->isActiveAndEnabled());
     EXPECT_TRUE(kept->notes.empty());
+}
+
+TEST_F(ComponentTest, AComponentReadsItsOwnTransformsCleanStampBesideTheLayer) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    auto* ra = a->AddComponent<Reader>();
+    auto* rb = b->AddComponent<Reader>();
+    EXPECT_EQ(rb->CleanWorldStamp(), 0u);  // never computed
+    const std::uint64_t stamp = b->transform()->worldStamp();
+    EXPECT_EQ(rb->CleanWorldStamp(), stamp);
+    EXPECT_EQ(ra->CleanWorldStamp(), a->transform()->worldStamp());
+    EXPECT_NE(ra->CleanWorldStamp(), stamp);
+    a->transform()->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(ra->CleanWorldStamp(), 0u);
+    EXPECT_EQ(rb->CleanWorldStamp(), 0u);
+    EXPECT_NE(b->transform()->worldStamp(), stamp);
+    EXPECT_EQ(rb->CleanWorldStamp(), b->transform()->worldStamp());
+    // The frame's pass reads the core and the layer together: one cache line of the object.
+    const char* base = reinterpret_cast<const char*>(b);
+    const char* core = reinterpret_cast<const char*>(EngineAccess::OwnerCore(rb));
+    const char* layerEnd = reinterpret_cast<const char*>(&b->layer + 1);
+    EXPECT_EQ((core - base) / 64, (layerEnd - 1 - base) / 64);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(base) % 64, 0u);
 }
 
 }  // namespace

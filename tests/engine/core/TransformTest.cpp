@@ -543,3 +543,226 @@ TEST_F(TransformTest, CachedRectsBelowAResizedParentMatchTheirFields) {
 }
 
 }  // namespace
+
+// The game object's copy of the clean stamp against the transform's own state. It is the world
+// stamp exactly while the one-lookup read holds and 0 otherwise; a clean stamp's matrix is what a
+// fresh composition gives, and reading it computes nothing.
+void ExpectCoreStampExact(const Transform* t) {
+    const std::string who = t->gameObject()->name;
+    const bool clean = EngineAccess::UnderRectState(t) == 0 && !EngineAccess::WorldDirtyFlag(t);
+    const std::uint64_t core = t->CleanWorldStamp();
+    EXPECT_EQ(core, clean ? EngineAccess::WorldCacheStamp(t) : 0u) << who;
+    if (clean) {
+        EXPECT_NE(core, 0u) << who;
+    }
+    if (core == 0) return;
+    const std::uint64_t before = EngineAccess::WorldRecomputes<Transform>();
+    ExpectSameBits(t->localToWorldMatrix(), Composed(t), who);
+    EXPECT_EQ(t->worldStamp(), core) << who;
+    EXPECT_EQ(EngineAccess::WorldRecomputes<Transform>(), before) << who;
+}
+
+// Grandparent G > parent P > leaf L, a spare root S > K, a canvas C > rect D > plain E, and the
+// roots of copies and templates the steps make. Objects a step destroys drop out.
+struct StampWorld {
+    Ptr<GameObject> g = GameObject::Create("G");
+    Ptr<GameObject> p = GameObject::Create("P", g->transform());
+    Ptr<GameObject> leaf = GameObject::Create("L", p->transform());
+    Ptr<GameObject> spare = GameObject::Create("S");
+    Ptr<GameObject> k = GameObject::Create("K", spare->transform());
+    Ptr<GameObject> canvas = GameObject::Create("C", nullptr, true);
+    Ptr<GameObject> d = GameObject::Create("D", canvas->transform(), true);
+    Ptr<GameObject> e = GameObject::Create("E", d->transform());
+    std::vector<Ptr<GameObject>> extra;
+    StampWorld() {
+        g->transform()->SetPosition({1, 2, 0});
+        g->transform()->SetLocalEulerAngles({0, 0, 20});
+        p->transform()->SetLocalPosition({3, 0, 0});
+        leaf->transform()->SetLocalPosition({0, 4, 0});
+        spare->transform()->SetPosition({-7, 5, 0});
+        k->transform()->SetLocalScale({2, 2, 1});
+        rect(canvas)->sizeDelta = {200, 100};
+        rect(d)->anchorMin = {0, 0};
+        rect(d)->anchorMax = {1, 0.5f};
+        e->transform()->SetLocalPosition({3, 1, 0});
+        ForEach([](Transform* t) { (void)t->localToWorldMatrix(); });
+    }
+    static RectTransform* rect(const Ptr<GameObject>& o) { return static_cast<RectTransform*>(o->transform()); }
+    std::vector<GameObject*> Roots() const {
+        std::vector<GameObject*> out;
+        for (const Ptr<GameObject>* o : {&g, &spare, &canvas})
+            if (*o && !(*o)->transform()->parent()) out.push_back(o->get());
+        for (const Ptr<GameObject>& o : extra)
+            if (o && !o->transform()->parent()) out.push_back(o.get());
+        // Roots that were moved under others are reached through their new parents.
+        for (const Ptr<GameObject>* o : {&p, &leaf, &k, &e})
+            if (*o && !(*o)->transform()->parent()) out.push_back(o->get());
+        return out;
+    }
+    template <class F>
+    void ForEach(F&& fn) const {
+        std::vector<Transform*> stack;
+        for (GameObject* r : Roots()) stack.push_back(r->transform());
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            fn(t);
+            for (Transform* c : t->Children()) stack.push_back(c);
+        }
+    }
+    void Check() const {
+        ForEach([](Transform* t) { ExpectCoreStampExact(t); });
+    }
+};
+
+TEST_F(TransformTest, TheCoresCleanStampFollowsEveryChangeOfTheWorldCache) {
+    using Step = std::function<void(StampWorld&)>;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"the leaf moved, turned and scaled by local and world setters",
+         {[](StampWorld& w) {
+              w.leaf->transform()->SetLocalPosition({1, 1, 0});
+          },
+          [](StampWorld& w) {
+              w.leaf->transform()->SetLocalEulerAngles({0, 0, 45});
+          },
+          [](StampWorld& w) {
+              w.leaf->transform()->SetLocalScale({2, 0.5f, 1});
+          },
+          [](StampWorld& w) {
+              w.leaf->transform()->SetPosition({-3, 2, 0});
+          },
+          [](StampWorld& w) {
+              w.leaf->transform()->SetRotation(Quaternion::Euler({0, 0, 10}));
+          },
+          [](StampWorld& w) {
+              w.leaf->transform()->Translate({0.5f, 0, 0});
+          },
+          [](StampWorld& w) {
+              w.leaf->transform()->Rotate({0, 0, 30}, true);
+          }}},
+        {"the parent and the grandparent moved",
+         {[](StampWorld& w) {
+              w.p->transform()->SetPosition({4, 4, 0});
+          },
+          [](StampWorld& w) {
+              w.g->transform()->SetLocalPosition({-1, 0, 0});
+          },
+          [](StampWorld& w) {
+              w.g->transform()->SetLocalScale({3, 3, 1});
+          },
+          [](StampWorld& w) {
+              w.g->transform()->Rotate({0, 0, -15});
+          },
+          [](StampWorld& w) {
+              ContentReader::ReadObjectFields(*w.p->transform(), Json::parse(R"({"localPosition": [0, 9, 0]})"), "test");
+          }}},
+        {"SetParent keeping the world place and keeping the local one",
+         {[](StampWorld& w) { w.leaf->transform()->SetParent(w.spare->transform(), true); },
+          [](StampWorld& w) { w.leaf->transform()->SetParent(w.p->transform(), false); },
+          [](StampWorld& w) { w.p->transform()->SetParent(nullptr, true); },
+          [](StampWorld& w) {
+              w.g->transform()->SetLocalPosition({8, 8, 0});
+          },
+          [](StampWorld& w) { w.spare->transform()->DetachChildren(); },
+          [](StampWorld& w) { w.p->transform()->SetParent(w.k->transform(), false); }}},
+        {"a rect transform added under the plain chain, a plain one under it",
+         {[](StampWorld& w) { w.extra.emplace_back(GameObject::Create("R", w.leaf->transform(), true)); },
+          [](StampWorld& w) { w.extra.emplace_back(GameObject::Create("RP", w.extra[0]->transform())); },
+          [](StampWorld& w) {
+              StampWorld::rect(w.extra[0])->anchoredPosition = {5, -5};
+          },
+          [](StampWorld& w) {
+              w.g->transform()->SetLocalPosition({0, 0, 0});
+          },
+          [](StampWorld& w) { w.extra[1]->transform()->SetParent(w.spare->transform(), true); },
+          [](StampWorld& w) {
+              w.extra[1]->transform()->SetLocalPosition({2, 2, 0});
+          }}},
+        {"rect chains: fields in place, a plain chain moved under a rect and out again",
+         {[](StampWorld& w) {
+              StampWorld::rect(w.canvas)->sizeDelta = {300, 120};
+          },
+          [](StampWorld& w) {
+              StampWorld::rect(w.d)->anchoredPosition = {-2, 5};
+          },
+          [](StampWorld& w) { w.p->transform()->SetParent(w.d->transform(), true); },
+          [](StampWorld& w) {
+              w.canvas->transform()->SetLocalScale({0.5f, 0.5f, 1});
+          },
+          [](StampWorld& w) { w.p->transform()->SetParent(w.spare->transform(), false); },
+          [](StampWorld& w) { w.e->transform()->SetParent(nullptr, true); },
+          [](StampWorld& w) {
+              w.e->transform()->SetLocalPosition({1, 0, 0});
+          }}},
+        {"a destroyed parent and a destroyed root with a cached child",
+         {[](StampWorld& w) { w.leaf->transform()->SetParent(w.g->transform(), true); }, [](StampWorld& w) { DestroyImmediate(w.p.get()); },
+          [](StampWorld& w) {
+              w.g->transform()->SetLocalPosition({2, 0, 0});
+          },
+          [](StampWorld& w) {
+              DestroyImmediate(w.spare.get());
+              EXPECT_FALSE(w.k);
+          },
+          [](StampWorld& w) {
+              w.leaf->transform()->SetLocalPosition({0, 1, 0});
+          }}},
+        {"an Instantiate'd copy and its original moved",
+         {[](StampWorld& w) { w.extra.emplace_back(Instantiate(w.g.get())); },
+          [](StampWorld& w) {
+              w.g->transform()->SetLocalPosition({5, 5, 0});
+          },
+          [](StampWorld& w) {
+              w.extra[0]->transform()->GetChild(0)->SetLocalPosition({1, 1, 0});
+          },
+          [](StampWorld& w) {
+              w.extra.emplace_back(Instantiate(w.p.get(), Vector3{1, 2, 0}, Quaternion::Euler({0, 0, 90}), w.k->transform()));
+          },
+          [](StampWorld& w) {
+              w.spare->transform()->SetLocalPosition({0, -1, 0});
+          },
+          [](StampWorld& w) { w.extra.emplace_back(Instantiate(w.canvas.get())); }}},
+        {"a template, a copy of it, both moved",
+         {[](StampWorld& w) {
+              w.extra.emplace_back(ContentReader::BuildTemplate(Json::parse(R"({"name": "T", "transform": {"localPosition": [1, 2, 0]},
+                                  "children": [{"name": "TC", "transform": {"localPosition": [0, 1, 0]}}]})"),
+                                                                "test"));
+          },
+          [](StampWorld& w) { w.extra.emplace_back(Instantiate(w.extra[0].get())); },
+          [](StampWorld& w) {
+              w.extra[0]->transform()->SetLocalPosition({3, 3, 0});
+          },
+          [](StampWorld& w) { w.extra[1]->transform()->GetChild(0)->SetParent(w.leaf->transform(), true); },
+          [](StampWorld& w) {
+              w.leaf->transform()->SetLocalEulerAngles({0, 0, 60});
+          }}},
+    };
+    // Between steps: nothing read, the childless transforms read (which cleans the chains above
+    // them), or every transform read.
+    enum class Reads { None, Leaves, All };
+    for (const Case& c : cases) {
+        for (Reads reads : {Reads::None, Reads::Leaves, Reads::All}) {
+            SCOPED_TRACE(std::string(c.what) + (reads == Reads::None     ? ", no reads"
+                                                : reads == Reads::Leaves ? ", leaves read"
+                                                                         : ", all read"));
+            StampWorld w;
+            w.Check();
+            for (size_t i = 0; i < c.steps.size(); ++i) {
+                SCOPED_TRACE("step " + std::to_string(i));
+                c.steps[i](w);
+                w.Check();
+                if (reads == Reads::None) continue;
+                w.ForEach([reads](Transform* t) {
+                    if (reads == Reads::All || t->childCount() == 0) (void)t->localToWorldMatrix();
+                });
+                w.Check();
+            }
+            w.ForEach([](Transform* t) { (void)t->localToWorldMatrix(); });
+            w.Check();
+            for (GameObject* r : w.Roots()) DestroyImmediate(r);
+        }
+    }
+}
