@@ -47,6 +47,23 @@ std::uint64_t PackKey(const WorldSortFields& w) {
     return high | static_cast<std::uint64_t>(ord + 32768) << 32 | (~OrderedBits(depth) & 0xffffffffu);
 }
 
+// The largest key PackKey makes: its top byte is free, so a key shifted left by one keeps its order.
+constexpr std::uint64_t MaxPacked = 255ull << 48 | 0xffffffffffffull;
+static_assert(MaxPacked >> 63 == 0);
+// The entry of a key PackKey never makes (set by hand): above every packed entry shifted.
+constexpr std::uint64_t WideKey = ~0ull;
+static_assert((MaxPacked << 1 | 1) < WideKey);
+
+// A key says everything but submission order: no group, nothing clamped.
+bool ExactKey(const WorldSortFields& w) {
+    return !w.inGroup && w.sortingLayer >= 0 && w.sortingLayer <= 255 && w.sortingOrder >= -32768 && w.sortingOrder <= 32767;
+}
+
+std::uint64_t KeyEntry(const WorldSortFields& w) {
+    if (w.sortKey > MaxPacked) return WideKey;
+    return w.sortKey << 1 | (ExactKey(w) ? 1u : 0u);
+}
+
 bool WorldBefore(const WorldDrawItem& a, const WorldDrawItem& b) {
     if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
     int la = a.inGroup ? a.groupLayer : a.sortingLayer, lb = b.inGroup ? b.groupLayer : b.sortingLayer;
@@ -110,12 +127,18 @@ WorldDrawItem& DrawList::BeginQuad() {
     return slot;
 }
 
-void DrawList::WriteQuad(WorldDrawItem& slot, const WorldSortFields& fields, const DrawVertex corners[4], std::uint64_t stamp) {
+void DrawList::SetKey(size_t slot, const WorldSortFields& fields) { keys[slot] = KeyEntry(fields); }
+
+void DrawList::WriteQuad(const WorldSortFields& fields, const DrawVertex corners[4], const Ptr<Texture2D>& texture, std::uint64_t stamp) {
+    WorldDrawItem& slot = world[worldCount];
     ShapeAsQuad(slot.mesh);
     DrawVertex* v = slot.mesh.vertices.data();
     for (int i = 0; i < 4; ++i) v[i] = corners[i];
+    // Compared first: a copy of the same handle would count it up and down.
+    if (slot.mesh.texture.get() != texture.get()) slot.mesh.texture = texture;
     static_cast<WorldSortFields&>(slot) = fields;
     slot.quadStamp = stamp;
+    SetKey(worldCount, fields);
 }
 
 void DrawList::CommitWorld() {
@@ -123,8 +146,9 @@ void DrawList::CommitWorld() {
     building = false;
     WorldDrawItem& item = world[worldCount];
     if (item.mesh.indices.empty()) return;
-    item.sequence = nextSequence++;
+    item.sequence = static_cast<std::uint32_t>(nextSequence++);
     item.sortKey = PackKey(item);
+    SetKey(worldCount, item);
     order.push_back(static_cast<std::uint32_t>(worldCount));
     sorted = false;
     ++worldCount;
@@ -153,27 +177,42 @@ bool EntryBefore(const DrawList::SortEntry& a, const DrawList::SortEntry& b, con
 }  // namespace
 
 void DrawList::SortWorld() {
-    // Entries carry their key; items whose key says everything but submission order (no group,
-    // nothing clamped) break ties by index, which is submission order among world items.
+    // Entries carry their key; exact items break ties by index, which is submission order among
+    // world items.
     const auto n = static_cast<std::uint32_t>(worldCount);
-    auto exact = [](const WorldDrawItem& w) {
-        return !w.inGroup && w.sortingLayer >= 0 && w.sortingLayer <= 255 && w.sortingOrder >= -32768 && w.sortingOrder <= 32767;
-    };
     const auto& items = world;
+    if (keysStale) {
+        for (std::uint32_t i = 0; i < n; ++i) SetKey(i, world[i]);
+        keysStale = false;
+    }
     // Most frames draw the same items in the same order as the last one: when the last order
     // still has every neighbour strictly before the next, it is the order (the rule is total).
-    // The test is EntryBefore's, on the items themselves.
+    // The test is EntryBefore's, on the key array; the items are read only for equal keys of
+    // items that are not exact, and for keys set by hand.
     if (lastOrder.size() == n) {
         bool still = true;
+        std::uint32_t a = n > 0 ? lastOrder[0] : 0;
+        std::uint64_t ka = n > 0 ? keys[a] : 0;
         for (std::uint32_t k = 1; k < n && still; ++k) {
-            const std::uint32_t a = lastOrder[k - 1], b = lastOrder[k];
-            const WorldDrawItem &x = world[a], &y = world[b];
-            if (x.sortKey != y.sortKey)
-                still = x.sortKey < y.sortKey;
-            else if (exact(x) && exact(y))
+            const std::uint32_t b = lastOrder[k];
+            const std::uint64_t kb = keys[b];
+            if (ka == WideKey || kb == WideKey) {
+                const WorldDrawItem &x = world[a], &y = world[b];
+                if (x.sortKey != y.sortKey)
+                    still = x.sortKey < y.sortKey;
+                else if (ExactKey(x) && ExactKey(y))
+                    still = a < b;
+                else
+                    still = WorldBefore(x, y);
+            } else if ((ka >> 1) != (kb >> 1)) {
+                still = ka < kb;
+            } else if (ka & kb & 1) {
                 still = a < b;
-            else
-                still = WorldBefore(x, y);
+            } else {
+                still = WorldBefore(world[a], world[b]);
+            }
+            a = b;
+            ka = kb;
         }
         if (still) {
             order = lastOrder;
@@ -183,7 +222,13 @@ void DrawList::SortWorld() {
         }
     }
     entries.clear();
-    for (std::uint32_t i = 0; i < n; ++i) entries.push_back({world[i].sortKey, i, exact(world[i])});
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint64_t k = keys[i];
+        if (k == WideKey)
+            entries.push_back({world[i].sortKey, i, ExactKey(world[i])});
+        else
+            entries.push_back({k >> 1, i, (k & 1) != 0});
+    }
     std::sort(entries.begin(), entries.end(), [&items](const SortEntry& a, const SortEntry& b) { return EntryBefore(a, b, items); });
     order.resize(n);
     for (std::uint32_t i = 0; i < n; ++i) order[i] = entries[i].index;
@@ -201,7 +246,10 @@ void DrawList::Clear() {
     spareCap = std::max<size_t>(64, worldCount + screen.size());
     for (auto& s : screen) Keep(s.mesh);
     // World slots keep their meshes for the next frame; a list that shrank a lot lets most go.
-    if (world.size() > 2 * worldCount + 256) world.resize(worldCount + 256);
+    if (world.size() > 2 * worldCount + 256) {
+        world.resize(worldCount + 256);
+        keys.resize(world.size());
+    }
     worldCount = 0;
     building = false;
     screen.clear();

@@ -43,33 +43,36 @@ struct DrawMesh {
     void Append(const DrawMesh& other);
 };
 
-enum class BlendMode { Alpha, Additive, Multiply };
+enum class BlendMode : std::uint8_t { Alpha, Additive, Multiply };
 
-// What a world item sorts and culls by.
+// What a world item sorts and culls by. 48 bytes, so that a slot's first line holds them with
+// the stamp.
 struct WorldSortFields {
     int sortingLayer = 0;  // the layer's place in the sorting-layer list (SortingLayers::Value)
     int sortingOrder = 0;
     float depth = 0;      // world z; at equal layer and order, larger z is drawn first (further away)
     int objectLayer = 0;  // the game object's layer, tested against a camera's culling mask
-    BlendMode blend = BlendMode::Alpha;
     // Items under a sorting group sort as the group; `groupKey` keeps them together.
-    bool inGroup = false;
     int groupLayer = 0, groupOrder = 0;
+    // Set by the draw list: submission order within the frame, the last tie-break.
+    std::uint32_t sequence = 0;
+    BlendMode blend = BlendMode::Alpha;
+    bool inGroup = false;
     std::uintptr_t groupKey = 0;
-    // Set by the draw list: submission order, the last tie-break.
-    std::uint64_t sequence = 0;
     // Set by the draw list: layer, order and depth packed so that a smaller key draws first.
     std::uint64_t sortKey = 0;
 };
 
-// Two cache lines: the sort fields and the stamp (all an unchanged quad's frame reads and
-// writes but the texture) in the first, the mesh in the second.
+// Two cache lines: the first holds all an unchanged quad's frame reads and writes (the sort
+// fields and the stamp), the mesh follows (its first word ends the first line).
 struct alignas(64) WorldDrawItem : WorldSortFields {
     // Set by AddQuad: the quad item the slot holds, kept from frame to frame while it is the
     // same (0: none). Any other write to the slot clears it.
     std::uint64_t quadStamp = 0;
     DrawMesh mesh;
 };
+static_assert(sizeof(WorldDrawItem) == 128);
+static_assert(sizeof(WorldSortFields) + sizeof(std::uint64_t) <= 64);
 
 struct ScreenDrawItem {
     DrawMesh mesh;
@@ -99,15 +102,15 @@ public:
     // quad's two triangles (0 1 2, 0 2 3).
     WorldDrawItem& BeginQuad();
     // A one-quad item added whole: `fields` with its sort key already set (SortKey), the corners
-    // bottom-left, top-left, top-right, bottom-right. `stamp` names this content (a new one for
-    // every change, never reused; 0: none): a slot that still holds it is not written again. The
-    // texture handle is copied only when the slot holds another.
+    // bottom-left, top-left, top-right, bottom-right. `stamp` names the whole content: fields,
+    // corners and the texture handle (a new one for every change of any of them, never reused;
+    // 0: none). A slot that still holds it is not written again, its texture not even compared:
+    // the frame touches the slot's first line only.
     void AddQuad(const WorldSortFields& fields, const DrawVertex corners[4], const Ptr<Texture2D>& texture, std::uint64_t stamp = 0) {
         WorldDrawItem& slot = NextSlot();
-        if (stamp == 0 || slot.quadStamp != stamp) WriteQuad(slot, fields, corners, stamp);
-        if (slot.mesh.texture.get() != texture.get()) slot.mesh.texture = texture;
+        if (stamp == 0 || slot.quadStamp != stamp) WriteQuad(fields, corners, texture, stamp);
         building = false;
-        slot.sequence = nextSequence++;
+        slot.sequence = static_cast<std::uint32_t>(nextSequence++);
         order.push_back(static_cast<std::uint32_t>(worldCount));
         sorted = false;
         ++worldCount;
@@ -132,8 +135,10 @@ public:
 
     std::span<const WorldDrawItem> World() const { return {world.data(), worldCount}; }
     const std::vector<ScreenDrawItem>& Screen() const { return screen; }
+    // The world items to edit in place; SortWorld reads their sort fields again.
     std::span<WorldDrawItem> WorldMutable() {
         sorted = false;
+        keysStale = true;
         for (size_t i = 0; i < worldCount; ++i) world[i].quadStamp = 0;
         return {world.data(), worldCount};
     }
@@ -154,13 +159,24 @@ private:
 
 private:
     void Keep(DrawMesh& mesh);
-    static void WriteQuad(WorldDrawItem& slot, const WorldSortFields& fields, const DrawVertex corners[4], std::uint64_t stamp);
+    // Writes the quad into the slot at `worldCount`.
+    void WriteQuad(const WorldSortFields& fields, const DrawVertex corners[4], const Ptr<Texture2D>& texture, std::uint64_t stamp);
     WorldDrawItem& NextSlot() {
-        if (worldCount == world.size()) world.emplace_back();
+        if (worldCount == world.size()) {
+            world.emplace_back();
+            keys.push_back(0);
+        }
         return world[worldCount];
     }
+    void SetKey(size_t slot, const WorldSortFields& fields);
     // Slots past `worldCount` are last frames' items, kept for their buffers.
     std::vector<WorldDrawItem> world;
+    // Per slot, what the already-sorted check reads instead of the slot: the sort key shifted
+    // left by one with the low bit set when the key says everything but submission order
+    // (exact), or WideKey for a key PackKey never makes (the check reads that item). Written
+    // wherever a slot's sort fields are; a slot that holds its quad stamp holds its key.
+    std::vector<std::uint64_t> keys;
+    bool keysStale = false;  // WorldMutable handed the slots out since the keys were written
     size_t worldCount = 0;
     bool building = false;  // between BeginWorld and CommitWorld
     std::vector<ScreenDrawItem> screen;
