@@ -2,6 +2,7 @@
 #include "engine/core/EngineAccess.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Light2D.h"
@@ -23,6 +24,14 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
+struct Renderer::Extras {
+    // Made on the first SetPropertyBlock.
+    std::unique_ptr<MaterialPropertyBlock> block;
+    std::unique_ptr<Material> instanceMaterial;
+    // The seen layer name when it is too long to keep in place.
+    std::string layerName;
+};
+
 Renderer::Renderer() { Registry().push_back(this); }
 
 Renderer::~Renderer() {
@@ -32,32 +41,72 @@ Renderer::~Renderer() {
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
+Renderer::Extras& Renderer::Extra() const {
+    if (!extras) extras = std::make_unique<Extras>();
+    return *extras;
+}
+
+bool Renderer::SameLongNameSeen() const { return extras && SameLayerName(extras->layerName, sortingLayerName); }
+
 int Renderer::LookUpLayerValue() const {
     layerValueSeen = SortingLayers::Value(sortingLayerName);
-    layerNameSeen = sortingLayerName;
+    const std::size_t n = sortingLayerName.size();
+    std::memset(layerNameSeen, 0, sizeof layerNameSeen);
+    if (n <= SeenNameBytes) {
+        std::memcpy(layerNameSeen, sortingLayerName.data(), n);
+        layerNameSeen[SeenNameBytes] = static_cast<char>(n);
+        if (extras) extras->layerName.clear();
+    } else {
+        Extra().layerName = sortingLayerName;
+        layerNameSeen[SeenNameBytes] = static_cast<char>(LongName);
+    }
     layerVersionSeen = SortingLayers::Version();
     return layerValueSeen;
 }
 
+namespace {
+template <class O, class F>
+Renderer::FieldPlace Place(const O& o, const F& field, const char* name, bool frame) {
+    return {name, static_cast<std::size_t>(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&o)), sizeof(F), frame};
+}
+}  // namespace
+
+void Renderer::AddFieldPlaces(const Renderer& r, std::vector<FieldPlace>& out) {
+    out.push_back(Place(r, r.hasBlock, "hasBlock", true));
+    out.push_back(Place(r, r.plainSprite, "plainSprite", true));
+    out.push_back(Place(r, r.visible, "visible", true));
+    out.push_back(Place(r, r.layerVersionSeen, "layerVersionSeen", true));
+    out.push_back(Place(r, r.sortingOrder, "sortingOrder", true));
+    out.push_back(Place(r, r.layerValueSeen, "layerValueSeen", true));
+    out.push_back(Place(r, r.sortingLayerName, "sortingLayerName", true));
+    out.push_back(Place(r, r.sharedMaterial, "sharedMaterial", true));
+    out.push_back(Place(r, r.layerNameSeen, "layerNameSeen", true));
+    // Only its pointer is in the object; what it points to is read while a block or a long name is set.
+    out.push_back(Place(r, r.extras, "extras", false));
+    out.push_back(Place(r, r.forceRenderingOff, "forceRenderingOff", true));
+}
+
 Material* Renderer::material() {
-    if (!instanceMaterial) {
-        instanceMaterial = sharedMaterial ? sharedMaterial->Clone() : std::make_unique<Material>();
-        if (!sharedMaterial) instanceMaterial->name = "Default (Instance)";
+    Extras& x = Extra();
+    if (!x.instanceMaterial) {
+        x.instanceMaterial = sharedMaterial ? sharedMaterial->Clone() : std::make_unique<Material>();
+        if (!sharedMaterial) x.instanceMaterial->name = "Default (Instance)";
     }
-    sharedMaterial = Ptr<Material>(instanceMaterial.get());
-    return instanceMaterial.get();
+    sharedMaterial = Ptr<Material>(x.instanceMaterial.get());
+    return x.instanceMaterial.get();
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& b) {
-    if (!block) block = std::make_unique<MaterialPropertyBlock>();
-    *block = b;
-    hasBlock = !block->isEmpty();
+    Extras& x = Extra();
+    if (!x.block) x.block = std::make_unique<MaterialPropertyBlock>();
+    *x.block = b;
+    hasBlock = !x.block->isEmpty();
 }
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out = PropertyBlock(); }
 
 const MaterialPropertyBlock& Renderer::PropertyBlock() const {
     static const MaterialPropertyBlock empty;
-    return block ? *block : empty;
+    return extras && extras->block ? *extras->block : empty;
 }
 
 Bounds Renderer::bounds() const {

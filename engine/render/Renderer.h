@@ -58,34 +58,61 @@ public:
     const LightField& lights;
 };
 
+// The fields an unchanged sprite's frame reads come first, right after Behaviour's (its enabled
+// flag at 88; the three flags here fill the bytes after it), everything else after them: see
+// SpriteRenderer for the whole layout.
 class Renderer : public Behaviour {
     KESH_OBJECT(Renderer, Behaviour)
 public:
     Renderer();
     ~Renderer() override;
 
-    std::string sortingLayerName = "Default";
+private:
+    // The block is not empty; plain sprite (1: a SpriteRenderer itself, no subclass, drawn in one
+    // pass with its bounds; -1: not known yet); seen by a camera in the last drawn frame.
+    bool hasBlock = false;
+    signed char plainSprite = -1;
+    bool visible = false;
+    // The last looked-up layer value, for the layer list and the name it was found with.
+    mutable unsigned layerVersionSeen = 0;
+
+public:
     int sortingOrder = 0;
 
 private:
-    // What the frame's pass reads of every renderer, kept together (and the seen name beside
-    // the name): the block is not empty; plain sprite; visibility; the last looked-up layer value
-    // for the name and layer list it was found with.
-    bool hasBlock = false;
-    // 1: a SpriteRenderer itself (no subclass), drawn in one pass with its bounds; -1: not known yet.
-    signed char plainSprite = -1;
-    bool visible = false;
     mutable int layerValueSeen = 0;
-    mutable unsigned layerVersionSeen = 0;
-    mutable std::string layerNameSeen;
 
 public:
-    int sortingLayerValue() const {
-        if (layerVersionSeen == SortingLayers::Version() && SameLayerName(layerNameSeen, sortingLayerName)) return layerValueSeen;
-        return LookUpLayerValue();
-    }
+    std::string sortingLayerName = "Default";
     // The material shared with other renderers ("material" in content); null: the default one.
     Ptr<Material> sharedMaterial;
+
+private:
+    // The seen name in place when it has at most SeenNameBytes bytes (the length in the last
+    // byte); LongName in the last byte: kept in the extras.
+    static constexpr std::size_t SeenNameBytes = 7;
+    static constexpr unsigned char LongName = 0xff;
+    mutable char layerNameSeen[SeenNameBytes + 1] = {};
+    // What is not read on every frame: the block, the instance material, a long seen name.
+    struct Extras;
+    mutable std::unique_ptr<Extras> extras;
+    bool SameNameSeen() const {
+        const std::size_t n = sortingLayerName.size();
+        if (n <= SeenNameBytes)
+            return static_cast<unsigned char>(layerNameSeen[SeenNameBytes]) == n &&
+                   SameLayerName(layerNameSeen, sortingLayerName.data(), n);
+        return static_cast<unsigned char>(layerNameSeen[SeenNameBytes]) == LongName && SameLongNameSeen();
+    }
+    bool SameLongNameSeen() const;
+
+public:
+    // Set true to stop drawing without disabling the component.
+    bool forceRenderingOff = false;
+
+    int sortingLayerValue() const {
+        if (layerVersionSeen == SortingLayers::Version() && SameNameSeen()) return layerValueSeen;
+        return LookUpLayerValue();
+    }
     // A copy owned by this renderer, made on first use (changes affect only this renderer).
     Material* material();
     void SetMaterial(Material* m) { sharedMaterial = Ptr<Material>(m); }
@@ -99,8 +126,6 @@ public:
     virtual Bounds bounds() const;
     // Seen by any camera in the last drawn frame.
     bool isVisible() const { return visible; }
-    // Set false to stop drawing without disabling the component.
-    bool forceRenderingOff = false;
 
     // Adds this frame's meshes; called once per frame while active and enabled.
     virtual void BuildDraw(RenderContext& /*ctx*/) {}
@@ -110,25 +135,30 @@ public:
     // The closest enabled SortingGroup above or on this object, if any.
     SortingGroup* FindSortingGroup() const;
 
+    // A field's place in its object (bytes from its first), and whether an unchanged sprite's
+    // frame reads it; for tests of the layout.
+    struct FieldPlace {
+        const char* name;
+        std::size_t offset, size;
+        bool frame;
+    };
+
+protected:
+    // The places of Renderer's own fields in `r`.
+    static void AddFieldPlaces(const Renderer& r, std::vector<FieldPlace>& out);
+
 private:
     friend struct EngineAccess;
+    friend class RenderDevice;
     // visibility after a frame.
     void Internal_SetVisible(bool seen) {
         if (seen != visible) VisibilityChanged(seen);
     }
     void VisibilityChanged(bool seen);
     int LookUpLayerValue() const;
+    Extras& Extra() const;
     // Renderers destroyed so far (all of them), for lists that hold them across calls.
     static std::uint64_t Internal_Removals() { return removals; }
-
-public:
-    // Local corners (world space) are kept by subclasses; the base caches the last bounds.
-
-private:
-    friend class RenderDevice;
-    // Made on the first SetPropertyBlock; kept off the object so the frame's fields stay together.
-    std::unique_ptr<MaterialPropertyBlock> block;
-    std::unique_ptr<Material> instanceMaterial;
     static inline std::uint64_t removals = 0;
 };
 

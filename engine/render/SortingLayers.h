@@ -28,14 +28,11 @@ W Word(const char* p) {
 }
 }  // namespace sorting_detail
 
-// Exact equality of two names, compared in place for a renderer's per-frame check of its layer
-// name: words (the last one overlapping the one before) for eight bytes or more, two overlapping
-// half words for four to seven, bytes below.
-inline bool SameLayerName(const std::string& a, const std::string& b) {
+// Exact equality of `n` bytes at `a` and at `b` (two names of that length), compared in place for
+// a renderer's per-frame check of its layer name: words (the last one overlapping the one before)
+// for eight bytes or more, two overlapping half words for four to seven, bytes below.
+inline bool SameLayerName(const char* x, const char* y, size_t n) {
     using sorting_detail::Word;
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    const char *x = a.data(), *y = b.data();
     if (n >= 8) {
         for (size_t i = 0; i + 8 < n; i += 8)
             if (Word<std::uint64_t>(x + i) != Word<std::uint64_t>(y + i)) return false;
@@ -46,6 +43,11 @@ inline bool SameLayerName(const std::string& a, const std::string& b) {
     for (size_t i = 0; i < n; ++i)
         if (x[i] != y[i]) return false;
     return true;
+}
+
+// Exact equality of two names.
+inline bool SameLayerName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && SameLayerName(a.data(), b.data(), a.size());
 }
 
 class SortingLayers {

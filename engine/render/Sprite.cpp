@@ -11,6 +11,24 @@ KESH_TYPE(kesh::SpriteSheet) {}
 
 namespace kesh {
 
+namespace {
+std::uint64_t shapeVersions = 0;
+}
+
+Sprite::Sprite() { shape.version = ++shapeVersions; }
+
+std::uint64_t Sprite::Reshape(const Texture2D* tex) const {
+    shape.rect = rect;
+    shape.pivot = pivot;
+    shape.pixelsPerUnit = pixelsPerUnit;
+    shape.texture = tex;
+    shape.textureHandle = tex ? tex->Handle() : nullptr;
+    shape.textureWidth = tex ? tex->width() : 0;
+    shape.textureHeight = tex ? tex->height() : 0;
+    shape.version = ++shapeVersions;
+    return shape.version;
+}
+
 std::unique_ptr<Sprite> Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
     auto s = std::make_unique<Sprite>();
     s->texture = Ptr<Texture2D>(texture);

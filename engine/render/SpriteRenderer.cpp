@@ -198,6 +198,40 @@ std::uint64_t quadRefreshes = 0;
 
 std::uint64_t SpriteRenderer::QuadRefreshes() { return quadRefreshes; }
 
+std::vector<Renderer::FieldPlace> SpriteRenderer::FrameFields(const SpriteRenderer& r) {
+    std::vector<FieldPlace> out;
+    AddFieldPlaces(r, out);
+    auto place = [&](const auto& field, const char* name, bool frame) {
+        out.push_back({name, static_cast<std::size_t>(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&r)),
+                       sizeof field, frame});
+    };
+    place(r.flipX, "flipX", true);
+    place(r.flipY, "flipY", true);
+    place(r.quadValid, "quadValid", true);
+    place(r.drawMode, "drawMode", true);
+    place(r.color, "color", true);
+    place(r.size, "size", true);
+    place(r.sprite, "sprite", true);
+    place(r.quadSeen, "quadSeen", true);
+    place(r.drawModeSeen, "drawModeSeen", true);
+    place(r.flipXSeen, "flipXSeen", true);
+    place(r.flipYSeen, "flipYSeen", true);
+    place(r.itemTint, "itemTint", true);
+    place(r.itemSeen, "itemSeen", true);
+    place(r.itemStamp, "itemStamp", true);
+    place(r.quadBounds, "quadBounds", true);
+    place(r.quadDepth, "quadDepth", false);
+    place(r.itemTintSeen, "itemTintSeen", false);
+    place(r.itemFields, "itemFields", false);
+    place(r.itemCorners, "itemCorners", false);
+    place(r.quadPos, "quadPos", false);
+    place(r.quadUV, "quadUV", false);
+    place(r.quadLo, "quadLo", false);
+    place(r.quadHi, "quadHi", false);
+    place(r.quadFar, "quadFar", false);
+    return out;
+}
+
 namespace {
 // Equal bytes: the same inputs, so the same result bit for bit. Values equal in another form
 // (0 and -0) only count as a change. Compared a word at a time, without a branch per float.
@@ -209,13 +243,9 @@ template <class T>
 }  // namespace
 
 [[gnu::always_inline]] inline bool SpriteRenderer::SameShape(const Sprite* s) const {
-    // QuadInputs' equality but for the stamp, field by field against the last, without building a fresh one.
-    const QuadInputs& q = quadSeen;
-    if (q.sprite != s || q.flipX != flipX || q.flipY != flipY || q.drawMode != drawMode || !SameBytes(q.size, size)) return false;
-    if (!s) return true;
-    const Texture2D* tex = s->texture.get();
-    return SameBytes(q.rect, s->rect) && SameBytes(q.pivot, s->pivot) && SameBytes(q.pixelsPerUnit, s->pixelsPerUnit) &&
-           q.textureWidth == (tex ? tex->width() : 0) && q.textureHeight == (tex ? tex->height() : 0);
+    // The draw mode compared as an int: a value past a byte never matches the byte kept.
+    return quadSeen.spriteShape == (s ? s->ShapeVersion() : 0) && flipXSeen == flipX && flipYSeen == flipY &&
+           drawModeSeen == static_cast<int>(drawMode) && SameBytes(quadSeen.size, size);
 }
 
 [[gnu::always_inline]] inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
@@ -229,28 +259,17 @@ bool SpriteRenderer::RefreshQuad(const Transform& t) const {
     const Sprite* s = sprite.get();
     const std::uint64_t stamp = t.worldStamp();
     ++quadRefreshes;
+    // The kept item was made from the old quad (wherever the refresh was asked for: bounds() too).
+    itemTint = ItemTint::None;
     // A move keeps the local quad and uvs: everything they come from is compared here.
     const bool sameShape = quadValid && s && SameShape(s);
-    if (sameShape) {
-        quadSeen.worldStamp = stamp;
-    } else {
-        QuadInputs now;
-        now.worldStamp = stamp;
-        now.sprite = s;
-        if (s) {
-            now.rect = s->rect;
-            now.pivot = s->pivot;
-            now.pixelsPerUnit = s->pixelsPerUnit;
-            if (const Texture2D* tex = s->texture.get()) {
-                now.textureWidth = tex->width();
-                now.textureHeight = tex->height();
-            }
-        }
-        now.flipX = flipX;
-        now.flipY = flipY;
-        now.drawMode = drawMode;
-        now.size = size;
-        quadSeen = now;
+    quadSeen.worldStamp = stamp;
+    if (!sameShape) {
+        quadSeen.spriteShape = s ? s->ShapeVersion() : 0;
+        quadSeen.size = size;
+        drawModeSeen = static_cast<unsigned char>(drawMode);
+        flipXSeen = flipX;
+        flipYSeen = flipY;
     }
     quadValid = true;
     if (!s) {
@@ -367,7 +386,7 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
         return bounds();
     }
     const Transform& t = *transform();
-    bool moved = !QuadUnchanged(t) && RefreshQuad(t);
+    if (!QuadUnchanged(t)) RefreshQuad(t);
     const Sprite* s = sprite.get();
     if (!s || !s->texture) return quadBounds;
     MaterialEffects fx = EffectsOf(*this);
@@ -381,23 +400,23 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
         return quadBounds;
     }
     // Compared where they are (a copy made on the stack to compare would be read back before
-    // its writes settle); without a material or block the tint is white.
-    static const Color white = Color::white();
+    // its writes settle); without a material or block the tint is white, and only that is kept.
     const bool plain = !sharedMaterial.get() && !HasPropertyBlock();
     const int layerValue = sortingLayerValue(), objectLayer = gameObject()->layer;
     const ItemInputs& seen = itemSeen;
-    const bool same = itemValid && SameBytes(seen.color, color) && SameBytes(seen.tint, plain ? white : fx.tint) &&
-                      seen.sortingLayer == layerValue && seen.sortingOrder == sortingOrder && seen.objectLayer == objectLayer;
-    if (moved || !same) {
+    const bool sameTint = plain ? itemTint == ItemTint::White : itemTint == ItemTint::Kept && SameBytes(itemTintSeen, fx.tint);
+    const bool same = sameTint && SameBytes(seen.color, color) && seen.sortingLayer == layerValue && seen.sortingOrder == sortingOrder &&
+                      seen.objectLayer == objectLayer;
+    if (!same) {
         // The fields and corners SubmitQuad gives the same quad.
-        const ItemInputs now{color, fx.tint, layerValue, sortingOrder, objectLayer};
-        itemSeen = now;
-        itemValid = true;
+        itemSeen = ItemInputs{layerValue, sortingOrder, objectLayer, color};
+        itemTint = plain ? ItemTint::White : ItemTint::Kept;
+        itemTintSeen = fx.tint;
         itemFields = WorldSortFields{};
-        itemFields.sortingLayer = now.sortingLayer;
-        itemFields.sortingOrder = now.sortingOrder;
+        itemFields.sortingLayer = layerValue;
+        itemFields.sortingOrder = sortingOrder;
         itemFields.depth = quadDepth;
-        itemFields.objectLayer = now.objectLayer;
+        itemFields.objectLayer = objectLayer;
         itemFields.sortKey = DrawList::SortKey(itemFields);
         Color c = color * fx.tint;
         for (int i = 0; i < 4; ++i) itemCorners[i] = {quadPos[i], c, quadUV[i]};

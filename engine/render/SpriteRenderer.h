@@ -10,15 +10,29 @@ namespace kesh {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
-class SpriteRenderer : public Renderer {
+// The bytes an unchanged sprite's frame reads (BuildFrame's loop, BuildDrawAndBounds, the visibility
+// notice) lie in cache lines 1-4 of the object (aligned to a line), everything else after them:
+//    72 Component: owner, ownerCore      88 Behaviour: enabled
+//    89 Renderer: hasBlock, plainSprite, visible, layerVersionSeen, sortingOrder, layerValueSeen
+//   104 sortingLayerName  136 sharedMaterial  160 layerNameSeen  168 extras  176 forceRenderingOff
+//   177 SpriteRenderer: flipX, flipY, quadValid, drawMode  184 color  200 size  208 sprite
+//   232 quadSeen (world stamp, sprite shape, size)  256 the seen draw mode and flips, itemTint
+//   260 itemSeen (layer, order, object layer, colour)  288 itemStamp  296 quadBounds  320 the rest.
+// FrameFields lists them; a test checks the places.
+class alignas(64) SpriteRenderer : public Renderer {
     KESH_OBJECT(SpriteRenderer, Renderer)
 public:
-    Ptr<Sprite> sprite;
-    Color color = Color::white();
     bool flipX = false, flipY = false;
+
+private:
+    mutable bool quadValid = false;
+
+public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Color color = Color::white();
     // World size used when the draw mode is not Simple.
     Vector2 size{1, 1};
+    Ptr<Sprite> sprite;
 
     Bounds bounds() const override;
     void BuildDraw(RenderContext& ctx) override;
@@ -30,20 +44,45 @@ public:
 
     // Times the cached quad and bounds were recomputed (all sprite renderers), for tests.
     static std::uint64_t QuadRefreshes();
+    // Where the fields of `r` lie, Renderer's included, for tests.
+    static std::vector<FieldPlace> FrameFields(const SpriteRenderer& r);
 
 private:
-    // What the cached quad and bounds were computed from; any difference recomputes them.
+    // What the cached quad and bounds were computed from besides the flips and draw mode; any
+    // difference recomputes them. The sprite is known by its shape version, which no other
+    // sprite ever has (0: no sprite).
     struct QuadInputs {
         std::uint64_t worldStamp = 0;
-        const Sprite* sprite = nullptr;
-        Rect rect;
-        Vector2 pivot;
-        float pixelsPerUnit = 0;
-        int textureWidth = 0, textureHeight = 0;
-        bool flipX = false, flipY = false;
-        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        std::uint64_t spriteShape = 0;
         Vector2 size;
     };
+    mutable QuadInputs quadSeen;
+    mutable unsigned char drawModeSeen = 0;
+    mutable bool flipXSeen = false, flipYSeen = false;
+    // The tint of the kept item: white (no material, no block) or itemTintSeen; None: no item kept,
+    // or not for the current quad (RefreshQuad sets it).
+    enum class ItemTint : unsigned char { None, White, Kept };
+    mutable ItemTint itemTint = ItemTint::None;
+    // The last one-quad item (no sorting group, no lights, no outline), with what it was made
+    // from besides the quad and the tint; any difference, or a recomputed quad, makes it again.
+    struct ItemInputs {
+        int sortingLayer = 0, sortingOrder = 0, objectLayer = 0;
+        Color color;
+    };
+    ItemInputs itemSeen;
+    std::uint64_t itemStamp = 0;  // DrawList::NewQuadStamp, new for every change
+    mutable Bounds quadBounds;
+
+    // Past the fields the frame reads of an unchanged sprite.
+    mutable float quadDepth = 0;  // the transform's world z
+    Color itemTintSeen;           // the tint of a kept item made with a material or block
+    WorldSortFields itemFields;
+    DrawVertex itemCorners[4];
+    mutable Vector2 quadPos[4], quadUV[4];
+    // The local quad (LocalQuad) and its far corner as AddGrid sums it, kept while the sprite's
+    // shape, the flips, draw mode and size are the seen ones.
+    mutable Vector2 quadLo, quadHi, quadFar;
+
     // Brings the cached quad (world corners and uvs of a one-quad draw) and bounds up to date.
     void RefreshQuad() const { RefreshQuad(*transform()); }
     // True when the quad was recomputed.
@@ -57,28 +96,6 @@ private:
     static Bounds QuadBounds(const Matrix4x4& m, Vector2 lo, Vector2 hi);
     // QuadBounds of the quad whose world corners (WorldCorners' order) are `c`.
     static Bounds CornerBounds(const Matrix4x4& m, const Vector3 c[4]);
-    mutable QuadInputs quadSeen;
-    mutable bool quadValid = false;
-    mutable Bounds quadBounds;
-    mutable float quadDepth = 0;  // the transform's world z
-
-    // The last one-quad item (no sorting group, no lights, no outline), with what it was made
-    // from besides the quad; any difference, or a recomputed quad, makes it again.
-    struct ItemInputs {
-        Color color, tint;
-        int sortingLayer = 0, sortingOrder = 0, objectLayer = 0;
-        bool operator==(const ItemInputs&) const = default;
-    };
-    ItemInputs itemSeen;
-    bool itemValid = false;
-    std::uint64_t itemStamp = 0;  // DrawList::NewQuadStamp, new for every change
-    WorldSortFields itemFields;
-    DrawVertex itemCorners[4];
-    // Past the fields the frame reads of an unchanged sprite.
-    mutable Vector2 quadPos[4], quadUV[4];
-    // The local quad (LocalQuad) and its far corner as AddGrid sums it, kept while the sprite's
-    // fields, the flips, draw mode and size are the ones in `quadSeen`.
-    mutable Vector2 quadLo, quadHi, quadFar;
 
     // Nine-slice (borders kept, middle stretched) or tiled quads over the draw size.
     void AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const;

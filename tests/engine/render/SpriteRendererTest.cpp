@@ -1,6 +1,8 @@
 // The sprite renderer keeps its world quad and bounds from frame to frame: after every kind of
 // change, what a frame draws must equal what a renderer without a cache draws.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -127,6 +129,24 @@ protected:
     }
 
 public:  // the cases below change the scene through a reference
+    Texture2D* NewTexture(int w, int h) {
+        textures.push_back(std::make_unique<Texture2D>(w, h));
+        textures.back()->SetPixels(std::vector<Color>(static_cast<size_t>(w) * h, Color(0.5f, 1, 1, 1)));
+        textures.back()->Apply();
+        return textures.back().get();
+    }
+    Sprite* NewSprite(Texture2D* tex, Rect rect, Vector2 pivot) {
+        sprites.push_back(Sprite::Create(tex, rect, pivot));
+        return sprites.back().get();
+    }
+    void DropTexture(const Texture2D* t) {
+        for (auto& kept : textures)
+            if (kept.get() == t) kept.reset();
+    }
+    void DropSprite(const Sprite* s) {
+        for (auto& kept : sprites)
+            if (kept.get() == s) kept.reset();
+    }
     GameObject *grand = nullptr, *parent = nullptr, *other = nullptr;
     SpriteRenderer* r = nullptr;
     Sprite* art = nullptr;
@@ -184,6 +204,32 @@ TEST_F(SpriteQuadCache, EveryKindOfChangeDrawsWhatAFreshRendererDraws) {
         {"pixels per unit edited", [](SpriteQuadCache& s) { s.art->pixelsPerUnit = 64; }, true},
         {"texture resized", [](SpriteQuadCache& s) { s.art->texture->Reinitialize(128, 64); }, true},
         {"texture swapped", [](SpriteQuadCache& s) { s.art->texture = s.alt->texture; }, true},
+        {"texture swapped for one of the same size", [](SpriteQuadCache& s) { s.art->texture = Ptr<Texture2D>(s.NewTexture(32, 32)); },
+         true},
+        {"texture destroyed", [](SpriteQuadCache& s) { s.DropTexture(s.art->texture.get()); }, true},
+        {"texture destroyed and another of its size given",
+         [](SpriteQuadCache& s) {
+             s.DropTexture(s.art->texture.get());
+             s.art->texture = Ptr<Texture2D>(s.NewTexture(32, 32));
+         },
+         true},
+        {"sprite destroyed", [](SpriteQuadCache& s) { s.DropSprite(s.art); }, true},
+        // Made after the old one is gone, so it may take its address.
+        {"sprite destroyed and a new one given",
+         [](SpriteQuadCache& s) {
+             Texture2D* tex = s.art->texture.get();
+             s.DropSprite(s.art);
+             s.art = s.NewSprite(tex, {2, 4, 16, 24}, {0.5f, 0.5f});
+             s.r->sprite = Ptr<Sprite>(s.art);
+         },
+         true},
+        {"sprite rect, pivot and pixels per unit edited together",
+         [](SpriteQuadCache& s) {
+             s.art->rect = {1, 2, 30, 28};
+             s.art->pivot = {0.5f, 0.5f};
+             s.art->pixelsPerUnit = 50;
+         },
+         true},
         {"flipped in x", [](SpriteQuadCache& s) { s.r->flipX = true; }, true},
         {"flipped in y", [](SpriteQuadCache& s) { s.r->flipY = true; }, true},
         {"sliced at a size",
@@ -425,12 +471,43 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
              s.parent->transform()->SetLocalPosition({-2, 0, 1});
          }},
         {"re-parented", none, [](SpriteFrameCache& s) { s.b->transform()->SetParent(s.other->transform(), true); }},
+        // The quad is made again outside the frame: the kept item must not stay that of the old one.
+        {"moved and its bounds asked for before the frame", none,
+         [](SpriteFrameCache& s) {
+             s.b->transform()->SetPosition({1.5f, -1, 0.25f});
+             s.b->bounds();
+         }},
+        {"parent moved and a child's bounds asked for", none,
+         [](SpriteFrameCache& s) {
+             s.other->transform()->SetLocalEulerAngles({0, 0, -60});
+             s.c->bounds();
+         }},
         {"sprite swapped", none, [](SpriteFrameCache& s) { s.a->sprite = Ptr<kesh::Sprite>(s.art); }},
         {"shared sprite edited", none,
          [](SpriteFrameCache& s) {
              s.art->pivot = {0.9f, 0.1f};
          }},
         {"texture swapped in a sprite", none, [](SpriteFrameCache& s) { s.art->texture = s.alt->texture; }},
+        {"texture swapped in a sprite for one of the same size", none,
+         [](SpriteFrameCache& s) { s.art->texture = Ptr<Texture2D>(s.NewTexture(32, 32)); }},
+        {"texture of a shared sprite resized", none, [](SpriteFrameCache& s) { s.alt->texture->Reinitialize(32, 32); }},
+        {"texture of a shared sprite destroyed", none, [](SpriteFrameCache& s) { s.DropTexture(s.alt->texture.get()); }},
+        // One renderer takes the sprite's new shape before the frame; the other must still see it changed.
+        {"shared sprite edited between its renderers' looks", none,
+         [](SpriteFrameCache& s) {
+             s.alt->pivot = {0.1f, 0.8f};
+             s.a->bounds();
+             s.alt->rect = {0, 0, 24, 16};
+             s.c->bounds();
+             s.alt->pixelsPerUnit = 40;
+         }},
+        {"sprite destroyed and a new one made for its renderers", none,
+         [](SpriteFrameCache& s) {
+             Texture2D* tex = s.alt->texture.get();
+             s.DropSprite(s.alt);
+             s.alt = s.NewSprite(tex, {0, 0, 20, 10}, {0.5f, 0.5f});
+             s.a->sprite = Ptr<kesh::Sprite>(s.alt);
+         }},
         {"flips", none,
          [](SpriteFrameCache& s) {
              s.c->flipX = true;
@@ -470,6 +547,38 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
              s.a->sortingLayerName = "Back";
          },
          [](SpriteFrameCache& s) { s.a->sortingLayerName = "Fore"; }},
+        // The longest name kept in place, the shortest one kept aside, and names moving between the two.
+        {"seven-byte sorting layer name edited in its last byte",
+         [](SpriteFrameCache& s) {
+             SortingLayers::Set({"Back", "Default", "Front", "Middle1", "Middle2"});
+             s.c->sortingLayerName = "Middle1";
+         },
+         [](SpriteFrameCache& s) { s.c->sortingLayerName.back() = '2'; }},
+        {"eight-byte sorting layer name edited in its last byte",
+         [](SpriteFrameCache& s) {
+             SortingLayers::Set({"Back", "Layer-08", "Default", "Front", "Layer-09"});
+             s.c->sortingLayerName = "Layer-08";
+         },
+         [](SpriteFrameCache& s) { s.c->sortingLayerName.back() = '9'; }},
+        {"long sorting layer name cut short in place",
+         [](SpriteFrameCache& s) {
+             SortingLayers::Set({"Back", "Default", "FrontDetail", "Front"});
+             s.c->sortingLayerName = "FrontDetail";
+         },
+         [](SpriteFrameCache& s) { s.c->sortingLayerName.resize(5); }},
+        {"short sorting layer name grown long in place",
+         [](SpriteFrameCache& s) {
+             SortingLayers::Set({"Back", "Default", "Front", "FrontDetail"});
+             s.c->sortingLayerName = "Front";
+         },
+         [](SpriteFrameCache& s) { s.c->sortingLayerName += "Detail"; }},
+        {"two long sorting layer names swapped",
+         [](SpriteFrameCache& s) {
+             SortingLayers::Set({"Back", "BackgroundFar", "Default", "Front", "ForegroundNear"});
+             s.a->sortingLayerName = "BackgroundFar";
+             s.c->sortingLayerName = "ForegroundNear";
+         },
+         [](SpriteFrameCache& s) { std::swap(s.a->sortingLayerName, s.c->sortingLayerName); }},
         {"sorting layer name set again to the same text", [](SpriteFrameCache& s) { s.b->sortingLayerName = "Front"; },
          [](SpriteFrameCache& s) { s.b->sortingLayerName = std::string("Fr") + "ont"; }},
         {"the same layer list set again", [](SpriteFrameCache& s) { s.c->sortingLayerName = "Front"; },
@@ -490,9 +599,31 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
          [theGroup](SpriteFrameCache& s) { theGroup(s)->SetEnabled(true); }},
         {"sorting group removed", group, [theGroup](SpriteFrameCache& s) { DestroyImmediate(theGroup(s)); }},
         {"sorting group reordered", group, [theGroup](SpriteFrameCache& s) { theGroup(s)->sortingOrder = -3; }},
+        // Drawn another way for a frame in which it moved, then back to the kept item.
+        {"moved under a sorting group, the group then removed", none,
+         [group, theGroup](SpriteFrameCache& s) {
+             group(s);
+             Engine::Step(1);
+             s.b->transform()->SetLocalPosition({0.75f, -0.5f, 0});
+             Engine::Step(1);
+             DestroyImmediate(theGroup(s));
+         }},
+        {"moved while a material gave its texture, the material then removed", none,
+         [](SpriteFrameCache& s) {
+             Material* m = s.NewMaterial(Color::white());
+             m->SetTexture("_MainTex", s.alt->texture.get());
+             s.b->sharedMaterial = Ptr<Material>(m);
+             Engine::Step(1);
+             s.b->transform()->SetLocalPosition({0.75f, -0.5f, 0});
+             Engine::Step(1);
+             s.b->sharedMaterial = nullptr;
+         }},
         {"material set", none, [](SpriteFrameCache& s) { s.a->sharedMaterial = Ptr<Material>(s.NewMaterial(Color(0.5f, 1, 1, 1))); }},
         {"material edited in place", [](SpriteFrameCache& s) { s.a->sharedMaterial = Ptr<Material>(s.NewMaterial(Color(0.5f, 1, 1, 1))); },
          [](SpriteFrameCache& s) { s.a->sharedMaterial->SetColor("_Color", Color(1, 1, 0.25f, 0.5f)); }},
+        {"material removed", [](SpriteFrameCache& s) { s.a->sharedMaterial = Ptr<Material>(s.NewMaterial(Color(0.5f, 1, 1, 1))); },
+         [](SpriteFrameCache& s) { s.a->sharedMaterial = nullptr; }},
+        {"white material set", none, [](SpriteFrameCache& s) { s.b->sharedMaterial = Ptr<Material>(s.NewMaterial(Color::white())); }},
         {"material's texture", none,
          [](SpriteFrameCache& s) {
              Material* m = s.NewMaterial(Color::white());
@@ -627,6 +758,29 @@ TEST_F(SpriteQuadCache, RenderersDestroyedBetweenAndDuringFramesLeaveTheListRigh
     EXPECT_EQ(orders(), (std::vector<int>{0, 9}));
     Step(1);
     EXPECT_EQ(orders(), (std::vector<int>{0, 9}));
+}
+
+// What an unchanged sprite's frame reads of its renderer lies in lines 1-4 of it (the object
+// starts a line; line 0 is the object's own), and nothing else is mixed in but a pointer.
+TEST_F(SpriteQuadCache, AnUnchangedFramesFieldsLieInFourCacheLines) {
+    constexpr std::size_t Line = 64, First = Line, End = 5 * Line;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(r) % Line, 0u);
+    std::vector<Renderer::FieldPlace> fields = SpriteRenderer::FrameFields(*r);
+    std::size_t frameEnd = 0, mixedIn = 0;
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.name);
+        EXPECT_LE(f.offset + f.size, sizeof(SpriteRenderer));
+        if (!f.frame) continue;
+        EXPECT_GE(f.offset, First);
+        EXPECT_LE(f.offset + f.size, End);
+        frameEnd = std::max(frameEnd, f.offset + f.size);
+    }
+    for (const auto& f : fields)
+        if (!f.frame && f.offset < frameEnd) mixedIn += f.size;
+    EXPECT_LE(mixedIn, sizeof(void*));
+    // No two places overlap: the offsets are those of distinct members.
+    std::sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    for (size_t i = 1; i < fields.size(); ++i) EXPECT_LE(fields[i - 1].offset + fields[i - 1].size, fields[i].offset) << fields[i].name;
 }
 
 }  // namespace kesh::test
