@@ -65,14 +65,14 @@ Tween* Tween::SetEase(Ease value) {
 
 Tween* Tween::SetEase(Ease value, float overshootValue) {
     SetEase(value);
-    overshoot = overshootValue;
+    x->overshoot = overshootValue;
     return this;
 }
 
 Tween* Tween::SetEase(Ease value, float amplitude, float periodValue) {
     SetEase(value);
-    overshoot = amplitude;
-    period = periodValue;
+    x->overshoot = amplitude;
+    x->period = periodValue;
     return this;
 }
 
@@ -170,7 +170,7 @@ float Tween::OtherEase(float t) const {
         if (x->easeFunction) return x->easeFunction(t);
         return t;
     }
-    return Evaluate(ease, t, overshoot, period);
+    return Evaluate(ease, t, x->overshoot, x->period);
 }
 
 void Tween::EnsureStarted() {
@@ -338,8 +338,8 @@ void Tween::ResetForPool() {
     loopType = LoopType::Restart;
     updateType = UpdateType::Normal;
     ease = Ease::OutQuad;
-    overshoot = 1.70158f;
-    period = 0.3f;
+    x->overshoot = 1.70158f;
+    x->period = 0.3f;
     x->curve.reset();
     x->easeFunction = nullptr;
     playing = true;

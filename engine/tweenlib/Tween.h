@@ -141,7 +141,6 @@ private:
     int loops = 1, completedLoops = 0;
     UpdateType updateType = UpdateType::Normal;
     Ease ease = Ease::OutQuad;
-    float overshoot = 1.70158f, period = 0.3f;
     bool playing = true, started = false, startupDone = false, complete = false, killed = false;
     bool autoKill = true, pooled = false, hasTargetHandle = false;
     Sequence* parent = nullptr;
@@ -152,6 +151,8 @@ protected:
     // What an update rarely reads; each kind of tween keeps it after its own hot data.
     struct Extras {
         uint32_t serial = 0;
+        // The back overshoot (or flash count) and elastic period of the ease, read only by the eases that use them.
+        float overshoot = 1.70158f, period = 0.3f;
         const void* target = nullptr;
         std::unique_ptr<AnimationCurve> curve;
         std::function<float(float)> easeFunction;
@@ -224,12 +225,14 @@ public:
     // Runs from `fromValue` to the end given at creation; shown at once when `setImmediately`.
     Tweener* From(T fromValue, bool setImmediately = true);
 
-    T startValue{}, endValue{}, changeValue{};
-    Getter getter;
+    // What a frame's step reads lies right after the tween's own fields: the setter and the values.
     Setter setter;
+    T startValue{}, endValue{};
+    VectorMotion motion = VectorMotion::Straight;
+    T changeValue{};
+    Getter getter;
 
     // Vector3 motions (punch, shake, path): points relative to the start, and their settings.
-    VectorMotion motion = VectorMotion::Straight;
     std::vector<Vector3> points;
     std::vector<float> lengths;  // path: cumulative length at each point
     Vector3 strength{};
