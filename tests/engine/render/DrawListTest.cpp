@@ -381,6 +381,7 @@ struct Quad {
     WorldSortFields fields;
     float x = 0;
     std::uint64_t stamp = 0;
+    bool built = false;  // added by BeginQuad and CommitWorld instead
 };
 
 Quad MakeQuad(int layer, int order, float depth, int tag) {
@@ -467,6 +468,24 @@ TEST(DrawListTest, TheKeptOrderOfStampedQuadsEqualsAFullSortAfterEveryEdit) {
         {"an item more", [](std::vector<Quad>& v) { v.push_back(MakeQuad(0, -5, 0, 30)); }, nullptr, false},
         {"the same count, another item", [](std::vector<Quad>& v) { v.back() = MakeQuad(9, 9, 0, 31); }, nullptr, false},
         {"unchanged again", none, nullptr, true},
+        {"a quad now built in place, moved",
+         [](std::vector<Quad>& v) {
+             Quad& q = Tagged(v, 10);
+             q.built = true;
+             q.fields.sortingLayer = 0;
+             q.fields.sortingOrder = -20;
+             Touch(q);
+         },
+         nullptr, false},
+        {"built in place again", none, nullptr, true},
+        {"built in place, moved back",
+         [](std::vector<Quad>& v) {
+             Quad& q = Tagged(v, 10);
+             q.fields.sortingLayer = 2;
+             q.fields.sortingOrder = 2;
+             Touch(q);
+         },
+         nullptr, false},
         {"an order edited in place", none,
          [&](Items items) {
              at(items, 10).sortingLayer = 0;
@@ -513,7 +532,14 @@ TEST(DrawListTest, TheKeptOrderOfStampedQuadsEqualsAFullSortAfterEveryEdit) {
         for (const Quad& q : quads) {
             DrawVertex v[4];
             Corners(v, q.x);
-            list.AddQuad(q.fields, v, nullptr, q.stamp);
+            if (q.built) {
+                WorldDrawItem& w = list.BeginQuad();
+                static_cast<WorldSortFields&>(w) = q.fields;
+                std::copy(v, v + 4, w.mesh.vertices.begin());
+                list.CommitWorld();
+            } else {
+                list.AddQuad(q.fields, v, nullptr, q.stamp);
+            }
         }
         if (f.inPlace) f.inPlace(list.WorldMutable());
         const std::uint64_t kept = list.ReusedSorts();
