@@ -208,15 +208,18 @@ void UserLoginWindow::OnClickConfirm() {
     if (isBusy) return;
     isBusy = true;
     Ptr<UserLoginWindow> self(this);
+    // A window cleaned away is destroyed at the end of its frame: a reply arriving before then is
+    // not its either (it would keep the password the player left with the window).
+    auto open = [](const Ptr<UserLoginWindow>& w) { return w && !w->gameObject()->IsDestroyPending(); };
     Login(
         account ? account->GetInputValue() : "", passWord ? passWord->GetInputValue() : "",
-        [self](const LoginSuccessResponse& reply) {
+        [self, open](const LoginSuccessResponse& reply) {
             isBusy = false;
-            if (self) self->OnLoginSuccess(reply);
+            if (open(self)) self->OnLoginSuccess(reply);
         },
-        [self](const FailResponse& reply) {
+        [self, open](const FailResponse& reply) {
             isBusy = false;
-            if (self) self->OnLoginFail(reply);
+            if (open(self)) self->OnLoginFail(reply);
         });
 }
 

@@ -232,6 +232,21 @@ TEST_F(AccountLoginSystemTest, ALoginWindowGoneBeforeItsReplyIsNotReachedAndTheK
     EXPECT_FALSE(SecretStore::Get(UserLoginWindow::PasswordKey));
 }
 
+// The reply is already waiting when the window is cleaned away: it is delivered in the frame the
+// window is still being destroyed in, and must not reach it either.
+TEST_F(AccountLoginSystemTest, AReplyDeliveredWhileItsWindowIsBeingDestroyedIsNotReached) {
+    UserLoginWindow* w = OpenLogin();
+    Fill(w, fake::ServiceFake::Account, fake::ServiceFake::Password, true, true);
+    w->OnClickConfirm();
+    ASSERT_TRUE(HttpClient::WaitForCompletion(20));
+    ALGUIControl::CleanWindow(UserLoginWindow::WINDOW_NAME);
+    HttpClient::DeliverCompletions();
+    EXPECT_FALSE(UserLoginWindow::isBusy);
+    EXPECT_FALSE(SecretStore::Get(UserLoginWindow::PasswordKey));
+    Settle();
+    EXPECT_FALSE(SecretStore::Get(UserLoginWindow::PasswordKey));
+}
+
 TEST_F(AccountLoginSystemTest, StartingTwiceMakesOneCanvasAndLeavesTheOtherKitAlone) {
     GameObject* canvas = ALCanvas::Instance().canvasObject.get();
     ASSERT_TRUE(canvas);
