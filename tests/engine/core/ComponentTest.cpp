@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace kesh;
