@@ -64,26 +64,19 @@ int Renderer::LookUpLayerValue() const {
     return layerValueSeen;
 }
 
-namespace {
-template <class O, class F>
-Renderer::FieldPlace Place(const O& o, const F& field, const char* name, bool frame) {
-    return {name, static_cast<std::size_t>(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&o)), sizeof(F), frame};
-}
-}  // namespace
-
 void Renderer::AddFieldPlaces(const Renderer& r, std::vector<FieldPlace>& out) {
-    out.push_back(Place(r, r.hasBlock, "hasBlock", true));
-    out.push_back(Place(r, r.plainSprite, "plainSprite", true));
-    out.push_back(Place(r, r.visible, "visible", true));
-    out.push_back(Place(r, r.layerVersionSeen, "layerVersionSeen", true));
-    out.push_back(Place(r, r.sortingOrder, "sortingOrder", true));
-    out.push_back(Place(r, r.layerValueSeen, "layerValueSeen", true));
-    out.push_back(Place(r, r.sortingLayerName, "sortingLayerName", true));
-    out.push_back(Place(r, r.sharedMaterial, "sharedMaterial", true));
-    out.push_back(Place(r, r.layerNameSeen, "layerNameSeen", true));
+    out.push_back(PlaceOf(r, r.hasBlock, "hasBlock", true));
+    out.push_back(PlaceOf(r, r.plainSprite, "plainSprite", true));
+    out.push_back(PlaceOf(r, r.visible, "visible", true));
+    out.push_back(PlaceOf(r, r.layerVersionSeen, "layerVersionSeen", true));
+    out.push_back(PlaceOf(r, r.sortingOrder, "sortingOrder", true));
+    out.push_back(PlaceOf(r, r.layerValueSeen, "layerValueSeen", true));
+    out.push_back(PlaceOf(r, r.sortingLayerName, "sortingLayerName", true));
+    out.push_back(PlaceOf(r, r.sharedMaterial, "sharedMaterial", true));
+    out.push_back(PlaceOf(r, r.layerNameSeen, "layerNameSeen", true));
     // Only its pointer is in the object; what it points to is read while a block or a long name is set.
-    out.push_back(Place(r, r.extras, "extras", false));
-    out.push_back(Place(r, r.forceRenderingOff, "forceRenderingOff", true));
+    out.push_back(PlaceOf(r, r.extras, "extras", false));
+    out.push_back(PlaceOf(r, r.forceRenderingOff, "forceRenderingOff", true));
 }
 
 Material* Renderer::material() {

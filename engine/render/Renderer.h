@@ -146,6 +146,12 @@ public:
 protected:
     // The places of Renderer's own fields in `r`.
     static void AddFieldPlaces(const Renderer& r, std::vector<FieldPlace>& out);
+    // The place of `field`, a member of `o`.
+    template <class O, class F>
+    static FieldPlace PlaceOf(const O& o, const F& field, const char* name, bool frame) {
+        return {name, static_cast<std::size_t>(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&o)), sizeof(F),
+                frame};
+    }
 
 private:
     friend struct EngineAccess;

@@ -6,12 +6,21 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Texture2D.h"
 
 namespace kesh {
+
+// Equal bytes: the same inputs, so the same result bit for bit. Values equal in another form
+// (0 and -0) only count as a change. Compared a word at a time, without a branch per float.
+template <class T>
+[[gnu::always_inline]] inline bool SameBytes(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 class Sprite : public Asset {
     KESH_OBJECT(Sprite, Asset)
@@ -56,10 +65,6 @@ private:
         std::shared_ptr<ObjectHandle> textureHandle;
         std::uint64_t version = 0;
     };
-    template <class T>
-    static bool SameBytes(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
-    }
     // Equal bytes count as the same (0 and -0 differ).
     bool SameShape(const Texture2D* tex) const {
         return SameBytes(shape.rect, rect) && SameBytes(shape.pivot, pivot) && SameBytes(shape.pixelsPerUnit, pixelsPerUnit) &&

@@ -201,10 +201,7 @@ std::uint64_t SpriteRenderer::QuadRefreshes() { return quadRefreshes; }
 std::vector<Renderer::FieldPlace> SpriteRenderer::FrameFields(const SpriteRenderer& r) {
     std::vector<FieldPlace> out;
     AddFieldPlaces(r, out);
-    auto place = [&](const auto& field, const char* name, bool frame) {
-        out.push_back({name, static_cast<std::size_t>(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&r)),
-                       sizeof field, frame});
-    };
+    auto place = [&](const auto& field, const char* name, bool frame) { out.push_back(PlaceOf(r, field, name, frame)); };
     place(r.flipX, "flipX", true);
     place(r.flipY, "flipY", true);
     place(r.quadValid, "quadValid", true);
@@ -231,16 +228,6 @@ std::vector<Renderer::FieldPlace> SpriteRenderer::FrameFields(const SpriteRender
     place(r.quadFar, "quadFar", false);
     return out;
 }
-
-namespace {
-// Equal bytes: the same inputs, so the same result bit for bit. Values equal in another form
-// (0 and -0) only count as a change. Compared a word at a time, without a branch per float.
-template <class T>
-[[gnu::always_inline]] inline bool SameBytes(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
 
 [[gnu::always_inline]] inline bool SpriteRenderer::SameShape(const Sprite* s) const {
     // The draw mode compared as an int: a value past a byte never matches the byte kept.
