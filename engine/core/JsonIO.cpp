@@ -14,8 +14,13 @@ struct PlainContext : ReadContext, WriteContext {
 
 template <class J>
 std::optional<J> ParseAs(std::string_view text, bool quiet) {
-    auto j = J::parse(text, nullptr, false);
-    if (j.is_discarded()) {
+    J j;
+    try {
+        if (!jsonio_detail::ParseBounded(text, j, JsonIO::MaxDepth)) {
+            if (!quiet) Debug::LogError("JSON text nested deeper than " + std::to_string(JsonIO::MaxDepth) + " levels");
+            return std::nullopt;
+        }
+    } catch (const nlohmann::json::exception&) {
         if (!quiet) Debug::LogError("malformed JSON text");
         return std::nullopt;
     }

@@ -32,11 +32,17 @@ struct JsonReadResult {
 
 class JsonIO {
 public:
-    // Null on malformed text (logged as an error unless `quiet`).
+    // Deepest nesting of arrays and objects any reader accepts: deeper text is refused before a
+    // value is built, so nothing that copies, prints or compares a value can be driven into a deep
+    // recursion by what it reads.
+    static constexpr int MaxDepth = 256;
+
+    // Null on malformed or too deeply nested text (logged as an error unless `quiet`).
     static std::optional<nlohmann::json> Parse(std::string_view text, bool quiet = false);
     static std::optional<OrderedJson> ParseOrdered(std::string_view text, bool quiet = false);
 
-    // Text from `source` (a file name for messages); a syntax error names its line and column.
+    // Text from `source` (a file name for messages); a syntax error names its line and column, and
+    // nesting deeper than MaxDepth names the line and column where it passed the limit.
     // Inline so that the scene layer, which sits below this library, reads content with it.
     static JsonReadResult ParseNamed(std::string_view text, const std::string& source);
     // The whole file at `path`. Never logs: callers add what they were loading.
@@ -76,10 +82,77 @@ inline std::pair<int, int> JsonIO::LineColumn(std::string_view text, size_t offs
     return {line, static_cast<int>(offset - lineStart) + 1};
 }
 
+namespace jsonio_detail {
+// Builds the value as nlohmann's own reader does, but stops at the first array or object deeper
+// than the limit. The offset of the last token read is kept for the message.
+template <class J>
+class DepthLimitedSax : public nlohmann::detail::json_sax_dom_parser<J> {
+    using Base = nlohmann::detail::json_sax_dom_parser<J>;
+
+public:
+    DepthLimitedSax(J& root, int limit) : Base(root, true), limit_(limit) {}
+    bool start_object(std::size_t n) { return Enter() && Base::start_object(n); }
+    bool start_array(std::size_t n) { return Enter() && Base::start_array(n); }
+    bool end_object() { --depth_; return Base::end_object(); }
+    bool end_array() { --depth_; return Base::end_array(); }
+    bool tooDeep() const { return tooDeep_; }
+
+private:
+    bool Enter() {
+        if (++depth_ <= limit_) return true;
+        tooDeep_ = true;
+        return false;
+    }
+    int limit_;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
+
+// Byte offset where nesting first passes `limit` (brackets inside strings skipped).
+inline size_t DepthLimitOffset(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+// Parses `text` into `out`; throws nlohmann's parse_error on malformed text and returns false
+// (with `out` null) on text nested deeper than `limit`.
+template <class J>
+bool ParseBounded(std::string_view text, J& out, int limit) {
+    DepthLimitedSax<J> sax(out, limit);
+    bool ok = J::sax_parse(text, &sax);
+    if (!ok || sax.tooDeep()) {
+        out = J();
+        return false;
+    }
+    return true;
+}
+}  // namespace jsonio_detail
+
 inline JsonReadResult JsonIO::ParseNamed(std::string_view text, const std::string& source) {
     JsonReadResult r;
     try {
-        r.json = nlohmann::json::parse(text);
+        nlohmann::json value;
+        if (!jsonio_detail::ParseBounded(text, value, MaxDepth)) {
+            auto [line, column] = LineColumn(text, jsonio_detail::DepthLimitOffset(text, MaxDepth));
+            r.error = source + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                      ": nesting deeper than " + std::to_string(MaxDepth) + " levels";
+            return r;
+        }
+        r.json = std::move(value);
     } catch (const nlohmann::json::parse_error& e) {
         // The library counts the byte it stopped at from 1; point at that byte.
         auto [line, column] = LineColumn(text, e.byte > 0 ? e.byte - 1 : 0);

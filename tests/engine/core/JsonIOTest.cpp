@@ -34,6 +34,41 @@ TEST(JsonIOTest, SyntaxErrorsNameLineAndColumn) {
     EXPECT_EQ(ok.error, "");
 }
 
+// Nesting past the limit is refused by every parse entry point before a value is built, however
+// deep the text goes; brackets inside strings do not count, and the limit itself still reads.
+TEST(JsonIOTest, NestingPastTheLimitIsRefused) {
+    auto nested = [](int depth, const std::string& open, const std::string& close) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += open;
+        for (int i = 0; i < depth; ++i) s += close;
+        return s;
+    };
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {nested(JsonIO::MaxDepth, "[", "]"), true},
+        {nested(JsonIO::MaxDepth + 1, "[", "]"), false},
+        {nested(100000, "[", "]"), false},
+        {nested(100000, "{\"a\":", "}"), false},
+        {"[\"" + std::string(1000, '[') + "\"]", true},
+        {"{\"data\": " + nested(100000, "[", "") , false},  // unterminated as well as deep
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        JsonReadResult named = JsonIO::ParseNamed(c.text, "reply");
+        EXPECT_EQ(bool(named), c.reads) << named.error;
+        EXPECT_EQ(JsonIO::Parse(c.text, true).has_value(), c.reads);
+        EXPECT_EQ(JsonIO::ParseOrdered(c.text, true).has_value(), c.reads);
+        if (!c.reads) {
+            EXPECT_NE(named.error.find("nesting deeper than 256 levels"), std::string::npos) << named.error;
+        }
+    }
+    JsonReadResult deep = JsonIO::ParseNamed("[\n" + nested(JsonIO::MaxDepth + 1, "[", "]") + "]", "doc.json");
+    EXPECT_EQ(deep.error, "doc.json:2:256: nesting deeper than 256 levels");
+}
+
 TEST(JsonIOTest, ParseFileTellsAMissingFileFromAnUnreadableOne) {
     test::TempDir dir;
     JsonReadResult missing = JsonIO::ParseFile(dir.str() + "/none.json");
