@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -10,7 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunCommand.h"
-#include "tools/servicefake/ServiceFake.h"
+#include "tests/e2e/SampleContent.h"
 
 namespace fs = std::filesystem;
 
@@ -18,10 +20,11 @@ namespace {
 
 using RunResult = kesh::test::CommandResult;
 
-// Runs the game headless on the bundled content with its own data folder.
+// Runs the game headless with its own data folder, on the bundled content unless `extra` names
+// another.
 RunResult RunGame(const std::string& dataDir, const std::string& extra) {
-    std::string cmd = std::string(KESH_GAME_BINARY) + " --headless --content " + (kesh::test::SourceDir() / "content").string() +
-                      " --data-dir " + dataDir + " " + extra + " 2>&1";
+    std::string content = extra.find("--content ") == std::string::npos ? " --content " + (kesh::test::SourceDir() / "content").string() : "";
+    std::string cmd = std::string(KESH_GAME_BINARY) + " --headless" + content + " --data-dir " + dataDir + " " + extra + " 2>&1";
     return kesh::test::RunCommand(cmd);
 }
 
@@ -87,56 +90,82 @@ TEST(GameRun, DemoTourCapturesEverySampleScene) {
     EXPECT_TRUE(fs::exists(shots.path() / "final.png"));
 }
 
-// Each demo scene's own script drives it headless to its closing line.
-TEST(GameRun, DemoScriptsPass) {
-    struct Case {
-        const char* scene;
-        const char* script;
-        const char* passedLine;
-    };
-    const Case cases[] = {
-        {"UiDemo", "ui-demo.txt", "ui demo script passed"},
-        {"TypedTweenDemo", "typed-tween-demo.txt", "typed tween demo script passed"},
-        {"ScreensDemo", "screens-demo.txt", "screens demo script passed"},
-        {"AntiAddictionDemo", "anti-addiction-demo.txt", "anti-addiction demo script passed"},
-        {"MotionsDemo", "motions-demo.txt", "motions demo script passed"},
-        {"NetDemo", "net-demo.txt", "net demo script passed"},
-        {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
-        {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
-        {"GameStart", "game-start.txt", "game start script passed"},
-        {"StateMachineDemo", "state-machine-demo.txt", "state machine demo script passed"},
-        {"EventsDemo", "events-demo.txt", "events demo script passed"},
-        {"FrameworkSamplesHub", "framework-samples.txt", "framework samples script passed"},
-        {"SampleBench", "sample-bench.txt", "sample bench script passed"},
-        {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
-        {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
-        {"AreaDemo", "area-demo.txt", "area demo script passed"},
-        {"ServiceDemo", "service-demo.txt", "service demo script passed"},
-        {"GameStart", "coin-diary-demo.txt", "coin diary demo script passed"},
-        {"GameStart", "level-strip.txt", "level strip script passed"},
-        {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
-        {"GameStart", "menu-screens.txt", "menu screens script passed"},
-        {"GameStart", "achievements.txt", "achievements script passed"},
-        {"PlayTrackingDemo", "play-tracking-demo.txt", "play tracking demo script passed"},
-        {"AntiAddictionSamples", "anti-addiction-samples.txt", "anti-addiction samples script passed"},
-        {"GameStart", "prop-demo.txt", "prop demo script passed"},
-        {"GameStart", "hints-demo.txt", "hints demo script passed"},
-    };
+// Each demo scene's own script drives it headless to its closing line. One test per script, so
+// they run side by side and each has its own time limit.
+struct DemoScript {
+    const char* scene;
+    const char* script;
+    const char* passedLine;
+    enum Service { None, OwnPort, SamplePort };
+    Service service = None;  // the run talks to the sample's service address
+};
+
+const DemoScript demoScripts[] = {
+    {"UiDemo", "ui-demo.txt", "ui demo script passed"},
+    {"TypedTweenDemo", "typed-tween-demo.txt", "typed tween demo script passed"},
+    {"ScreensDemo", "screens-demo.txt", "screens demo script passed"},
+    {"AntiAddictionDemo", "anti-addiction-demo.txt", "anti-addiction demo script passed", DemoScript::OwnPort},
+    {"MotionsDemo", "motions-demo.txt", "motions demo script passed"},
+    {"NetDemo", "net-demo.txt", "net demo script passed"},
+    {"EffectsDemo", "effects-demo.txt", "effects demo script passed"},
+    {"NavigationDemo", "navigation-demo.txt", "navigation demo script passed"},
+    {"GameStart", "game-start.txt", "game start script passed", DemoScript::OwnPort},
+    {"StateMachineDemo", "state-machine-demo.txt", "state machine demo script passed"},
+    {"EventsDemo", "events-demo.txt", "events demo script passed"},
+    {"FrameworkSamplesHub", "framework-samples.txt", "framework samples script passed"},
+    {"SampleBench", "sample-bench.txt", "sample bench script passed"},
+    {"CurtainDemo", "curtain-demo.txt", "curtain demo script passed"},
+    {"TextEffectsDemo", "text-effects-demo.txt", "text effects demo script passed"},
+    {"AreaDemo", "area-demo.txt", "area demo script passed"},
+    {"ServiceDemo", "service-demo.txt", "service demo script passed", DemoScript::OwnPort},
+    {"GameStart", "coin-diary-demo.txt", "coin diary demo script passed", DemoScript::OwnPort},
+    {"GameStart", "level-strip.txt", "level strip script passed", DemoScript::OwnPort},
+    {"RoomViewsDemo", "room-views-demo.txt", "room views demo script passed"},
+    {"GameStart", "menu-screens.txt", "menu screens script passed", DemoScript::OwnPort},
+    {"GameStart", "achievements.txt", "achievements script passed", DemoScript::OwnPort},
+    {"PlayTrackingDemo", "play-tracking-demo.txt", "play tracking demo script passed", DemoScript::OwnPort},
+    {"AntiAddictionSamples", "anti-addiction-samples.txt", "anti-addiction samples script passed", DemoScript::SamplePort},
+    {"GameStart", "prop-demo.txt", "prop demo script passed", DemoScript::OwnPort},
+    {"GameStart", "hints-demo.txt", "hints demo script passed", DemoScript::OwnPort},
+};
+
+class DemoScriptRun : public testing::TestWithParam<DemoScript> {};
+
+TEST_P(DemoScriptRun, Passes) {
+    const DemoScript& c = GetParam();
     // The game's start downloads the kit settings from the sample's service address, as a run
-    // with the stand-in does; a stand-in already listening there serves as well.
-    kesh::fake::ServiceFake backEnd;
-    backEnd.Start(18089);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene);
-        kesh::test::TempDir data;
-        kesh::test::TempDir shots;
-        std::string script = (kesh::test::SourceDir() / "content/Scripts" / c.script).string();
-        RunResult r =
-            RunGame(data.str(), std::string("--scene ") + c.scene + " --frames 3000 --script " + script + " --screenshot " + shots.str());
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_NE(r.output.find(c.passedLine), std::string::npos) << r.output;
+    // with the stand-in does.
+    std::optional<kesh::test::SampleContent> sample;
+    std::string content, script = (kesh::test::SourceDir() / "content/Scripts" / c.script).string();
+    if (c.service != DemoScript::None) {
+        sample.emplace(c.service == DemoScript::SamplePort ? 18089 : 0);
+        ASSERT_TRUE(sample->ready());
+        content = sample->contentArg();
+        script = sample->script(c.script);
     }
+    kesh::test::TempDir data;
+    kesh::test::TempDir shots;
+    RunResult r = RunGame(data.str(), std::string("--scene ") + c.scene + content + " --frames 3000 --script " + script +
+                                          " --screenshot " + shots.str());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(c.passedLine), std::string::npos) << r.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(GameRun, DemoScriptRun, testing::ValuesIn(demoScripts), [](const auto& info) {
+    std::string name = info.param.script;
+    name = name.substr(0, name.find('.'));
+    std::string out;
+    bool upper = true;
+    for (char ch : name) {
+        if (ch == '-') {
+            upper = true;
+            continue;
+        }
+        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        upper = false;
+    }
+    return out;
+});
 
 TEST(GameRun, BadOptionsAreRefused) {
     kesh::test::TempDir data;

@@ -13,7 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunCommand.h"
-#include "tools/servicefake/ServiceFake.h"
+#include "tests/e2e/SampleContent.h"
 
 namespace fs = std::filesystem;
 
@@ -64,10 +64,11 @@ void ExpectStatusesSet(const Json& store, const char* file) {
 
 // The play's command line on the bundled content; `window` runs it in a window under a virtual X
 // server (real time, audio on SDL's dummy driver) instead of headless.
-std::string PlayCommand(const kesh::test::TempDir& data, const kesh::test::TempDir& shots, bool window) {
-    std::string game = std::string(KESH_GAME_BINARY) + (window ? "" : " --headless --frames 6000") + " --content " +
-                       (kesh::test::SourceDir() / "content").string() + " --scene GameStart --data-dir " + data.str() + " --script " +
-                       (kesh::test::SourceDir() / "content/Scripts/sample-game.txt").string() + " --screenshot " + shots.str();
+std::string PlayCommand(const kesh::test::SampleContent& sample, const kesh::test::TempDir& data, const kesh::test::TempDir& shots,
+                        bool window) {
+    std::string game = std::string(KESH_GAME_BINARY) + (window ? "" : " --headless --frames 6000") + sample.contentArg() +
+                       " --scene GameStart --data-dir " + data.str() + " --script " + sample.script("sample-game.txt") +
+                       " --screenshot " + shots.str();
     if (window) game = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + game;
     return game + " 2>&1";
 }
@@ -136,20 +137,20 @@ void ExpectPlayed(const kesh::test::CommandResult& r, const kesh::test::TempDir&
 }
 
 TEST(SampleGameRun, APlayFromStartToTheCreditsIsCapturedAndSaved) {
-    kesh::fake::ServiceFake backEnd;
-    backEnd.Start(18089);
+    kesh::test::SampleContent sample;
+    ASSERT_TRUE(sample.ready());
     kesh::test::TempDir data;
     kesh::test::TempDir shots;
-    ExpectPlayed(kesh::test::RunCommand(PlayCommand(data, shots, false)), data, shots);
+    ExpectPlayed(kesh::test::RunCommand(PlayCommand(sample, data, shots, false)), data, shots);
 }
 
 TEST(SampleGameRun, TheSamePlayRunsInAWindowWithSound) {
     if (kesh::test::RunCommand("command -v xvfb-run >/dev/null 2>&1").exitCode != 0) GTEST_SKIP() << "no xvfb-run";
-    kesh::fake::ServiceFake backEnd;
-    backEnd.Start(18089);
+    kesh::test::SampleContent sample;
+    ASSERT_TRUE(sample.ready());
     kesh::test::TempDir data;
     kesh::test::TempDir shots;
-    ExpectPlayed(kesh::test::RunCommand(PlayCommand(data, shots, true)), data, shots);
+    ExpectPlayed(kesh::test::RunCommand(PlayCommand(sample, data, shots, true)), data, shots);
 }
 
 }  // namespace
