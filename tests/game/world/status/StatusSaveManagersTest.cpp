@@ -1,4 +1,4 @@
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 #include "framework/data/SaveDataManager.h"
 #include "tests/game/world/WorldFixture.h"

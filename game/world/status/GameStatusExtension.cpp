@@ -1,9 +1,9 @@
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 
 #include "engine/core/Debug.h"
-#include "game/world/PlayerData.h"
-#include "game/world/PropItemSaveManager.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/PlayerData.h"
+#include "game/world/status/PropItemSaveManager.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 namespace kesh {
 

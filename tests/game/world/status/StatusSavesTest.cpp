@@ -10,9 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Light2D.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/world/DataSaveManagers.h"
-#include "game/world/DiarySaveManager.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/DataSaveManagers.h"
+#include "game/world/status/DiarySaveManager.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {

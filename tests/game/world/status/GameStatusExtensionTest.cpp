@@ -1,4 +1,4 @@
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 
 #include "tests/game/world/WorldFixture.h"
 

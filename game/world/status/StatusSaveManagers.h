@@ -1,7 +1,7 @@
 #pragma once
 // The status managers that statuses are routed to, each with its entry and events.
 
-#include "game/world/BaseStatusSaveManager.h"
+#include "game/world/status/BaseStatusSaveManager.h"
 
 namespace kesh {
 

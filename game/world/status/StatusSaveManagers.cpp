@@ -1,4 +1,4 @@
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 #include "engine/core/GameObject.h"
 
