@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/world/status/PlayerData.h"
 #include "game/world/status/PropItemSaveManager.h"
+#include "game/world/status/StatusKinds.h"
 #include "game/world/status/StatusSaveManagers.h"
 
 namespace kesh {
@@ -11,94 +12,67 @@ namespace {
 
 bool Usable(const StatusParam* param) { return param && !param->id.empty(); }
 
-// The window kinds are stored under the kind's name followed by the id.
-std::string WindowKey(const StatusParam& param) { return SaveTypeName(param.type) + param.id; }
+// What a home does with a stored key and the record's number; a null entry is a step the home
+// does not have.
+struct Home {
+    void (*write)(const std::string& key, int value);
+    bool (*test)(const std::string& key, int value);
+    void (*erase)(const std::string& key);
+};
 
-void LogNoWrite(SaveType type) { Debug::Log(SaveTypeName(type) + "-还没有添加的方式"); }
-void LogNoDelete(SaveType type) { Debug::Log(SaveTypeName(type) + "-还没有删除的方式"); }
+template <class Store>
+constexpr Home StoreHome() {
+    return {[](const std::string& key, int value) { Store::Instance().SetStatus(key, value, true); },
+            [](const std::string& key, int value) { return Store::Instance().GetStatus(key) == value; },
+            [](const std::string& key) { Store::Instance().DeleteStatus(key); }};
+}
+
+PropItemSaveManager& Props() { return PropItemSaveManager::Instance(); }
+
+// By StatusHome.
+constexpr Home homes[] = {
+    {nullptr, nullptr, nullptr},
+    StoreHome<GameStatusSaveManager>(),
+    StoreHome<DiaryStatusSaveManager>(),
+    StoreHome<SurveySaveManager>(),
+    StoreHome<MiniGameStatusSaveManager>(),
+    {[](const std::string& key, int) { Props().AddPropItem(key); },
+     [](const std::string& key, int value) { return Props().IsGetPropItem(key) == (value != 0); }, nullptr},
+    {[](const std::string& key, int) { Props().UsePropItem(key); },
+     [](const std::string& key, int value) { return Props().IsPropItemUsed(key) == (value != 0); }, nullptr},
+    {nullptr, [](const std::string& key, int) { return PlayerData::Instance().CurLevel().levelName == key; }, nullptr},
+};
+static_assert(std::size(homes) == static_cast<size_t>(StatusHome::Year) + 1);
+
+const Home& HomeOf(const StatusKind& kind) { return homes[static_cast<size_t>(kind.home)]; }
 
 }  // namespace
 
 void GameStatusExtension::SetStatus(const StatusParam* param) {
     if (!Usable(param)) return;
-    const std::string& id = param->id;
-    int n = param->Value();
-    switch (param->type) {
-        case SaveType::GameStatus:
-            GameStatusSaveManager::Instance().SetStatus(id, n, true);
-            break;
-        case SaveType::Diary:
-            DiaryStatusSaveManager::Instance().SetStatus(id, n, true);
-            break;
-        case SaveType::Survey:
-            SurveySaveManager::Instance().SetStatus(id, n, true);
-            break;
-        case SaveType::MiniGame:
-            MiniGameStatusSaveManager::Instance().SetStatus(id, n, true);
-            break;
-        case SaveType::MiniGameWindow:
-            MiniGameStatusSaveManager::Instance().SetStatus(WindowKey(*param), n, true);
-            break;
-        case SaveType::DiaryWindow:
-            DiaryStatusSaveManager::Instance().SetStatus(WindowKey(*param), n, true);
-            break;
-        case SaveType::PropItemGet:
-            PropItemSaveManager::Instance().AddPropItem(id);
-            break;
-        case SaveType::PropItemUse:
-            PropItemSaveManager::Instance().UsePropItem(id);
-            break;
-        default:
-            LogNoWrite(param->type);
-            break;
-    }
+    const StatusKind& kind = StatusKindOf(param->type);
+    if (auto write = HomeOf(kind).write)
+        write(StatusKey(kind, param->id), param->Value());
+    else
+        Debug::Log(SaveTypeName(param->type) + "-还没有添加的方式");
 }
 
 void GameStatusExtension::DelStatus(const StatusParam* param) {
     if (!Usable(param)) return;
-    switch (param->type) {
-        case SaveType::GameStatus:
-            GameStatusSaveManager::Instance().DeleteStatus(param->id);
-            break;
-        case SaveType::Diary:
-            DiaryStatusSaveManager::Instance().DeleteStatus(param->id);
-            break;
-        case SaveType::Survey:
-            SurveySaveManager::Instance().DeleteStatus(param->id);
-            break;
-        default:
-            LogNoDelete(param->type);
-            break;
-    }
+    const StatusKind& kind = StatusKindOf(param->type);
+    auto erase = HomeOf(kind).erase;
+    if (kind.deletable && erase)
+        erase(StatusKey(kind, param->id));
+    else
+        Debug::Log(SaveTypeName(param->type) + "-还没有删除的方式");
 }
 
 bool GameStatusExtension::TypeToBool(const StatusParam* param) {
     if (!Usable(param)) return false;
-    const std::string& id = param->id;
-    int n = param->Value();
-    switch (param->type) {
-        case SaveType::GameStatus:
-            return GameStatusSaveManager::Instance().GetStatus(id) == n;
-        case SaveType::Diary:
-            return DiaryStatusSaveManager::Instance().GetStatus(id) == n;
-        case SaveType::Survey:
-            return SurveySaveManager::Instance().GetStatus(id) == n;
-        case SaveType::MiniGame:
-            return MiniGameStatusSaveManager::Instance().GetStatus(id) == n;
-        case SaveType::MiniGameWindow:
-            return MiniGameStatusSaveManager::Instance().GetStatus(WindowKey(*param)) == n;
-        case SaveType::DiaryWindow:
-            return DiaryStatusSaveManager::Instance().GetStatus(WindowKey(*param)) == n;
-        case SaveType::PropItemGet:
-            return PropItemSaveManager::Instance().IsGetPropItem(id) == (n != 0);
-        case SaveType::PropItemUse:
-            return PropItemSaveManager::Instance().IsPropItemUsed(id) == (n != 0);
-        case SaveType::Year:
-            return PlayerData::Instance().CurLevel().levelName == id;
-        default:
-            Debug::LogError("未知的状态机设置情况");
-            return false;
-    }
+    const StatusKind& kind = StatusKindOf(param->type);
+    if (auto test = HomeOf(kind).test) return test(StatusKey(kind, param->id), param->Value());
+    Debug::LogError("未知的状态机设置情况");
+    return false;
 }
 
 bool GameStatusExtension::TypeToAllBool(const std::vector<const StatusParam*>& list) {
@@ -126,31 +100,9 @@ bool GameStatusExtension::TypeToFalseBool(const std::vector<StatusParam>& list) 
 }
 
 EventId GameStatusExtension::SaveTypeToConfigEventId(SaveType type) {
-    switch (type) {
-        case SaveType::GameStatus:
-            return EventId::GameStatusIdChanged;
-        case SaveType::Letter:
-            return EventId::LetterIdChanged;
-        case SaveType::Diary:
-            return EventId::DiaryIdNew;
-        case SaveType::Collect:
-            return EventId::CollectIdChanged;
-        case SaveType::Survey:
-            return EventId::SurveyIdChanged;
-        case SaveType::PropItemGet:
-            return EventId::PropItemGet;
-        case SaveType::PropItemUse:
-            return EventId::PropItemUse;
-        case SaveType::MiniGame:
-            return EventId::MiniGameIdChanged;
-        case SaveType::MiniGameWindow:
-            return EventId::MiniGameIdChangedMiniGameWindow;
-        case SaveType::DiaryWindow:
-            return EventId::DiaryIdNewDiaryWindow;
-        default:
-            Debug::Log("未设置" + SaveTypeName(type) + "转事件ID");
-            return EventId::None;
-    }
+    EventId event = StatusKindOf(type).event;
+    if (event == EventId::None) Debug::Log("未设置" + SaveTypeName(type) + "转事件ID");
+    return event;
 }
 
 void GameStatusExtension::AddConfigEvent(const StatusParam& param, EventHandle<> handler) {

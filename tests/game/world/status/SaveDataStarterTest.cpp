@@ -23,7 +23,7 @@ protected:
         ASSERT_EQ(Login(), "");
     }
     static std::string Fixture(const std::string& name) {
-        std::ifstream in(SourceDir() / "tests/game/world/fixtures" / name, std::ios::binary);
+        std::ifstream in(SourceDir() / "tests/game/world/status/fixtures" / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
