@@ -6,7 +6,7 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/StartFlow.h"
 #include "framework/core/levels/KeshSceneManager.h"
-#include "game/world/SaveDataStarter.h"
+#include "game/world/status/SaveDataStarter.h"
 
 namespace kesh::demo {
 

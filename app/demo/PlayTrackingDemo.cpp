@@ -1,7 +1,7 @@
 #include "app/demo/PlayTrackingDemo.h"
 
 #include "engine/core/Debug.h"
-#include "game/world/SaveDataStarter.h"
+#include "game/world/status/SaveDataStarter.h"
 
 namespace kesh::demo {
 

@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/core/screens/GUIControl.h"
-#include "game/world/SaveDataStarter.h"
+#include "game/world/status/SaveDataStarter.h"
 
 namespace kesh::demo {
 

@@ -14,7 +14,7 @@
 #include "framework/tween/ShortcutExtensions.h"
 #include "game/progression/UI_Coin.h"
 #include "game/world/LevelChangeSeam.h"
-#include "game/world/PlayerData.h"
+#include "game/world/status/PlayerData.h"
 #include "game/world/WindowsLevelManager.h"
 
 namespace kesh {

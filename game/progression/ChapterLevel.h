@@ -13,7 +13,7 @@
 #include "framework/core/app/ComponentSingleton.h"
 #include "framework/core/levels/LevelObject.h"
 #include "game/world/ChapterCfg.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

@@ -8,9 +8,9 @@
 #include "game/progression/GuidingPop.h"
 #include "game/progression/UI_Coin.h"
 #include "game/progression/UI_HintForm.h"
-#include "game/world/DiarySaveManager.h"
-#include "game/world/PlayerData.h"
-#include "game/world/PropItemSaveManager.h"
+#include "game/world/status/DiarySaveManager.h"
+#include "game/world/status/PlayerData.h"
+#include "game/world/status/PropItemSaveManager.h"
 #include "game/world/WindowsLevelManager.h"
 
 namespace kesh {

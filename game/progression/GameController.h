@@ -7,7 +7,7 @@
 
 #include "framework/tables/Singleton.h"
 #include "game/world/ChapterCfg.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

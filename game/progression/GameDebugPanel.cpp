@@ -16,8 +16,8 @@
 #include "game/progression/SceneTool.h"
 #include "game/progression/VellicorKeshManager.h"
 #include "game/world/ItemCfg.h"
-#include "game/world/PropItemSaveManager.h"
-#include "game/world/SaveDataStarter.h"
+#include "game/world/status/PropItemSaveManager.h"
+#include "game/world/status/SaveDataStarter.h"
 
 namespace kesh {
 

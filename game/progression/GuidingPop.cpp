@@ -11,7 +11,7 @@
 #include "framework/core/util/KeshTool.h"
 #include "framework/media/audio/AudioSystem.h"
 #include "game/progression/UI_HintForm.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 
 namespace kesh {
 

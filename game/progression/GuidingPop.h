@@ -19,7 +19,7 @@
 #include "framework/core/screens/KeshScreen.h"
 #include "framework/media/skeleton/SpineEntity.h"
 #include "framework/media/text/LocalizationLabel.h"
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 
 namespace kesh {
 

@@ -9,8 +9,8 @@
 #include "framework/data/SerializeManager.h"
 #include "framework/media/skeleton/SpineTweenAlpha.h"
 #include "game/progression/VellicorKeshManager.h"
-#include "game/world/GameStatusExtension.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/GameStatusExtension.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 namespace kesh {
 

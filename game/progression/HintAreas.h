@@ -17,7 +17,7 @@
 #include "framework/media/skeleton/SpineEntity.h"
 #include "game/progression/UI_HintForm.h"
 #include "game/world/BaseArea.h"
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 
 namespace kesh {
 

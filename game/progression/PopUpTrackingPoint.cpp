@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "kits/antiaddiction/AntiSetting.h"
 #include "kits/service/Visitor.h"
 

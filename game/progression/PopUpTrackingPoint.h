@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 #include "kits/service/TrackingPointModule.h"
 
 namespace kesh {

@@ -14,8 +14,8 @@
 #include "game/progression/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/progression/VellicorKeshManager.h"
-#include "game/world/DataSaveManagers.h"
-#include "game/world/PropItemSaveManager.h"
+#include "game/world/status/DataSaveManagers.h"
+#include "game/world/status/PropItemSaveManager.h"
 
 namespace kesh {
 

@@ -25,11 +25,11 @@
 #include "game/progression/VellicorGameManager.h"
 #include "game/progression/VellicorKeshManager.h"
 #include "game/screens/UI_Scroll.h"
-#include "game/world/DataSaveManagers.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/DataSaveManagers.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "game/world/ItemCfg.h"
-#include "game/world/PropItemSaveManager.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/PropItemSaveManager.h"
+#include "game/world/status/SaveType.h"
 #include "game/world/SetStatusForm.h"
 
 namespace kesh {

@@ -12,7 +12,7 @@
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LoadingTip.h"
-#include "game/world/PlayerData.h"
+#include "game/world/status/PlayerData.h"
 #include "game/world/WindowsLevelManager.h"
 
 namespace kesh {

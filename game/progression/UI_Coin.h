@@ -10,7 +10,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/app/BaseObject.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 #include "game/world/WorldServices.h"
 
 namespace kesh {

@@ -23,7 +23,7 @@
 #include "framework/media/text/LocalizationLabel.h"
 #include "framework/tween/KeshTweener.h"
 #include "game/screens/SizeAdaptiveBySpineBone.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

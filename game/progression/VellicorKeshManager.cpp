@@ -5,8 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/core/screens/GUIControl.h"
-#include "game/world/DataSaveManagers.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/DataSaveManagers.h"
+#include "game/world/status/SaveType.h"
 #include "game/world/WorldServices.h"
 
 namespace kesh {

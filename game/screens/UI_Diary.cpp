@@ -6,8 +6,8 @@
 #include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/progression/VellicorKeshManager.h"
-#include "game/world/DiarySaveManager.h"
-#include "game/world/PlayerData.h"
+#include "game/world/status/DiarySaveManager.h"
+#include "game/world/status/PlayerData.h"
 
 namespace kesh {
 

@@ -9,7 +9,7 @@
 
 #include "framework/core/app/BaseObject.h"
 #include "game/world/DiaryTipArgs.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

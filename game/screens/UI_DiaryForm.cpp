@@ -13,7 +13,7 @@
 #include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "game/world/WindowsLevelManager.h"
 
 namespace kesh {

@@ -16,8 +16,8 @@
 #include "engine/ui/Graphic.h"
 #include "framework/core/app/BaseObject.h"
 #include "game/screens/UI_FormWindow.h"
-#include "game/world/DiarySaveManager.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/DiarySaveManager.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

@@ -8,7 +8,7 @@
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
-#include "game/world/PlayerData.h"
+#include "game/world/status/PlayerData.h"
 
 namespace kesh {
 

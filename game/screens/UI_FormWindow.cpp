@@ -11,7 +11,7 @@
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/util/KeshTool.h"
 #include "framework/media/audio/AudioSystem.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 namespace kesh {
 

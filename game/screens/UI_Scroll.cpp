@@ -16,7 +16,7 @@
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LevelButton.h"
 #include "game/screens/ScrollRectOnCenter.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "game/world/WindowsLevelManager.h"
 
 namespace kesh {

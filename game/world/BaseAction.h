@@ -8,7 +8,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "game/world/BaseState.h"
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 
 namespace kesh::world {
 

@@ -9,9 +9,9 @@
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/BaseTrigger.h"
 #include "game/world/GameHelper.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "game/world/LevelChangeSeam.h"
-#include "game/world/PlayerData.h"
+#include "game/world/status/PlayerData.h"
 
 namespace kesh::world {
 

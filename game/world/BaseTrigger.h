@@ -8,7 +8,7 @@
 
 #include "framework/media/skeleton/SpineEntity.h"
 #include "game/world/BaseAction.h"
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 
 namespace kesh::world {
 

@@ -6,7 +6,7 @@
 #include "framework/media/audio/AudioSystem.h"
 #include "framework/media/skeleton/SpineEntity.h"
 #include "game/world/SetStatusForm.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 namespace kesh {
 

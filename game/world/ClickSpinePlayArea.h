@@ -11,7 +11,7 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/time/Routine.h"
 #include "game/world/BaseArea.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/tables/CSVConfig.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

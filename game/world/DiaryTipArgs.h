@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

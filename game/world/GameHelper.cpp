@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/world/DiaryCfg.h"
-#include "game/world/GameStatusCfg.h"
+#include "game/world/status/GameStatusCfg.h"
 #include "game/world/ItemCfg.h"
 #include "game/world/MiniGameCfg.h"
 #include "game/world/SurveyCfg.h"

@@ -13,8 +13,8 @@
 #include "framework/tween/KeshTweenModuleUI.h"
 #include "framework/tween/ShortcutExtensions.h"
 #include "game/world/BaseTrigger.h"
-#include "game/world/GameStatusExtension.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/GameStatusExtension.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 namespace kesh {
 

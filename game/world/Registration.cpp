@@ -63,7 +63,7 @@
 #include "game/world/EventControllers.h"
 #include "game/world/EventPoints.h"
 #include "game/world/ObjectActions.h"
-#include "game/world/SaveDataStarter.h"
+#include "game/world/status/SaveDataStarter.h"
 #include "game/world/SceneActions.h"
 #include "game/world/SceneEvents.h"
 #include "game/world/SceneLights.h"
@@ -71,7 +71,7 @@
 #include "game/world/SetStatusForm.h"
 #include "game/world/SpineAreas.h"
 #include "game/world/SpineCycleArea.h"
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 #include "game/world/StatusViews.h"
 // Hints, guides and bubble sizing.
 #include "game/progression/GuidingPop.h"

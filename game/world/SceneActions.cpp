@@ -12,8 +12,8 @@
 #include "framework/tween/KeshTweener.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/DiaryCfg.h"
-#include "game/world/GameStatusExtension.h"
-#include "game/world/PropItemSaveManager.h"
+#include "game/world/status/GameStatusExtension.h"
+#include "game/world/status/PropItemSaveManager.h"
 #include "game/world/WorldServices.h"
 
 namespace kesh::world {

@@ -12,7 +12,7 @@
 #include "framework/core/screens/ScreenName.h"
 #include "framework/media/skeleton/SpineEntity.h"
 #include "game/world/BaseAction.h"
-#include "game/world/DiarySaveManager.h"
+#include "game/world/status/DiarySaveManager.h"
 
 namespace kesh {
 class KeshTweener;

@@ -7,7 +7,7 @@
 #include "framework/tween/KeshTweener.h"
 #include "framework/tween/ShortcutExtensions.h"
 #include "game/world/ClickSpinePlayArea.h"
-#include "game/world/DataSaveManagers.h"
+#include "game/world/status/DataSaveManagers.h"
 
 namespace kesh {
 

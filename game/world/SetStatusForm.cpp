@@ -1,6 +1,6 @@
 #include "game/world/SetStatusForm.h"
 
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 
 namespace kesh {
 

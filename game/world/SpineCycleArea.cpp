@@ -5,7 +5,7 @@
 #include "framework/core/events/UIEventListener.h"
 #include "framework/media/audio/AudioSystem.h"
 #include "framework/media/skeleton/SpineEntity.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 namespace kesh {
 

@@ -9,7 +9,7 @@
 #include "framework/tween/KeshTweenModuleSprite.h"
 #include "framework/tween/KeshTweenModuleUI.h"
 #include "framework/tween/ShortcutExtensions.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 
 namespace kesh {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/core/app/BaseObject.h"
 #include "game/world/EventAbstract.h"
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 
 namespace kesh {
 

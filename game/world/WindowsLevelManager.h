@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "game/world/BaseGameSaveManager.h"
+#include "game/world/status/BaseGameSaveManager.h"
 #include "game/world/ChapterCfg.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

@@ -3,8 +3,8 @@
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/data/SaveDataManager.h"
 #include "game/progression/UI_Coin.h"
-#include "game/world/DiarySaveManager.h"
-#include "game/world/PropItemSaveManager.h"
+#include "game/world/status/DiarySaveManager.h"
+#include "game/world/status/PropItemSaveManager.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace kesh::test {

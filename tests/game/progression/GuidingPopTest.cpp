@@ -1,7 +1,7 @@
 #include "game/progression/GuidingPop.h"
 
 #include "framework/core/events/KeshEventCenter.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "tests/game/progression/HintFixture.h"
 
 namespace kesh::test {

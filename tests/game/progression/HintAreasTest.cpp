@@ -3,8 +3,8 @@
 #include "engine/skeleton/WorldSkeleton.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SerializeManager.h"
-#include "game/world/GameStatusExtension.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/GameStatusExtension.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "tests/game/progression/HintFixture.h"
 
 namespace kesh::test {

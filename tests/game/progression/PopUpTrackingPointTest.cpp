@@ -3,7 +3,7 @@
 #include "engine/platform/HttpClient.h"
 #include "framework/core/util/KeshTool.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "kits/service/Visitor.h"
 #include "tests/game/world/WorldFixture.h"
 #include "tools/servicefake/ServiceFake.h"

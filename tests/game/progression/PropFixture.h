@@ -15,9 +15,9 @@
 #include "game/progression/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/progression/VellicorKeshManager.h"
-#include "game/world/DataSaveManagers.h"
+#include "game/world/status/DataSaveManagers.h"
 #include "game/world/SetStatusForm.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace kesh::test {

@@ -10,7 +10,7 @@
 #include "game/progression/GameDebugPanel.h"
 #include "game/progression/LevelScrollData.h"
 #include "game/screens/LevelButton.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "game/world/WindowsLevelManager.h"
 #include "tests/game/world/WorldFixture.h"
 

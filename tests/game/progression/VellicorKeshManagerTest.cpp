@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "framework/core/screens/GUIControl.h"
-#include "game/world/DataSaveManagers.h"
+#include "game/world/status/DataSaveManagers.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace kesh::test {

@@ -9,7 +9,7 @@
 #include "engine/skeleton/WorldSkeleton.h"
 #include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
-#include "game/world/DiarySaveManager.h"
+#include "game/world/status/DiarySaveManager.h"
 #include "game/world/WindowsLevelManager.h"
 #include "tests/game/screens/ScreensFixture.h"
 

@@ -4,8 +4,8 @@
 #include "framework/core/events/GameEventCenter.h"
 #include "game/progression/VellicorKeshManager.h"
 #include "game/screens/UI_Diary.h"
-#include "game/world/PlayerData.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/PlayerData.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "tests/game/screens/DiaryFixture.h"
 
 namespace kesh::test {

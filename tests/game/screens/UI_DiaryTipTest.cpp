@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/core/events/KeshEventCenter.h"
-#include "game/world/PlayerData.h"
+#include "game/world/status/PlayerData.h"
 #include "tests/game/screens/DiaryFixture.h"
 
 namespace kesh::test {

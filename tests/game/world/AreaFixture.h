@@ -13,7 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "framework/core/input/GameInputGate.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "tests/engine/skeleton/SkeletonFixture.h"
 #include "tests/game/world/WorldFixture.h"
 

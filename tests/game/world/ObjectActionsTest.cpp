@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "framework/media/groups/KeshRendererGroup.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "tests/framework/media/audio/AudioFixture.h"
 #include "tests/game/world/StateMachineFixture.h"
 

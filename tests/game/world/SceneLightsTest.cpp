@@ -4,7 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/core/app/KeshManager.h"
 #include "game/world/ClickSpinePlayArea.h"
-#include "game/world/DataSaveManagers.h"
+#include "game/world/status/DataSaveManagers.h"
 #include "tests/game/world/AreaFixture.h"
 
 namespace kesh::test {

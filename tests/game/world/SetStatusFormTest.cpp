@@ -1,7 +1,7 @@
 #include "game/world/SetStatusForm.h"
 
 #include "engine/core/Lifecycle.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {

@@ -7,7 +7,7 @@
 
 #include "engine/time/Time.h"
 #include "game/world/BaseTrigger.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {

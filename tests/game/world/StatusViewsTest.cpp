@@ -4,7 +4,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/world/BaseGameSaveManager.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/BaseGameSaveManager.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

@@ -1,4 +1,4 @@
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 
 #include "tests/game/world/WorldFixture.h"
 
@@ -98,10 +98,15 @@ TEST_F(GameStatusExtensionTest, EveryKindWritesTestsAndDeletesWhereItIsKept) {
         log.Clear();
         const std::string name = SaveTypeName(r.type);
         StatusParam param(r.type, "k7", "2");
+        // The kind's event, keyed by the id, as a listener of the status hears it.
+        int heard = 0;
+        if (r.event != EventId::None) GameEventCenter::AddConfigListener(r.event, "k7", Counter(heard));
 
         GameStatusExtension::SetStatus(param);
         EXPECT_EQ(Read("k7"), Expected(r.target));
         bool writes = r.target != Target::None && r.target != Target::Year;
+        // Using an item not owned changes nothing, so nothing is raised.
+        EXPECT_EQ(heard, writes && r.target != Target::PropUsed ? 1 : 0);
         EXPECT_EQ(log.Count(name + "-还没有添加的方式"), writes ? 0 : 1);
 
         bool knownTest = r.target != Target::None;
@@ -114,10 +119,27 @@ TEST_F(GameStatusExtensionTest, EveryKindWritesTestsAndDeletesWhereItIsKept) {
         if (r.deletable) {
             EXPECT_EQ(Read("k7"), Stored{});
         }
+        EXPECT_EQ(heard, (writes && r.target != Target::PropUsed ? 1 : 0) + (r.deletable ? 1 : 0));
 
         EXPECT_EQ(GameStatusExtension::SaveTypeToConfigEventId(r.type), r.event);
         EXPECT_EQ(log.Count("未设置" + name + "转事件ID"), r.event == EventId::None ? 1 : 0);
     }
+}
+
+// A number outside the kinds (from a hostile or newer scene file) is kept nowhere.
+TEST_F(GameStatusExtensionTest, ValueOutsideTheKindsIsKeptNowhere) {
+    const auto stray = static_cast<SaveType>(std::size(routes));
+    StatusParam param(stray, "k7", "0");
+    GameStatusExtension::SetStatus(param);
+    GameStatusExtension::DelStatus(param);
+    EXPECT_FALSE(GameStatusExtension::TypeToBool(param));
+    EXPECT_EQ(GameStatusExtension::SaveTypeToConfigEventId(stray), EventId::None);
+    EXPECT_EQ(Read("k7"), Stored{});
+    const std::string name = SaveTypeName(stray);
+    EXPECT_EQ(log.Count(name + "-还没有添加的方式"), 1);
+    EXPECT_EQ(log.Count(name + "-还没有删除的方式"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "未知的状态机设置情况"), 1);
+    EXPECT_EQ(log.Count("未设置" + name + "转事件ID"), 1);
 }
 
 TEST_F(GameStatusExtensionTest, TestsCompareTheStoredValueWithTheRecordsNumber) {

@@ -9,7 +9,7 @@
 
 namespace kesh {
 
-// Where a status lives; see GameStatusExtension for the routing of each kind.
+// Where a status lives; StatusKinds holds the routing of each kind.
 enum class SaveType : int32_t {
     GameStatus,
     Letter,

@@ -1,4 +1,4 @@
-#include "game/world/DataSaveManagers.h"
+#include "game/world/status/DataSaveManagers.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/events/GameEventCenter.h"
-#include "game/world/BaseGameSaveManager.h"
+#include "game/world/status/BaseGameSaveManager.h"
 
 namespace kesh {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/world/BaseGameSaveManager.h"
+#include "game/world/status/BaseGameSaveManager.h"
 
 namespace kesh {
 

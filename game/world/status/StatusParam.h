@@ -9,7 +9,7 @@
 #include "engine/core/Record.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/tables/ConfigUtil.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

@@ -1,4 +1,4 @@
-#include "game/world/DiarySaveManager.h"
+#include "game/world/status/DiarySaveManager.h"
 
 #include "game/world/WindowsLevelManager.h"
 #include "tests/game/world/WorldFixture.h"

@@ -1,11 +1,11 @@
-#include "game/world/SaveDataStarter.h"
+#include "game/world/status/SaveDataStarter.h"
 
 #include <fstream>
 
 #include "framework/data/LoginFlow.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/world/DataSaveManagers.h"
-#include "game/world/DiarySaveManager.h"
+#include "game/world/status/DataSaveManagers.h"
+#include "game/world/status/DiarySaveManager.h"
 #include "game/world/WindowsLevelManager.h"
 #include "tests/game/world/WorldFixture.h"
 
@@ -23,7 +23,7 @@ protected:
         ASSERT_EQ(Login(), "");
     }
     static std::string Fixture(const std::string& name) {
-        std::ifstream in(SourceDir() / "tests/game/world/fixtures" / name, std::ios::binary);
+        std::ifstream in(SourceDir() / "tests/game/world/status/fixtures" / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };

@@ -1,4 +1,4 @@
-#include "game/world/DiarySaveManager.h"
+#include "game/world/status/DiarySaveManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,8 @@
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/screens/GUIControl.h"
 #include "game/world/DiaryCfg.h"
-#include "game/world/PlayerData.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/PlayerData.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "game/world/WindowsLevelManager.h"
 
 namespace kesh {

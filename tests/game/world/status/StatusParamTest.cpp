@@ -1,4 +1,4 @@
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 
 #include "game/world/SetStatusForm.h"
 #include "tests/game/world/WorldFixture.h"

@@ -10,8 +10,8 @@
 
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/events/KeshEventCenter.h"
-#include "game/world/BaseGameSaveManager.h"
-#include "game/world/SaveType.h"
+#include "game/world/status/BaseGameSaveManager.h"
+#include "game/world/status/SaveType.h"
 
 namespace kesh {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/data/SubSaveData.h"
-#include "game/world/SaveJson.h"
+#include "game/world/status/SaveJson.h"
 
 namespace kesh {
 

@@ -1,4 +1,4 @@
-#include "game/world/PropItemSaveManager.h"
+#include "game/world/status/PropItemSaveManager.h"
 
 #include <algorithm>
 #include <vector>

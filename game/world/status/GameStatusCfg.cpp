@@ -1,4 +1,4 @@
-#include "game/world/GameStatusCfg.h"
+#include "game/world/status/GameStatusCfg.h"
 
 namespace kesh {
 

@@ -1,7 +1,7 @@
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 
 #include "game/world/GameHelper.h"
-#include "game/world/GameStatusExtension.h"
+#include "game/world/status/GameStatusExtension.h"
 
 namespace kesh {
 

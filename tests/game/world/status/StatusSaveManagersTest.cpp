@@ -1,4 +1,4 @@
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 
 #include "framework/data/SaveDataManager.h"
 #include "tests/game/world/WorldFixture.h"
@@ -63,13 +63,23 @@ TEST_F(StatusSaveManagersTest, EachManagerKeepsItsOwnKeysAndEvents) {
          DiaryStatusSaveManager::Instance().IdChangedEventId()},
         {MiniGameStatusSaveManager::Instance().SaveKey(), MiniGameStatusSaveManager::Instance().ChangedEventId(),
          MiniGameStatusSaveManager::Instance().IdChangedEventId()},
+        {SpineSaveManager::Instance().SaveKey(), SpineSaveManager::Instance().ChangedEventId(),
+         SpineSaveManager::Instance().IdChangedEventId()},
+        {ObjectSaveManager::Instance().SaveKey(), ObjectSaveManager::Instance().ChangedEventId(),
+         ObjectSaveManager::Instance().IdChangedEventId()},
+        {HintEffectSaveManager::Instance().SaveKey(), HintEffectSaveManager::Instance().ChangedEventId(),
+         HintEffectSaveManager::Instance().IdChangedEventId()},
     };
     const Case expected[] = {
         {"GameStatusSaveManager", EventId::GameStatusSaveChanged, EventId::GameStatusIdChanged},
         {"SurveySaveManager", EventId::SurveySaveChanged, EventId::SurveyIdChanged},
         {"Diary", EventId::DiaryNew, EventId::DiaryIdNew},
         {"MiniGameStatusSaveManager", EventId::MiniGameStatusChanged, EventId::MiniGameIdChanged},
+        {"SpineStateManager", EventId::SpineChanged, EventId::SpineIdChanged},
+        {"ObjectSaveManager", EventId::ObjectActiveChanged, EventId::ObjectActiveChanged},
+        {"HintEffectSaveManager", EventId::HintEffectClosed, EventId::HintEffectClosed},
     };
+    ASSERT_EQ(std::size(cases), std::size(expected));
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(cases[i].key, expected[i].key);
         EXPECT_EQ(cases[i].changed, expected[i].changed) << expected[i].key;

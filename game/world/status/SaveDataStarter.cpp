@@ -1,13 +1,13 @@
-#include "game/world/SaveDataStarter.h"
+#include "game/world/status/SaveDataStarter.h"
 
 #include "engine/core/Debug.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/LoginFlow.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/world/DataSaveManagers.h"
-#include "game/world/DiarySaveManager.h"
-#include "game/world/PropItemSaveManager.h"
-#include "game/world/StatusSaveManagers.h"
+#include "game/world/status/DataSaveManagers.h"
+#include "game/world/status/DiarySaveManager.h"
+#include "game/world/status/PropItemSaveManager.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "game/world/WindowsLevelManager.h"
 
 namespace kesh {

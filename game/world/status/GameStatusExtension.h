@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/events/GameEventCenter.h"
-#include "game/world/StatusParam.h"
+#include "game/world/status/StatusParam.h"
 
 namespace kesh {
 
