@@ -155,10 +155,10 @@ TweenClassCreateTool::Family TweenClassCreateTool::DefaultParamFamily() {
                    "\n"
                    "#include <string>\n"
                    "\n"
-                   "#include \"framework/tween/BaseTweenerParam.h\"\n"
-                   "#include \"framework/tween/KeshTweenModuleSprite.h\"\n"
-                   "#include \"framework/tween/KeshTweenModuleUI.h\"\n"
-                   "#include \"framework/tween/ShortcutExtensions.h\"\n"
+                   "#include \"framework/tween/shortcuts/BaseTweenerParam.h\"\n"
+                   "#include \"framework/tween/shortcuts/KeshTweenModuleSprite.h\"\n"
+                   "#include \"framework/tween/shortcuts/KeshTweenModuleUI.h\"\n"
+                   "#include \"framework/tween/shortcuts/ShortcutExtensions.h\"\n"
                    "\n"
                    "namespace kesh::KeshGame::Tween {\n"
                    "\n"
@@ -172,7 +172,7 @@ TweenClassCreateTool::Family TweenClassCreateTool::DefaultParamFamily() {
                    "\n"
                    "}  // namespace kesh::KeshGame::Tween\n";
     f.classTemp = std::string(generatedNote) +
-                  "#include \"framework/tween/TweenParamShortCutExtensions.h\"\n"
+                  "#include \"framework/tween/shortcuts/TweenParamShortCutExtensions.h\"\n"
                   "\n"
                   "namespace kesh::KeshGame::Tween {\n"
                   "\n"
@@ -209,9 +209,9 @@ TweenClassCreateTool::Family ValueFormFamily(const std::string& className, const
     f.headerTemp = std::string("#pragma once\n") + generatedNote + "// " + className + ": " + purpose +
                    "\n"
                    "\n"
-                   "#include \"framework/tween/KeshTweenModuleSprite.h\"\n"
-                   "#include \"framework/tween/KeshTweenModuleUI.h\"\n"
-                   "#include \"framework/tween/ShortcutExtensions.h\"\n"
+                   "#include \"framework/tween/shortcuts/KeshTweenModuleSprite.h\"\n"
+                   "#include \"framework/tween/shortcuts/KeshTweenModuleUI.h\"\n"
+                   "#include \"framework/tween/shortcuts/ShortcutExtensions.h\"\n"
                    "\n"
                    "namespace kesh::KeshGame::Tween {\n"
                    "\n"
@@ -223,7 +223,7 @@ TweenClassCreateTool::Family ValueFormFamily(const std::string& className, const
                    "};\n"
                    "\n"
                    "}  // namespace kesh::KeshGame::Tween\n";
-    f.classTemp = std::string(generatedNote) + "#include \"framework/tween/" + className +
+    f.classTemp = std::string(generatedNote) + "#include \"framework/tween/shortcuts/" + className +
                   ".h\"\n"
                   "\n"
                   "namespace kesh::KeshGame::Tween {\n"
@@ -330,7 +330,7 @@ bool TweenClassCreateTool::WriteFile(const std::vector<std::string>& data, const
     for (size_t i = 0; i < data.size(); ++i) joined += (i ? "\n\n" : "") + data[i];
     std::string text = ReplaceAll(tempText, "{0}", joined);
 
-    std::filesystem::path folder = outputFolder / "framework" / "tween";
+    std::filesystem::path folder = outputFolder / "framework" / "tween" / "shortcuts";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::filesystem::path path = folder / fileName;

@@ -50,7 +50,7 @@ public:
     std::vector<std::string> resultDatas;
     std::vector<std::string> resultDeclarations;
 
-    // Where the files go ("framework/tween" below it), and where the tool reports.
+    // Where the files go ("framework/tween/shortcuts" below it), and where the tool reports.
     std::filesystem::path outputFolder;
     std::function<void(const std::string&)> log = [](const std::string&) {};
 

@@ -1,7 +1,7 @@
 # The short-form tween classes are written at build time by tween_class_create_tool from the
 # shortcut member tables, into the build folder, and compiled into framework_tween.
 set(KESH_TWEEN_GENERATED ${CMAKE_BINARY_DIR}/generated)
-set(tween_generated_dir ${KESH_TWEEN_GENERATED}/framework/tween)
+set(tween_generated_dir ${KESH_TWEEN_GENERATED}/framework/tween/shortcuts)
 
 # The tool reads only the tables (macros) and the standard library, so it is built alone.
 add_executable(tween_class_create_tool ${CMAKE_SOURCE_DIR}/tools/tweenclass/TweenClassCreateMain.cpp

@@ -29,7 +29,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& folder,
     if (log) tool.log = [log](const std::string& line) { log->push_back(line); };
     EXPECT_TRUE(tool.CreateAll());
     std::map<std::string, std::string> files;
-    for (const std::string& name : TweenClassCreateTool::FileNames()) files[name] = Read(folder / "framework" / "tween" / name);
+    for (const std::string& name : TweenClassCreateTool::FileNames()) files[name] = Read(folder / "framework" / "tween" / "shortcuts" / name);
     return files;
 }
 
@@ -205,14 +205,14 @@ TEST(TweenClassCreateTool, RunningItAgainGivesTheSameFiles) {
     // One line per file written.
     EXPECT_EQ(log, std::vector<std::string>(TweenClassCreateTool::FileNames().size(), "创建完成"));
     // Over its own output, with a stale file among it, and into a new folder.
-    std::ofstream(first.path() / "framework" / "tween" / "TweenToShortCutExtensions.h") << "stale";
+    std::ofstream(first.path() / "framework" / "tween" / "shortcuts" / "TweenToShortCutExtensions.h") << "stale";
     auto again = Generate(first.path());
     auto elsewhere = Generate(second.path());
     EXPECT_EQ(again, once);
     EXPECT_EQ(elsewhere, once);
     for (const auto& [name, text] : once) EXPECT_NE(text.find("Written by the tween class generator"), std::string::npos) << name;
     // Nothing is left beside the files.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(first.path() / "framework" / "tween"), {}),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(first.path() / "framework" / "tween" / "shortcuts"), {}),
               static_cast<long>(TweenClassCreateTool::FileNames().size()));
 }
 
@@ -231,7 +231,7 @@ TEST(TweenClassCreateTool, TheJoinedMemberTextsTakeThePlaceholderOfTheClassTempl
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(tool.WriteFile(c.data, temp, "A.h"));
-        EXPECT_EQ(Read(folder.path() / "framework" / "tween" / "A.h"), c.written);
+        EXPECT_EQ(Read(folder.path() / "framework" / "tween" / "shortcuts" / "A.h"), c.written);
     }
 }
 
