@@ -49,68 +49,11 @@ void ForEach(GameObject* target, Verb verb) {
 
 }  // namespace
 
-FloatTweener* KeshTweenPro::To(GameObject* target, float duration, float fromValue, float toValue, DOSetter<float> doSetter,
-                               TweenClassType classType) {
-    return CreateTweener<FloatTweener>(target, duration, fromValue, toValue, std::move(doSetter), FloatPlugin::Shared(), classType);
-}
-
-IntTweener* KeshTweenPro::To(GameObject* target, float duration, int fromValue, int toValue, DOSetter<int> doSetter,
-                             TweenClassType classType) {
-    return CreateTweener<IntTweener>(target, duration, fromValue, toValue, std::move(doSetter), IntPlugin::Shared(), classType);
-}
-
-DoubleTweener* KeshTweenPro::To(GameObject* target, float duration, double fromValue, double toValue, DOSetter<double> doSetter,
-                                TweenClassType classType) {
-    return CreateTweener<DoubleTweener>(target, duration, fromValue, toValue, std::move(doSetter), DoublePlugin::Shared(), classType);
-}
-
-Vector2Tweener* KeshTweenPro::To(GameObject* target, float duration, Vector2 fromValue, Vector2 toValue, DOSetter<Vector2> doSetter,
-                                 TweenClassType classType) {
-    return CreateTweener<Vector2Tweener>(target, duration, fromValue, toValue, std::move(doSetter), Vector2Plugin::Shared(), classType);
-}
-
-Vector3Tweener* KeshTweenPro::To(GameObject* target, float duration, Vector3 fromValue, Vector3 toValue, DOSetter<Vector3> doSetter,
-                                 TweenClassType classType) {
-    return CreateTweener<Vector3Tweener>(target, duration, fromValue, toValue, std::move(doSetter), Vecotr3Plugin::Shared(), classType);
-}
-
-Vector4Tweener* KeshTweenPro::To(GameObject* target, float duration, Vector4 fromValue, Vector4 toValue, DOSetter<Vector4> doSetter,
-                                 TweenClassType classType) {
-    return CreateTweener<Vector4Tweener>(target, duration, fromValue, toValue, std::move(doSetter), Vector4Plugin::Shared(), classType);
-}
-
-ColorTweener* KeshTweenPro::To(GameObject* target, float duration, Color fromValue, Color toValue, DOSetter<Color> doSetter,
-                               TweenClassType classType) {
-    return CreateTweener<ColorTweener>(target, duration, fromValue, toValue, std::move(doSetter), ColorPlugin::Shared(), classType);
-}
-
-Color2Tweener* KeshTweenPro::To(GameObject* target, float duration, Color2 fromValue, Color2 toValue, DOSetter<Color2> doSetter,
-                                TweenClassType classType) {
-    return CreateTweener<Color2Tweener>(target, duration, fromValue, toValue, std::move(doSetter), Color2Plugin::Shared(), classType);
-}
-
-QuaternionTweener* KeshTweenPro::To(GameObject* target, float duration, Quaternion fromValue, Quaternion toValue,
-                                    DOSetter<Quaternion> doSetter, TweenClassType classType) {
-    return CreateTweener<QuaternionTweener>(target, duration, fromValue, toValue, std::move(doSetter), QuaternionPlugin::Shared(),
-                                            classType);
-}
-
-RectTweener* KeshTweenPro::To(GameObject* target, float duration, Rect fromValue, Rect toValue, DOSetter<Rect> doSetter,
-                              TweenClassType classType) {
-    return CreateTweener<RectTweener>(target, duration, fromValue, toValue, std::move(doSetter), RectPlugin::Shared(), classType);
-}
-
 ColorTweener* KeshTweenPro::To(GameObject* target, float duration, Color fromValue, float toValue, DOSetter<Color> doSetter,
                                TweenClassType classType) {
     Color toColour = fromValue;
     toColour.a = toValue;
     return To(target, duration, fromValue, toColour, std::move(doSetter), classType);
-}
-
-Vector3ArrayTweener* KeshTweenPro::To(GameObject* target, float duration, Vector3 fromValue, std::vector<Vector3> endValue,
-                                      DOSetter<Vector3> doSetter, TweenClassType classType) {
-    return CreateTweener<Vector3ArrayTweener>(target, duration, fromValue, std::move(endValue), std::move(doSetter),
-                                              Vecotr3ArrayPlugin::Shared(), classType);
 }
 
 BezierTweener* KeshTweenPro::BezierTo(GameObject* target, float duration, Vector3 fromValue, Vector3 middle1, Vector3 middle2,

@@ -12,39 +12,35 @@
 
 namespace kesh::KeshGame::Tween {
 
-class KeshTweenPro {
+// The `To` of one typed tweener whose plugin alone tells it apart from the others: an ordinary
+// function of the tweener's value types, so that arguments convert as for any overload. It
+// returns the tweener, started on the target with the values and setter set, or none (with an
+// error logged) when no tweener could be added.
+template <class Tweener>
+struct TypedTo {
+    using Start = decltype(Tweener::startValue);
+    using End = decltype(Tweener::endValue);
+    static Tweener* To(GameObject* target, float duration, Start fromValue, End toValue, DOSetter<Start> doSetter,
+                       TweenClassType classType);
+};
+template <class... Tweeners>
+struct TypedToSet : TypedTo<Tweeners>... {
+    using TypedTo<Tweeners>::To...;
+};
+using KeshTweenProTo = TypedToSet<FloatTweener, IntTweener, DoubleTweener, Vector2Tweener, Vector3Tweener, Vector4Tweener, ColorTweener,
+                                  Color2Tweener, QuaternionTweener, RectTweener, Vector3ArrayTweener>;
+
+class KeshTweenPro : public KeshTweenProTo {
 public:
     static constexpr int Default_Tween_Group = std::numeric_limits<int>::min();
 
     KeshTweenPro() = default;
 
-    // Each returns the tweener, started on the target with the values and setter set, or none
-    // (with an error logged) when no tweener could be added.
-    static FloatTweener* To(GameObject* target, float duration, float fromValue, float toValue, DOSetter<float> doSetter,
-                            TweenClassType classType);
-    static IntTweener* To(GameObject* target, float duration, int fromValue, int toValue, DOSetter<int> doSetter, TweenClassType classType);
-    static DoubleTweener* To(GameObject* target, float duration, double fromValue, double toValue, DOSetter<double> doSetter,
-                             TweenClassType classType);
-    static Vector2Tweener* To(GameObject* target, float duration, Vector2 fromValue, Vector2 toValue, DOSetter<Vector2> doSetter,
-                              TweenClassType classType);
-    static Vector3Tweener* To(GameObject* target, float duration, Vector3 fromValue, Vector3 toValue, DOSetter<Vector3> doSetter,
-                              TweenClassType classType);
-    static Vector4Tweener* To(GameObject* target, float duration, Vector4 fromValue, Vector4 toValue, DOSetter<Vector4> doSetter,
-                              TweenClassType classType);
-    static ColorTweener* To(GameObject* target, float duration, Color fromValue, Color toValue, DOSetter<Color> doSetter,
-                            TweenClassType classType);
-    static Color2Tweener* To(GameObject* target, float duration, Color2 fromValue, Color2 toValue, DOSetter<Color2> doSetter,
-                             TweenClassType classType);
-    static QuaternionTweener* To(GameObject* target, float duration, Quaternion fromValue, Quaternion toValue,
-                                 DOSetter<Quaternion> doSetter, TweenClassType classType);
-    static RectTweener* To(GameObject* target, float duration, Rect fromValue, Rect toValue, DOSetter<Rect> doSetter,
-                           TweenClassType classType);
+    // One per typed tweener (TypedTo), and the one below.
+    using KeshTweenProTo::To;
     // To the colour with fromValue's red, green and blue and alpha toValue.
     static ColorTweener* To(GameObject* target, float duration, Color fromValue, float toValue, DOSetter<Color> doSetter,
                             TweenClassType classType);
-    // Along points that are offsets from fromValue, each taking an equal share of the tween.
-    static Vector3ArrayTweener* To(GameObject* target, float duration, Vector3 fromValue, std::vector<Vector3> endValue,
-                                   DOSetter<Vector3> doSetter, TweenClassType classType);
 
     // The cubic curve from fromValue to toValue; middle1 is the start's handle, middle2 the end's,
     // each relative to its own point.
@@ -104,5 +100,12 @@ public:
     static Path ShakePath(float duration, Vector3 strength, int vibrato, float randomness, bool ignoreZAxis, bool vectorBased,
                           bool fadeOut);
 };
+
+template <class Tweener>
+Tweener* TypedTo<Tweener>::To(GameObject* target, float duration, Start fromValue, End toValue, DOSetter<Start> doSetter,
+                              TweenClassType classType) {
+    return KeshTweenPro::CreateTweener<Tweener>(target, duration, std::move(fromValue), std::move(toValue), std::move(doSetter),
+                                                Tweener::SharedPlugin::Shared(), classType);
+}
 
 }  // namespace kesh::KeshGame::Tween

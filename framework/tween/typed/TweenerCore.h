@@ -199,6 +199,7 @@ float Snap(float value);
     class Name : public Name##Core {                                                   \
         KESH_OBJECT(Name, Name##Core)                                                  \
     public:                                                                            \
+        using SharedPlugin = PluginType;                                               \
         Name() { tweenPlugin = &PluginType::Shared(); }                                \
         static Name* Begin(GameObject* go, float duration, TweenClassType classType) { \
             return Name##Core::Begin<Name>(go, duration, classType);                   \
