@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registration.h"
 #include "engine/scene/Engine.h"
-#include "framework/tween/KeshTweener.h"
+#include "framework/tween/components/KeshTweener.h"
 
 using namespace kesh;
 

@@ -18,7 +18,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Registration.h"
 #include "engine/scene/Engine.h"
-#include "framework/tween/TweenerCore.h"
+#include "framework/tween/typed/TweenerCore.h"
 
 using namespace kesh;
 using namespace kesh::KeshGame::Tween;

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/core/screens/GUIControl.h"
-#include "framework/tween/BaseUIMotion.h"
+#include "framework/tween/motions/BaseUIMotion.h"
 
 namespace kesh::demo {
 

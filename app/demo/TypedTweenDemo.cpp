@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "framework/tween/ShortcutExtensions.h"
+#include "framework/tween/shortcuts/ShortcutExtensions.h"
 
 namespace kesh::demo {
 

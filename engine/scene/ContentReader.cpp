@@ -582,6 +582,17 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
     return go;
 }
 
+GameObject* InstantiateInactive(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original || !original->IsAlive()) return Instantiate(original, parent, worldPositionStays);
+    // The copy takes the original's own flag; it is switched off quietly for the copy alone.
+    auto* source = const_cast<GameObject*>(original);
+    const bool wasActive = source->activeSelf();
+    EngineAccess::SetActiveSelf(source, false);
+    GameObject* copy = Instantiate(original, parent, worldPositionStays);
+    EngineAccess::SetActiveSelf(source, wasActive);
+    return copy;
+}
+
 void DontDestroyOnLoad(Object* object) {
     GameObject* go = dynamic_cast<GameObject*>(object);
     if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();

@@ -51,6 +51,9 @@ public:
 // Instantiate, as the content's engine offers it.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+// A copy whose root starts inactive whatever the original's own state, so that its creation hooks
+// wait for its first SetActive(true); the original is left as it was.
+GameObject* InstantiateInactive(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 template <class T>
     requires std::is_base_of_v<Component, T>
 T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {

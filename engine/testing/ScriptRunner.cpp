@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/core/FileRead.h"
@@ -276,300 +277,396 @@ bool ScriptRunner::Run(const std::string& text, int maxFrames) {
     return runner.RunToEnd(maxFrames);
 }
 
-bool ScriptRunner::Parse(const std::string& line, int n) {
-    auto w = Words(line);
-    const std::string& cmd = w[0];
-    steps[n] = line.substr(line.find_first_not_of(" \t"));
-    while (!steps[n].empty() && (steps[n].back() == ' ' || steps[n].back() == '\t')) steps[n].pop_back();
-    auto add = [&](std::function<bool()> run, bool instant = false) { actions.push_back({n, std::move(run), instant}); };
-    auto where = [this, n](const PointArg& p, Vector2& out) {
-        if (!p.isPath) {
-            out = DesignToScreen(p.design);
-            return true;
-        }
-        if (ResolvePoint(p.path, out)) return true;
-        Fail(n, "no active object at " + p.path);
-        return false;
-    };
-    auto bad = [&](const std::string& why) {
-        Fail(n, why + ": " + line, false);
-        return false;
-    };
+// One step's line while it is parsed: its words, and what the step parsers give the runner.
+// Each parser reads the operands of one step keyword and adds the actions that play it.
+struct ScriptRunner::StepLine {
+    ScriptRunner& runner;
+    const std::string& line;
+    std::vector<std::string> w;
+    int n;
 
-    if (cmd == "click" || cmd == "press" || cmd == "release") {
-        size_t i = 1;
-        PointArg p;
-        if (!ReadPoint(w, i, p) || i != w.size()) return bad("expected a point");
-        bool down = cmd != "release";
-        add([=] {
-            Vector2 s;
-            if (!where(p, s)) return true;
-            Input::InjectMouseMove(s);
-            Input::InjectMouseButton(0, down);
-            return true;
-        });
-        if (cmd == "click")
-            add([] {
-                Input::InjectMouseButton(0, false);
-                return true;
-            });
-        return true;
+    void Add(std::function<bool()> run, bool instant = false) { runner.actions.push_back({n, std::move(run), instant}); }
+    // A malformed step: logged with its whole line.
+    bool Bad(const std::string& why) const {
+        runner.Fail(n, why + ": " + line, false);
+        return false;
     }
-    if (cmd == "drag") {
-        size_t i = 1;
-        PointArg from, to;
-        if (!ReadPoint(w, i, from) || i >= w.size() || w[i] != "to") return bad("expected drag <point> to <point>");
-        ++i;
-        if (!ReadPoint(w, i, to)) return bad("expected a target point");
-        int frames = 10;
-        if (i + 1 < w.size() && w[i] == "frames") {
-            if (!ParseInt(w[i + 1], frames, 1, 100000)) return bad("expected a frame count from 1 to 100000");
-            i += 2;
-        }
-        if (i != w.size()) return bad("unexpected words");
-        auto start = std::make_shared<Vector2>(), end = std::make_shared<Vector2>();
-        add([=] {
-            if (!where(from, *start) || !where(to, *end)) return true;
-            Input::InjectMouseMove(*start);
-            Input::InjectMouseButton(0, true);
-            return true;
-        });
-        for (int f = 1; f <= frames; ++f) {
-            float t = static_cast<float>(f) / static_cast<float>(frames);
-            add([=] {
-                Input::InjectMouseMove(*start + (*end - *start) * t);
+    // Fails the step while it plays.
+    struct Report {
+        ScriptRunner* runner;
+        int n;
+        void operator()(const std::string& message) const { runner->Fail(n, message); }
+    };
+    Report Fail() const { return {&runner, n}; }
+    // Where a point operand lies on screen when the step plays; a path not found fails the step.
+    struct Locate {
+        Report fail;
+        bool operator()(const PointArg& p, Vector2& out) const {
+            if (!p.isPath) {
+                out = DesignToScreen(p.design);
                 return true;
-            });
+            }
+            if (ResolvePoint(p.path, out)) return true;
+            fail("no active object at " + p.path);
+            return false;
         }
-        add([] {
+    };
+    Locate Where() const { return {Fail()}; }
+
+    static bool Button(StepLine& s);  // click, press, release
+    static bool Drag(StepLine& s);
+    static bool Scroll(StepLine& s);
+    static bool Touch(StepLine& s);
+    static bool Key(StepLine& s);
+    static bool Type(StepLine& s);
+    static bool Wait(StepLine& s);  // wait <seconds>, wait for <path>
+    static bool WaitFor(StepLine& s);
+    static bool Frames(StepLine& s);
+    static bool Shot(StepLine& s);  // screenshot
+    static bool Log(StepLine& s);
+    static bool Quit(StepLine& s);
+    static bool Assert(StepLine& s);  // by its kind, the second word
+    static bool AssertActive(StepLine& s);
+    static bool AssertText(StepLine& s);
+    static bool AssertValue(StepLine& s);
+    static bool AssertOn(StepLine& s);
+    static bool AssertFile(StepLine& s);
+};
+
+bool ScriptRunner::StepLine::Button(StepLine& s) {
+    const std::string& cmd = s.w[0];
+    size_t i = 1;
+    PointArg p;
+    if (!ReadPoint(s.w, i, p) || i != s.w.size()) return s.Bad("expected a point");
+    bool down = cmd != "release";
+    s.Add([where = s.Where(), p, down] {
+        Vector2 screen;
+        if (!where(p, screen)) return true;
+        Input::InjectMouseMove(screen);
+        Input::InjectMouseButton(0, down);
+        return true;
+    });
+    if (cmd == "click")
+        s.Add([] {
             Input::InjectMouseButton(0, false);
             return true;
         });
-        return true;
+    return true;
+}
+
+bool ScriptRunner::StepLine::Drag(StepLine& s) {
+    const auto& w = s.w;
+    size_t i = 1;
+    PointArg from, to;
+    if (!ReadPoint(w, i, from) || i >= w.size() || w[i] != "to") return s.Bad("expected drag <point> to <point>");
+    ++i;
+    if (!ReadPoint(w, i, to)) return s.Bad("expected a target point");
+    int frames = 10;
+    if (i + 1 < w.size() && w[i] == "frames") {
+        if (!ParseInt(w[i + 1], frames, 1, 100000)) return s.Bad("expected a frame count from 1 to 100000");
+        i += 2;
     }
-    if (cmd == "scroll") {
-        float dx, dy;
-        size_t i = 4;
-        PointArg p;
-        if (w.size() < 5 || !ParseFloat(w[1], dx) || !ParseFloat(w[2], dy) || w[3] != "at" || !ReadPoint(w, i, p) || i != w.size())
-            return bad("expected scroll <dx> <dy> at <point>");
-        add([=] {
-            Vector2 s;
-            if (!where(p, s)) return true;
-            Input::InjectMouseMove(s);
-            Input::InjectScroll({dx, dy});
+    if (i != w.size()) return s.Bad("unexpected words");
+    auto start = std::make_shared<Vector2>(), end = std::make_shared<Vector2>();
+    s.Add([where = s.Where(), from, to, start, end] {
+        if (!where(from, *start) || !where(to, *end)) return true;
+        Input::InjectMouseMove(*start);
+        Input::InjectMouseButton(0, true);
+        return true;
+    });
+    for (int f = 1; f <= frames; ++f) {
+        float t = static_cast<float>(f) / static_cast<float>(frames);
+        s.Add([=] {
+            Input::InjectMouseMove(*start + (*end - *start) * t);
             return true;
         });
-        return true;
     }
-    if (cmd == "touch") {
-        static const std::map<std::string, TouchPhase> phases = {
-            {"down", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}, {"cancel", TouchPhase::Canceled}};
-        size_t i = 3;
-        PointArg p;
-        int finger = 0;
-        if (w.size() < 4 || !ParseInt(w[1], finger, 0, 63) || !phases.count(w[2]) || !ReadPoint(w, i, p) || i != w.size())
-            return bad("expected touch <finger> down|move|up|cancel <point>");
-        TouchPhase phase = phases.at(w[2]);
-        add([=] {
-            Vector2 s;
-            if (!where(p, s)) return true;
-            Input::InjectTouch(finger, phase, s);
+    s.Add([] {
+        Input::InjectMouseButton(0, false);
+        return true;
+    });
+    return true;
+}
+
+bool ScriptRunner::StepLine::Scroll(StepLine& s) {
+    const auto& w = s.w;
+    float dx, dy;
+    size_t i = 4;
+    PointArg p;
+    if (w.size() < 5 || !ParseFloat(w[1], dx) || !ParseFloat(w[2], dy) || w[3] != "at" || !ReadPoint(w, i, p) || i != w.size())
+        return s.Bad("expected scroll <dx> <dy> at <point>");
+    s.Add([where = s.Where(), p, dx, dy] {
+        Vector2 screen;
+        if (!where(p, screen)) return true;
+        Input::InjectMouseMove(screen);
+        Input::InjectScroll({dx, dy});
+        return true;
+    });
+    return true;
+}
+
+bool ScriptRunner::StepLine::Touch(StepLine& s) {
+    static const std::map<std::string, TouchPhase> phases = {
+        {"down", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}, {"cancel", TouchPhase::Canceled}};
+    const auto& w = s.w;
+    size_t i = 3;
+    PointArg p;
+    int finger = 0;
+    if (w.size() < 4 || !ParseInt(w[1], finger, 0, 63) || !phases.count(w[2]) || !ReadPoint(w, i, p) || i != w.size())
+        return s.Bad("expected touch <finger> down|move|up|cancel <point>");
+    TouchPhase phase = phases.at(w[2]);
+    s.Add([where = s.Where(), p, finger, phase] {
+        Vector2 screen;
+        if (!where(p, screen)) return true;
+        Input::InjectTouch(finger, phase, screen);
+        return true;
+    });
+    return true;
+}
+
+bool ScriptRunner::StepLine::Key(StepLine& s) {
+    const auto& w = s.w;
+    KeyCode key;
+    if (w.size() < 2 || w.size() > 3 || !ParseKey(w[1], key)) return s.Bad("expected key <name> [down|up]");
+    std::string mode = w.size() == 3 ? w[2] : "";
+    if (!mode.empty() && mode != "down" && mode != "up") return s.Bad("expected down or up");
+    s.Add([=] {
+        Input::InjectKey(key, mode != "up");
+        return true;
+    });
+    if (mode.empty())
+        s.Add([=] {
+            Input::InjectKey(key, false);
             return true;
         });
+    return true;
+}
+
+bool ScriptRunner::StepLine::Type(StepLine& s) {
+    std::string text = Rest(s.line, 1);
+    s.Add([=] {
+        Input::InjectText(text);
         return true;
-    }
-    if (cmd == "key") {
-        KeyCode key;
-        if (w.size() < 2 || w.size() > 3 || !ParseKey(w[1], key)) return bad("expected key <name> [down|up]");
-        std::string mode = w.size() == 3 ? w[2] : "";
-        if (!mode.empty() && mode != "down" && mode != "up") return bad("expected down or up");
-        add([=] {
-            Input::InjectKey(key, mode != "up");
-            return true;
-        });
-        if (mode.empty())
-            add([=] {
-                Input::InjectKey(key, false);
+    });
+    return true;
+}
+
+bool ScriptRunner::StepLine::Wait(StepLine& s) {
+    const auto& w = s.w;
+    if (w.size() >= 3 && w[1] == "for") return WaitFor(s);
+    float seconds;
+    if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0) return s.Bad("expected wait <seconds>");
+    auto until = std::make_shared<float>(-1.f);
+    s.Add(
+        [=] {
+            if (*until < 0) *until = Time::unscaledTime() + seconds;
+            return Time::unscaledTime() + 1e-5f >= *until;
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::WaitFor(StepLine& s) {
+    const auto& w = s.w;
+    std::string path = w[2];
+    float timeout = WaitForTimeout;
+    if (w.size() > 4 || (w.size() == 4 && (!ParseFloat(w[3], timeout) || timeout <= 0))) return s.Bad("expected wait for <path> [seconds]");
+    auto until = std::make_shared<float>(-1.f);
+    s.Add(
+        [fail = s.Fail(), path, timeout, until] {
+            if (*until < 0) *until = Time::unscaledTime() + timeout;
+            if (GameObject::Find(path)) return true;
+            if (Time::unscaledTime() >= *until) {
+                fail("timed out after " + Shown(timeout) + " s waiting for " + path);
                 return true;
-            });
-        return true;
-    }
-    if (cmd == "type") {
-        std::string text = Rest(line, 1);
-        add([=] {
-            Input::InjectText(text);
+            }
+            return false;
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::Frames(StepLine& s) {
+    int count = 0;
+    if (s.w.size() != 2 || !ParseInt(s.w[1], count, 0, 10000000)) return s.Bad("expected frames <count>");
+    auto left = std::make_shared<int>(count);
+    s.Add([=] { return (*left)-- <= 0; }, true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::Shot(StepLine& s) {
+    if (s.w.size() != 2) return s.Bad("expected screenshot <name>");
+    std::string name = s.w[1];
+    s.Add(
+        [fail = s.Fail(), name] {
+            std::string dir = OutputDir();
+            std::filesystem::create_directories(dir);
+            std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+            if (!Screenshot::Capture(path))
+                fail("screenshot failed: " + path);
+            else
+                Debug::Log("script: screenshot " + path);
             return true;
-        });
-        return true;
-    }
-    if (cmd == "wait" && w.size() >= 3 && w[1] == "for") {
-        std::string path = w[2];
-        float timeout = WaitForTimeout;
-        if (w.size() > 4 || (w.size() == 4 && (!ParseFloat(w[3], timeout) || timeout <= 0)))
-            return bad("expected wait for <path> [seconds]");
-        auto until = std::make_shared<float>(-1.f);
-        add(
-            [this, path, timeout, until, n] {
-                if (*until < 0) *until = Time::unscaledTime() + timeout;
-                if (GameObject::Find(path)) return true;
-                if (Time::unscaledTime() >= *until) {
-                    Fail(n, "timed out after " + Shown(timeout) + " s waiting for " + path);
-                    return true;
-                }
-                return false;
-            },
-            true);
-        return true;
-    }
-    if (cmd == "wait") {
-        float seconds;
-        if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0) return bad("expected wait <seconds>");
-        auto until = std::make_shared<float>(-1.f);
-        add(
-            [=] {
-                if (*until < 0) *until = Time::unscaledTime() + seconds;
-                return Time::unscaledTime() + 1e-5f >= *until;
-            },
-            true);
-        return true;
-    }
-    if (cmd == "frames") {
-        int count = 0;
-        if (w.size() != 2 || !ParseInt(w[1], count, 0, 10000000)) return bad("expected frames <count>");
-        auto left = std::make_shared<int>(count);
-        add([=] { return (*left)-- <= 0; }, true);
-        return true;
-    }
-    if (cmd == "screenshot") {
-        if (w.size() != 2) return bad("expected screenshot <name>");
-        std::string name = w[1];
-        add(
-            [this, name, n] {
-                std::string dir = OutputDir();
-                std::filesystem::create_directories(dir);
-                std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
-                if (!Screenshot::Capture(path))
-                    Fail(n, "screenshot failed: " + path);
-                else
-                    Debug::Log("script: screenshot " + path);
-                return true;
-            },
-            true);
-        return true;
-    }
-    if (cmd == "log") {
-        std::string text = Rest(line, 1);
-        add(
-            [=] {
-                Debug::Log(text);
-                return true;
-            },
-            true);
-        return true;
-    }
-    if (cmd == "quit") {
-        int code = 0;
-        if (w.size() > 2 || (w.size() == 2 && !ParseInt(w[1], code, 0, 255))) return bad("expected quit [code from 0 to 255]");
-        add(
-            [this, code] {
-                Application::Quit(code);
-                quit = true;
-                return true;
-            },
-            true);
-        return true;
-    }
-    if (cmd == "assert" && w.size() >= 3) {
-        const std::string kind = w[1];
-        const std::string path = w[2];
-        if (kind == "active") {
-            bool want = true;
-            if (w.size() > 4 || (w.size() == 4 && !ParseBool(w[3], want))) return bad("expected assert active <path> [true|false]");
-            add(
-                [this, path, want, n] {
-                    GameObject* go = GameObject::Find(path);
-                    if ((go != nullptr) != want) Fail(n, "expected " + path + (want ? " active" : " inactive or absent"));
-                    return true;
-                },
-                true);
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::Log(StepLine& s) {
+    std::string text = Rest(s.line, 1);
+    s.Add(
+        [=] {
+            Debug::Log(text);
             return true;
-        }
-        if (kind == "text") {
-            std::string want = Rest(line, 3);
-            add(
-                [this, path, want, n] {
-                    GameObject* go = GameObject::Find(path);
-                    std::string got;
-                    bool found = false;
-                    if (go) {
-                        if (auto* f = go->GetComponent<InputField>())
-                            got = f->text, found = true;
-                        else if (auto* l = go->GetComponent<LabelGraphic>())
-                            got = l->text, found = true;
-                    }
-                    if (!found)
-                        Fail(n, "no label or input field at " + path);
-                    else if (got != want)
-                        Fail(n, "text of " + path + " is \"" + got + "\", expected \"" + want + "\"");
-                    return true;
-                },
-                true);
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::Quit(StepLine& s) {
+    const auto& w = s.w;
+    int code = 0;
+    if (w.size() > 2 || (w.size() == 2 && !ParseInt(w[1], code, 0, 255))) return s.Bad("expected quit [code from 0 to 255]");
+    s.Add(
+        [runner = &s.runner, code] {
+            Application::Quit(code);
+            runner->quit = true;
             return true;
-        }
-        if (kind == "value") {
-            float want;
-            if (w.size() != 4 || !ParseFloat(w[3], want)) return bad("expected assert value <path> <number>");
-            add(
-                [this, path, want, n] {
-                    GameObject* go = GameObject::Find(path);
-                    float got = 0;
-                    bool found = false;
-                    if (go) {
-                        if (auto* s = go->GetComponent<Slider>())
-                            got = s->value(), found = true;
-                        else if (auto* b = go->GetComponent<Scrollbar>())
-                            got = b->value(), found = true;
-                        else if (auto* r = go->GetComponent<ScrollRect>())
-                            got = r->verticalNormalizedPosition(), found = true;
-                    }
-                    if (!found)
-                        Fail(n, "no slider, scrollbar or scroll view at " + path);
-                    else if (std::fabs(got - want) > 0.001f)
-                        Fail(n, "value of " + path + " is " + std::to_string(got) + ", expected " + std::to_string(want));
-                    return true;
-                },
-                true);
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::Assert(StepLine& s) {
+    struct Kind {
+        std::string_view name;
+        bool (*parse)(StepLine&);
+    };
+    static constexpr Kind kinds[] = {
+        {"active", AssertActive}, {"text", AssertText}, {"value", AssertValue}, {"on", AssertOn}, {"file", AssertFile},
+    };
+    if (s.w.size() >= 3)
+        for (const Kind& k : kinds)
+            if (k.name == s.w[1]) return k.parse(s);
+    return s.Bad("unknown step");
+}
+
+bool ScriptRunner::StepLine::AssertActive(StepLine& s) {
+    const auto& w = s.w;
+    const std::string path = w[2];
+    bool want = true;
+    if (w.size() > 4 || (w.size() == 4 && !ParseBool(w[3], want))) return s.Bad("expected assert active <path> [true|false]");
+    s.Add(
+        [fail = s.Fail(), path, want] {
+            GameObject* go = GameObject::Find(path);
+            if ((go != nullptr) != want) fail("expected " + path + (want ? " active" : " inactive or absent"));
             return true;
-        }
-        if (kind == "on") {
-            bool want = true;
-            if (w.size() > 4 || (w.size() == 4 && !ParseBool(w[3], want))) return bad("expected assert on <path> [true|false]");
-            add(
-                [this, path, want, n] {
-                    GameObject* go = GameObject::Find(path);
-                    Toggle* t = go ? go->GetComponent<Toggle>() : nullptr;
-                    if (!t)
-                        Fail(n, "no toggle at " + path);
-                    else if (t->isOn() != want)
-                        Fail(n, "toggle " + path + " is " + (t->isOn() ? "on" : "off"));
-                    return true;
-                },
-                true);
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::AssertText(StepLine& s) {
+    const std::string path = s.w[2];
+    std::string want = Rest(s.line, 3);
+    s.Add(
+        [fail = s.Fail(), path, want] {
+            GameObject* go = GameObject::Find(path);
+            std::string got;
+            bool found = false;
+            if (go) {
+                if (auto* f = go->GetComponent<InputField>())
+                    got = f->text, found = true;
+                else if (auto* l = go->GetComponent<LabelGraphic>())
+                    got = l->text, found = true;
+            }
+            if (!found)
+                fail("no label or input field at " + path);
+            else if (got != want)
+                fail("text of " + path + " is \"" + got + "\", expected \"" + want + "\"");
             return true;
-        }
-        if (kind == "file") {
-            if (w.size() != 3) return bad("expected assert file <file>");
-            add(
-                [this, path, n] {
-                    if (!std::filesystem::exists(OutputPath(path))) Fail(n, "no file " + OutputPath(path));
-                    return true;
-                },
-                true);
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::AssertValue(StepLine& s) {
+    const auto& w = s.w;
+    const std::string path = w[2];
+    float want;
+    if (w.size() != 4 || !ParseFloat(w[3], want)) return s.Bad("expected assert value <path> <number>");
+    s.Add(
+        [fail = s.Fail(), path, want] {
+            GameObject* go = GameObject::Find(path);
+            float got = 0;
+            bool found = false;
+            if (go) {
+                if (auto* slider = go->GetComponent<Slider>())
+                    got = slider->value(), found = true;
+                else if (auto* b = go->GetComponent<Scrollbar>())
+                    got = b->value(), found = true;
+                else if (auto* r = go->GetComponent<ScrollRect>())
+                    got = r->verticalNormalizedPosition(), found = true;
+            }
+            if (!found)
+                fail("no slider, scrollbar or scroll view at " + path);
+            else if (std::fabs(got - want) > 0.001f)
+                fail("value of " + path + " is " + std::to_string(got) + ", expected " + std::to_string(want));
             return true;
-        }
-    }
-    return bad("unknown step");
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::AssertOn(StepLine& s) {
+    const auto& w = s.w;
+    const std::string path = w[2];
+    bool want = true;
+    if (w.size() > 4 || (w.size() == 4 && !ParseBool(w[3], want))) return s.Bad("expected assert on <path> [true|false]");
+    s.Add(
+        [fail = s.Fail(), path, want] {
+            GameObject* go = GameObject::Find(path);
+            Toggle* t = go ? go->GetComponent<Toggle>() : nullptr;
+            if (!t)
+                fail("no toggle at " + path);
+            else if (t->isOn() != want)
+                fail("toggle " + path + " is " + (t->isOn() ? "on" : "off"));
+            return true;
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::AssertFile(StepLine& s) {
+    const std::string path = s.w[2];
+    if (s.w.size() != 3) return s.Bad("expected assert file <file>");
+    s.Add(
+        [fail = s.Fail(), path] {
+            if (!std::filesystem::exists(OutputPath(path))) fail("no file " + OutputPath(path));
+            return true;
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::Parse(const std::string& line, int n) {
+    // One row per step keyword (docs/scripts.md lists them all).
+    struct Step {
+        std::string_view name;
+        bool (*parse)(StepLine&);
+    };
+    static constexpr Step table[] = {
+        {"click", StepLine::Button},  {"press", StepLine::Button},  {"release", StepLine::Button},  {"drag", StepLine::Drag},
+        {"scroll", StepLine::Scroll}, {"touch", StepLine::Touch},   {"key", StepLine::Key},         {"type", StepLine::Type},
+        {"wait", StepLine::Wait},     {"frames", StepLine::Frames}, {"screenshot", StepLine::Shot}, {"log", StepLine::Log},
+        {"quit", StepLine::Quit},     {"assert", StepLine::Assert},
+    };
+    StepLine s{*this, line, Words(line), n};
+    steps[n] = line.substr(line.find_first_not_of(" \t"));
+    while (!steps[n].empty() && (steps[n].back() == ' ' || steps[n].back() == '\t')) steps[n].pop_back();
+    for (const Step& step : table)
+        if (step.name == s.w[0]) return step.parse(s);
+    return s.Bad("unknown step");
 }
 
 // Part of the library's registration.

@@ -77,6 +77,7 @@ private:
         std::function<bool()> run;
         bool instant = false;  // the next action may run in the same frame
     };
+    struct StepLine;
     bool Parse(const std::string& line, int number);
     // Logs "<file>:<line>: message", with the step's text unless it is already part of it.
     void Fail(int line, const std::string& message, bool namingStep = true);

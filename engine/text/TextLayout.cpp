@@ -345,133 +345,200 @@ void LineMetrics(Line& line, const std::vector<Item>& items, Font& font, const T
     line.width = width - trailing;
 }
 
-TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size) {
-    TextSettings s = given;
+// What a layout at one size works from: the settings with their defaults filled in, the font, the
+// parsed and measured items, and the box inside the margins.
+struct LayoutInput {
+    TextSettings s;
+    Font* font = nullptr;
+    Parsed parsed;
+    float size = 0;
+    float innerW = 0, innerH = 0;
+};
+
+LayoutInput Prepare(const std::string& text, const TextSettings& given, float size) {
+    LayoutInput in;
+    in.s = given;
+    TextSettings& s = in.s;
     if (!s.spriteAsset && text.find("<sprite") != std::string::npos) s.spriteAsset = TextLayout::DefaultSpriteAsset();
-    Font* font = s.font ? s.font.get() : Font::Default();
-    Parsed parsed = Parse(text, s, size);
-    auto& items = parsed.items;
-    Measure(items, *font, s);
-    float innerW = std::max(0.f, s.rectSize.x - s.margins.x - s.margins.z);
-    float innerH = std::max(0.f, s.rectSize.y - s.margins.y - s.margins.w);
-    std::vector<Line> lines = BreakLines(items, innerW, s.wordWrapping);
-    std::vector<Line> unwrapped = BreakLines(items, innerW, false);
-    TextInfo info;
-    info.fontSizeUsed = size;
+    in.font = s.font ? s.font.get() : Font::Default();
+    in.parsed = Parse(text, s, size);
+    Measure(in.parsed.items, *in.font, s);
+    in.size = size;
+    in.innerW = std::max(0.f, s.rectSize.x - s.margins.x - s.margins.z);
+    in.innerH = std::max(0.f, s.rectSize.y - s.margins.y - s.margins.w);
+    return in;
+}
+
+// The lines as wrapped, with their metrics, and the room a line with readings takes above it.
+struct LaidLines {
+    std::vector<Line> lines;
+    float total = 0;  // their height, the spacing counted between lines only
+    float rubyExtra = 0;
+};
+
+// Breaks and measures the lines; sets the preferred size (the widest line unwrapped, the wrapped
+// lines' height).
+LaidLines MeasureLines(const LayoutInput& in, TextInfo& info) {
+    const TextSettings& s = in.s;
+    const auto& items = in.parsed.items;
+    Font& font = *in.font;
+    LaidLines out;
+    out.lines = BreakLines(items, in.innerW, s.wordWrapping);
+    std::vector<Line> unwrapped = BreakLines(items, in.innerW, false);
     for (auto& l : unwrapped) {
-        LineMetrics(l, items, *font, s, size);
+        LineMetrics(l, items, font, s, in.size);
         info.preferredWidth = std::max(info.preferredWidth, l.width);
     }
     info.preferredWidth += s.margins.x + s.margins.z;
-    float rubyExtra = 0;
-    if (s.ruby && !parsed.rubies.empty()) rubyExtra = font->LineHeight(0, size * s.rubyScale) + s.rubyOffset;
-    float total = 0;
-    for (auto& l : lines) {
-        LineMetrics(l, items, *font, s, size);
-        for (auto& r : parsed.rubies)
+    if (s.ruby && !in.parsed.rubies.empty()) out.rubyExtra = font.LineHeight(0, in.size * s.rubyScale) + s.rubyOffset;
+    for (auto& l : out.lines) {
+        LineMetrics(l, items, font, s, in.size);
+        for (auto& r : in.parsed.rubies)
             if (r.first >= l.first && r.first <= l.last) l.hasRuby = true;
-        if (l.hasRuby) l.height += rubyExtra;
-        total += l.height;
+        if (l.hasRuby) l.height += out.rubyExtra;
+        out.total += l.height;
     }
-    if (!lines.empty()) total -= s.lineSpacing / 100.f * size;  // spacing sits between lines only
-    info.preferredHeight = total + s.margins.y + s.margins.w;
+    if (!out.lines.empty()) out.total -= s.lineSpacing / 100.f * in.size;  // spacing sits between lines only
+    info.preferredHeight = out.total + s.margins.y + s.margins.w;
+    return out;
+}
 
-    // Rectangle in layout space: the pivot at the origin.
-    float left = -s.pivot.x * s.rectSize.x + s.margins.x;
-    float top = (1 - s.pivot.y) * s.rectSize.y - s.margins.y;
-    float bottom = -s.pivot.y * s.rectSize.y + s.margins.w;
-    float startY = top;
+// The rectangle in layout space (the pivot at the origin), inside the margins.
+struct Box {
+    float left, top, bottom;
+};
+
+Box BoxOf(const TextSettings& s) {
+    return {-s.pivot.x * s.rectSize.x + s.margins.x, (1 - s.pivot.y) * s.rectSize.y - s.margins.y,
+            -s.pivot.y * s.rectSize.y + s.margins.w};
+}
+
+// Each line's baseline, from the vertical alignment, and the first line not shown (past the line
+// limit, or below the box when the overflow cuts lines); the line count when all are shown.
+struct Baselines {
+    std::vector<float> y;
+    int hiddenFrom = 0;
+};
+
+Baselines PlaceBaselines(const LaidLines& laid, const TextSettings& s, const Box& box, float innerH) {
+    const auto& lines = laid.lines;
+    float startY = box.top;
     if (s.vertical == VerticalAlignment::Middle)
-        startY = top - (innerH - total) / 2;
+        startY = box.top - (innerH - laid.total) / 2;
     else if (s.vertical == VerticalAlignment::Bottom)
-        startY = bottom + total;
+        startY = box.bottom + laid.total;
 
-    int hiddenFromLine = static_cast<int>(lines.size());
+    Baselines out;
+    out.hiddenFrom = static_cast<int>(lines.size());
     float y = startY;
-    std::vector<float> baselines;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
-        float baseline = y - (l.hasRuby ? rubyExtra : 0) - l.ascender;
-        baselines.push_back(baseline);
+        float baseline = y - (l.hasRuby ? laid.rubyExtra : 0) - l.ascender;
+        out.y.push_back(baseline);
         bool past = static_cast<int>(li) >= s.maxVisibleLines ||
                     ((s.overflow == TextOverflowModes::Truncate || s.overflow == TextOverflowModes::Ellipsis) &&
-                     baseline + l.descender < bottom - 0.5f && li > 0);
-        if (past && hiddenFromLine == static_cast<int>(lines.size())) hiddenFromLine = static_cast<int>(li);
+                     baseline + l.descender < box.bottom - 0.5f && li > 0);
+        if (past && out.hiddenFrom == static_cast<int>(lines.size())) out.hiddenFrom = static_cast<int>(li);
         y -= l.height;
     }
-    info.overflowed = hiddenFromLine < static_cast<int>(lines.size());
+    return out;
+}
 
+// Where a line starts, and the extra advance of each of its spaces (a justified line that is not
+// the last of its paragraph spreads over the whole width).
+float LineStart(const LayoutInput& in, const Line& l, bool lastLine, float left, float& extraPerGap) {
+    const auto& items = in.parsed.items;
+    extraPerGap = 0;
+    switch (in.s.horizontal) {
+        case HorizontalAlignment::Center:
+            return left + (in.innerW - l.width) / 2;
+        case HorizontalAlignment::Right:
+            return left + in.innerW - l.width;
+        case HorizontalAlignment::Justified:
+            if (!lastLine && !items[static_cast<size_t>(l.last)].lineBreak) {
+                int gaps = 0;
+                for (int i = l.first; i < l.last; ++i) gaps += IsSpace(items[static_cast<size_t>(i)].cp) ? 1 : 0;
+                if (gaps > 0) extraPerGap = (in.innerW - l.width) / gaps;
+            }
+            return left;
+        default:
+            return left;
+    }
+}
+
+// One item as a character at `x` on its line: its glyph's or sprite's quad, texture and colours.
+TextCharacterInfo CharacterAt(const LayoutInput& in, const Item& it, const Line& l, int lineNumber, float baseline, float x) {
+    TextCharacterInfo ch;
+    ch.character = it.cp;
+    ch.index = it.index;
+    ch.stringLength = it.length;
+    ch.isSprite = it.isSprite;
+    ch.spriteIndex = it.spriteIndex;
+    ch.lineNumber = lineNumber;
+    ch.linkIndex = it.link;
+    ch.style = it.style;
+    ch.pointSize = it.size;
+    ch.fontIndex = it.face;
+    ch.fontName = it.isSprite ? "" : in.font->FaceName(it.face);
+    ch.color = ToColor32(it.color);
+    ch.origin = x;
+    ch.baseLine = baseline;
+    ch.ascender = baseline + l.ascender;
+    ch.descender = baseline + l.descender;
+    float x0 = x, x1 = x, y0 = baseline, y1 = baseline;
+    Color32 col = ch.color;
+    if (it.isSprite) {
+        Sprite* sp = in.s.spriteAsset ? in.s.spriteAsset->GetSprite(it.spriteIndex) : nullptr;
+        x1 = x + it.advance;
+        y0 = baseline - it.size * 0.2f;
+        y1 = y0 + it.size;
+        if (sp) {
+            sp->CornerUVs(ch.uvs);
+            ch.texture = sp->texture;
+        }
+        col = {255, 255, 255, ch.color.a};
+        ch.isVisible = sp != nullptr;
+    } else if (!it.lineBreak && it.glyph.atlas) {
+        x0 = x + it.glyph.left;
+        x1 = x0 + it.glyph.width;
+        y0 = baseline + it.glyph.bottom;
+        y1 = y0 + it.glyph.height;
+        for (int k = 0; k < 4; ++k) ch.uvs[k] = it.glyph.uv[k];
+        ch.texture = Ptr<Texture2D>(it.glyph.atlas);
+        ch.isVisible = !IsSpace(it.cp);
+    }
+    float shear = (it.style & 2) ? (y1 - y0) * 0.2f : 0.f;
+    ch.vertices[0] = {x0, y0, 0};
+    ch.vertices[1] = {x0 + shear, y1, 0};
+    ch.vertices[2] = {x1 + shear, y1, 0};
+    ch.vertices[3] = {x1, y0, 0};
+    for (auto& c : ch.colors) c = col;
+    return ch;
+}
+
+// The characters of every line, in order, with the lines' own records.
+void PlaceLines(const LayoutInput& in, const LaidLines& laid, const Box& box, const Baselines& baselines, TextInfo& info) {
+    const auto& lines = laid.lines;
+    const auto& items = in.parsed.items;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
+        const float baseline = baselines.y[li];
         TextLineInfo out;
         out.firstCharacterIndex = static_cast<int>(info.characterInfo.size());
         out.width = l.width;
-        out.ascender = baselines[li] + l.ascender;
-        out.descender = baselines[li] + l.descender;
-        out.baseline = baselines[li];
+        out.ascender = baseline + l.ascender;
+        out.descender = baseline + l.descender;
+        out.baseline = baseline;
         out.lineHeight = l.height;
-        float x = left;
         float extraPerGap = 0;
-        if (s.horizontal == HorizontalAlignment::Center)
-            x = left + (innerW - l.width) / 2;
-        else if (s.horizontal == HorizontalAlignment::Right)
-            x = left + innerW - l.width;
-        else if (s.horizontal == HorizontalAlignment::Justified && li + 1 < lines.size() && !items[static_cast<size_t>(l.last)].lineBreak) {
-            int gaps = 0;
-            for (int i = l.first; i < l.last; ++i) gaps += IsSpace(items[static_cast<size_t>(i)].cp) ? 1 : 0;
-            if (gaps > 0) extraPerGap = (innerW - l.width) / gaps;
-        }
+        float x = LineStart(in, l, li + 1 == lines.size(), box.left, extraPerGap);
         for (int i = l.first; i <= l.last; ++i) {
             const Item& it = items[static_cast<size_t>(i)];
-            TextCharacterInfo ch;
-            ch.character = it.cp;
-            ch.index = it.index;
-            ch.stringLength = it.length;
-            ch.isSprite = it.isSprite;
-            ch.spriteIndex = it.spriteIndex;
-            ch.lineNumber = static_cast<int>(li);
-            ch.linkIndex = it.link;
-            ch.style = it.style;
-            ch.pointSize = it.size;
-            ch.fontIndex = it.face;
-            ch.fontName = it.isSprite ? "" : font->FaceName(it.face);
-            ch.color = ToColor32(it.color);
-            ch.origin = x;
-            ch.baseLine = baselines[li];
-            ch.ascender = baselines[li] + l.ascender;
-            ch.descender = baselines[li] + l.descender;
-            float x0 = x, x1 = x, y0 = baselines[li], y1 = baselines[li];
-            Color32 col = ch.color;
-            if (it.isSprite) {
-                Sprite* sp = s.spriteAsset ? s.spriteAsset->GetSprite(it.spriteIndex) : nullptr;
-                x1 = x + it.advance;
-                y0 = baselines[li] - it.size * 0.2f;
-                y1 = y0 + it.size;
-                if (sp) {
-                    sp->CornerUVs(ch.uvs);
-                    ch.texture = sp->texture;
-                }
-                col = {255, 255, 255, ch.color.a};
-                ch.isVisible = sp != nullptr;
-            } else if (!it.lineBreak && it.glyph.atlas) {
-                x0 = x + it.glyph.left;
-                x1 = x0 + it.glyph.width;
-                y0 = baselines[li] + it.glyph.bottom;
-                y1 = y0 + it.glyph.height;
-                for (int k = 0; k < 4; ++k) ch.uvs[k] = it.glyph.uv[k];
-                ch.texture = Ptr<Texture2D>(it.glyph.atlas);
-                ch.isVisible = !IsSpace(it.cp);
-            }
-            float shear = (it.style & 2) ? (y1 - y0) * 0.2f : 0.f;
-            ch.vertices[0] = {x0, y0, 0};
-            ch.vertices[1] = {x0 + shear, y1, 0};
-            ch.vertices[2] = {x1 + shear, y1, 0};
-            ch.vertices[3] = {x1, y0, 0};
-            for (auto& c : ch.colors) c = col;
+            TextCharacterInfo ch = CharacterAt(in, it, l, static_cast<int>(li), baseline, x);
             x += it.advance + (IsSpace(it.cp) ? extraPerGap : 0);
             ch.xAdvance = x;
             int ci = static_cast<int>(info.characterInfo.size());
-            if (static_cast<int>(li) >= hiddenFromLine || ci >= s.maxVisibleCharacters) ch.isVisible = false;
+            if (static_cast<int>(li) >= baselines.hiddenFrom || ci >= in.s.maxVisibleCharacters) ch.isVisible = false;
             if (IsSpace(it.cp)) ++info.spaceCount;
             info.characterInfo.push_back(ch);
             info.parsedText += it.isSprite ? std::string() : EncodeUtf8(it.cp);
@@ -482,30 +549,32 @@ TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size
             out.visibleCharacterCount += info.characterInfo[static_cast<size_t>(k)].isVisible ? 1 : 0;
         info.lineInfo.push_back(out);
     }
+}
 
-    // Ellipsis: the last shown line ends in "…" when lines were cut.
-    if (s.overflow == TextOverflowModes::Ellipsis && info.overflowed && hiddenFromLine > 0) {
-        TextLineInfo& last = info.lineInfo[static_cast<size_t>(hiddenFromLine - 1)];
-        if (last.characterCount > 0) {
-            TextCharacterInfo& ch = info.characterInfo[static_cast<size_t>(last.lastCharacterIndex)];
-            int face = std::max(0, font->FaceFor(0x2026));
-            GlyphMetrics g = font->Glyph(face, 0x2026, ch.pointSize, false);
-            if (g.atlas) {
-                float x0 = ch.origin + g.left, y0 = ch.baseLine + g.bottom;
-                ch.character = 0x2026;
-                ch.vertices[0] = {x0, y0, 0};
-                ch.vertices[1] = {x0, y0 + g.height, 0};
-                ch.vertices[2] = {x0 + g.width, y0 + g.height, 0};
-                ch.vertices[3] = {x0 + g.width, y0, 0};
-                for (int k = 0; k < 4; ++k) ch.uvs[k] = g.uv[k];
-                ch.texture = Ptr<Texture2D>(g.atlas);
-                ch.isVisible = true;
-            }
-        }
-    }
+// The last shown line ends in "…" when lines were cut.
+void EndWithEllipsis(TextInfo& info, int hiddenFrom, Font& font) {
+    TextLineInfo& last = info.lineInfo[static_cast<size_t>(hiddenFrom - 1)];
+    if (last.characterCount <= 0) return;
+    TextCharacterInfo& ch = info.characterInfo[static_cast<size_t>(last.lastCharacterIndex)];
+    int face = std::max(0, font.FaceFor(0x2026));
+    GlyphMetrics g = font.Glyph(face, 0x2026, ch.pointSize, false);
+    if (!g.atlas) return;
+    float x0 = ch.origin + g.left, y0 = ch.baseLine + g.bottom;
+    ch.character = 0x2026;
+    ch.vertices[0] = {x0, y0, 0};
+    ch.vertices[1] = {x0, y0 + g.height, 0};
+    ch.vertices[2] = {x0 + g.width, y0 + g.height, 0};
+    ch.vertices[3] = {x0 + g.width, y0, 0};
+    for (int k = 0; k < 4; ++k) ch.uvs[k] = g.uv[k];
+    ch.texture = Ptr<Texture2D>(g.atlas);
+    ch.isVisible = true;
+}
 
-    // Readings above their base characters.
-    for (auto& r : parsed.rubies) {
+// Readings above their base characters, appended after the text's own characters.
+void PlaceRubies(const LayoutInput& in, TextInfo& info) {
+    const TextSettings& s = in.s;
+    Font& font = *in.font;
+    for (auto& r : in.parsed.rubies) {
         if (r.first < 0 || r.first >= info.characterCount()) continue;
         int lastChar = std::min(r.last, info.characterCount() - 1);
         const TextCharacterInfo a = info.characterInfo[static_cast<size_t>(r.first)];  // a copy: readings are appended
@@ -518,12 +587,12 @@ TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size
         std::vector<GlyphMetrics> gs;
         float width = 0;
         for (auto cp : cps) {
-            int face = std::max(0, font->FaceFor(cp));
-            gs.push_back(font->Glyph(face, cp, rsize, false));
+            int face = std::max(0, font.FaceFor(cp));
+            gs.push_back(font.Glyph(face, cp, rsize, false));
             width += gs.back().advance;
         }
         float x = (spanL + spanR - width) / 2;
-        float baseline = a.ascender + s.rubyOffset - font->Descender(0, rsize);
+        float baseline = a.ascender + s.rubyOffset - font.Descender(0, rsize);
         for (size_t k = 0; k < cps.size(); ++k) {
             TextCharacterInfo ch;
             ch.character = cps[k];
@@ -531,8 +600,8 @@ TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size
             ch.lineNumber = line;
             ch.pointSize = rsize;
             ch.color = a.color;
-            ch.fontIndex = std::max(0, font->FaceFor(cps[k]));
-            ch.fontName = font->FaceName(ch.fontIndex);
+            ch.fontIndex = std::max(0, font.FaceFor(cps[k]));
+            ch.fontName = font.FaceName(ch.fontIndex);
             ch.origin = x;
             ch.baseLine = baseline;
             const GlyphMetrics& g = gs[k];
@@ -552,7 +621,10 @@ TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size
             info.characterInfo.push_back(ch);
         }
     }
+}
 
+// The visible characters and words, and the links with the text they cover.
+void CountAndLink(const Parsed& parsed, TextInfo& info) {
     for (auto& c : info.characterInfo) info.visibleCharacterCount += c.isVisible ? 1 : 0;
     bool inWord = false;
     for (auto& c : info.characterInfo) {
@@ -564,6 +636,21 @@ TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size
     for (auto& l : info.linkInfo)
         for (int k = l.firstCharacterIndex; k < l.firstCharacterIndex + l.characterCount && k < info.characterCount(); ++k)
             l.linkText += EncodeUtf8(info.characterInfo[static_cast<size_t>(k)].character);
+}
+
+TextInfo LayoutAt(const std::string& text, const TextSettings& given, float size) {
+    const LayoutInput in = Prepare(text, given, size);
+    TextInfo info;
+    info.fontSizeUsed = size;
+    const LaidLines laid = MeasureLines(in, info);
+    const Box box = BoxOf(in.s);
+    const Baselines baselines = PlaceBaselines(laid, in.s, box, in.innerH);
+    info.overflowed = baselines.hiddenFrom < static_cast<int>(laid.lines.size());
+    PlaceLines(in, laid, box, baselines, info);
+    if (in.s.overflow == TextOverflowModes::Ellipsis && info.overflowed && baselines.hiddenFrom > 0)
+        EndWithEllipsis(info, baselines.hiddenFrom, *in.font);
+    PlaceRubies(in, info);
+    CountAndLink(in.parsed, info);
     return info;
 }
 

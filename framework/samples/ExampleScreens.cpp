@@ -11,7 +11,7 @@
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/util/KeshTool.h"
 #include "framework/data/SerializeManager.h"
-#include "framework/tween/BaseUIMotion.h"
+#include "framework/tween/motions/BaseUIMotion.h"
 
 namespace kesh {
 

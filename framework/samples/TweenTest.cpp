@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "framework/tween/KeshTweenPro.h"
-#include "framework/tween/ShortcutExtensions.h"
+#include "framework/tween/typed/KeshTweenPro.h"
+#include "framework/tween/shortcuts/ShortcutExtensions.h"
 
 namespace kesh {
 

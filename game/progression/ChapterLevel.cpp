@@ -11,7 +11,7 @@
 #include "framework/media/audio/SceneAudioControl.h"
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "framework/media/groups/Light2DGroup.h"
-#include "framework/tween/ShortcutExtensions.h"
+#include "framework/tween/shortcuts/ShortcutExtensions.h"
 #include "game/progression/UI_Coin.h"
 #include "game/world/LevelChangeSeam.h"
 #include "game/world/status/PlayerData.h"

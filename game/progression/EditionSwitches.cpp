@@ -8,7 +8,7 @@
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/GUIControl.h"
-#include "framework/tween/TweenPosition.h"
+#include "framework/tween/components/TweenPosition.h"
 #include "game/progression/Flows.h"
 #include "game/progression/VersionData.h"
 #include "kits/antiaddiction/PublishInformation.h"

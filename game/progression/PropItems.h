@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/media/skeleton/SpineEntity.h"
-#include "framework/tween/KeshTweener.h"
+#include "framework/tween/components/KeshTweener.h"
 #include "game/screens/DragItems.h"
 
 namespace kesh {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/time/Routine.h"
-#include "framework/tween/TweenField.h"
+#include "framework/tween/components/TweenField.h"
 
 namespace kesh {
 

@@ -21,7 +21,7 @@
 #include "framework/core/screens/KeshScreen.h"
 #include "framework/media/skeleton/SpineEntity.h"
 #include "framework/media/text/LocalizationLabel.h"
-#include "framework/tween/KeshTweener.h"
+#include "framework/tween/components/KeshTweener.h"
 #include "game/screens/SizeAdaptiveBySpineBone.h"
 #include "game/world/status/SaveType.h"
 

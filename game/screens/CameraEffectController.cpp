@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/tween/TweenField.h"
+#include "framework/tween/components/TweenField.h"
 
 namespace kesh {
 

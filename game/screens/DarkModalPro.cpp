@@ -1,7 +1,7 @@
 #include "game/screens/DarkModalPro.h"
 
 #include "engine/core/Debug.h"
-#include "framework/tween/KeshTweenModuleUI.h"
+#include "framework/tween/shortcuts/KeshTweenModuleUI.h"
 
 namespace kesh {
 

@@ -8,8 +8,8 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/util/KeshTool.h"
-#include "framework/tween/KeshTweenModuleUI.h"
-#include "framework/tween/KeshTweener.h"
+#include "framework/tween/shortcuts/KeshTweenModuleUI.h"
+#include "framework/tween/components/KeshTweener.h"
 
 namespace kesh {
 

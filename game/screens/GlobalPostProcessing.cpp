@@ -1,6 +1,6 @@
 #include "game/screens/GlobalPostProcessing.h"
 
-#include "framework/tween/ShortcutExtensions.h"
+#include "framework/tween/shortcuts/ShortcutExtensions.h"
 
 namespace kesh {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "framework/tween/TweenAlpha.h"
+#include "framework/tween/components/TweenAlpha.h"
 
 namespace kesh {
 

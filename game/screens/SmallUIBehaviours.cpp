@@ -13,8 +13,8 @@
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/screens/KeshScreen.h"
-#include "framework/tween/TweenField.h"
-#include "framework/tween/TweenScale.h"
+#include "framework/tween/components/TweenField.h"
+#include "framework/tween/components/TweenScale.h"
 
 namespace kesh {
 

@@ -16,7 +16,7 @@
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/localisation/LanguageId.h"
 #include "framework/core/screens/ScreenName.h"
-#include "framework/tween/BaseTweenerParam.h"
+#include "framework/tween/shortcuts/BaseTweenerParam.h"
 
 namespace kesh {
 

@@ -2,8 +2,8 @@
 
 #include "framework/media/audio/AudioSystem.h"
 #include "framework/media/skeleton/SpineEntity.h"
-#include "framework/tween/KeshTweenModuleUI.h"
-#include "framework/tween/ShortcutExtensions.h"
+#include "framework/tween/shortcuts/KeshTweenModuleUI.h"
+#include "framework/tween/shortcuts/ShortcutExtensions.h"
 #include "game/progression/VellicorKeshManager.h"
 
 namespace kesh {

@@ -9,7 +9,7 @@
 #include "framework/core/screens/GUIControl.h"
 #include "framework/media/audio/AudioSystem.h"
 #include "framework/media/skeleton/SpineEntity.h"
-#include "framework/tween/KeshTweenModuleUI.h"
+#include "framework/tween/shortcuts/KeshTweenModuleUI.h"
 #include "game/progression/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/core/screens/KeshWindow.h"
-#include "framework/tween/TweenPosition.h"
+#include "framework/tween/components/TweenPosition.h"
 #include "game/world/SurveyCfg.h"
 
 namespace kesh {

@@ -9,7 +9,7 @@
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SaveDataManager.h"
 #include "framework/media/audio/AudioSystem.h"
-#include "framework/tween/KeshTweener.h"
+#include "framework/tween/components/KeshTweener.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/DiaryCfg.h"
 #include "game/world/status/GameStatusExtension.h"

@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
 #include "framework/core/screens/GUIControl.h"
-#include "framework/tween/TweenAlpha.h"
-#include "framework/tween/TweenColor.h"
-#include "framework/tween/TweenField.h"
-#include "framework/tween/TweenPosition.h"
-#include "framework/tween/TweenRotation.h"
-#include "framework/tween/TweenScale.h"
+#include "framework/tween/components/TweenAlpha.h"
+#include "framework/tween/components/TweenColor.h"
+#include "framework/tween/components/TweenField.h"
+#include "framework/tween/components/TweenPosition.h"
+#include "framework/tween/components/TweenRotation.h"
+#include "framework/tween/components/TweenScale.h"
 
 namespace kesh {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/app/KeshManager.h"
-#include "framework/tween/KeshTweener.h"
-#include "framework/tween/ShortcutExtensions.h"
+#include "framework/tween/components/KeshTweener.h"
+#include "framework/tween/shortcuts/ShortcutExtensions.h"
 #include "game/world/ClickSpinePlayArea.h"
 #include "game/world/status/DataSaveManagers.h"
 

@@ -6,9 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "framework/media/skeleton/SpineTweenAlpha.h"
-#include "framework/tween/KeshTweenModuleSprite.h"
-#include "framework/tween/KeshTweenModuleUI.h"
-#include "framework/tween/ShortcutExtensions.h"
+#include "framework/tween/shortcuts/KeshTweenModuleSprite.h"
+#include "framework/tween/shortcuts/KeshTweenModuleUI.h"
+#include "framework/tween/shortcuts/ShortcutExtensions.h"
 #include "game/world/status/GameStatusExtension.h"
 
 namespace kesh {

@@ -10,7 +10,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
-#include "framework/tween/FactorTweener.h"
+#include "framework/tween/components/FactorTweener.h"
 #include "kits/antiaddiction/AntiBaseObject.h"
 #include "kits/antiaddiction/AntiTweenMath.h"
 

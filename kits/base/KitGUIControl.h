@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/EngineAccess.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
@@ -243,10 +242,8 @@ private:
             Debug::LogError("未找到预制:" + path);
             return nullptr;
         }
-        bool wasActive = tpl->activeSelf();
-        EngineAccess::SetActiveSelf(tpl, false);
-        GameObject* instance = Instantiate(tpl, s()._windowLayerParent.get(), false);
-        EngineAccess::SetActiveSelf(tpl, wasActive);
+        const bool wasActive = tpl->activeSelf();
+        GameObject* instance = InstantiateInactive(tpl, s()._windowLayerParent.get(), false);
         if (!instance) return nullptr;
         if (auto* rect = dynamic_cast<RectTransform*>(instance->transform())) {
             rect->SetOffsetMin(Vector2(0, 0));

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "framework/tween/TweenClassCreateTool.h"
+#include "framework/tween/shortcuts/TweenClassCreateTool.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -6,22 +6,7 @@
 
 namespace kesh {
 
-void BaseObject::Awake() {
-    OnReadyAwake();
-    OnAwake();
-}
-
-void BaseObject::Start() {
-    OnReadyStart();
-    isStarted = true;
-    OnStart();
-}
-
-void BaseObject::OnEnable() { OnEnabled(); }
-void BaseObject::OnDisable() { OnDisabled(); }
-// A destroyed object leaves nothing of its own on the bus, even when a subclass forgot to unhook.
-void BaseObject::OnDestroy() {
-    OnDestroyed();
+void BaseObject::AfterDestroyed() {
     try {
         RemoveAllListener();
     } catch (const EventCenterException& e) {

@@ -1,41 +1,21 @@
 #pragma once
-// BaseObject: the base of nearly every scene component of the framework and the game. It turns
-// the engine's callbacks into hooks with a fixed order (OnReadyAwake, OnAwake when created;
-// OnReadyStart, OnStart before the first frame; OnEnabled, OnDisabled, OnDestroyed) and posts and
-// listens on KeshEventCenter, recording the listeners it adds so RemoveAllListener unhooks them.
+// BaseObject: the base of nearly every scene component of the framework and the game. It has the
+// engine's callbacks as hooks with a fixed order (ObjectHooks) and posts and listens on
+// KeshEventCenter, recording the listeners it adds so RemoveAllListener unhooks them.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "framework/core/app/ObjectHooks.h"
 #include "framework/core/events/KeshEventCenter.h"
 
 namespace kesh {
 
-class BaseObject : public MonoBehaviour {
+class BaseObject : public ObjectHooks {
     KESH_OBJECT(BaseObject, MonoBehaviour)
 public:
-    // Set by the start step after OnReadyStart and before OnStart.
-    bool isStarted = false;
-
-    void Awake() final;
-    void Start() final;
-    void OnEnable() final;
-    void OnDisable() final;
-    void OnDestroy() final;
-
-    virtual void OnReadyAwake() {}
-    virtual void OnAwake() {}
-    virtual void OnReadyStart() {}
-    virtual void OnStart() {}
-    virtual void OnEnabled() {}
-    virtual void OnDisabled() {}
-    virtual void OnDestroyed() {}
-    // Editor gizmos; never called by this engine.
-    virtual void OnGizmosHandle() {}
-    virtual void OnGizmosSelectedHandle() {}
-
     void PostEvent(std::string_view name) { KeshEventCenter::PostEvent(name); }
     template <class T>
     void PostEvent(std::string_view name, T&& value) {
@@ -76,11 +56,13 @@ public:
     // clears the cache; a bus failure stops it and leaves the cache as it was.
     void RemoveAllListener();
 
-    bool IsDestroyed() const { return !IsAlive(); }
-
     // The handlers this object added, by name in first-use order; null until the first AddListener.
     using CachedListeners = std::vector<std::pair<std::string, std::vector<AnyEventHandle>>>;
     const CachedListeners* CachedEventIds() const { return _cacheEventIds.get(); }
+
+protected:
+    // A destroyed object leaves nothing of its own on the bus, even when a subclass forgot to unhook.
+    void AfterDestroyed() final;
 
 private:
     void CacheEventId(std::string_view name, AnyEventHandle handler);

@@ -3,7 +3,7 @@
 // same source takes over the running one), removed when it finishes.
 
 #include "engine/audio/AudioSource.h"
-#include "framework/tween/KeshTweener.h"
+#include "framework/tween/components/KeshTweener.h"
 
 namespace kesh {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/physics/Joint2D.h"
-#include "framework/tween/TweenRotation.h"
+#include "framework/tween/components/TweenRotation.h"
 
 namespace kesh {
 

@@ -4,7 +4,7 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/display/CameraFade.h"
 #include "framework/media/effects/KeshEffectManager.h"
-#include "framework/tween/KeshPlayTween.h"
+#include "framework/tween/components/KeshPlayTween.h"
 
 namespace kesh {
 

@@ -4,7 +4,7 @@
 // parent groups and is faded only by its colour, so it is not faded twice.
 
 #include "framework/core/app/BaseObject.h"
-#include "framework/tween/TweenAlpha.h"
+#include "framework/tween/components/TweenAlpha.h"
 
 namespace kesh {
 

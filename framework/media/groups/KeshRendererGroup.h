@@ -9,7 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/display/KeshSortingIntegration.h"
-#include "framework/tween/TweenAlpha.h"
+#include "framework/tween/components/TweenAlpha.h"
 
 namespace kesh {
 

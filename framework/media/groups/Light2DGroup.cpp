@@ -1,7 +1,7 @@
 #include "framework/media/groups/Light2DGroup.h"
 
 #include "engine/core/Debug.h"
-#include "framework/tween/KeshTweenPro.h"
+#include "framework/tween/typed/KeshTweenPro.h"
 
 namespace kesh {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/Light2D.h"
 #include "framework/core/app/BaseObject.h"
-#include "framework/tween/TweenerCore.h"
+#include "framework/tween/typed/TweenerCore.h"
 
 namespace kesh {
 

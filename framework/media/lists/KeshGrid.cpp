@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/tween/SpringPosition.h"
+#include "framework/tween/components/SpringPosition.h"
 
 namespace kesh {
 

@@ -1,7 +1,7 @@
 #include "framework/media/skeleton/SpineTweenAlpha.h"
 
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "framework/tween/KeshTweenPro.h"
+#include "framework/tween/typed/KeshTweenPro.h"
 
 namespace kesh {
 

@@ -4,8 +4,8 @@
 // skeleton's alpha.
 
 #include "engine/skeleton/WorldSkeleton.h"
-#include "framework/tween/TweenAlpha.h"
-#include "framework/tween/TweenerCore.h"
+#include "framework/tween/components/TweenAlpha.h"
+#include "framework/tween/typed/TweenerCore.h"
 
 namespace kesh {
 

@@ -3,9 +3,9 @@
 #include "framework/media/widgets/KeshButtonOffset.h"
 #include "framework/media/widgets/KeshButtonRotation.h"
 #include "framework/media/widgets/KeshButtonScale.h"
-#include "framework/tween/TweenPosition.h"
-#include "framework/tween/TweenRotation.h"
-#include "framework/tween/TweenScale.h"
+#include "framework/tween/components/TweenPosition.h"
+#include "framework/tween/components/TweenRotation.h"
+#include "framework/tween/components/TweenScale.h"
 
 namespace kesh {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "framework/media/widgets/KeshUIInput.h"
-#include "framework/tween/IProgressBar.h"
+#include "framework/tween/shortcuts/IProgressBar.h"
 
 namespace kesh {
 

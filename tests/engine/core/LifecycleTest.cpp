@@ -144,6 +144,40 @@ TEST_F(LifecycleTest, TemplateInstantiatedTwiceGivesTwoIndependentCopies) {
     EXPECT_TRUE(b->IsAlive());
 }
 
+// A copy made inactive wakes on its first activation, from a template or from a live object, and
+// the original keeps its state without a hook of its own.
+TEST_F(LifecycleTest, InactiveCopyWakesOnlyWhenActivated) {
+    GameObject* live = GameObject::Create("Live");
+    live->AddComponent<lifecycle_test::Recorder>();
+    Step();
+    Take();
+    struct Case {
+        const char* what;
+        GameObject* original;
+        const char* copyName;
+    } cases[] = {
+        {"template", Resources::Load<GameObject>("Prefabs/Thing"), "Thing(Clone)"},
+        {"live object", live, "Live(Clone)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.original, nullptr);
+        const bool wasActive = c.original->activeSelf();
+        GameObject* copy = InstantiateInactive(c.original);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_FALSE(copy->activeSelf());
+        EXPECT_EQ(c.original->activeSelf(), wasActive);
+        EXPECT_TRUE(Take().empty());
+        copy->SetActive(true);
+        const std::string name = c.copyName;
+        EXPECT_EQ(Take(), (std::vector<std::string>{name + ".Awake", name + ".OnEnable"}));
+        Step();
+        auto frame = Take();
+        EXPECT_EQ(std::count(frame.begin(), frame.end(), name + ".Start"), 1);
+    }
+    EXPECT_EQ(InstantiateInactive(nullptr), nullptr);
+}
+
 TEST_F(LifecycleTest, FindObjectsOfTypeSeesLoadedScenesButNotTemplates) {
     SceneManager::LoadSceneNow("Life");
     Resources::Load<GameObject>("Prefabs/Thing");

@@ -206,6 +206,36 @@ TEST_F(ScriptStepsTest, MalformedStepsAreRefusedWithTheirLine) {
     EXPECT_EQ(log.Count(LogType::Error, file.string() + ":3: expected quit"), 1) << log.Joined();
 }
 
+// Every step the guide's table lists has a parser: each row's example loads on its own, and
+// an assert of a kind no row names, or one missing its path, is an unknown step.
+TEST_F(ScriptStepsTest, EveryDocumentedStepLoads) {
+    std::ifstream guide(test::SourceDir() / "docs/scripts.md");
+    ASSERT_TRUE(guide);
+    int rows = 0;
+    for (std::string line; std::getline(guide, line);) {
+        if (line.rfind("| `", 0) != 0) continue;
+        // The example is the last cell: "... | `example` |".
+        const size_t end = line.rfind("` |");
+        const size_t start = end == std::string::npos ? end : line.rfind("| `", end);
+        ASSERT_NE(start, std::string::npos) << line;
+        const std::string example = line.substr(start + 3, end - start - 3);
+        SCOPED_TRACE(example);
+        ++rows;
+        log.Clear();
+        ScriptRunner runner;
+        EXPECT_TRUE(runner.Load(example)) << log.Joined();
+        EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
+    }
+    EXPECT_GE(rows, 19);
+    for (const char* script : {"assert visible Thing\n", "assert active\n"}) {
+        SCOPED_TRACE(script);
+        log.Clear();
+        ScriptRunner runner;
+        EXPECT_FALSE(runner.Load(script));
+        EXPECT_EQ(log.Count(LogType::Error, "unknown step"), 1) << log.Joined();
+    }
+}
+
 // '#' opens a comment only at the start of a line or after white space outside quotes, so
 // colour tags stay text; CRLF line ends are read as plain ones.
 TEST_F(ScriptStepsTest, CommentsLeaveColourTagsAndQuotedHashesAlone) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "framework/tween/TweenerCore.h"
+#include "framework/tween/typed/TweenerCore.h"
 
 namespace kesh::test {
 

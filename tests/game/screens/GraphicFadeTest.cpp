@@ -1,6 +1,6 @@
 #include "game/screens/GraphicFade.h"
 
-#include "framework/tween/TweenAlpha.h"
+#include "framework/tween/components/TweenAlpha.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace kesh::test {

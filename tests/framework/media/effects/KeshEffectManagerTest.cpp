@@ -8,8 +8,8 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/KeshModule.h"
 #include "framework/core/display/CameraFade.h"
-#include "framework/tween/KeshPlayTween.h"
-#include "framework/tween/TweenPosition.h"
+#include "framework/tween/components/KeshPlayTween.h"
+#include "framework/tween/components/TweenPosition.h"
 #include "tests/framework/tween/TweenFixture.h"
 
 namespace effects_test {

@@ -10,8 +10,8 @@
 #include "framework/media/groups/KeshCanvasGroup.h"
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "framework/media/groups/Light2DGroup.h"
-#include "framework/tween/KeshPlayTween.h"
-#include "framework/tween/ShortcutExtensions.h"
+#include "framework/tween/components/KeshPlayTween.h"
+#include "framework/tween/shortcuts/ShortcutExtensions.h"
 #include "tests/framework/media/skeleton/SpineFixture.h"
 
 using namespace kesh;

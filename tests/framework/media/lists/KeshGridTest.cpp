@@ -6,7 +6,7 @@
 #include "framework/media/lists/KeshGrid.h"
 #include "framework/media/lists/KeshWrapContent.h"
 #include "framework/media/lists/KeshWrapDragArea.h"
-#include "framework/tween/SpringPosition.h"
+#include "framework/tween/components/SpringPosition.h"
 #include "tests/framework/media/drag/DragFixture.h"
 
 namespace kesh::test {

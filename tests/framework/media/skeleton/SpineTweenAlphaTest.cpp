@@ -1,6 +1,6 @@
 #include "framework/media/skeleton/SpineTweenAlpha.h"
 
-#include "framework/tween/KeshTweenPro.h"
+#include "framework/tween/typed/KeshTweenPro.h"
 
 #include "tests/framework/media/skeleton/SpineFixture.h"
 

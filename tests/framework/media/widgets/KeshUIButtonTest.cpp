@@ -12,7 +12,7 @@
 #include "framework/media/widgets/KeshButtonScale.h"
 #include "framework/media/widgets/KeshUIAdvanceButton.h"
 #include "framework/media/widgets/KeshUIButton.h"
-#include "framework/tween/TweenScale.h"
+#include "framework/tween/components/TweenScale.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {

@@ -1,3 +1,0 @@
-#include "framework/tween/TweenBezier.h"
-
-KESH_TYPE(kesh::TweenBezier) { KESH_FIELDS(kesh::TweenBezier, gizmosSelect, worldSpace, start, middle1, middle2, end); }

@@ -1,4 +1,0 @@
-#include "framework/tween/TweenFOV.h"
-
-KESH_TYPE(kesh::TweenFOV) { kesh::DescribeValueTween(t); }
-KESH_TYPE(kesh::TweenOrthoSize) { kesh::DescribeValueTween(t); }

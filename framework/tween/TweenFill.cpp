@@ -1,3 +1,0 @@
-#include "framework/tween/TweenFill.h"
-
-KESH_TYPE(kesh::TweenFill) { kesh::DescribeValueTween(t); }

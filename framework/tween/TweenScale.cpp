@@ -1,3 +1,0 @@
-#include "framework/tween/TweenScale.h"
-
-KESH_TYPE(kesh::TweenScale) { kesh::DescribeValueTween(t); }

@@ -1,0 +1,3 @@
+#include "framework/tween/components/TweenFill.h"
+
+KESH_TYPE(kesh::TweenFill) { kesh::DescribeValueTween(t); }

@@ -1,0 +1,3 @@
+#include "framework/tween/components/TweenScale.h"
+
+KESH_TYPE(kesh::TweenScale) { kesh::DescribeValueTween(t); }
