@@ -63,9 +63,10 @@ void UserModule::Login(const std::string& account, const std::string& pass, Repl
 
 void UserModule::Login(const AccountPasswordForm& form, ReplyAction<LoginSuccessResponse> success, FailAction fail) {
     // The module lives for the run (Visitor); the reply reaches it through the facade.
+    FailAction refuse = fail;
     PostData<LoginSuccessResponse>(
         "playerLogin", form,
-        [this, life = std::weak_ptr<int>(life), success = std::move(success), fail](const LoginSuccessResponse& reply) {
+        [this, life = std::weak_ptr<int>(life), success = std::move(success), fail = std::move(refuse)](const LoginSuccessResponse& reply) {
             if (life.expired()) return;
             if (!IsUsableToken(reply.data.token)) {
                 // A token that cannot go into a header would inject lines into every later request.

@@ -56,7 +56,7 @@ TEST(LogUtilsMask, SecretsNeverSurvive) {
 }
 
 TEST(LogUtilsMask, ABodyIsQuotedAsABoundedMaskedPrefix) {
-    std::string body = R"({"password":")" + std::string(5000, 'p') + R"(","rest":")" + std::string(5000, 'r') + ""}";
+    std::string body = R"({"password":")" + std::string(5000, 'p') + R"(","rest":")" + std::string(5000, 'r') + R"("})";
     std::string quoted = LogUtils::Bounded(body, 100);
     EXPECT_EQ(quoted.rfind(R"({"password":"******","rest":")", 0), 0u) << quoted;
     EXPECT_NE(quoted.find("characters in all"), std::string::npos);
