@@ -149,12 +149,12 @@ ${call}}
   endforeach()
 endfunction()
 
-# kesh_test(NAME DIRS dir... DEPS target... [LABELS label...])
+# kesh_test(NAME DIRS dir... DEPS target... [LABELS label...] [UNITY])
 # One GoogleTest executable from every .cpp under the given test folders (and their topic
 # subfolders), registered with CTest under the labels given and its own name
-# (`ctest -L game_play` runs the tests of one library).
+# (`ctest -L game_play` runs the tests of one library). UNITY builds it as unity files.
 function(kesh_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DIRS;DEPS;LABELS" ${ARGN})
   kesh_sources(sources RECURSE ${ARG_DIRS})
   if(NOT sources)
     return()
@@ -164,7 +164,11 @@ function(kesh_test name)
   # Types a test defines for itself register when the program loads; library types only through
   # the registration the test main runs.
   target_compile_definitions(${name} PRIVATE KESH_TYPES_REGISTER_ON_LOAD)
-  kesh_build_speed(${name} UNITY PCH <gtest/gtest.h> <gmock/gmock.h>)
+  if(ARG_UNITY)
+    kesh_build_speed(${name} UNITY PCH <gtest/gtest.h> <gmock/gmock.h>)
+  else()
+    kesh_build_speed(${name} PCH <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
   kesh_registration(${name})
   string(REPLACE ";" "\\;" labels "${ARG_LABELS};${name}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KESH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
