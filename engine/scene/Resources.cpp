@@ -66,6 +66,7 @@ std::string Normalise(std::string_view path) {
 // A resource path stays inside the folder it is read from; one that would leave it is refused
 // (logged once per call that asks for it) and reads as missing.
 bool Confined(const std::string& folder, const std::string& path, const TypeInfo& type) {
+    if (path.empty()) return false;  // no asset named: nothing to read, nothing to report
     ConfinedPath placed = ConfinedPath::Inside(folder, path, "resource path (" + type.name + ")");
     if (placed) return true;
     ContentReader::ReportError(placed.error);
