@@ -18,6 +18,7 @@ namespace {
 std::vector<std::string> Listing(const fs::path& root) {
     std::vector<std::string> out;
     for (auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
         std::ifstream in(e.path(), std::ios::binary);
         out.push_back(fs::relative(e.path(), root).generic_string() + "=" + std::string(std::istreambuf_iterator<char>(in), {}));
     }
