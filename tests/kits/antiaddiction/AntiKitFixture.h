@@ -2,11 +2,6 @@
 // The anti-addiction kit under test: the shipped kit templates, a settings asset pointing at the
 // back end's stand-in on 127.0.0.1, an in-memory store and a quit hook that only counts.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -19,22 +14,13 @@
 #include "kits/antiaddiction/AntiSaveSystem.h"
 #include "kits/antiaddiction/AntiSetting.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackServer.h"
 #include "tools/servicefake/ServiceFake.h"
 
 namespace kesh::test {
 
-// A loopback port that was free a moment ago and has no listener: connection refused.
-inline int DeadPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
+// A loopback port with no listener: connection refused.
+inline int DeadPort() { return LoopbackServer::DeadPort(); }
 
 class AntiKitTest : public EngineTest {
 protected:

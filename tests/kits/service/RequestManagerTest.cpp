@@ -1,10 +1,5 @@
 #include "kits/service/RequestManager.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -14,24 +9,14 @@
 #include "engine/platform/PreferenceStore.h"
 #include "kits/service/BaseModule.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackServer.h"
 #include "tools/servicefake/ServiceFake.h"
 
 namespace {
 
 using namespace kesh;
 
-// A loopback port that was free a moment ago and has no listener: connection refused.
-int DeadPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
+using test::LoopbackServer;
 
 class AccountForm : public BasePostForm {
 public:
@@ -143,7 +128,7 @@ protected:
 
 TEST_F(RequestManagerTest, EveryOutcomeReachesExactlyOneActionOnTheMainThread) {
     HttpClient::SetDefaultTimeout(0.3f);
-    std::string refused = "http://127.0.0.1:" + std::to_string(DeadPort()) + "/api";
+    std::string refused = "http://127.0.0.1:" + std::to_string(LoopbackServer::DeadPort()) + "/api";
     struct Case {
         std::string name, address, method;
         bool success;
