@@ -12,10 +12,10 @@
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "framework/media/groups/Light2DGroup.h"
 #include "framework/tween/ShortcutExtensions.h"
-#include "game/progression/UI_Coin.h"
-#include "game/world/LevelChangeSeam.h"
+#include "game/screens/UI_Coin.h"
+#include "game/world/levels/LevelChangeSeam.h"
 #include "game/world/PlayerData.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 
 namespace kesh {
 

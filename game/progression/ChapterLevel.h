@@ -12,7 +12,7 @@
 #include "engine/core/Delegate.h"
 #include "framework/core/app/ComponentSingleton.h"
 #include "framework/core/levels/LevelObject.h"
-#include "game/world/ChapterCfg.h"
+#include "game/world/tables/ChapterCfg.h"
 #include "game/world/SaveType.h"
 
 namespace kesh {

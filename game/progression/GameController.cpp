@@ -5,13 +5,13 @@
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/progression/GuidingPop.h"
-#include "game/progression/UI_Coin.h"
-#include "game/progression/UI_HintForm.h"
+#include "game/screens/GuidingPop.h"
+#include "game/screens/UI_Coin.h"
+#include "game/screens/UI_HintForm.h"
 #include "game/world/DiarySaveManager.h"
 #include "game/world/PlayerData.h"
 #include "game/world/PropItemSaveManager.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 
 namespace kesh {
 

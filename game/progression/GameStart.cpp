@@ -2,9 +2,9 @@
 
 #include "framework/core/app/StartFlow.h"
 #include "game/progression/Flows.h"
-#include "game/progression/SceneTool.h"
+#include "game/screens/SceneTool.h"
 #include "game/progression/SocialManager.h"
-#include "game/progression/VellicorKeshManager.h"
+#include "game/screens/VellicorKeshManager.h"
 
 namespace kesh {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/progression/PropItems.h"
+#include "game/screens/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "game/progression/LevelScrollData.h"
+#include "game/world/levels/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 
 namespace kesh {

@@ -25,7 +25,7 @@
 #include "game/screens/LoadingTip.h"
 #include "game/screens/UI_MainMenuView.h"
 #include "game/world/PlayerData.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/WorldServices.h"
 #include "kits/service/Visitor.h"
 

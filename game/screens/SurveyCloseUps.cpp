@@ -4,7 +4,7 @@
 #include "framework/media/skeleton/SpineEntity.h"
 #include "framework/tween/KeshTweenModuleUI.h"
 #include "framework/tween/ShortcutExtensions.h"
-#include "game/progression/VellicorKeshManager.h"
+#include "game/screens/VellicorKeshManager.h"
 
 namespace kesh {
 

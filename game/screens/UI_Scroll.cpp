@@ -12,12 +12,12 @@
 #include "framework/tween/KeshTweenModuleUI.h"
 #include "framework/tween/ShortcutExtensions.h"
 #include "game/progression/GameController.h"
-#include "game/progression/LevelScrollData.h"
+#include "game/world/levels/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LevelButton.h"
 #include "game/screens/ScrollRectOnCenter.h"
 #include "game/world/StatusSaveManagers.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 
 namespace kesh {
 

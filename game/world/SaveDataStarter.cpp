@@ -8,7 +8,7 @@
 #include "game/world/DiarySaveManager.h"
 #include "game/world/PropItemSaveManager.h"
 #include "game/world/StatusSaveManagers.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 
 namespace kesh {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/ChapterCfg.h"
+#include "game/world/tables/ChapterCfg.h"
 
 namespace kesh {
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/progression/UI_Coin.h"
+#include "game/screens/UI_Coin.h"
 #include "game/world/DiarySaveManager.h"
 #include "game/world/PropItemSaveManager.h"
 #include "tests/game/progression/ProgressionFixture.h"

@@ -9,7 +9,7 @@
 #include "game/progression/Flows.h"
 #include "game/screens/AlertWindow.h"
 #include "game/world/DiarySaveManager.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "kits/service/Visitor.h"
 #include "tests/game/screens/ScreensFixture.h"
 

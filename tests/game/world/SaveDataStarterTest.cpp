@@ -6,7 +6,7 @@
 #include "framework/data/SaveDataManager.h"
 #include "game/world/DataSaveManagers.h"
 #include "game/world/DiarySaveManager.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {
