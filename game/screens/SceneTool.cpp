@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/core/settings/KeshSetting.h"
 #include "framework/core/util/KeshTool.h"
+#include "game/screens/LevelButton.h"
 #include "game/world/levels/LevelScrollData.h"
 #include "game/screens/VellicorKeshManager.h"
 #include "game/screens/UI_Scroll.h"

@@ -56,7 +56,7 @@ public:
     // The tap: the other character's scene of this chapter.
     void ChangeScene();
     // The step to the next chapter (nextchapterSceneName).
-    void ChangeChapterSceneName();
+    void ChangeChapterSceneName() override;
     // A scene script hands the player over: no gate, no lock, no coin animation.
     void ChangePlayer();
     void ChangeSceneName(const std::string& level) { nextSceneName = level; }
@@ -65,6 +65,7 @@ public:
         nextSceneName = next;
         nextchapterSceneName = nextChapter;
     }
+    void GenderChanged(Gender gender) override { OnGenderChanged.Invoke(gender); }
     void PlayAnimByGender(Gender current, Gender next);
 
     // The stored character (the boy without a store).

@@ -40,7 +40,6 @@ Keshgame::BaseLoginFlow* SaveDataStarter::CheckLoginFlow(Keshgame::BaseLoginFlow
                                                          Keshgame::BaseLoginFlow::FailHandle failHandle) {
     Keshgame::BaseLoginFlow* loginFlow = LoginFlow();
     if (!loginFlow) {
-        if (installLevelManager) installLevelManager();
         loginFlow = Keshgame::LoginFlow::CreateLoginFlow();
         holdsFlow = true;
     }

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "framework/tables/Singleton.h"
-#include "game/screens/LevelButton.h"
+#include "engine/core/Component.h"
 #include "game/world/tables/ChapterCfg.h"
 
 namespace kesh {
 
 class LevelScrollData : public Singleton<LevelScrollData> {
 public:
-    // One year button: its year record and, once the strip shows it, its button on the strip.
+    // One year button: its year record and, once the strip shows it, its button on the strip (a
+    // LevelButton of the screens).
     struct Button {
         LevelVO levelData;
-        Ptr<LevelButton> view;
+        Ptr<Component> view;
     };
 
     std::vector<std::shared_ptr<Button>> bLst;

@@ -6,12 +6,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/progression/VellicorGameManager.h"
 #include "game/world/machines/BaseTrigger.h"
 #include "game/world/GameHelper.h"
 #include "game/world/GameStatusExtension.h"
 #include "game/world/levels/LevelChangeSeam.h"
 #include "game/world/PlayerData.h"
+#include "game/world/WorldServices.h"
 
 namespace kesh::world {
 
@@ -200,8 +200,17 @@ void StatusTrigger::OnValueChanged() {
     gameObject()->name = name;
 }
 
+namespace {
+
+bool StripDragging() {
+    IGameModeGate* gates = WorldServices::Gates();
+    return gates && gates->ScrollDraging();
+}
+
+}  // namespace
+
 void YearTrigger::CheckExecute() {
-    if (Singleton<PlayerData>::Instance().CurLevel().levelName == yearId && !VellicorGameManager::scrollDraging) CheckStatus();
+    if (Singleton<PlayerData>::Instance().CurLevel().levelName == yearId && !StripDragging()) CheckStatus();
 }
 
 void YearTrigger::CheckLevel(const std::string& /*before*/, const std::string& now) {

@@ -10,7 +10,6 @@
 #include "framework/data/SaveDataManager.h"
 #include "framework/media/audio/AudioSystem.h"
 #include "framework/tween/KeshTweener.h"
-#include "game/progression/VellicorGameManager.h"
 #include "game/world/tables/DiaryCfg.h"
 #include "game/world/GameStatusExtension.h"
 #include "game/world/PropItemSaveManager.h"
@@ -45,11 +44,20 @@ void GameModeAction::RunningLogic() {
     auto done = [self] {
         if (self) self->RunOver();
     };
+    // Without a game mode bound the switch counts as done at once.
+    IGameModeGate* gates = WorldServices::Gates();
+    std::function<void()> then = waitForTween ? std::function<void()>(done) : nullptr;
     if (storyModel) {
         if (!ui) Scheduler::DelayFrames(3, nullptr, [] { GUIControl::CloseAllWindows(); });
-        VellicorGameManager::InStoryModel(waitForTween ? std::function<void()>(done) : nullptr);
+        if (gates)
+            gates->InStoryModel(std::move(then));
+        else if (then)
+            then();
     } else if (playModel) {
-        VellicorGameManager::InPlayModel(waitForTween ? std::function<void()>(done) : nullptr);
+        if (gates)
+            gates->InPlayModel(std::move(then));
+        else if (then)
+            then();
     }
     if (!waitForTween || (!storyModel && !playModel)) RunOver();
 }

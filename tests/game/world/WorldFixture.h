@@ -16,6 +16,8 @@
 #include "game/world/StatusSaveManagers.h"
 #include "game/world/tables/SurveyCfg.h"
 #include "game/world/WorldServices.h"
+#include "game/progression/ProgressionServices.h"
+#include "game/screens/GameModeScreens.h"
 #include "tests/framework/data/SaveFacadeFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -49,7 +51,16 @@ protected:
         // The framework settings the login reads, all at their defaults.
         WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {}})");
         savefacade::ResetFacades();
+        BindGameModeOnly();
         ASSERT_EQ(Login(), "");
+    }
+
+    // The room sees the game mode and its screens, as the game binds them at start-up; the other
+    // services stay unbound until a test binds its own.
+    static void BindGameModeOnly() {
+        BindGameModeOnly();
+        BindGameModeGate();
+        BindGameModeScreens();
     }
 
     // Logs in through the game's login; the failure reason, empty on success.

@@ -5,7 +5,9 @@
 #include "engine/skeleton/WorldSkeleton.h"
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/progression/ProgressionServices.h"
 #include "game/progression/VellicorGameManager.h"
+#include "game/world/WorldServices.h"
 #include "tests/engine/skeleton/SkeletonFixture.h"
 #include "tests/game/world/StateMachineFixture.h"
 
@@ -62,6 +64,21 @@ TEST_F(SceneActionsTest, GameLogicActionsDoTheirWorkAndHandOver) {
     EXPECT_EQ(Lines("run").size(), 1u);  // every action ran over, so Next ran
 }
 
+// Screens that keep the curtain's completion until the test runs it.
+class CurtainScreens : public IGameModeScreens {
+public:
+    explicit CurtainScreens(std::function<void()>& held) : curtain(held) {}
+    void DarkModal(bool, bool) override {}
+    void ScrollRaycasts(bool) override {}
+    void FilmCurtain(bool, std::function<void()> done) override { curtain = std::move(done); }
+    void PropBar(bool) override {}
+    void GameView(bool) override {}
+    void Cursor(bool) override {}
+
+private:
+    std::function<void()>& curtain;
+};
+
 TEST_F(SceneActionsTest, GameModeActionWaitsForTheCurtainOnlyWhenAsked) {
     struct Case {
         bool story, play, waitForTween;
@@ -77,9 +94,10 @@ TEST_F(SceneActionsTest, GameModeActionWaitsForTheCurtainOnlyWhenAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.story << c.play << c.waitForTween);
         journal.clear();
-        GameModeHooks::Done curtain;
+        std::function<void()> curtain;
         VellicorGameManager::Internal_Reset();
-        VellicorGameManager::Hooks().filmCurtain = [&](bool, GameModeHooks::Done done) { curtain = std::move(done); };
+        BindGameModeGate();
+        WorldServices::BindModeScreens(std::make_unique<CurtainScreens>(curtain));
         GameObject* room;
         auto* action = Room<world::GameModeAction>(room);
         action->storyModel = c.story;
