@@ -58,7 +58,7 @@ protected:
     // The room sees the game mode and its screens, as the game binds them at start-up; the other
     // services stay unbound until a test binds its own.
     static void BindGameModeOnly() {
-        BindGameModeOnly();
+        WorldServices::Internal_Reset();
         BindGameModeGate();
         BindGameModeScreens();
     }
@@ -101,7 +101,7 @@ protected:
         Singleton<MiniGameStatusSaveManager>::Internal_Reset();
         Singleton<PropItemSaveManager>::Internal_Reset();
         Singleton<PlayerData>::Internal_Reset();
-        WorldServices::Internal_Reset();
+        BindGameModeOnly();
         GameEventCenter::Event().RemoveAllEvent();
         KeshEventCenter::RemoveAllEvent();
     }
