@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/core/pools/SceneObjectPool.h"
-#include "game/progression/LevelScrollData.h"
+#include "game/world/levels/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LevelButton.h"
 #include "game/screens/ScrollRectOnCenter.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "tests/game/screens/GameModeReset.h"
 #include "tests/game/screens/ScreensFixture.h"
 
