@@ -13,6 +13,8 @@ packages=(
   # data, crypto, network, regex, protobuf
   nlohmann-json3-dev nettle-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
   libpcre2-dev libprotobuf-dev protobuf-compiler
+  # the desktop's secret store
+  libsecret-1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev xvfb xauth
 )

@@ -37,6 +37,8 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
     std::shared_ptr<std::atomic<float>> progress;
     bool cancelled = false;
+    long long maxBody = 0;
+    bool tooLarge = false;
 
     ~Transfer() {
         curl_slist_free_all(headerList);
@@ -46,8 +48,15 @@ struct Transfer {
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    if (static_cast<long long>(t->response.body.size() + n) > t->maxBody) {
+        // A short count makes libcurl stop the transfer here: nothing more is read.
+        t->tooLarge = true;
+        return 0;
+    }
+    t->response.body.append(data, n);
+    return n;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -99,6 +108,7 @@ public:
         int id = nextId++;
         // Resolved here, on the main thread, so the worker never reads the setting.
         if (request.timeoutSeconds < 0) request.timeoutSeconds = defaultTimeout;
+        if (request.maxReplyBytes < 0) request.maxReplyBytes = defaultMaxReply;
         callbacks[id] = std::move(done);
         {
             std::lock_guard lock(m);
@@ -143,6 +153,7 @@ public:
     int Pending() const { return static_cast<int>(callbacks.size()); }
 
     float defaultTimeout = 10.0f;
+    long long defaultMaxReply = HttpClient::StandardMaxReplyBytes;
 
 private:
     void Run() {
@@ -181,9 +192,31 @@ private:
         for (auto& [easy, t] : active) curl_multi_remove_handle(multi, easy);
     }
 
+    // The reason `r` must not be sent, or empty.
+    static std::string Refusal(const HttpRequest& r) {
+        for (auto& [name, value] : r.headers) {
+            if (!HttpClient::IsHeaderNameSafe(name)) return "refused header name: it holds a line break, colon or blank";
+            if (!HttpClient::IsHeaderValueSafe(value)) return "refused value of header " + name + ": it holds a line break";
+        }
+        for (auto& p : r.parts)
+            if (!HttpClient::IsHeaderValueSafe(p.name) || !HttpClient::IsHeaderValueSafe(p.fileName) ||
+                !HttpClient::IsHeaderValueSafe(p.contentType))
+                return "refused part " + std::to_string(&p - r.parts.data()) + ": its name or type holds a line break";
+        if (!HttpClient::IsHeaderValueSafe(r.contentType)) return "refused content type: it holds a line break";
+        if (!HttpClient::IsHeaderNameSafe(r.method)) return "refused method: it holds a line break, colon or blank";
+        return "";
+    }
+
     std::unique_ptr<Transfer> Prepare(Job& job) {
+        if (std::string why = Refusal(job.request); !why.empty()) {
+            HttpResponse refused;
+            refused.error = why;
+            Push({job.id, std::move(refused)});
+            return nullptr;
+        }
         auto t = std::make_unique<Transfer>();
         t->id = job.id;
+        t->maxBody = std::max(0LL, job.request.maxReplyBytes);
         t->easy = curl_easy_init();
         if (!t->easy) {
             t->response.error = "cannot start request";
@@ -194,9 +227,9 @@ private:
         CURL* e = t->easy;
         curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        // A redirect could hand the request's headers (a token among them) to another host.
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBody));
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -248,7 +281,10 @@ private:
     void Finish(Transfer& t, CURLcode code) {
         auto& resp = t.response;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &resp.status);
-        if (code == CURLE_OPERATION_TIMEDOUT) {
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            resp.body.clear();
+            resp.error = "reply larger than " + std::to_string(t.maxBody) + " bytes; not read further";
+        } else if (code == CURLE_OPERATION_TIMEDOUT) {
             resp.timedOut = true;
             resp.error = "Request timeout";
         } else if (code != CURLE_OK) {
@@ -335,6 +371,14 @@ int HttpClient::Get(const std::string& url, const HttpHeaders& headers, Callback
     r.url = url;
     r.headers = headers;
     return Send(std::move(r), std::move(done));
+}
+
+void HttpClient::SetDefaultMaxReplyBytes(long long bytes) { C().defaultMaxReply = bytes > 0 ? bytes : StandardMaxReplyBytes; }
+long long HttpClient::DefaultMaxReplyBytes() { return C().defaultMaxReply; }
+
+bool HttpClient::IsHeaderValueSafe(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; }
+bool HttpClient::IsHeaderNameSafe(std::string_view text) {
+    return !text.empty() && text.find_first_of(std::string_view("\r\n\0: \t", 6)) == text.npos;
 }
 
 void HttpClient::SetDefaultTimeout(float seconds) { C().defaultTimeout = seconds > 0 ? seconds : 10.0f; }

@@ -1,13 +1,16 @@
 #pragma once
 // HttpClient: HTTP over libcurl. Requests run on one background thread; each completion is
 // handed to the main thread and its callback runs there, in the next frame's input phase.
-// Certificates are always checked; every request has a time-out (10 s unless set).
+// Certificates are always checked; every request has a time-out (10 s unless set). Redirects are
+// not followed (a 3xx is a reply like any other), a header holding a line break is refused before
+// anything is sent, and a reply body larger than the limit aborts the transfer.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +39,7 @@ struct HttpRequest {
     std::vector<HttpFormField> form;  // url-encoded body when not empty
     std::vector<HttpPart> parts;      // multipart body when not empty
     float timeoutSeconds = -1;        // below 0: the client's default
+    long long maxReplyBytes = -1;     // below 0: the client's default
     // When set, the worker stores the download's progress (0..1, known sizes only) here.
     std::shared_ptr<std::atomic<float>> progress;
 };
@@ -66,6 +70,13 @@ public:
 
     static void SetDefaultTimeout(float seconds);
     static float DefaultTimeout();
+    // The largest reply body a request accepts unless it sets its own (4 MB unless set).
+    static constexpr long long StandardMaxReplyBytes = 4LL << 20;
+    static void SetDefaultMaxReplyBytes(long long bytes);
+    static long long DefaultMaxReplyBytes();
+    // Whether `text` may go into a header: no CR, LF or NUL (a name also no colon and no blank).
+    static bool IsHeaderValueSafe(std::string_view text);
+    static bool IsHeaderNameSafe(std::string_view text);
     // Requests started whose callback has not run yet.
     static int PendingCount();
 

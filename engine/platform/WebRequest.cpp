@@ -34,6 +34,7 @@ AsyncOperation& WebRequest::SendWebRequest() {
     if (sent) return op;
     sent = true;
     if (timeout > 0) request.timeoutSeconds = static_cast<float>(timeout);
+    request.maxReplyBytes = maxReplyBytes;
     request.progress = received;
     // The callback holds only a flag, so a request dropped by its owner is never touched again.
     std::weak_ptr<bool> owner = alive;

@@ -23,6 +23,8 @@ public:
     void SetRequestHeader(const std::string& name, const std::string& value);
     // Seconds; 0 or less keeps the client's default.
     int timeout = 0;
+    // The largest reply body accepted; below 0 keeps the client's default.
+    long long maxReplyBytes = -1;
 
     // Starts the request once; the operation completes when the reply (or failure) arrives.
     AsyncOperation& SendWebRequest();

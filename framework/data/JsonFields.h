@@ -10,7 +10,8 @@
 // or null member and throws nlohmann::json::exception on one of another kind, for readers that
 // report such a record as unreadable. Under both, a record that is no object keeps its defaults,
 // a list that is no array is empty, and an optional text holds any value other than null (a
-// number or an object as its JSON text).
+// number or an object as its JSON text; a value nested deeper than JsonIO::MaxDepth is left out,
+// as one of another kind is, so a hostile value is never printed by recursion).
 //
 // The macro also gives the record nlohmann json's from_json, with the lenient rule.
 
@@ -23,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonIO.h"
 #include "engine/core/TypeRegistry.h"  // KESH_FOR_EACH_
 
 namespace Keshgame {
@@ -91,7 +93,15 @@ private:
             }
             out = std::move(items);
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-            out = v.is_string() ? v.get<std::string>() : v.dump();
+            if (v.is_string()) {
+                out = v.get_ref<const std::string&>();
+            } else {
+                if (!WithinDepth(v, kesh::JsonIO::MaxDepth)) {
+                    if constexpr (rule == JsonRule::Strict) throw nlohmann::json::other_error::create(501, "value nested too deeply", &v);
+                    return false;
+                }
+                out = v.dump();
+            }
         } else if constexpr (rule == JsonRule::Strict) {
             out = v.get<T>();
         } else if constexpr (std::is_same_v<T, bool>) {
@@ -104,6 +114,19 @@ private:
             static_assert(std::is_same_v<T, std::string>, "a listed member is a number, flag, text, record or list");
             if (!v.is_string()) return false;
             out = v.get<std::string>();
+        }
+        return true;
+    }
+
+    // Whether `v` nests no deeper than `limit` arrays and objects; walked with a stack of its own.
+    static bool WithinDepth(const nlohmann::json& v, int limit) {
+        std::vector<std::pair<const nlohmann::json*, int>> pending{{&v, 0}};
+        while (!pending.empty()) {
+            auto [at, depth] = pending.back();
+            pending.pop_back();
+            if (!at->is_structured()) continue;
+            if (depth + 1 > limit) return false;
+            for (const auto& item : *at) pending.emplace_back(&item, depth + 1);
         }
         return true;
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
 #include "engine/scene/Application.h"
 #include "kits/antiaddiction/AddictionWarningWindow.h"
 #include "kits/antiaddiction/AntiAddictionSystem.h"
@@ -31,7 +32,7 @@ std::string CardInfo::ToJson() const {
 
 RealNameResult RealNameResult::Parse(const std::string& text) {
     RealNameResult r;
-    Keshgame::JsonFields::Read(nlohmann::json::parse(text, nullptr, false), r);
+    if (auto j = JsonIO::Parse(text, true)) Keshgame::JsonFields::Read(*j, r);
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonIO.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ContentReader.h"
@@ -21,6 +22,7 @@
 #include "kits/antiaddiction/AntiTimeUI.h"
 #include "kits/antiaddiction/AntiUtil.h"
 #include "kits/antiaddiction/AntiWebRequest.h"
+#include "kits/base/KitLogMask.h"
 
 namespace kesh {
 
@@ -130,7 +132,7 @@ Routine AntiAddictionSystem::LoadSettingData(Success success, Fail fail, std::fu
     std::string url = setting ? setting->isAntiDataUrl : std::string();
     // The JSON writer escapes whatever the name holds.
     std::string json = nlohmann::json{{"projectName", setting ? setting->projectName : std::string()}}.dump();
-    Debug::Log(json);
+    Debug::Log(KitLogMask::Bounded(json));
     auto request = AntiWebRequest::Post(url, json, "application/json", SettingTimeoutSeconds);
     request->Send();
     while (!request->isDone()) co_await NextFrame{};
@@ -154,7 +156,7 @@ bool AntiAddictionSystem::InitSettingData(const std::string& text) {
         InitSettingDataFail();
         return false;
     }
-    Debug::Log(reply.dataText);
+    Debug::Log(KitLogMask::Bounded(reply.dataText));
     settingData = std::make_shared<const AntiSettingData>(std::move(reply.data));
     return true;
 }
@@ -267,7 +269,10 @@ Routine AntiAddictionSystem::DelayCheck() {
         auto request = AntiWebRequest::Get(url, HolidayTimeoutSeconds);
         request->Send();
         while (!request->isDone()) co_await NextFrame{};
-        nlohmann::json body = request->succeeded() ? nlohmann::json::parse(request->text(), nullptr, false) : nlohmann::json();
+        // Nesting past JsonIO::MaxDepth is refused before a value is built.
+        std::optional<nlohmann::json> parsed = request->succeeded() ? JsonIO::Parse(request->text(), true) : std::nullopt;
+        static const nlohmann::json none;
+        const nlohmann::json& body = parsed ? *parsed : none;
         if (!body.is_object()) {
             // A reply that is no holiday record is a failure too: no rule is chosen from it.
             Debug::LogError("isHolidayUrl:" + url);
@@ -522,7 +527,7 @@ Routine AntiAddictionSystem::RequestHoliday() {
         co_return;
     }
     _isHoliday = request->text() != "0";
-    Debug::Log(std::string("今天是否是节假日：") + (_isHoliday ? "True" : "False") + "=====" + request->text());
+    Debug::Log(std::string("今天是否是节假日：") + (_isHoliday ? "True" : "False") + "=====" + KitLogMask::Bounded(request->text()));
     // Both checks need today's rule; before the start check chose one they wait for it.
     if (!timeLimitData) co_return;
     CheckTimeEnd();

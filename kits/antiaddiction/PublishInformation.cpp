@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/JsonIO.h"
 #include "kits/antiaddiction/AntiWebRequest.h"
+#include "kits/base/KitLogMask.h"
 
 namespace kesh {
 
@@ -15,7 +16,7 @@ std::string PublishInformation::SendJson(const std::vector<std::string>& pairs) 
 }
 
 Routine PublishInformation::GetRequestData(std::string json, std::function<void(const std::string&)> success, std::function<void()> fail) {
-    Debug::Log("请求参数：" + json);
+    Debug::Log("请求参数：" + KitLogMask::Bounded(json));
     auto request = AntiWebRequest::Post(querySingleProjectDataPath, json, "application/json;charset=utf-8", 0);
     request->Send();
     while (!request->isDone()) co_await NextFrame{};
@@ -24,7 +25,7 @@ Routine PublishInformation::GetRequestData(std::string json, std::function<void(
         if (fail) fail();
         co_return;
     }
-    Debug::Log("json +" + request->text());
+    Debug::Log("json +" + KitLogMask::Bounded(request->text()));
     std::string plate;
     switch (ParsingPackets(request->text(), plate)) {
         case Verdict::Plate:
@@ -50,11 +51,11 @@ PublishInformation::Verdict PublishInformation::ParsingPackets(const std::string
     std::string copyright;
     if (auto data = reply->find("data"); data != reply->end()) copyright = JsonIO::Get<std::string>(*data, "copyrightMsg", "");
     Debug::Log("message" + JsonIO::Get<std::string>(*reply, "message", ""));
-    Debug::Log("data:" + copyright);
+    Debug::Log("data:" + KitLogMask::Bounded(copyright));
     auto inner = JsonIO::Parse(copyright, true);
     plate = inner ? JsonIO::Get<std::string>(*inner, "plateNumber", "") : "";
     if (plate.empty()) return Verdict::Silent;
-    Debug::Log("data:" + plate);
+    Debug::Log("data:" + KitLogMask::Bounded(plate));
     return Verdict::Plate;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "kits/service/LogUtils.h"
+#include "kits/service/ServiceConfig.h"
 
 namespace kesh {
 
@@ -83,6 +84,7 @@ std::string RequestOverData::ErrorMessage() const {
 
 void BaseRequest::Exchange(const std::string& prefix, HttpRequest request, bool asBytes, Complete complete) {
     std::string url = request.url;
+    if (auto* config = ServiceConfig::Instance(); config && config->maxReplyBytes > 0) request.maxReplyBytes = config->maxReplyBytes;
     auto self = shared_from_this();
     HttpClient::Send(std::move(request), [self, prefix, url, asBytes, complete = std::move(complete)](const HttpResponse& r) {
         RequestOverData result;

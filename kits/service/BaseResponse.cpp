@@ -1,6 +1,7 @@
 #include "kits/service/BaseResponse.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
 #include "kits/service/LogUtils.h"
 
 namespace kesh {
@@ -19,17 +20,27 @@ void BaseResponse::Read(const nlohmann::json& reply) {
     if (!reply.is_object()) throw nlohmann::json::type_error::create(302, "the reply is no JSON object", &reply);
     code = TextMember(reply, "code");
     message = TextMember(reply, "message");
+    static const nlohmann::json none;
     auto data = reply.find("data");
-    ReadData(data == reply.end() ? nlohmann::json() : *data);
+    if (data == reply.end())
+        ReadData(none);
+    else
+        ReadData(*data);
 }
 
 bool JsonUtils::TryRead(const std::string& text, BaseResponse& response) {
+    // Nesting past JsonIO::MaxDepth is refused here, before any value is built.
+    JsonReadResult parsed = JsonIO::ParseNamed(text, "reply");
+    if (!parsed) {
+        Debug::LogError(LogUtils::Bounded(std::string("解析错误:") + parsed.error));
+        return false;
+    }
     try {
-        response.Read(nlohmann::json::parse(text));
+        response.Read(*parsed.json);
         return true;
     } catch (const std::exception& e) {
         // The reason may quote the reply, so secrets are masked here too.
-        Debug::LogError(LogUtils::MaskSecrets(std::string("解析错误:") + e.what()));
+        Debug::LogError(LogUtils::Bounded(std::string("解析错误:") + e.what()));
         return false;
     }
 }

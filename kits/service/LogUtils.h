@@ -1,9 +1,12 @@
 #pragma once
 // LogUtils: the service kit's log writer, switched by ServiceConfig::showLog. Every line it writes
-// has its passwords and tokens masked first.
+// is masked by the kits' one rule (KitLogMask) and cut to a bounded length first.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "kits/base/KitLogMask.h"
 
 namespace kesh {
 
@@ -15,9 +18,10 @@ public:
     static void Log(std::string_view message, const Object* context = nullptr);
     static bool Enabled();
 
-    // `text` with the value of every JSON member and query parameter whose name holds "password"
-    // or "token" (any case) replaced by asterisks.
-    static std::string MaskSecrets(std::string_view text);
+    static std::string MaskSecrets(std::string_view text) { return KitLogMask::MaskSecrets(text); }
+    static std::string Bounded(std::string_view text, size_t limit = KitLogMask::MaxLoggedChars) {
+        return KitLogMask::Bounded(text, limit);
+    }
 };
 
 }  // namespace kesh

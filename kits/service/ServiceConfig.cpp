@@ -23,7 +23,7 @@ bool ServiceFormatConfig::IsMatch(std::string_view str, std::string_view pattern
 KESH_TYPE(kesh::ServiceConfig) {
     using C = kesh::ServiceConfig;
     KESH_FIELDS(C, testModeInEditor, testUrl, showLog, url, projectName, noticePostName, codePostName, emilPostName, emilAlreadyPostName,
-                responseCode_Success, privateKey, publicKey, ignoreTokenMethods);
+                responseCode_Success, privateKey, publicKey, ignoreTokenMethods, maxReplyBytes);
 }
 
 KESH_TYPE(kesh::ServiceFormatConfig) {

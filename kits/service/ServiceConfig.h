@@ -30,6 +30,8 @@ public:
     std::string publicKey;
     // Methods whose requests never carry the "token" header.
     std::vector<std::string> ignoreTokenMethods;
+    // The largest reply body a request accepts; a larger one fails the request unread.
+    long long maxReplyBytes = 4LL << 20;
 
     // The asset, or none while the content has none (looked for again on the next call).
     static ServiceConfig* Instance();

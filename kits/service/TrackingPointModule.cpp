@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
 #include "kits/service/LogUtils.h"
 
@@ -33,6 +34,11 @@ void TrackingPointData::Write(nlohmann::json& out) const {
 std::string TrackingJsonRequest::ClientTag() { return PreferenceStore::GetString(ClientTagKey); }
 
 void TrackingJsonRequest::ClientTag(const std::string& value) {
+    // Taken from a reply: a value that cannot go into a header is never kept.
+    if (value.size() > MaxClientTagLength || !HttpClient::IsHeaderValueSafe(value)) {
+        Debug::LogError("the client tag holds a line break or is too long; not kept");
+        return;
+    }
     PreferenceStore::SetString(ClientTagKey, value);
     if (!PreferenceStore::Save()) Debug::LogError("the client tag could not be saved");
 }

@@ -66,6 +66,8 @@ public:
 class TrackingJsonRequest : public JsonRequest {
 public:
     static constexpr const char* ClientTagKey = "PellanGame_ClientTag";
+    // The longest client tag kept; a longer one, or one with a line break, is refused.
+    static constexpr size_t MaxClientTagLength = 256;
     using JsonRequest::JsonRequest;
 
     // The stored client tag; "" when none.

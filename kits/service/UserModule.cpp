@@ -1,6 +1,7 @@
 #include "kits/service/UserModule.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SecretStore.h"
 #include "kits/service/LogUtils.h"
@@ -62,10 +63,20 @@ void UserModule::Login(const std::string& account, const std::string& pass, Repl
 
 void UserModule::Login(const AccountPasswordForm& form, ReplyAction<LoginSuccessResponse> success, FailAction fail) {
     // The module lives for the run (Visitor); the reply reaches it through the facade.
+    FailAction refuse = fail;
     PostData<LoginSuccessResponse>(
         "playerLogin", form,
-        [this, life = std::weak_ptr<int>(life), success = std::move(success)](const LoginSuccessResponse& reply) {
+        [this, life = std::weak_ptr<int>(life), success = std::move(success), fail = std::move(refuse)](const LoginSuccessResponse& reply) {
             if (life.expired()) return;
+            if (!IsUsableToken(reply.data.token)) {
+                // A token that cannot go into a header would inject lines into every later request.
+                FailResponse refused;
+                refused.code = reply.code;
+                refused.message = "the login reply's token holds a line break or is too long";
+                Debug::LogError(refused.message);
+                if (fail) fail(refused);
+                return;
+            }
             StoreToken(reply.data.token);
             currentUserInfo = reply.data.data;
             if (success) success(reply);
@@ -107,10 +118,19 @@ std::string UserModule::StoredToken() {
             return PreferenceStore::GetString(TokenKey);
         }
     }
-    return SecretStore::Get(TokenKey).value_or("");
+    std::string token = SecretStore::Get(TokenKey).value_or("");
+    return IsUsableToken(token) ? token : "";
+}
+
+bool UserModule::IsUsableToken(const std::string& value) {
+    return value.size() <= MaxTokenLength && HttpClient::IsHeaderValueSafe(value);
 }
 
 bool UserModule::StoreToken(const std::string& value) {
+    if (!IsUsableToken(value)) {
+        Debug::LogError("the login token holds a line break or is too long; not kept");
+        return false;
+    }
     PreferenceStore::DeleteKey(TokenKey);
     bool ok = value.empty() ? SecretStore::Remove(TokenKey) : SecretStore::Set(TokenKey, value);
     if (!ok) Debug::LogError("the login token could not be kept");

@@ -134,8 +134,11 @@ public:
     std::string Token() const { return StoredToken(); }
     void Token(const std::string& value) { StoreToken(value); }
     static std::string StoredToken();
-    // False when the secret store could not be written.
+    // False when the secret store could not be written, or `value` cannot go into a header (a
+    // line break, or longer than MaxTokenLength): such a value is never kept.
     static bool StoreToken(const std::string& value);
+    static constexpr size_t MaxTokenLength = 4096;
+    static bool IsUsableToken(const std::string& value);
 
     void Logout();
     const std::optional<UserInfoData>& CurrentUserInfo() const { return currentUserInfo; }

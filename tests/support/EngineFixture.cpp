@@ -19,6 +19,8 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(dir, ec);
+    // The credential file's folder beside a data folder.
+    fs::remove_all(dir.string() + "-secrets", ec);
 }
 
 fs::path TempDir::Write(const std::string& relative, const std::string& text) const {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/Registration.h"
 
 int main(int argc, char** argv) {
+    // Tests never reach the desktop's secret store; the one test of it starts a bus of its own.
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
     kesh::RegisterLinkedTypes();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,27 +1,22 @@
 #include "engine/platform/HttpClient.h"
 
-#include <arpa/inet.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 #include <thread>
 
 #include "engine/platform/WebRequest.h"
 #include "engine/time/Routine.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace kesh {
 namespace {
 
-// A back end on 127.0.0.1 with an ephemeral port, run by the test.
+// A back end on the shared loopback server, run by the test.
 class HttpClientTest : public test::EngineTest {
 protected:
     void SetUp() override {
         test::EngineTest::SetUp();
+        auto& server = back.server;
         server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello 中", "text/plain");
         });
@@ -37,43 +32,21 @@ protected:
                             "text/plain");
         });
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(m);
-            cv.wait(lock, [this] { return released; });  // held until the test ends
+            back.Hold();  // held until the test ends
             res.set_content("late", "text/plain");
         });
-        server.set_keep_alive_max_count(1);  // no idle connection holds up the server's stop
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        // stop() only reaches a server whose accept loop has begun.
-        while (!server.is_running()) std::this_thread::yield();
+        ASSERT_TRUE(back.Start());
     }
     void TearDown() override {
-        {
-            std::lock_guard lock(m);
-            released = true;
-        }
-        cv.notify_all();
-        server.stop();
-        thread.join();
+        back.Stop();
         HttpClient::SetDefaultTimeout(10);
+        HttpClient::SetDefaultMaxReplyBytes(HttpClient::StandardMaxReplyBytes);
         test::EngineTest::TearDown();
     }
 
-    // A loopback port that was free a moment ago and has no listener: connection refused.
-    static int FreePort() {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        ::close(fd);
-        return ntohs(addr.sin_port);
-    }
+    static int FreePort() { return test::LoopbackServer::DeadPort(); }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return back.Url(path); }
 
     // Runs frames until `done` holds, waiting on the client (not on a clock) between frames.
     template <class F>
@@ -98,12 +71,7 @@ protected:
         };
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    std::mutex m;
-    std::condition_variable cv;
-    bool released = false;
+    test::LoopbackServer back;
 };
 
 TEST_F(HttpClientTest, EachOutcomeReachesExactlyOneCallbackOnTheMainThread) {
@@ -237,6 +205,103 @@ TEST_F(HttpClientTest, PolledRequestsFromARoutine) {
         Destroy(go);
         Step();
     }
+}
+
+TEST_F(HttpClientTest, AHeaderWithALineBreakIsRefusedAndNothingIsSent) {
+    std::atomic<int> arrived{0};
+    std::atomic<bool> injected{false};
+    back.server.Get("/count", [&](const httplib::Request& req, httplib::Response& res) {
+        ++arrived;
+        if (req.has_header("X-Injected")) injected = true;
+        res.set_content("ok", "text/plain");
+    });
+    struct Case {
+        std::string name, value;
+    };
+    const std::vector<Case> cases = {
+        {"token", "tok123\r\nX-Injected: yes"},
+        {"token", "tok123\nX-Injected: yes"},
+        {"Client-Tag", "T1\rX-Injected: yes"},
+        {"token", std::string("tok\0X", 5)},
+        {"X-Injected: yes\r\ntoken", "t"},
+        {"to ken", "t"},
+        {"", "t"},
+    };
+    std::vector<Outcome> outcomes(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) HttpClient::Get(Url("/count"), {{cases[i].name, cases[i].value}}, Record(outcomes[i]));
+    Outcome clean;
+    HttpClient::Get(Url("/count"), {{"token", "tok123"}}, Record(clean));
+    RunUntil([&] { return HttpClient::PendingCount() == 0; });
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(outcomes[i].calls, 1);
+        EXPECT_EQ(outcomes[i].response.status, 0);
+        EXPECT_EQ(outcomes[i].response.error.rfind("refused", 0), 0u) << outcomes[i].response.error;
+    }
+    EXPECT_TRUE(clean.response.succeeded());
+    // Only the clean request reached the server, and no header was smuggled in.
+    EXPECT_EQ(arrived.load(), 1);
+    EXPECT_FALSE(injected.load());
+}
+
+TEST_F(HttpClientTest, ARedirectIsNotFollowedSoNoHeaderReachesAnotherHost) {
+    test::LoopbackServer other;
+    std::atomic<int> stolen{0};
+    other.server.Get("/steal", [&](const httplib::Request&, httplib::Response& res) {
+        ++stolen;
+        res.set_content("got it", "text/plain");
+    });
+    ASSERT_TRUE(other.Start());
+    back.server.Get("/moved", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(other.Url("/steal"), 302); });
+    back.server.Get("/here", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello", 301); });
+    Outcome away, here;
+    HttpClient::Get(Url("/moved"), {{"token", "secret-token"}}, Record(away));
+    HttpClient::Get(Url("/here"), {{"token", "secret-token"}}, Record(here));
+    RunUntil([&] { return HttpClient::PendingCount() == 0; });
+    EXPECT_EQ(away.response.status, 302);
+    EXPECT_EQ(away.response.error, "HTTP/1.1 302");
+    EXPECT_EQ(here.response.status, 301);
+    EXPECT_FALSE(here.response.succeeded());
+    EXPECT_EQ(stolen.load(), 0);
+}
+
+TEST_F(HttpClientTest, ABodyOverTheLimitFailsWithoutBeingReadWhole) {
+    constexpr size_t total = 64u << 20, chunk = 64u << 10;
+    std::atomic<size_t> written{0};
+    back.server.Get("/stream", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+            if (written >= total) {
+                sink.done();
+                return true;
+            }
+            static const std::string block(chunk, 'x');
+            if (!sink.write(block.data(), block.size())) return false;
+            written += block.size();
+            return true;
+        });
+    });
+    back.server.Get("/sized", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(1u << 20, 'y'), "application/octet-stream");
+    });
+    HttpClient::SetDefaultMaxReplyBytes(256 << 10);
+    Outcome streamed, sized, allowed;
+    HttpClient::Get(Url("/stream"), {}, Record(streamed));
+    HttpClient::Get(Url("/sized"), {}, Record(sized));
+    HttpRequest bigger;
+    bigger.url = Url("/sized");
+    bigger.maxReplyBytes = 2 << 20;
+    HttpClient::Send(bigger, Record(allowed));
+    RunUntil([&] { return HttpClient::PendingCount() == 0; });
+    for (auto* o : {&streamed, &sized}) {
+        EXPECT_EQ(o->calls, 1);
+        EXPECT_FALSE(o->response.succeeded());
+        EXPECT_NE(o->response.error.find("larger than 262144 bytes"), std::string::npos) << o->response.error;
+        EXPECT_TRUE(o->response.body.empty());
+    }
+    // The transfer stopped at the limit: the server could not hand over the whole stream.
+    EXPECT_LT(written.load(), total);
+    ASSERT_TRUE(allowed.response.succeeded()) << allowed.response.error;
+    EXPECT_EQ(allowed.response.body.size(), 1u << 20);
 }
 
 }  // namespace

@@ -175,6 +175,20 @@ TEST_F(AntiAddictionSystemTest, ARefusalKeepsTheRulesThatWereInForce) {
     EXPECT_TRUE(WarningShown());
 }
 
+TEST_F(AntiAddictionSystemTest, ASettingsDocumentNestedTooDeeplyIsRefusedAndTheGameRunsOn) {
+    AntiAddictionSystem* system = AntiAddictionSystem::Instance();
+    ASSERT_TRUE(InitAndWait(system));
+    auto first = system->settingData;
+    const int depth = 100000;
+    fake.SetAntiSettingReply({200, R"({"code":"200","data":{"projectSettingData":{"aboveAge":2,"x":)" + std::string(depth, '[') +
+                                       std::string(depth, ']') + "}}}"});
+    InitAndWait(system);
+    EXPECT_EQ(system->settingData, first);
+    EXPECT_EQ(AntiSetting::aboveAge(), AgeTipType::Twelve);
+    EXPECT_TRUE(WarningShown());
+    Step(5);
+}
+
 TEST_F(AntiAddictionSystemTest, TheDefaultQuitAsksTheEngineToEnd) {
     AddictionWarningWindow::quitHook = nullptr;
     EXPECT_FALSE(Application::QuitRequested());
@@ -476,7 +490,9 @@ TEST_F(AntiPlayClockTest, AFailedHolidayQueryChoosesNoRule) {
     struct Case {
         const char* name;
         fake::ServiceFake::Reply reply;
-    } cases[] = {{"HTTP 500", {500, "oops", "text/plain"}}, {"no JSON", {200, "<html/>", "text/html"}}};
+    } cases[] = {{"HTTP 500", {500, "oops", "text/plain"}},
+                 {"no JSON", {200, "<html/>", "text/html"}},
+                 {"nested 100000 deep", {200, R"({"result":)" + std::string(100000, '[') + std::string(100000, ']') + "}"}}};
     for (const Case& c : cases) {
         fake.SetHolidayReply(c.reply);
         system->timeLimitData.reset();

@@ -98,6 +98,8 @@ TEST_F(AccountLoginSystemTest, ARememberedPasswordLivesInTheSecretStoreOnlyAndAF
     EXPECT_EQ(SecretStore::Get(UserLoginWindow::PasswordKey), fake::ServiceFake::Password);
     PreferenceStore::Save();
     EXPECT_EQ(DataFile(PreferenceStore::FilePath()).find(fake::ServiceFake::Password), std::string::npos);
+    EXPECT_FALSE(InDataFolder(fake::ServiceFake::Password));
+    EXPECT_FALSE(InDataFolder(fake::ServiceFake::LoginToken));
 
     w = OpenLogin();
     EXPECT_EQ(w->passWord->GetInputValue(), fake::ServiceFake::Password);

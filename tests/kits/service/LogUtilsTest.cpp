@@ -30,7 +30,20 @@ TEST(LogUtilsMask, SecretsNeverSurvive) {
         std::string text, masked;
     };
     const std::vector<Case> cases = {
-        {R"({"account":"ann","password":"hunter22"})", R"({"account":"ann","password":"******"})"},
+        {R"({"account":"ann","password":"hunter22"})", R"({"account":"******","password":"******"})"},
+        {R"({"pin":1,"mobilePhone":13800138000,"smsCode":"246810"})", R"({"pin":1,"mobilePhone":"******","smsCode":"******"})"},
+        {R"({"nickName":"Ann","IdCard":"110101","eMail":"a@b.c","captcha":"1"})",
+         R"({"nickName":"******","IdCard":"******","eMail":"******","captcha":"******"})"},
+        // An object or array value goes whole, at any depth, brackets in its texts included.
+        {R"({"data":{"token":{"v":"a}b","n":[1,{"x":2}]},"ok":true}})", R"({"data":{"token":"******","ok":true}})"},
+        {R"({"list":[{"name":["x","y"]},{"level":3}]})", R"({"list":[{"name":"******"},{"level":3}]})"},
+        {R"({"token":null,"flag":false})", R"({"token":"******","flag":false})"},
+        // Cut short: the rest of a masked value is dropped, never shown.
+        {R"({"ok":1,"password":"hun)", R"({"ok":1,"password":"******")"},
+        {R"({"token":{"a":[1,2)", R"({"token":"******")"},
+        // A string that only looks like a member name inside a value is left alone.
+        {R"({"message":"token: none"})", R"({"message":"token: none"})"},
+        {"sms=123456&lang=zh", "sms=******&lang=zh"},
         {R"({"Token" : "a\"b"})", R"({"Token" : "******"})"},
         {R"({"newPassWord":"x","pin":1})", R"({"newPassWord":"******","pin":1})"},
         {R"({"token":12345})", R"({"token":"******"})"},
@@ -40,6 +53,18 @@ TEST(LogUtilsMask, SecretsNeverSurvive) {
         {"no secrets here", "no secrets here"},
     };
     for (auto& c : cases) EXPECT_EQ(LogUtils::MaskSecrets(c.text), c.masked) << c.text;
+}
+
+TEST(LogUtilsMask, ABodyIsQuotedAsABoundedMaskedPrefix) {
+    std::string body = R"({"password":")" + std::string(5000, 'p') + R"(","rest":")" + std::string(5000, 'r') + R"("})";
+    std::string quoted = LogUtils::Bounded(body, 100);
+    EXPECT_EQ(quoted.rfind(R"({"password":"******","rest":")", 0), 0u) << quoted;
+    EXPECT_NE(quoted.find("characters in all"), std::string::npos);
+    EXPECT_LT(quoted.size(), 160u);
+    // Never cut inside a character.
+    std::string wide = LogUtils::Bounded(std::string(60, 'a') + "中中中中中中中中中中", 61);
+    EXPECT_EQ(wide.rfind(std::string(60, 'a') + "…", 0), 0u);
+    EXPECT_EQ(LogUtils::Bounded("short"), "short");
 }
 
 }  // namespace

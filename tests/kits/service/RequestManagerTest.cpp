@@ -284,8 +284,9 @@ TEST_F(RequestManagerTest, RequestLogLinesFollowShowLogAndNeverHoldSecrets) {
         ASSERT_EQ(o.successes, 1);
         EXPECT_EQ(log.Count("[Json]url请求：" + fake.Url("/api/pellan/echo") + "==="), showLog ? 1 : 0);
         EXPECT_EQ(log.Count("[Json]" + fake.Url("/api/pellan/echo") + "请求返回："), showLog ? 1 : 0);
-        EXPECT_EQ(log.Count("\"account\":\"ann\""), showLog ? 1 : 0);
-        for (const char* secret : {"hunter22", "stored-secret", "server-secret"}) EXPECT_FALSE(log.Contains(secret)) << secret;
+        // The account is personal data: the body is logged with its member, not its value.
+        EXPECT_EQ(log.Count("\"account\":\"******\""), showLog ? 1 : 0);
+        for (const char* secret : {"hunter22", "stored-secret", "server-secret", "\"ann\""}) EXPECT_FALSE(log.Contains(secret)) << secret;
     }
 }
 

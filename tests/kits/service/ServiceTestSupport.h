@@ -2,10 +2,12 @@
 // A fake back end on 127.0.0.1 with the service address pointing at it, and the helpers the
 // service kit's tests share.
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SecretStore.h"
@@ -56,6 +58,15 @@ protected:
         return DataFile(PreferenceStore::FilePath()).find(value) != std::string::npos ||
                DataFile(SecretStore::FilePath()).find(value) != std::string::npos ||
                PreferenceStore::GetString("AccountSystem_AccountSystem_password") == value;
+    }
+
+    // Whether any file under the data folder (saves, their backups, preferences) holds `value`.
+    static bool InDataFolder(const std::string& value) {
+        PreferenceStore::Save();
+        std::error_code ec;
+        for (auto& entry : std::filesystem::recursive_directory_iterator(FileSystem::PersistentPath(), ec))
+            if (entry.is_regular_file() && DataFile(entry.path().string()).find(value) != std::string::npos) return true;
+        return false;
     }
 
     std::vector<fake::ServiceFake::Received> RequestsTo(const std::string& method) const {

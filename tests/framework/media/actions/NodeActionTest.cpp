@@ -1,16 +1,11 @@
 #include "framework/media/actions/NodeAction.h"
 
-#include <arpa/inet.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "engine/platform/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
@@ -221,31 +216,15 @@ protected:
             for (auto& [name, value] : req.params) fields += name + "=" + value + ";";
             res.set_content(fields, "text/plain");
         });
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        ASSERT_TRUE(back.Start());
     }
     void TearDown() override {
-        server.stop();
-        thread.join();
+        back.Stop();
         NodeActionTest::TearDown();
     }
 
-    // A loopback port with no listener: the connection is refused.
-    static int DeadPort() {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        ::close(fd);
-        return ntohs(addr.sin_port);
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    static int DeadPort() { return test::LoopbackServer::DeadPort(); }
+    std::string Url(const std::string& path) const { return back.Url(path); }
 
     void RunUntilReported() {
         for (int i = 0; i < 200 && reports.successes == 0 && reports.failures.empty(); ++i) {
@@ -254,9 +233,8 @@ protected:
         }
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    test::LoopbackServer back;
+    httplib::Server& server = back.server;
 };
 
 TEST_F(WebActionTest, TextDownloadDeliversTheText) {
