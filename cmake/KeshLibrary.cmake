@@ -23,10 +23,37 @@ function(kesh_all_libs out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
-# kesh_library(NAME DIRS dir... DEPS target...)
-# One library from every .cpp under the given folders.
+# The headers every library and test program precompiles: the standard library and JSON.
+set(KESH_PCH_HEADERS <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <set>
+    <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    "${CMAKE_SOURCE_DIR}/engine/core/JsonExtern.h")
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/NoUnity.txt KESH_NO_UNITY REGEX "^[^#]")
+
+# kesh_build_speed(TARGET [UNITY] [PCH header...])
+# Precompiled headers (the common ones and the extra PCH headers) and, with UNITY, a unity build
+# that leaves out the files of cmake/NoUnity.txt.
+function(kesh_build_speed target)
+  cmake_parse_arguments(ARG "UNITY" "" "PCH" ${ARGN})
+  if(KESH_PCH)
+    target_precompile_headers(${target} PRIVATE ${KESH_PCH_HEADERS} ${ARG_PCH})
+  endif()
+  if(KESH_UNITY AND ARG_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KESH_UNITY_BATCH})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+      file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+      if(relative IN_LIST KESH_NO_UNITY)
+        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# kesh_library(NAME DIRS dir... DEPS target... [PRIVATE_DEPS target...] [UNITY] [PCH header...])
+# One library from every .cpp under the given folders; UNITY builds it as unity files, PCH adds
+# headers to the precompiled ones.
 function(kesh_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DIRS;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   kesh_sources(sources RECURSE ${ARG_DIRS})
   if(NOT sources)
     # A folder with headers only (or not written yet).
@@ -38,6 +65,11 @@ function(kesh_library name)
   add_library(${name} ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(ARG_UNITY)
+    kesh_build_speed(${name} UNITY PCH ${ARG_PCH})
+  else()
+    kesh_build_speed(${name} PCH ${ARG_PCH})
+  endif()
   # Libraries in the order they are defined, which is the layer order.
   set_property(GLOBAL APPEND PROPERTY KESH_LIBRARIES ${name})
 endfunction()
@@ -117,11 +149,12 @@ ${call}}
   endforeach()
 endfunction()
 
-# kesh_test(NAME DIRS dir... DEPS target...)
+# kesh_test(NAME DIRS dir... DEPS target... [LABELS label...] [UNITY])
 # One GoogleTest executable from every .cpp under the given test folders (and their topic
-# subfolders), registered with CTest.
+# subfolders), registered with CTest under the labels given and its own name
+# (`ctest -L game_play` runs the tests of one library). UNITY builds it as unity files.
 function(kesh_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DIRS;DEPS;LABELS" ${ARGN})
   kesh_sources(sources RECURSE ${ARG_DIRS})
   if(NOT sources)
     return()
@@ -131,6 +164,13 @@ function(kesh_test name)
   # Types a test defines for itself register when the program loads; library types only through
   # the registration the test main runs.
   target_compile_definitions(${name} PRIVATE KESH_TYPES_REGISTER_ON_LOAD)
+  if(ARG_UNITY)
+    kesh_build_speed(${name} UNITY PCH <gtest/gtest.h> <gmock/gmock.h>)
+  else()
+    kesh_build_speed(${name} PCH <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
   kesh_registration(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KESH_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  string(REPLACE ";" "\\;" labels "${ARG_LABELS};${name}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KESH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                       LABELS "${labels}")
 endfunction()

@@ -72,7 +72,8 @@ fi
 
 [ "$doc" -eq 1 ] || exit 0
 
-# The medians and the ratio lines of each program, as one document.
+# The medians and the ratio lines of each program, as one document (the build table is kept).
+kept=$(awk '/^## Build and test time/ {k = 1} k' docs/performance.md)
 {
   echo "# Performance"
   echo
@@ -105,5 +106,6 @@ fi
   echo '```'
   cat "$out/window.txt"
   echo '```'
+  if [ -n "$kept" ]; then printf '\n%s\n' "$kept"; fi
 } > docs/performance.md
 echo "wrote docs/performance.md"

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config git clang ccache
+  build-essential cmake ninja-build pkg-config git clang lld ccache
   # window, input, rendering, text, audio
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
   fonts-dejavu-core fonts-wqy-microhei fontconfig

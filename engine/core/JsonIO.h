@@ -11,8 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/JsonExtern.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Record.h"
 

@@ -3,7 +3,7 @@
 // its serialised fields and its methods callable by name. The content reader, Instantiate,
 // timed calls by name and authored callback lists all go through it.
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonExtern.h"
 
 #include <functional>
 #include <map>

@@ -1,0 +1,3 @@
+#include "engine/core/JsonExtern.h"
+
+template class nlohmann::basic_json<>;
