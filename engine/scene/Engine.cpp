@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Application.h"
@@ -105,6 +106,8 @@ void Engine::Init(const EngineConfig& config) {
     EngineAccess::Reset<Time>();
     ContentReader::ResetErrorCount();
     SceneManager::ResetFailedLoadCount();
+    // After the engine's own resets: a state may read them as it is made.
+    RunState::BeginRun();
     S().start = std::chrono::steady_clock::now();
     S().initialised = true;
     for (auto& m : S().modules)
@@ -124,6 +127,7 @@ void Engine::Shutdown() {
     S().deferred.clear();
     for (auto it = S().modules.rbegin(); it != S().modules.rend(); ++it)
         if (it->shutdown) it->shutdown();
+    RunState::EndRun();
     S().initialised = false;
     Debug::Flush();
 }
