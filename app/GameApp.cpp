@@ -23,6 +23,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/ScriptRunner.h"
+#include "framework/data/DataFolderLock.h"
 
 namespace kesh {
 
@@ -41,7 +42,8 @@ std::string UsageText() {
            "  --low-memory      raise the low-memory notice after start-up\n"
            "  --dump            print the scene tree after the run\n"
            "  --help            print this text\n"
-           "exit codes: 0 success, 1 the run failed, 2 bad options, 3 the run logged content errors or a scene failed to load\n";
+           "exit codes: 0 success, 1 the run failed, 2 bad options, 3 the run logged content errors or a scene failed to load,\n"
+           "            4 another game is running on the same data folder\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -173,6 +175,15 @@ std::string DumpScenes() {
     return out.str();
 }
 
+namespace {
+// The engine's default data folder, named here so the lock is taken before the engine starts.
+std::string DataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/kesh";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/kesh";
+    return ".kesh-data";
+}
+}  // namespace
+
 int RunGame(const AppOptions& options) {
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile))
         std::fprintf(stderr, "cannot open log file %s\n", options.logFile.c_str());
@@ -184,7 +195,14 @@ int RunGame(const AppOptions& options) {
     const Json& project = *projectFile;
     EngineConfig config;
     config.contentDir = options.contentDir;
-    config.dataDir = options.dataDir;
+    config.dataDir = options.dataDir.empty() ? DataFolder() : options.dataDir;
+    // Before anything opens the folder's files: a second game leaves them to the first.
+    Keshgame::DataFolderLock lock;
+    if (std::string busy; !lock.Take(config.dataDir, busy)) {
+        std::fprintf(stderr, "%s; this game stops without touching it\n", busy.c_str());
+        Debug::Flush();
+        return ExitDataFolderInUse;
+    }
     config.headless = options.headless;
     config.frameDelta = options.fixedDt;
     config.windowWidth = options.windowWidth;

@@ -26,8 +26,10 @@ struct AppOptions {
 AppOptions ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
 // Exit codes: 0 a clean run; 1 the run failed (a script step, a scene that did not load at
-// start); 2 the arguments were not understood; 3 a headless run in which content failed to load.
+// start); 2 the arguments were not understood; 3 a headless run in which content failed to load;
+// 4 another game is running on the same data folder (nothing of it was touched).
 constexpr int ExitContentErrors = 3;
+constexpr int ExitDataFolderInUse = 4;
 // Runs the game; returns the process exit code.
 int RunGame(const AppOptions& options);
 // The scene tree with components, one object a line.

@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ConfinedPath.h"
+#include "engine/core/JsonIO.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/Resources.h"
@@ -20,6 +22,9 @@ std::string IdKey(const Json& id) {
     if (id.is_number_integer()) return std::to_string(id.get<long long>());
     return {};
 }
+
+// Objects nested deeper than this (children of children ...) are refused, with their subtree.
+constexpr int MaxObjectDepth = 200;
 
 int& ErrorCounter() {
     static int count = 0;
@@ -40,10 +45,79 @@ std::string Token(std::string_view key) {
     return "/" + out;
 }
 
-// A value as it appears in the file, shortened for a log line.
+// A value as it appears in the file, shortened for a log line. Written piece by piece and only
+// as far as the line shows it, so a huge or deeply nested value costs no more than a small one.
 std::string Shown(const Json& v) {
-    std::string d = v.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return d.size() > 48 ? d.substr(0, 45) + "..." : d;
+    constexpr size_t limit = 48;
+    std::string out;
+    auto scalar = [&](const Json& s) {
+        if (!s.is_string()) {
+            out += s.dump();
+            return;
+        }
+        const auto& text = s.get_ref<const std::string&>();
+        Json cut = text.size() > limit ? text.substr(0, limit) : text;
+        out += cut.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    struct Open {
+        const Json* value;
+        Json::const_iterator next;
+        bool first;
+    };
+    std::vector<Open> open;
+    auto show = [&](const Json& e) {
+        if (!e.is_structured()) return scalar(e);
+        out += e.is_array() ? '[' : '{';
+        open.push_back({&e, e.cbegin(), true});
+    };
+    show(v);
+    while (!open.empty() && out.size() <= limit) {
+        Open& top = open.back();
+        if (top.next == top.value->cend()) {
+            out += top.value->is_array() ? ']' : '}';
+            open.pop_back();
+            continue;
+        }
+        if (!top.first) out += ',';
+        top.first = false;
+        auto at = top.next++;
+        if (top.value->is_object()) {
+            scalar(Json(at.key()));
+            out += ':';
+        }
+        show(*at);  // may grow `open`: `top` is not used after this
+    }
+    return out.size() > limit ? out.substr(0, limit - 3) + "..." : out;
+}
+
+// Whether `v` nests deeper than `limit` levels, found without recursion.
+bool DeeperThan(const Json& v, int limit) {
+    std::vector<std::pair<const Json*, int>> todo{{&v, 1}};
+    while (!todo.empty()) {
+        auto [at, depth] = todo.back();
+        todo.pop_back();
+        if (!at->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const Json& e : *at)
+            if (e.is_structured()) todo.push_back({&e, depth + 1});
+    }
+    return false;
+}
+
+// Templates being built now, outermost first (their files), to refuse an include that returns
+// to one of them.
+std::vector<std::string>& TemplatesInProgress() {
+    static std::vector<std::string> chain;
+    return chain;
+}
+
+// A resource path from a document, checked against the content folder; false after the error.
+bool ConfinedInContent(const std::string& path, const std::string& from) {
+    std::string_view p = path;
+    while (!p.empty() && p.front() == '/') p.remove_prefix(1);
+    ConfinedPath placed = ConfinedPath::Inside(Resources::Root(), p, from);
+    if (!placed) ContentReader::ReportError(placed.error);
+    return bool(placed);
 }
 
 // The kinds of value the object format itself holds.
@@ -184,6 +258,11 @@ public:
                 Warning(pointer + Token(key), where + ": " + type.name + " has no field \"" + key + "\"; ignored");
                 continue;
             }
+            if (DeeperThan(value, JsonIO::MaxDepth)) {
+                Warning(pointer + Token(key), where + ": field \"" + key + "\" of " + type.name + " nests deeper than " +
+                                                  std::to_string(JsonIO::MaxDepth) + " levels; the default is kept");
+                continue;
+            }
             Json current = field->write(target, probe);
             if (!FieldFits(current, value)) {
                 Warning(pointer + Token(key), where + ": field \"" + key + "\" of " + type.name + " cannot be " + Shown(value) +
@@ -240,6 +319,7 @@ private:
 
     Object* LoadAsset(const std::string& path, const TypeInfo& want) {
         if (path.empty()) return nullptr;
+        if (checked && !ConfinedInContent(path, source + ": asset reference (" + want.name + ")")) return nullptr;
         Object* o = Resources::Load(path, want);
         if (!o) ContentReader::ReportError("missing asset " + path + " (" + want.name + ") in " + source);
         return o;
@@ -294,8 +374,15 @@ struct Builder {
     void ReadTransform(Transform& t, const Json& j, const std::string& pointer, const std::string& path) {
         if (!j.is_object()) return;
         Json fields = Json::object();
-        for (auto& [key, value] : j.items())
-            if (key != "position" && key != "scale" && key != "rotation" && key != "id") fields[key] = value;
+        for (auto& [key, value] : j.items()) {
+            if (key == "position" || key == "scale" || key == "rotation" || key == "id") continue;
+            if (DeeperThan(value, JsonIO::MaxDepth)) {
+                ctx.Warning(pointer + Token(key), "object '" + path + "': \"" + key + "\" nests deeper than " +
+                                                      std::to_string(JsonIO::MaxDepth) + " levels; ignored");
+                continue;
+            }
+            fields[key] = value;
+        }
         if (auto p = j.find("position"); p != j.end()) fields["localPosition"] = *p;
         if (auto s = j.find("scale"); s != j.end()) fields["localScale"] = *s;
         if (auto r = j.find("rotation"); r != j.end()) {
@@ -331,10 +418,17 @@ struct Builder {
         return parentPath.empty() ? name : parentPath + "/" + name;
     }
 
-    GameObject* Build(const Json& j, Transform* parent, Scene* scene, const std::string& pointer, const std::string& parentPath) {
+    GameObject* Build(const Json& j, Transform* parent, Scene* scene, const std::string& pointer, const std::string& parentPath,
+                      int depth = 1) {
         if (!ctx.checked && !j.is_object()) return nullptr;
         bool placement = j.is_object() && j.contains("template");
-        std::string path = ChildPath(parentPath, j, placement ? "(template)" : "GameObject");
+        std::string path = depth > MaxObjectDepth ? parentPath : ChildPath(parentPath, j, placement ? "(template)" : "GameObject");
+        if (depth > MaxObjectDepth) {
+            // The children below stay unread: the recursion never goes deeper than the limit.
+            ctx.Error(pointer, "objects nest deeper than " + std::to_string(MaxObjectDepth) + " levels under '" +
+                                   parentPath + "'; skipped");
+            return nullptr;
+        }
         if (!CheckObject(j, pointer, path)) return nullptr;
         if (placement) {
             const Json& t = j["template"];
@@ -366,7 +460,9 @@ struct Builder {
             for (size_t i = 0; i < comps->size(); ++i) BuildComponent(go, (*comps)[i], pointer + "/components/" + std::to_string(i), path);
         if (auto kids = j.find("children"); kids != j.end() && kids->is_array())
             for (size_t i = 0; i < kids->size(); ++i)
-                Build((*kids)[i], go->transform(), nullptr, pointer + "/children/" + std::to_string(i), path);
+                if (!Build((*kids)[i], go->transform(), nullptr, pointer + "/children/" + std::to_string(i), path, depth + 1) &&
+                    depth == MaxObjectDepth)
+                    break;  // one error for the whole level past the limit
         return go;
     }
 
@@ -398,6 +494,16 @@ struct Builder {
 
     GameObject* BuildFromTemplate(const Json& j, const std::string& templatePath, Transform* parent, Scene* scene,
                                   const std::string& pointer, const std::string& path) {
+        if (ctx.checked && !ConfinedInContent(templatePath, ctx.source + " " + pointer + "/template")) return nullptr;
+        std::string file = Resources::FindFile(templatePath, GameObject::StaticType());
+        auto& chain = TemplatesInProgress();
+        if (auto at = std::find(chain.begin(), chain.end(), file); !file.empty() && at != chain.end()) {
+            std::string cycle;
+            for (auto it = at; it != chain.end(); ++it) cycle += *it + " -> ";
+            ctx.Error(pointer + "/template", "template " + templatePath + " includes itself: " + cycle + file + "; object '" + path +
+                                                 "' skipped");
+            return nullptr;
+        }
         auto* tpl = Resources::Load<GameObject>(templatePath);
         if (!tpl) {
             bool broken = Resources::LoadFailed(templatePath, GameObject::StaticType());
@@ -504,6 +610,12 @@ std::vector<GameObject*> ContentReader::BuildScene(const Json& doc, Scene* scene
 }
 
 GameObject* ContentReader::BuildTemplate(const Json& doc, const std::string& source) {
+    auto& chain = TemplatesInProgress();
+    chain.push_back(source);
+    struct Leave {
+        std::vector<std::string>& chain;
+        ~Leave() { chain.pop_back(); }
+    } leave{chain};
     DocReadContext ctx(source);
     Builder b{ctx, true};
     const Json* rootJson = &doc;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ConfinedPath.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonIO.h"
@@ -61,6 +62,16 @@ std::string Normalise(std::string_view path) {
     while (!p.empty() && p.front() == '/') p.erase(0, 1);
     return p;
 }
+
+// A resource path stays inside the folder it is read from; one that would leave it is refused
+// (logged once per call that asks for it) and reads as missing.
+bool Confined(const std::string& folder, const std::string& path, const TypeInfo& type) {
+    if (path.empty()) return false;  // no asset named: nothing to read, nothing to report
+    ConfinedPath placed = ConfinedPath::Inside(folder, path, "resource path (" + type.name + ")");
+    if (placed) return true;
+    ContentReader::ReportError(placed.error);
+    return false;
+}
 }  // namespace
 
 void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> extensions, Loader loader) {
@@ -85,7 +96,9 @@ const std::string& Resources::Root() { return S().root; }
 std::string Resources::FindFile(std::string_view path, const TypeInfo& type) {
     const LoaderEntry* l = FindLoader(type);
     if (!l) return {};
-    std::string base = S().root + "/" + Normalise(path);
+    std::string p = Normalise(path);
+    if (!ConfinedPath::Inside(S().root, p, "")) return {};
+    std::string base = S().root + "/" + p;
     for (const auto& ext : l->extensions) {
         std::string file = base + ext;
         std::error_code ec;
@@ -99,6 +112,7 @@ Object* Resources::LoadFrom(const std::string& folder, std::string_view rawPath,
     const LoaderEntry* l = FindLoader(type);
     if (!l) return nullptr;
     std::string path = Normalise(rawPath);
+    if (!Confined(folder, path, type)) return nullptr;
     for (const auto& ext : l->extensions) {
         std::string file = folder + "/" + path + ext;
         std::error_code ec;
@@ -123,6 +137,7 @@ Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
         return nullptr;
     }
     std::string path = Normalise(rawPath);
+    if (!Confined(S().root, path, type)) return nullptr;
     std::string key = l->type->name + "|" + path;
     auto it = S().cache.find(key);
     if (it != S().cache.end()) {
@@ -177,6 +192,8 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo&
     std::vector<Object*> out;
     const LoaderEntry* l = FindLoader(type);
     if (!l) return out;
+    // The whole folder is asked for with the empty name.
+    if (std::string f = Normalise(folder); !f.empty() && !Confined(S().root, f, type)) return out;
     fs::path dir = fs::path(S().root) / Normalise(folder);
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;

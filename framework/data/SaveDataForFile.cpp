@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ConfinedPath.h"
 #include "engine/core/JsonIO.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
@@ -52,6 +53,29 @@ std::string Stamp(const std::tm& tm) {
 
 bool SameMinute(const std::tm& a, const std::tm& b) {
     return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour && a.tm_min == b.tm_min;
+}
+
+// When this run started: a temporary file of the writer older than this is a leftover of an
+// earlier run that stopped between writing and renaming.
+const fs::file_time_type runStart = fs::file_time_type::clock::now();
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// "<file>[_<slot>].sav.tmp<pid>_<n>", the names the atomic writer gives its temporary files.
+bool IsWriterTemp(std::string_view name, std::string_view fileName) {
+    constexpr std::string_view mark = ".sav.tmp";
+    size_t at = name.rfind(mark);
+    if (at == std::string_view::npos) return false;
+    std::string_view stem = name.substr(0, at), tail = name.substr(at + mark.size());
+    size_t under = tail.find('_');
+    if (under == std::string_view::npos || !AllDigits(tail.substr(0, under)) || !AllDigits(tail.substr(under + 1))) return false;
+    if (stem.substr(0, fileName.size()) != fileName) return false;
+    return stem.size() == fileName.size() || stem[fileName.size()] == '_';
 }
 
 std::tm FileMinute(const std::string& path) {
@@ -250,7 +274,32 @@ std::string BaseFileSaveData::BytesToString(const std::vector<unsigned char>& by
 
 SaveDataForFile::SaveDataForFile(std::string userId, std::string savePath, std::string fileName, std::shared_ptr<BaseSaveSetting> setting)
     : BaseFileSaveData(std::move(userId), std::move(setting)), _savePath(std::move(savePath)), _fileName(std::move(fileName)) {
+    RemoveLeftoverTemps();
     Internal_Construct();
+}
+
+int SaveDataForFile::RemoveLeftoverTemps() {
+    int removed = 0;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(FolderPath(), ec)) {
+        std::error_code fileError;
+        if (!e.is_regular_file(fileError) || !IsWriterTemp(e.path().filename().string(), FileName())) continue;
+        auto written = e.last_write_time(fileError);
+        if (fileError || written >= runStart) continue;
+        if (fs::remove(e.path(), fileError)) {
+            ++removed;
+            LogInfo("removed the leftover " + e.path().string());
+        }
+    }
+    return removed;
+}
+
+std::string SaveDataForFile::SlotRefusal(const std::string& slotName) const {
+    if (slotName.empty()) return {};  // the store's own file
+    kesh::ConfinedPath placed = kesh::ConfinedPath::Inside(FolderPath(), slotName, "save slot name", true);
+    if (placed) return {};
+    kesh::Debug::LogError(placed.error);
+    return placed.error;
 }
 
 SaveDataForFile::~SaveDataForFile() = default;
@@ -334,6 +383,10 @@ std::optional<std::string> SaveDataForFile::ReadSaveText(const std::string& path
 }
 
 void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
+    if (std::string refused = SlotRefusal(slotName); !refused.empty()) {
+        LoadDataFail("存档读取失败:" + refused, slotName);
+        return;
+    }
     std::string path = GetFilePath(slotName);
     if (!kesh::FileSystem::FileExists(path)) {
         LogInfo("未找到存档文件：" + path);
@@ -360,6 +413,10 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
 }
 
 void SaveDataForFile::OnSaveDataHandle(const std::string& slotName, const SlotSaveParam* param) {
+    if (std::string refused = SlotRefusal(slotName); !refused.empty()) {
+        SaveFail(refused, slotName);
+        return;
+    }
     std::string json = JsonData();
     std::string path = GetFilePath(slotName);
     std::string error;
@@ -378,11 +435,13 @@ void SaveDataForFile::OnSaveDataHandle(const std::string& slotName, const SlotSa
 }
 
 void SaveDataForFile::SaveSlotCapture(const std::string& slotName, const std::vector<unsigned char>& png) {
+    if (!SlotRefusal(slotName).empty()) return;
     kesh::FileSystem::CreateDirectories(CaptureFolder());
     WriteFile(GetCapturePath(slotName), png);
 }
 
 std::vector<unsigned char> SaveDataForFile::LoadSlotCapture(const std::string& slotName) {
+    if (!SlotRefusal(slotName).empty()) return {};
     std::string path = GetCapturePath(slotName);
     if (!kesh::FileSystem::FileExists(path)) return {};
     auto bytes = ReadFile(path);
@@ -399,9 +458,15 @@ SlotSaveParam SaveDataForFile::OnLoadSlotSaveParamHandle(const std::string& slot
     return p;
 }
 
-bool SaveDataForFile::OnHasSlotHandle(const std::string& slotName) { return kesh::FileSystem::FileExists(GetFilePath(slotName)); }
+bool SaveDataForFile::OnHasSlotHandle(const std::string& slotName) {
+    return SlotRefusal(slotName).empty() && kesh::FileSystem::FileExists(GetFilePath(slotName));
+}
 
 void SaveDataForFile::OnDeleteSlotHandle(const std::string& slotName) {
+    if (std::string refused = SlotRefusal(slotName); !refused.empty()) {
+        DeleteFail(refused, slotName);
+        return;
+    }
     std::string path = GetFilePath(slotName);
     if (kesh::FileSystem::FileExists(path)) kesh::FileSystem::Delete(path);
     DeleteSuccess(slotName);

@@ -91,6 +91,9 @@ public:
     static std::optional<std::vector<unsigned char>> ReadFile(const std::string& path);
     static bool WriteFile(const std::string& path, const std::vector<unsigned char>& bytes);
     void BackUpSaveFile(const std::string& filePath);
+    // Removes the writer's temporary files of this store that an earlier run left behind (a kill
+    // between writing and renaming); runs when the store opens. Returns how many went.
+    int RemoveLeftoverTemps();
 
     // Tests: the local time used for backup names (default: now).
     static inline std::function<std::tm()> Internal_Clock;
@@ -105,6 +108,8 @@ protected:
 
 private:
     const std::string& _userId() const { return UserId(); }
+    // Empty when the slot name stays a plain file name in the save folder, else the logged refusal.
+    std::string SlotRefusal(const std::string& slotName) const;
     void KeepCorruptFile(const std::string& path, const std::string& slotName);
     std::optional<std::string> ReadSaveText(const std::string& path, const std::vector<uint8_t>& bytes);
     std::string _savePath;

@@ -3,13 +3,29 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
+#include "framework/tables/ConfigUtil.h"
 
 namespace kesh {
 
 namespace {
 const std::string emptyText;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Whether a cell holds a value of a type the type row names; other types are not checked.
+bool CellFits(std::string_view type, const std::string& cell) {
+    if (cell.empty()) return true;  // an empty cell reads as the default
+    if (type == "int") return ConfigUtil::TryParseInt(cell).has_value();
+    if (type == "float") return ConfigUtil::TryParseFloat(cell).has_value();
+    if (type == "bool") {
+        std::string lower = cell;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return lower == "0" || lower == "1" || lower == "true" || lower == "false";
+    }
+    return true;
+}
 }  // namespace
 
 const std::string* CSVRow::Find(std::string_view header) const {
@@ -27,10 +43,14 @@ const std::vector<std::string>& CSVRow::Keys() const {
     return layout ? layout->keys : none;
 }
 
-CSV::CSV(const TextAsset& asset) : content(asset.text), assetName(asset.name) { Init(content); }
+CSV::CSV(const TextAsset& asset) : content(asset.text), assetName(asset.name) {
+    std::string file = asset.resourcePath.empty() ? std::string() : Resources::FindFile(asset.resourcePath, TextAsset::StaticType());
+    source = file.empty() ? assetName : file;
+    Init(content);
+}
 
 CSV::CSV(std::string assetName_, std::string content_)
-    : content(std::move(content_)), assetName(std::move(assetName_)) {
+    : content(std::move(content_)), assetName(std::move(assetName_)), source(assetName) {
     Init(content);
 }
 
@@ -56,13 +76,34 @@ void CSV::Init(std::string_view text) {
         text.remove_prefix(3);
         Debug::Log("【CSV信息】文件" + assetName + "含有BOM文件头，已自动去除！");
     }
-    CsvRows rows = CsvParser::Parse(text);
+    CsvParseInfo info;
+    CsvRows rows = CsvParser::Parse(text, info);
+    const std::string& file = source.empty() ? assetName : source;
+    auto at = [&](size_t row, size_t column) {
+        return file + ":" + std::to_string(row < info.rowLines.size() ? info.rowLines[row] : 0) + ": column " + std::to_string(column) + ": ";
+    };
+    if (info.openQuoteLine)
+        ContentReader::ReportError(file + ":" + std::to_string(info.openQuoteLine) + ": column " + std::to_string(info.openQuoteColumn) +
+                                   ": the quote opened here is never closed; the rest of the file is read as one cell");
     if (!rows.empty()) _headers = CheckRemoveBlank(rows.front());
     if (_headers.size() < 2) {
         _headers.clear();
         Debug::LogError("【CSV错误】" + assetName + "不是正确的csv文件！CSV文件必须包含至少两列！");
+        ContentReader::ReportError(file + ":1: the header line needs at least two column names");
         return;
     }
+    // A first line of values is a table whose header line is missing: its rows would be read
+    // under headers made of data.
+    for (size_t c = 0; c < rows.front().size(); ++c) {
+        const std::string& cell = rows.front()[c];
+        if (ConfigUtil::TryParseFloat(cell)) {
+            _headers.clear();
+            ContentReader::ReportError(at(0, c + 1) + "the header line is missing (its cell \"" + cell +
+                                       "\" is a value, not a column name); no rows are read");
+            return;
+        }
+    }
+    const size_t headerCells = rows.front().size();
 
     auto built = std::make_shared<CSVRowLayout>();
     for (size_t i = 0; i < _headers.size(); ++i) {
@@ -79,9 +120,21 @@ void CSV::Init(std::string_view text) {
     std::optional<std::vector<std::string>> typeRow;
     _csvLineDatas.reserve(rows.size() - 1);
     _csvDatas.reserve(rows.size() - 1);
+    std::vector<size_t> dataRows;  // positions in `rows` of the rows kept as data
     for (size_t r = 1; r < rows.size(); ++r) {
         std::vector<std::string>& cells = rows[r];
         if (cells.empty() || cells.front().empty()) continue;
+        if (cells.size() > headerCells) {
+            for (size_t c = headerCells; c < cells.size(); ++c)
+                if (!cells[c].empty()) {
+                    Debug::LogWarning(at(r, c + 1) + "the row has " + std::to_string(cells.size()) + " cells, its header " +
+                                      std::to_string(headerCells) + "; the cells past the header are ignored");
+                    break;
+                }
+        } else if (cells.size() < headerCells && cells.front().front() != '#' && cells.front().front() != '!') {
+            Debug::LogWarning(at(r, cells.size() + 1) + "the row has " + std::to_string(cells.size()) + " cells, its header " +
+                              std::to_string(headerCells) + "; the missing cells read as empty");
+        }
         char marker = cells.front().front();
         if (marker == '#' || marker == '!') {
             auto& kept = marker == '#' ? _comments : typeRow;
@@ -90,6 +143,7 @@ void CSV::Init(std::string_view text) {
             kept = CheckRemoveBlank(cells);
             continue;
         }
+        dataRows.push_back(r);
         AddDataRow(cells);
     }
 
@@ -102,6 +156,14 @@ void CSV::Init(std::string_view text) {
     for (size_t i = 0; i < _headers.size(); ++i) {
         if (!_headerTypeDatas.try_emplace(_headers[i], (*_headerTypes)[i]).second)
             Debug::LogError("文件" + assetName + "有key重复:" + _headers[i]);
+    }
+    // A cell that does not read as its column's type: the row loads, the cell reads as the default.
+    for (size_t d = 0; d < dataRows.size() && d < _csvLineDatas.size(); ++d) {
+        const std::vector<std::string>& cells = _csvLineDatas[d].Cells();
+        for (size_t c = 0; c < cells.size() && c < _headerTypes->size(); ++c)
+            if (!CellFits((*_headerTypes)[c], cells[c]))
+                Debug::LogWarning(at(dataRows[d], c + 1) + "\"" + cells[c] + "\" under " + _headers[c] + " is not of type " + (*_headerTypes)[c] +
+                                  "; it reads as the default");
     }
 }
 

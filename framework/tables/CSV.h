@@ -63,7 +63,10 @@ public:
     explicit CSV(const TextAsset& asset);
     CSV(std::string assetName, std::string content);
 
-    // Builds the table from the text; problems are logged and leave the rows read so far.
+    // Builds the table from the text; problems are logged and leave the rows read so far. Each
+    // message names the file, the line and the column: a missing header line, an unclosed quote
+    // and too few header cells are content errors; a row longer or shorter than the header and a
+    // cell that does not read as its column's type are warnings, and the row still loads.
     void Init(std::string_view text);
     // Builds from the resource's text without touching the name and content.
     void Init(const TextAsset& asset);
@@ -105,6 +108,7 @@ private:
 
     std::string content;
     std::string assetName;
+    std::string source;  // the file, for messages (the name when there is none)
     std::unordered_map<std::string, size_t> _csvDatas;
     std::vector<CSVRow> _csvLineDatas;
     std::map<std::string, std::string> _headerTypeDatas;

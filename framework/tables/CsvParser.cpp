@@ -70,17 +70,32 @@ State CsvParser::Quote(State state, ParserContext& context) { return OnQuote(sta
 State CsvParser::EndOfLine(State state, ParserContext& context) { return OnEndOfLine(state, context); }
 
 CsvRows CsvParser::Parse(std::string_view text) {
+    CsvParseInfo unused;
+    return Parse(text, unused);
+}
+
+CsvRows CsvParser::Parse(std::string_view text, CsvParseInfo& info) {
     ParserContext context;
     State state = State::LineStartState;
     const size_t n = text.size();
     size_t i = 0;
+    size_t line = 1, lineStart = 0, rowLine = 1;
+    info = {};
+    auto rowsDone = [&] {
+        while (info.rowLines.size() < context.LineCount()) info.rowLines.push_back(rowLine);
+    };
     while (i < n) {
+        if (state == State::LineStartState) rowLine = line;
         while (i < n && text[i] != '\n' && text[i] != '\r') {
             char c = text[i];
             if (c == CommaCharacter) {
                 state = OnComma(state, context);
                 ++i;
             } else if (c == QuoteCharacter) {
+                if (state == State::LineStartState || state == State::ValueStartState) {
+                    info.openQuoteLine = line;
+                    info.openQuoteColumn = i - lineStart + 1;
+                }
                 state = OnQuote(state, context);
                 ++i;
             } else {
@@ -101,9 +116,17 @@ CsvRows CsvParser::Parse(std::string_view text) {
             }
         }
         state = OnEndOfLine(state, context);
-        if (i < n) i += (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+        rowsDone();
+        if (i < n) {
+            i += (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+            ++line;
+            lineStart = i;
+        }
     }
-    return context.GetAllLines();
+    if (state != State::QuotedValueState) info.openQuoteLine = info.openQuoteColumn = 0;
+    CsvRows rows = context.GetAllLines();
+    while (info.rowLines.size() < rows.size()) info.rowLines.push_back(rowLine);
+    return rows;
 }
 
 CsvRows CsvParser::Parse(std::istream& reader) {

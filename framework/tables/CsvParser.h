@@ -11,6 +11,15 @@ namespace kesh {
 
 using CsvRows = std::vector<std::vector<std::string>>;
 
+// Where the rows of a parse came from, for messages.
+struct CsvParseInfo {
+    // The text line (from 1) each row starts on.
+    std::vector<size_t> rowLines;
+    // The line and column (from 1) of a quote that is never closed; 0 when every quote closes.
+    size_t openQuoteLine = 0;
+    size_t openQuoteColumn = 0;
+};
+
 class CsvParser {
 public:
     static constexpr char CommaCharacter = ',';
@@ -19,6 +28,8 @@ public:
     // Lines end at "\n", "\r" or "\r\n"; text after the last line end is a last line.
     static CsvRows Parse(std::string_view text);
     static CsvRows Parse(std::istream& reader);
+    // The same, also telling where each row starts and whether a quote was left open.
+    static CsvRows Parse(std::string_view text, CsvParseInfo& info);
 
     // The parser's state between two events; the states hold no data, so parses never interfere.
     enum class ParserState { LineStartState, ValueStartState, ValueState, QuotedValueState, QuoteState };
@@ -40,6 +51,7 @@ public:
             _currentLine.clear();
             _currentLine.reserve(width);  // rows of a table mostly have the same width
         }
+        size_t LineCount() const { return _lines.size(); }
         // Finishes a pending cell and row (an unclosed quote at the end of input) and hands the rows over.
         CsvRows GetAllLines();
 
