@@ -132,7 +132,7 @@ void FlowMainGame::OnEnter() {
 
 void FlowMainGame::OnLoadComplete() {
     OnNextLoadComplete(&FlowMainGame::OnChapterLoaded);
-    // A save kept from before any chapter was stored starts at the first one, as a new game does.
+    // A new game (or a save without a chapter) starts at the first chapter.
     GameController::Instance().StoreFirstChapterIfNone();
     std::shared_ptr<const ChapterVO> chapter = GameController::Instance().GetCurChapter();
     if (!chapter) {

@@ -35,7 +35,6 @@ void GameController::SetNewGameData() {
     PlayerData::Instance().CurLevel(LevelVO(1908, "", "Level1908B", true));
     if (KeshManager* root = KeshManager::Current()) root->CurrentLevel("");
     Keshgame::SaveDataManager::Global().SetBool("ContainsGame", false);
-    StoreFirstChapterIfNone();
 }
 
 void GameController::NextChapter(bool deleteData) {

@@ -15,11 +15,11 @@ class GameController : public Singleton<GameController> {
 public:
     // The stored chapter's record; none when no chapter is stored. Reads only.
     std::shared_ptr<const ChapterVO> GetCurChapter() const;
-    // With no chapter stored, stores the boy's first chapter "C1-S1-B": a game starts there.
+    // With no chapter stored, stores the boy's first chapter "C1-S1-B": the main game's flow
+    // calls it as it enters the chapter scene.
     void StoreFirstChapterIfNone();
     std::shared_ptr<const ChapterVO> AnalysisChapter(const std::string& chapter, Gender gender) const;
-    // A new game: the year 1908, no current level, "ContainsGame" false, the first chapter when
-    // none is stored.
+    // A new game: the year 1908, no current level, "ContainsGame" false.
     void SetNewGameData();
     // The step to the next chapter: with `deleteData` the leftover props are used up and every
     // diary entry read first; the diary's pages are dropped and the coin loads the next chapter.

@@ -54,7 +54,6 @@ TEST_F(GameControllerTest, ANewGameStartsIn1908WithNoCurrentLevelAndNoGameKept) 
     EXPECT_EQ(PlayerData::Instance().levelVo.year, 1908);
     EXPECT_EQ(Root()->CurrentLevel(), "");
     EXPECT_FALSE(Keshgame::SaveDataManager::Global().GetBool("ContainsGame", true));
-    EXPECT_EQ(WindowsLevelManager::Instance().SaveChapter(), "C1-S1-B");  // none was stored
 }
 
 // The step to the next chapter: the leftovers go only when asked, the diary's pages hear of it and
