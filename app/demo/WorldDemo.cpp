@@ -4,15 +4,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/world/ChapterCfg.h"
-#include "game/world/DiaryCfg.h"
+#include "game/world/machines/SetStatusForm.h"
 #include "game/world/status/GameStatusCfg.h"
 #include "game/world/status/GameStatusExtension.h"
-#include "game/world/ItemCfg.h"
-#include "game/world/MiniGameCfg.h"
 #include "game/world/status/SaveDataStarter.h"
-#include "game/world/SetStatusForm.h"
-#include "game/world/SurveyCfg.h"
+#include "game/world/tables/ChapterCfg.h"
+#include "game/world/tables/DiaryCfg.h"
+#include "game/world/tables/ItemCfg.h"
+#include "game/world/tables/MiniGameCfg.h"
+#include "game/world/tables/SurveyCfg.h"
 
 namespace kesh::demo {
 

@@ -12,10 +12,10 @@
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "framework/media/groups/Light2DGroup.h"
 #include "framework/tween/shortcuts/ShortcutExtensions.h"
-#include "game/progression/UI_Coin.h"
-#include "game/world/LevelChangeSeam.h"
+#include "game/world/WorldServices.h"
+#include "game/world/levels/LevelChangeSeam.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/PlayerData.h"
-#include "game/world/WindowsLevelManager.h"
 
 namespace kesh {
 
@@ -116,7 +116,7 @@ void ChapterLevel::OnAwake() {
     if (Scene* scene = gameObject()->scene()) levels.SaveChapter(ChapterIdOf(scene->name));
     if (LeveData* data = levels.Data(); data && data->gender != gender) {
         data->gender = gender;
-        if (UI_Coin* coin = UI_Coin::Instance()) coin->OnGenderChanged.Invoke(gender);
+        if (ICoinFigure* coin = WorldServices::Coin()) coin->GenderChanged(gender);
     }
 }
 

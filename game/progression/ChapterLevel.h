@@ -12,8 +12,8 @@
 #include "engine/core/Delegate.h"
 #include "framework/core/app/ComponentSingleton.h"
 #include "framework/core/levels/LevelObject.h"
-#include "game/world/ChapterCfg.h"
 #include "game/world/status/SaveType.h"
+#include "game/world/tables/ChapterCfg.h"
 
 namespace kesh {
 

@@ -11,14 +11,13 @@
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/settings/KeshSetting.h"
 #include "framework/data/SerializeManager.h"
-#include "game/progression/AchievementPop.h"
 #include "game/progression/AchievementUnlockListener.h"
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/GameController.h"
 #include "game/progression/VersionData.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/PlayerData.h"
 #include "game/world/status/SaveDataStarter.h"
-#include "game/world/WindowsLevelManager.h"
 #include "game/world/WorldServices.h"
 #include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/service/Visitor.h"
@@ -56,7 +55,8 @@ void ResetYear() {
 
 void FlowLogin::OnEnter() {
     Debug::Log("Flow: enter FlowLogin");
-    SaveDataStarter::installLevelManager = [] { KeshManager::SetLevelManager(std::make_shared<QuillaneLevelManager>()); };
+    // The game's level manager goes in before the first login opens the save files.
+    if (!SaveDataStarter::LoginFlow()) KeshManager::SetLevelManager(std::make_shared<QuillaneLevelManager>());
     SaveDataStarter::CheckLoginFlow(&FlowLogin::LoginSuccess, &FlowLogin::LoginFail);
 }
 
@@ -132,6 +132,8 @@ void FlowMainGame::OnEnter() {
 
 void FlowMainGame::OnLoadComplete() {
     OnNextLoadComplete(&FlowMainGame::OnChapterLoaded);
+    // A new game (or a save without a chapter) starts at the first chapter.
+    GameController::Instance().StoreFirstChapterIfNone();
     std::shared_ptr<const ChapterVO> chapter = GameController::Instance().GetCurChapter();
     if (!chapter) {
         Debug::LogError("没有当前章节");
@@ -181,7 +183,7 @@ void GameFlowSwitch::ToMainGame() { Visitor::Flow().Change<FlowMainGame>(); }
 // ---- start ----------------------------------------------------------------------------------------
 
 void EnterGameStart() {
-    AchievementListener().Init();
+    if (IGameScreens* screens = WorldServices::Screens()) screens->OnGameStart();
     AchievementUnlockListener().Init();
     Visitor::Flow().Change<FlowLogin>();
 }

@@ -5,26 +5,26 @@
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/progression/GuidingPop.h"
-#include "game/progression/UI_Coin.h"
-#include "game/progression/UI_HintForm.h"
+#include "game/world/WorldServices.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/DiarySaveManager.h"
 #include "game/world/status/PlayerData.h"
 #include "game/world/status/PropItemSaveManager.h"
-#include "game/world/WindowsLevelManager.h"
 
 namespace kesh {
 
-std::shared_ptr<const ChapterVO> GameController::GetCurChapter() {
-    auto& levels = WindowsLevelManager::Instance();
-    LeveData* data = levels.Data();
-    if (!data) return nullptr;
-    if (!data->currentChapter || data->currentChapter->empty()) {
-        data->gender = Gender::boy;
-        data->currentChapter = "C1-S1-B";
-        data->currentChapterIndex = 1;
-    }
+std::shared_ptr<const ChapterVO> GameController::GetCurChapter() const {
+    const LeveData* data = WindowsLevelManager::Instance().Data();
+    if (!data || !data->currentChapter || data->currentChapter->empty()) return nullptr;
     return AnalysisChapter(*data->currentChapter, data->gender);
+}
+
+void GameController::StoreFirstChapterIfNone() {
+    LeveData* data = WindowsLevelManager::Instance().Data();
+    if (!data || (data->currentChapter && !data->currentChapter->empty())) return;
+    data->gender = Gender::boy;
+    data->currentChapter = "C1-S1-B";
+    data->currentChapterIndex = 1;
 }
 
 std::shared_ptr<const ChapterVO> GameController::AnalysisChapter(const std::string& chapter, Gender gender) const {
@@ -43,17 +43,14 @@ void GameController::NextChapter(bool deleteData) {
         DiarySaveManager::Instance().ReadAllDiary();
     }
     GameEventCenter::PostEvent(EventId::IntoNextChapter);
-    if (UI_Coin* coin = UI_Coin::Instance())
+    if (ICoinFigure* coin = WorldServices::Coin())
         coin->ChangeChapterSceneName();
     else
         Debug::LogWarning("下一章：没有金币");
 }
 
 void GameController::CleanUICache() {
-    UI_HintForm01::DestroyThis();
-    UI_HintForm02::DestroyThis();
-    BubbleTipPop::DestroyThis();
-    GuidingPop::DestroyThis();
+    if (IGameScreens* screens = WorldServices::Screens()) screens->CleanHintViews();
     GUIControl::CleanUICache();
 }
 

@@ -6,15 +6,18 @@
 #include <string>
 
 #include "framework/tables/Singleton.h"
-#include "game/world/ChapterCfg.h"
 #include "game/world/status/SaveType.h"
+#include "game/world/tables/ChapterCfg.h"
 
 namespace kesh {
 
 class GameController : public Singleton<GameController> {
 public:
-    // The stored chapter's record; with none stored, the boy's "C1-S1-B" is stored first.
-    std::shared_ptr<const ChapterVO> GetCurChapter();
+    // The stored chapter's record; none when no chapter is stored. Reads only.
+    std::shared_ptr<const ChapterVO> GetCurChapter() const;
+    // With no chapter stored, stores the boy's first chapter "C1-S1-B": the main game's flow
+    // calls it as it enters the chapter scene.
+    void StoreFirstChapterIfNone();
     std::shared_ptr<const ChapterVO> AnalysisChapter(const std::string& chapter, Gender gender) const;
     // A new game: the year 1908, no current level, "ContainsGame" false.
     void SetNewGameData();

@@ -2,18 +2,12 @@
 
 #include "framework/core/app/StartFlow.h"
 #include "game/progression/Flows.h"
-#include "game/progression/SceneTool.h"
-#include "game/progression/SocialManager.h"
-#include "game/progression/VellicorKeshManager.h"
 
 namespace kesh {
 
 void GameStart::Awake() { StartFlow::Install(&GameStart::Enter); }
 
 void GameStart::Enter() {
-    VellicorKeshManager::Internal_BindWorld();
-    SocialManager::Internal_BindWorld();
-    SceneTool::Internal_BindWorld();
     EnterGameStart();
 }
 

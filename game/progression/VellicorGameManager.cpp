@@ -4,20 +4,15 @@
 
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/input/GameInputGate.h"
+#include "game/world/WorldServices.h"
 
 namespace kesh {
 
-GameModeHooks& VellicorGameManager::Hooks() {
-    static GameModeHooks hooks;
-    return hooks;
-}
-
 namespace {
 
-void MoveCurtain(bool open, GameModeHooks::Done done) {
-    auto& hooks = VellicorGameManager::Hooks();
-    if (hooks.filmCurtain)
-        hooks.filmCurtain(open, std::move(done));
+void MoveCurtain(IGameModeScreens* screens, bool open, std::function<void()> done) {
+    if (screens)
+        screens->FilmCurtain(open, std::move(done));
     else if (done)
         done();
 }
@@ -25,31 +20,31 @@ void MoveCurtain(bool open, GameModeHooks::Done done) {
 }  // namespace
 
 void VellicorGameManager::InPlayModel(std::function<void()> callback) {
-    auto& hooks = Hooks();
+    IGameModeScreens* screens = WorldServices::ModeScreens();
     currentGameMode = GameModal::Play;
-    if (hooks.darkModal) hooks.darkModal(false, true);
-    if (hooks.scrollRaycasts) hooks.scrollRaycasts(true);
-    MoveCurtain(false, [callback = std::move(callback)] {
+    if (screens) screens->DarkModal(false, true);
+    if (screens) screens->ScrollRaycasts(true);
+    MoveCurtain(screens, false, [callback = std::move(callback)] {
         if (callback) callback();
         KeshEventCenter::PostEvent("PopupAchv");
     });
-    if (hooks.propBar) hooks.propBar(true);
-    if (hooks.gameView) hooks.gameView(true);
+    if (screens) screens->PropBar(true);
+    if (screens) screens->GameView(true);
     KeshEventCenter::PostEvent("DiaryTipAdd");
     KeshEventCenter::PostEvent("InPlayMode");
-    if (hooks.cursor) hooks.cursor(false);
+    if (screens) screens->Cursor(false);
 }
 
 void VellicorGameManager::InStoryModel(std::function<void()> callback) {
-    auto& hooks = Hooks();
+    IGameModeScreens* screens = WorldServices::ModeScreens();
     currentGameMode = GameModal::Story;
-    if (hooks.darkModal) hooks.darkModal(true, false);
-    if (hooks.scrollRaycasts) hooks.scrollRaycasts(false);
-    MoveCurtain(true, std::move(callback));
-    if (hooks.propBar) hooks.propBar(false);
-    if (hooks.gameView) hooks.gameView(false);
+    if (screens) screens->DarkModal(true, false);
+    if (screens) screens->ScrollRaycasts(false);
+    MoveCurtain(screens, true, std::move(callback));
+    if (screens) screens->PropBar(false);
+    if (screens) screens->GameView(false);
     KeshEventCenter::PostEvent("InStoryMode");
-    if (hooks.cursor) hooks.cursor(true);
+    if (screens) screens->Cursor(true);
 }
 
 void VellicorGameManager::InstallGates() {
@@ -61,7 +56,7 @@ void VellicorGameManager::Internal_Reset() {
     currentGameMode = GameModal::Play;
     miniGameUnlocking = scrollDraging = scrollHorizontalDragable = false;
     levelFading = propGetWindowShowing = gameViewInitialized = false;
-    Hooks() = {};
+    WorldServices::BindModeScreens(nullptr);
 }
 
 }  // namespace kesh

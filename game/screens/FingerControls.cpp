@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/util/KeshTool.h"
-#include "game/progression/PropItems.h"
+#include "game/screens/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/ScrollRectOnCenter.h"
 

@@ -1,39 +1,71 @@
 #include "game/screens/GameModeScreens.h"
 
+#include <memory>
 #include <utility>
 
-#include "game/progression/PropItems.h"
-#include "game/progression/VellicorGameManager.h"
+#include "game/screens/AchievementPop.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
+#include "game/screens/GuidingPop.h"
+#include "game/screens/PropItems.h"
+#include "game/screens/SceneTool.h"
 #include "game/screens/UI_GameView.h"
+#include "game/screens/UI_HintForm.h"
 #include "game/screens/UI_Scroll.h"
+#include "game/screens/VellicorKeshManager.h"
+#include "game/world/WorldServices.h"
 
 namespace kesh {
 
-void BindGameModeScreens() {
-    auto& hooks = VellicorGameManager::Hooks();
-    hooks.filmCurtain = [](bool open, GameModeHooks::Done done) { FilmCurtain::Move(open, 0.4f, std::move(done)); };
-    hooks.darkModal = &DarkModalPro::SetStoryLock;
-    hooks.scrollRaycasts = [](bool raycasts) {
+namespace {
+
+class GameModeScreens : public IGameModeScreens {
+public:
+    void DarkModal(bool stroyLock, bool closeEnable) override { DarkModalPro::SetStoryLock(stroyLock, closeEnable); }
+    void ScrollRaycasts(bool raycasts) override {
         if (UI_Scroll* strip = UI_Scroll::Instance()) strip->ScrollRaycasts(raycasts);
-    };
-    hooks.propBar = [](bool open) {
+    }
+    void FilmCurtain(bool open, std::function<void()> done) override { ::kesh::FilmCurtain::Move(open, 0.4f, std::move(done)); }
+    void PropBar(bool open) override {
         UI_PropItemManager* bar = UI_PropItemManager::Current();
         if (!bar) return;
         if (open)
             bar->OpenGroup();
         else
             bar->CloseGroup();
-    };
-    hooks.gameView = [](bool open) {
+    }
+    void GameView(bool open) override {
         UI_GameView* view = UI_GameView::gameViewController();
         if (!view) return;
         if (open)
             view->OpenGroup();
         else
             view->CloseGroup();
-    };
+    }
+    // The game has no cursor of its own.
+    void Cursor(bool) override {}
+};
+
+class GameScreens : public IGameScreens {
+public:
+    void OnGameStart() override { AchievementListener().Init(); }
+    void CleanHintViews() override {
+        UI_HintForm01::DestroyThis();
+        UI_HintForm02::DestroyThis();
+        BubbleTipPop::DestroyThis();
+        GuidingPop::DestroyThis();
+    }
+};
+
+}  // namespace
+
+void BindGameModeScreens() { WorldServices::BindModeScreens(std::make_unique<GameModeScreens>()); }
+
+void BindScreenServices() {
+    BindGameModeScreens();
+    WorldServices::BindScreens(std::make_unique<GameScreens>());
+    VellicorKeshManager::Internal_BindWorld();
+    SceneTool::Internal_BindWorld();
 }
 
 }  // namespace kesh

@@ -7,7 +7,7 @@
 #include "framework/core/localisation/FontTool.h"
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/VellicorGameManager.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 
 namespace kesh {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/world/ChapterCfg.h"
+#include "game/world/tables/ChapterCfg.h"
 
 namespace kesh {
 

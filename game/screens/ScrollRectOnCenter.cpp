@@ -6,7 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "game/progression/LevelScrollData.h"
+#include "game/screens/LevelButton.h"
+#include "game/world/levels/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 
 namespace kesh {
@@ -45,7 +46,7 @@ RectTransform* ScrollRectOnCenter::ItemRect(int index) const {
     if (index < 0 || index >= ItemCount()) return nullptr;
     const auto& button = dMgr->bLst[static_cast<size_t>(index)];
     if (!button || !button->view) return nullptr;
-    return button->view->mRect.get();
+    return static_cast<LevelButton*>(button->view.get())->mRect.get();
 }
 
 RectInfo ScrollRectOnCenter::ViewportInfo() const {

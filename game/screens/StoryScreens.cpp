@@ -24,8 +24,8 @@
 #include "game/progression/GameController.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/UI_MainMenuView.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/PlayerData.h"
-#include "game/world/WindowsLevelManager.h"
 #include "game/world/WorldServices.h"
 #include "kits/service/Visitor.h"
 

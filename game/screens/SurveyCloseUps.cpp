@@ -4,7 +4,7 @@
 #include "framework/media/skeleton/SpineEntity.h"
 #include "framework/tween/shortcuts/KeshTweenModuleUI.h"
 #include "framework/tween/shortcuts/ShortcutExtensions.h"
-#include "game/progression/VellicorKeshManager.h"
+#include "game/screens/VellicorKeshManager.h"
 
 namespace kesh {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 #include "framework/media/text/LocalizationLabel.h"
-#include "game/world/BaseArea.h"
+#include "game/world/areas/BaseArea.h"
 
 namespace kesh {
 

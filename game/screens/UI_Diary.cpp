@@ -3,9 +3,9 @@
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/media/audio/AudioSystem.h"
 #include "framework/media/skeleton/SpineEntity.h"
-#include "game/progression/UI_Coin.h"
+#include "game/screens/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
-#include "game/progression/VellicorKeshManager.h"
+#include "game/screens/VellicorKeshManager.h"
 #include "game/world/status/DiarySaveManager.h"
 #include "game/world/status/PlayerData.h"
 

@@ -10,11 +10,11 @@
 #include "framework/media/audio/AudioSystem.h"
 #include "framework/media/skeleton/SpineEntity.h"
 #include "framework/tween/shortcuts/KeshTweenModuleUI.h"
-#include "game/progression/UI_Coin.h"
+#include "game/screens/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/StatusSaveManagers.h"
-#include "game/world/WindowsLevelManager.h"
 
 namespace kesh {
 

@@ -6,7 +6,7 @@
 #include "framework/media/audio/AudioSystem.h"
 #include "framework/media/skeleton/SpineEntity.h"
 #include "game/progression/ChapterLevel.h"
-#include "game/progression/UI_Coin.h"
+#include "game/screens/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/status/PlayerData.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "framework/core/screens/KeshWindow.h"
 #include "framework/tween/components/TweenPosition.h"
-#include "game/world/SurveyCfg.h"
+#include "game/world/tables/SurveyCfg.h"
 
 namespace kesh {
 

@@ -7,7 +7,7 @@
 #include "framework/data/SaveDataManager.h"
 #include "game/progression/AchievementUnlockListener.h"
 #include "game/progression/Flows.h"
-#include "game/progression/PropItems.h"
+#include "game/screens/PropItems.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
 #include "kits/service/Visitor.h"

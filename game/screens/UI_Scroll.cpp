@@ -12,12 +12,12 @@
 #include "framework/tween/shortcuts/KeshTweenModuleUI.h"
 #include "framework/tween/shortcuts/ShortcutExtensions.h"
 #include "game/progression/GameController.h"
-#include "game/progression/LevelScrollData.h"
+#include "game/world/levels/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LevelButton.h"
 #include "game/screens/ScrollRectOnCenter.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/StatusSaveManagers.h"
-#include "game/world/WindowsLevelManager.h"
 
 namespace kesh {
 
@@ -168,7 +168,7 @@ void UI_Scroll::RemoveButton(int index) {
 
 void UI_Scroll::Renumber() {
     for (size_t i = 0; i < dMgr->bLst.size(); ++i)
-        if (const auto& button = dMgr->bLst[i]; button && button->view) button->view->Index = static_cast<int>(i);
+        if (const auto& button = dMgr->bLst[i]; button && button->view) static_cast<LevelButton*>(button->view.get())->Index = static_cast<int>(i);
 }
 
 void UI_Scroll::ScrollIndexImmediately(int index) {
@@ -183,7 +183,7 @@ void UI_Scroll::CheckLevelButton(int index, bool) {
     if (!dMgr || index < 0 || index >= static_cast<int>(dMgr->bLst.size())) return;
     const auto& button = dMgr->bLst[static_cast<size_t>(index)];
     if (!button || !button->view) return;
-    button->view->LevelChange();
+    static_cast<LevelButton*>(button->view.get())->LevelChange();
     dMgr->curBtn = button;
 }
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <set>
 
-#include "game/world/DiaryCfg.h"
 #include "game/world/status/GameStatusCfg.h"
-#include "game/world/ItemCfg.h"
-#include "game/world/MiniGameCfg.h"
-#include "game/world/SurveyCfg.h"
+#include "game/world/tables/DiaryCfg.h"
+#include "game/world/tables/ItemCfg.h"
+#include "game/world/tables/MiniGameCfg.h"
+#include "game/world/tables/SurveyCfg.h"
 
 namespace kesh {
 

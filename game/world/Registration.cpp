@@ -1,103 +1,38 @@
-// Registration of the game_play library (game/world, game/progression, game/screens): its types.
-// A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+// Registration of the game_world library: its types and its run resets. A type defined with
+// KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/app/FrameworkRun.h"
-#include "game/progression/AchievementPop.h"
-#include "game/progression/AchievementUnlockListener.h"
-#include "game/progression/ChapterLevel.h"
-#include "game/progression/EditionSwitches.h"
-#include "game/progression/Flows.h"
-#include "game/progression/GameDebugPanel.h"
-#include "game/progression/GameStart.h"
-#include "game/progression/LanguageSkin.h"
-#include "game/progression/LogicCenter.h"
-#include "game/progression/PopUpTrackingPoint.h"
-#include "game/progression/PropItemGet.h"
-#include "game/progression/PropItems.h"
-#include "game/progression/SceneTool.h"
-#include "game/progression/ShowerGradualHelper.h"
-#include "game/progression/SocialManager.h"
-#include "game/progression/StartScenes.h"
-#include "game/progression/TMPParserTranser.h"
-#include "game/progression/UI_AchievementWindow.h"
-#include "game/progression/UI_Coin.h"
-#include "game/progression/VellicorGameManager.h"
-#include "game/screens/AlertWindow.h"
-#include "game/screens/CameraEffectController.h"
-#include "game/screens/CircleText.h"
-#include "game/screens/DarkModalPro.h"
-#include "game/screens/DragItems.h"
-#include "game/screens/FilmCurtain.h"
-#include "game/screens/FingerControls.h"
-#include "game/screens/GameModeScreens.h"
-#include "game/screens/GlobalPostProcessing.h"
-#include "game/screens/GraphicFade.h"
-#include "game/screens/GraphicLine.h"
-#include "game/screens/KeshWindowEvent.h"
-#include "game/screens/LevelButton.h"
-#include "game/screens/LoadingTip.h"
-#include "game/screens/ScreenEffectForm.h"
-#include "game/screens/ScrollRectOnCenter.h"
-#include "game/screens/SmallUIBehaviours.h"
-#include "game/screens/StoryScreens.h"
-#include "game/screens/SurveyCloseUps.h"
-#include "game/screens/TextSymbolProcessing.h"
-#include "game/screens/UGUIScrollOnCenter.h"
-#include "game/screens/UI_Diary.h"
-#include "game/screens/UI_DiaryForm.h"
-#include "game/screens/UI_DiaryTip.h"
-#include "game/screens/UI_FormWindow.h"
-#include "game/screens/UI_GameView.h"
-#include "game/screens/UI_MainMenuView.h"
-#include "game/screens/UI_OptionView.h"
-#include "game/screens/UI_Scroll.h"
-#include "game/screens/UI_StaffWindow.h"
-#include "game/world/AnimController.h"
-#include "game/world/BaseArea.h"
-#include "game/world/BaseTrigger.h"
-#include "game/world/CharacterSortOrder.h"
-#include "game/world/ClickSpinePlayArea.h"
-#include "game/world/DragArea.h"
-#include "game/world/EventAbstract.h"
-#include "game/world/EventControllers.h"
-#include "game/world/EventPoints.h"
-#include "game/world/ObjectActions.h"
 #include "game/world/status/SaveDataStarter.h"
-#include "game/world/SceneActions.h"
-#include "game/world/SceneEvents.h"
-#include "game/world/SceneLights.h"
-#include "game/world/SceneSounds.h"
-#include "game/world/SetStatusForm.h"
-#include "game/world/SpineAreas.h"
-#include "game/world/SpineCycleArea.h"
 #include "game/world/status/StatusParam.h"
-#include "game/world/StatusViews.h"
-// Hints, guides and bubble sizing.
-#include "game/progression/GuidingPop.h"
-#include "game/progression/HintAreas.h"
-#include "game/progression/UI_HintForm.h"
-#include "game/screens/AutoFixSize.h"
-#include "game/screens/JointFollow.h"
-#include "game/screens/SizeAdaptiveBySpineBone.h"
-#include "game/screens/SizeDeltaFollow.h"
+#include "game/world/areas/BaseArea.h"
+#include "game/world/areas/ClickSpinePlayArea.h"
+#include "game/world/areas/DragArea.h"
+#include "game/world/areas/SpineAreas.h"
+#include "game/world/areas/SpineCycleArea.h"
+#include "game/world/events/EventAbstract.h"
+#include "game/world/events/EventControllers.h"
+#include "game/world/events/EventPoints.h"
+#include "game/world/events/SceneEvents.h"
+#include "game/world/events/SceneSounds.h"
+#include "game/world/machines/BaseState.h"
+#include "game/world/machines/BaseTrigger.h"
+#include "game/world/machines/ObjectActions.h"
+#include "game/world/machines/SceneActions.h"
+#include "game/world/machines/SetStatusForm.h"
+#include "game/world/views/AnimController.h"
+#include "game/world/views/CharacterSortOrder.h"
+#include "game/world/views/SceneLights.h"
+#include "game/world/views/StatusViews.h"
 
 namespace kesh {
 
-void RegisterGamePlayTypes() {
-    if (!TypeRegistry::Get().BeginLibrary("game_play")) return;
+void RegisterGameWorldTypes() {
+    if (!TypeRegistry::Get().BeginLibrary("game_world")) return;
     RegisterType<kesh::SetStatusForm>();
     RegisterType<kesh::StatusParam>();
     RegisterType<kesh::StatusArgs>();
     RegisterType<kesh::SaveDataStarter>();
-    RegisterType<kesh::GameStart>();
-    RegisterType<kesh::GameFlowSwitch>();
-    RegisterType<kesh::Health_Quillane>();
-    RegisterType<kesh::Logo_Quillane>();
-    RegisterType<kesh::LevelContextController>();
-    RegisterType<kesh::LevelPrefabObject>();
-    RegisterType<kesh::ChapterLevel>();
-    RegisterType<kesh::LevelChangeController>();
     RegisterType<kesh::world::BaseState>();
     RegisterType<kesh::world::BaseStateMachine>();
     RegisterType<kesh::world::DefaultStateMachine>();
@@ -160,27 +95,6 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::UIPlaySound>();
     RegisterType<kesh::UIPointDownSound>();
     RegisterType<kesh::AudioEventListener>();
-    // The areas' switches open again at every engine run.
-    FrameworkRun::OnEngineStart([] {
-        BaseArea::Internal_ResetRun();
-        ClickObjectAreas::Internal_ResetRun();
-        ClickSpinePlayMSingleArea::Internal_ResetRun();
-        ClickSpineMSingleNotSaveArea::Internal_ResetRun();
-    });
-    RegisterType<kesh::GraphicLine>();
-    RegisterType<kesh::GraphicLineFollow>();
-    RegisterType<kesh::LevelButton>();
-    RegisterType<kesh::ScrollRectOnCenter>();
-    RegisterType<kesh::ScrollRectOnCenterShow>();
-    RegisterType<kesh::ScrollRectOnCenterShowPro>();
-    RegisterType<kesh::UGUIScrollOnCenter>();
-    RegisterType<kesh::UI_Scroll>();
-    RegisterType<kesh::UI_GameView>();
-    RegisterType<kesh::GameViewHome>();
-    RegisterType<kesh::FingerScrollCtl>();
-    RegisterType<kesh::FingerDrag>();
-    VellicorGameManager::InstallGates();
-    BindGameModeScreens();
     // Scene events, their event points and controllers.
     RegisterType<kesh::EventAbstract>();
     RegisterType<kesh::SwitchEvent>();
@@ -248,80 +162,6 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::SpineEventController>();
     RegisterType<kesh::UISpineAnimaEvent>();
     RegisterType<kesh::UISpineEventController>();
-    RegisterType<kesh::FilmCurtain>();
-    RegisterType<kesh::GraphicFade>();
-    RegisterType<kesh::LoadingTip>();
-    RegisterType<kesh::ScreenEffectForm>();
-    RegisterType<kesh::FadeLoadEffect>();
-    RegisterType<kesh::BlackenLoadEffect>();
-    RegisterType<kesh::WaveLoadEffect>();
-    RegisterType<kesh::MoveLoadEffect>();
-    RegisterType<kesh::DarkModalPro>();
-    RegisterType<kesh::UI_FormWindow>();
-    RegisterType<kesh::UI_SurveyWindow>();
-    RegisterType<kesh::AlertWindow>();
-    RegisterType<kesh::UI_PlayTipWindow>();
-    RegisterType<kesh::KeshWindowEvent>();
-    RegisterType<kesh::KeshViewEvent>();
-    RegisterType<kesh::UI_StaffWindow>();
-    RegisterType<kesh::UI_Coin>();
-    RegisterType<kesh::UI_Diary>();
-    RegisterType<kesh::DiaryArea>();
-    RegisterType<kesh::DiaryPage>();
-    RegisterType<kesh::UI_DiaryForm>();
-    RegisterType<kesh::DiaryChangeCharpter>();
-    RegisterType<kesh::UI_DiaryTip>();
-    RegisterType<kesh::SurveyArea>();
-    RegisterType<kesh::GameTool>();
-    RegisterType<kesh::SnowGlobeSG2>();
-    RegisterType<kesh::BookSG1>();
-    RegisterType<kesh::Shop15GS2>();
-    RegisterType<kesh::PlatformActiveObjectMgr>();
-    RegisterType<kesh::PublishInfoCtrl>();
-    RegisterType<kesh::DemoEndingButton>();
-    RegisterType<kesh::DemoEndiingWindow>();
-    RegisterType<kesh::DemoAdOption>();
-    RegisterType<kesh::MainMenuChapterOption>();
-    RegisterType<kesh::UI_MainMenuView>();
-    RegisterType<kesh::Chapter_Quillane>();
-    RegisterType<kesh::UI_StoryView>();
-    RegisterType<kesh::UI_EndingWindow>();
-    RegisterType<kesh::UI_CurtainCallView>();
-    RegisterType<kesh::UI_MGameView>();
-    RegisterType<kesh::UI_OptionView>();
-    RegisterType<kesh::HintOption>();
-    RegisterType<kesh::LanguageItem>();
-    RegisterType<kesh::LanguageOption>();
-    RegisterType<kesh::ResolutionOption>();
-    RegisterType<kesh::GlobalPostProcessing>();
-    RegisterType<kesh::TMPRichContext>();
-    RegisterType<kesh::TMPRichData>();
-    RegisterType<kesh::TMPParserModel>();
-    RegisterType<kesh::TMPVertexMove>();
-    RegisterType<kesh::LanguageSkinData>();
-    RegisterType<kesh::LanguageSkin>();
-    RegisterType<kesh::ShowerGradualHelper>();
-    RegisterType<kesh::TextSymbolProcessing>();
-    RegisterType<kesh::AutoTextSymbolProcessing>();
-    RegisterType<kesh::CircleText>();
-    RegisterType<kesh::CircleTextAndImage>();
-    RegisterType<kesh::CircleTextMesh>();
-    RegisterType<kesh::CircleTextMeshAndImage>();
-    RegisterType<kesh::TouchScaleEffect>();
-    RegisterType<kesh::UIClickScale>();
-    RegisterType<kesh::UIAutoShakeOnActive>();
-    RegisterType<kesh::DoEventWhenWindowClosing>();
-    RegisterType<kesh::LanguageObjectData>();
-    RegisterType<kesh::LanguageObjectActive>();
-    RegisterType<kesh::AutoHideByTime>();
-    RegisterType<kesh::DisplayGroup>();
-    RegisterType<kesh::DisplayGroupGraphic>();
-    RegisterType<kesh::DisplayTextMeshGraphic>();
-    RegisterType<kesh::CloseWindowButton>();
-    RegisterType<kesh::CaptionScroll>();
-    RegisterType<kesh::CursorMgr>();
-    RegisterType<kesh::BlurEffectController>();
-    RegisterType<kesh::MirrorEffectController>();
     RegisterType<kesh::SceneObjectState>();
     RegisterType<kesh::ListenStateSceneObjectActive>();
     RegisterType<kesh::StatusGUIGradual>();
@@ -349,79 +189,15 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::world::FadeActiveAction>();
     RegisterType<kesh::world::SoundPlayAction>();
     RegisterType<kesh::world::StopBgmAction>();
-    // Hints, guides and bubble sizing.
-    RegisterType<kesh::SizeAdaptiveBySpineBone>();
-    RegisterType<kesh::SizeDeltaFollow>();
-    RegisterType<kesh::SizeDeltaFollowMore>();
-    RegisterType<kesh::SizeDeltaGet>();
-    RegisterType<kesh::HintBar01>();
-    RegisterType<kesh::HintBar02>();
-    RegisterType<kesh::BubbleTipBar>();
-    RegisterType<kesh::HintPoolBase>();
-    RegisterType<kesh::UI_HintForm01>();
-    RegisterType<kesh::UI_HintForm02>();
-    RegisterType<kesh::BubbleTipPop>();
-    RegisterType<kesh::HintArea01>();
-    RegisterType<kesh::HintArea02>();
-    RegisterType<kesh::SurveyHint>();
-    RegisterType<kesh::BubbleTipArea>();
-    RegisterType<kesh::BubbleTipPlay>();
-    RegisterType<kesh::HintEffectArea>();
-    RegisterType<kesh::GuidingBar>();
-    RegisterType<kesh::GuidingPop>();
-    RegisterType<kesh::GuideCtrl>();
-    RegisterType<kesh::AutoFixSize>();
-    RegisterType<kesh::FixScaleForMobile>();
-    RegisterType<kesh::FixSizeForMoblie>();
-    RegisterType<kesh::LPSData>();
-    RegisterType<kesh::LanguagePosSize>();
-    RegisterType<kesh::GameBorderCtrl>();
-    RegisterType<kesh::JointFollow>();
-    RegisterType<kesh::JointChange>();
+    // The areas' switches open again at every engine run.
+    FrameworkRun::OnEngineStart([] {
+        BaseArea::Internal_ResetRun();
+        ClickObjectAreas::Internal_ResetRun();
+        ClickSpinePlayMSingleArea::Internal_ResetRun();
+        ClickSpineMSingleNotSaveArea::Internal_ResetRun();
+    });
     // The scene lights' registry starts empty in every engine run.
     FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
-    // Achievements, their screens, play tracking and the developer tools.
-    RegisterType<kesh::ClickToGetAchievement>();
-    RegisterType<kesh::AchievementBar>();
-    RegisterType<kesh::AchievementPop>();
-    RegisterType<kesh::AchvItemData>();
-    RegisterType<kesh::AchievementItem>();
-    RegisterType<kesh::AchievementGroupCtrl>();
-    RegisterType<kesh::UI_AchievementWindow>();
-    RegisterType<kesh::MiniGameTrackPoint>();
-    RegisterType<kesh::PopupPlayEndTrack>();
-    RegisterType<kesh::TimeTrackDriver>();
-    RegisterType<kesh::TrackPointLauncher>();
-    RegisterType<kesh::FrameRateDebug>();
-    RegisterType<kesh::GameDebugPanel>();
-    RegisterType<kesh::InGameDebugUI>();
-    RegisterType<kesh::PropGainTest>();
-    RegisterType<kesh::AutoShadow>();
-    // The drag kit, the prop bar, prop use and the prop-get window.
-    RegisterType<kesh::DragItem>();
-    RegisterType<kesh::GridDragItem>();
-    RegisterType<kesh::GridTweener>();
-    RegisterType<kesh::HorizontalGridTweener>();
-    RegisterType<kesh::VerticalGridTweener>();
-    RegisterType<kesh::UIDragAreaForm>();
-    RegisterType<kesh::UIDragItemForm>();
-    RegisterType<kesh::LogicCenter>();
-    RegisterType<kesh::BubbleBar>();
-    RegisterType<kesh::UI_PropItemManager>();
-    RegisterType<kesh::PropItem>();
-    RegisterType<kesh::PropItemDrag>();
-    RegisterType<kesh::PropItemUseArea>();
-    RegisterType<kesh::PropItemGetArea>();
-    RegisterType<kesh::UI_PropItemShowWindow>();
-    FrameworkRun::OnEngineStart([] {
-        LogicCenter::Internal_Reset();
-        UI_PropItemManager::Internal_Reset();
-    });
-    // Progress, adapters and the tool box's switches start afresh in every engine run.
-    FrameworkRun::OnEngineStart([] {
-        kesh::SocialManager::Internal_Reset();
-        kesh::SceneTool::Internal_Reset();
-    });
 }
 
 }  // namespace kesh

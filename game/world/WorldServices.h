@@ -1,17 +1,21 @@
 #pragma once
-// WorldServices: what the room's statuses, areas and actions ask of the game's later layers (the
-// game mode and input gates, the window opener, the coin figure, the level strip, the developer
-// tool box, the achievements). Those layers bind their classes here when they start; until then
-// every lookup gives none and the caller does nothing. The scene parts (coin figure, level strip)
-// are held as handles and read as none once their object is destroyed.
+// WorldServices: the one way code of a lower game layer reaches a higher one. The room's statuses,
+// areas and actions (and the progression's flows and mode switches) ask through these interfaces
+// for the game mode, the window opener, the screens, the coin figure, the level strip, the
+// developer tool box and the achievements. The higher layers bind their classes here at start-up
+// (BindProgressionServices, BindScreenServices); until then every lookup gives none and the caller
+// does nothing. The scene parts (coin figure, level strip) are held as handles and read as none
+// once their object is destroyed.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/ChapterCfg.h"
+#include "game/world/status/SaveType.h"
+#include "game/world/tables/ChapterCfg.h"
 
 namespace kesh {
 
@@ -21,8 +25,36 @@ class IGameModeGate {
 public:
     virtual ~IGameModeGate() = default;
     virtual bool ScrollDraging() const = 0;
-    virtual void InStoryModel() = 0;
-    virtual void InPlayModel() = 0;
+    // The switches into a story sequence and back to free play; `done` runs once the curtain moved.
+    virtual void InStoryModel(std::function<void()> done) = 0;
+    virtual void InPlayModel(std::function<void()> done) = 0;
+};
+
+// What the game mode's switches show on the screens.
+class IGameModeScreens {
+public:
+    virtual ~IGameModeScreens() = default;
+    // The dark modal's story lock and whether a click on it closes the window.
+    virtual void DarkModal(bool stroyLock, bool closeEnable) = 0;
+    // Whether the level strip takes pointer hits.
+    virtual void ScrollRaycasts(bool raycasts) = 0;
+    // The film curtain closes (open = false) or opens and then calls `done`.
+    virtual void FilmCurtain(bool open, std::function<void()> done) = 0;
+    // The prop bar's and the game view's groups open or close.
+    virtual void PropBar(bool open) = 0;
+    virtual void GameView(bool open) = 0;
+    // The pointer cursor: shown and unlocked (play), or locked with its visibility unchanged.
+    virtual void Cursor(bool locked) = 0;
+};
+
+// What the flows ask of the screens.
+class IGameScreens {
+public:
+    virtual ~IGameScreens() = default;
+    // The game starts (before its login): the screens' listeners subscribe.
+    virtual void OnGameStart() = 0;
+    // Drops the hint bubbles, tips and guide pops kept for the next show.
+    virtual void CleanHintViews() = 0;
 };
 
 // Opens the game's windows at a scene or UI point.
@@ -39,6 +71,10 @@ class ICoinFigure {
 public:
     virtual ~ICoinFigure() = default;
     virtual void SetNextScene(const std::string& nextSceneName, const std::string& nextchapterSceneName) = 0;
+    // The chapter ends: the coin leads to the next chapter's scene.
+    virtual void ChangeChapterSceneName() {}
+    // The side changed: the coin tells its listeners.
+    virtual void GenderChanged(Gender /*gender*/) {}
 };
 
 // The level strip of the game view.
@@ -74,6 +110,8 @@ class WorldServices {
 public:
     static IGameModeGate* Gates() { return S().gates.get(); }
     static IWindowOpener* Windows() { return S().windows.get(); }
+    static IGameModeScreens* ModeScreens() { return S().modeScreens.get(); }
+    static IGameScreens* Screens() { return S().screens.get(); }
     static ISceneTool* SceneTool() { return S().sceneTool.get(); }
     static IAchievements* Achievements() { return S().achievements.get(); }
     // None when nothing is bound or the bound component is gone.
@@ -82,6 +120,8 @@ public:
 
     static void BindGates(std::unique_ptr<IGameModeGate> gates) { S().gates = std::move(gates); }
     static void BindWindows(std::unique_ptr<IWindowOpener> windows) { S().windows = std::move(windows); }
+    static void BindModeScreens(std::unique_ptr<IGameModeScreens> screens) { S().modeScreens = std::move(screens); }
+    static void BindScreens(std::unique_ptr<IGameScreens> screens) { S().screens = std::move(screens); }
     static void BindSceneTool(std::unique_ptr<ISceneTool> tool) { S().sceneTool = std::move(tool); }
     static void BindAchievements(std::unique_ptr<IAchievements> achievements) { S().achievements = std::move(achievements); }
     // A component that also implements ICoinFigure (ILevelStrip).
@@ -95,6 +135,8 @@ private:
     struct Bindings {
         std::unique_ptr<IGameModeGate> gates;
         std::unique_ptr<IWindowOpener> windows;
+        std::unique_ptr<IGameModeScreens> modeScreens;
+        std::unique_ptr<IGameScreens> screens;
         std::unique_ptr<ISceneTool> sceneTool;
         std::unique_ptr<IAchievements> achievements;
         Ptr<Component> coin;

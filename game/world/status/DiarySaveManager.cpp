@@ -7,10 +7,10 @@
 #include "engine/core/Debug.h"
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/screens/GUIControl.h"
-#include "game/world/DiaryCfg.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/PlayerData.h"
 #include "game/world/status/StatusSaveManagers.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/tables/DiaryCfg.h"
 
 namespace kesh {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/tables/Singleton.h"
-#include "game/world/ChapterCfg.h"
+#include "game/world/tables/ChapterCfg.h"
 #include "game/world/DiaryTipArgs.h"
 
 namespace kesh {

@@ -4,11 +4,11 @@
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/LoginFlow.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/DataSaveManagers.h"
 #include "game/world/status/DiarySaveManager.h"
 #include "game/world/status/PropItemSaveManager.h"
 #include "game/world/status/StatusSaveManagers.h"
-#include "game/world/WindowsLevelManager.h"
 
 namespace kesh {
 
@@ -40,7 +40,6 @@ Keshgame::BaseLoginFlow* SaveDataStarter::CheckLoginFlow(Keshgame::BaseLoginFlow
                                                          Keshgame::BaseLoginFlow::FailHandle failHandle) {
     Keshgame::BaseLoginFlow* loginFlow = LoginFlow();
     if (!loginFlow) {
-        if (installLevelManager) installLevelManager();
         loginFlow = Keshgame::LoginFlow::CreateLoginFlow();
         holdsFlow = true;
     }

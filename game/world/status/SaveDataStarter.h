@@ -38,9 +38,6 @@ public:
     static Keshgame::BaseLoginFlow* LoginFlow();
     void Text();
 
-    // Installs the game's level manager before the first login; set by the game's flow layer.
-    static inline std::function<void()> installLevelManager;
-
     // Tests: forgets the flow, the listener and the fourteen managers. The stores that held them
     // must be gone first.
     static void Internal_Reset();
@@ -55,7 +52,6 @@ public:
     static constexpr const char* saveKey = "HasSave";
     static constexpr const char* saveChangeKey = "SaveChange";
     static constexpr const char* saveChangedKey = "SaveChangeOver";
-    static inline std::function<void()> onSaveDataChange;
 
     // The working store holds "HasSave" as true.
     static bool HasSaveData();

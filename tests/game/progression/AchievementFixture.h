@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/data/SaveDataManager.h"
-#include "game/progression/AchievementPop.h"
+#include "game/screens/AchievementPop.h"
 #include "game/progression/SocialManager.h"
 #include "tests/game/world/WorldFixture.h"
 

@@ -6,7 +6,7 @@
 #include "framework/core/display/CameraFade.h"
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "game/progression/Flows.h"
-#include "game/world/LevelChangeSeam.h"
+#include "game/world/levels/LevelChangeSeam.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace kesh::test {

@@ -2,7 +2,7 @@
 
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/data/SaveDataManager.h"
-#include "game/progression/UI_Coin.h"
+#include "game/screens/UI_Coin.h"
 #include "game/world/status/DiarySaveManager.h"
 #include "game/world/status/PropItemSaveManager.h"
 #include "tests/game/progression/ProgressionFixture.h"
@@ -19,22 +19,30 @@ protected:
     }
 };
 
-TEST_F(GameControllerTest, WithNoChapterStoredTheBoysFirstIsTakenAndKept) {
+TEST_F(GameControllerTest, TheChapterReadWritesNothingAndTheFirstChapterIsStoredOnlyWhenNoneIs) {
     auto& levels = WindowsLevelManager::Instance();
     levels.Data()->gender = Gender::girl;
     Keshgame::SaveDataManager::Default().SaveDataNow();
+    // Nothing stored: the read gives none and leaves the data as it was.
+    EXPECT_EQ(GameController::Instance().GetCurChapter(), nullptr);
+    EXPECT_FALSE(levels.SaveChapter().has_value() && !levels.SaveChapter()->empty());
+    EXPECT_EQ(levels.Data()->gender, Gender::girl);
+    EXPECT_FALSE(levels.IsDirty());
+    // The game's start stores the boy's first chapter.
+    GameController::Instance().StoreFirstChapterIfNone();
     std::shared_ptr<const ChapterVO> chapter = GameController::Instance().GetCurChapter();
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->id, "C1-S1-B");
     EXPECT_EQ(levels.SaveChapter(), "C1-S1-B");
     EXPECT_EQ(levels.Data()->gender, Gender::boy);
-    EXPECT_FALSE(levels.IsDirty());
-    // A stored chapter of the girl comes from her table.
+    // A stored chapter of the girl comes from her table and is kept by the start.
     levels.SaveChapter("C1-S1-G");
     levels.Data()->gender = Gender::girl;
+    GameController::Instance().StoreFirstChapterIfNone();
     chapter = GameController::Instance().GetCurChapter();
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->levelVO.front().levelName, "Level1908G");
+    EXPECT_EQ(levels.SaveChapter(), "C1-S1-G");
 }
 
 TEST_F(GameControllerTest, ANewGameStartsIn1908WithNoCurrentLevelAndNoGameKept) {

@@ -5,8 +5,8 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/progression/GameController.h"
-#include "game/progression/GuidingPop.h"
-#include "game/progression/UI_HintForm.h"
+#include "game/screens/GuidingPop.h"
+#include "game/screens/UI_HintForm.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace kesh::test {

@@ -13,11 +13,13 @@
 #include "framework/core/events/KeshEventCenter.h"
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/GameController.h"
-#include "game/progression/LevelScrollData.h"
-#include "game/world/LevelChangeSeam.h"
+#include "game/progression/ProgressionServices.h"
+#include "game/screens/GameModeScreens.h"
+#include "game/world/levels/LevelChangeSeam.h"
+#include "game/world/levels/LevelScrollData.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/PlayerData.h"
 #include "game/world/status/SaveDataStarter.h"
-#include "game/world/WindowsLevelManager.h"
 #include "game/world/WorldServices.h"
 #include "kits/service/Visitor.h"
 #include "tests/framework/data/SaveFacadeFixture.h"
@@ -117,7 +119,6 @@ private:
         Visitor::Internal_Reset();
         savefacade::ResetFacades();
         SaveDataStarter::Internal_Reset();
-        SaveDataStarter::installLevelManager = nullptr;
         ChapterLevel::Internal_Reset();
         Singleton<ChapterBoyCfg>::Internal_Reset();
         Singleton<ChapterGirlCfg>::Internal_Reset();
@@ -125,6 +126,8 @@ private:
         Singleton<LevelScrollData>::Internal_Reset();
         Singleton<GameController>::Internal_Reset();
         WorldServices::Internal_Reset();
+        BindProgressionServices();
+        BindScreenServices();
         world::LevelChangeSeam::onLevelChanged().Clear();
         GameEventCenter::Event().RemoveAllEvent();
         KeshEventCenter::RemoveAllEvent();

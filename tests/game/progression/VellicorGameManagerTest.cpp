@@ -6,6 +6,7 @@
 
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/input/GameInputGate.h"
+#include "game/world/WorldServices.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -23,28 +24,38 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Binds every hook and the framework events the switches post, each writing one line to
-    // `heard`; the curtain keeps its completion in `curtainDone` until the test runs it.
+    // Screens that write one line to the test's `heard` per call; the curtain keeps its completion
+    // in `curtainDone` until the test runs it.
+    class RecordingScreens : public IGameModeScreens {
+    public:
+        explicit RecordingScreens(VellicorGameManagerTest& t) : test(t) {}
+        void DarkModal(bool lock, bool close) override {
+            test.heard.push_back(std::string("darkModal lock=") + (lock ? "1" : "0") + " close=" + (close ? "1" : "0"));
+        }
+        void ScrollRaycasts(bool on) override { test.heard.push_back(std::string("scrollRaycasts ") + (on ? "1" : "0")); }
+        void FilmCurtain(bool open, std::function<void()> done) override {
+            test.heard.push_back(open ? "curtain open" : "curtain close");
+            test.curtainDone = std::move(done);
+        }
+        void PropBar(bool open) override { test.heard.push_back(std::string("propBar ") + (open ? "open" : "close")); }
+        void GameView(bool open) override { test.heard.push_back(std::string("gameView ") + (open ? "open" : "close")); }
+        void Cursor(bool locked) override { test.heard.push_back(std::string("cursor ") + (locked ? "locked" : "free")); }
+
+    private:
+        VellicorGameManagerTest& test;
+    };
+
+    // Binds recording screens and the framework events the switches post, each writing one line
+    // to `heard`.
     void RecordAll() {
-        auto& hooks = VellicorGameManager::Hooks();
-        hooks.darkModal = [this](bool lock, bool close) {
-            heard.push_back(std::string("darkModal lock=") + (lock ? "1" : "0") + " close=" + (close ? "1" : "0"));
-        };
-        hooks.scrollRaycasts = [this](bool on) { heard.push_back(std::string("scrollRaycasts ") + (on ? "1" : "0")); };
-        hooks.filmCurtain = [this](bool open, GameModeHooks::Done done) {
-            heard.push_back(open ? "curtain open" : "curtain close");
-            curtainDone = std::move(done);
-        };
-        hooks.propBar = [this](bool open) { heard.push_back(std::string("propBar ") + (open ? "open" : "close")); };
-        hooks.gameView = [this](bool open) { heard.push_back(std::string("gameView ") + (open ? "open" : "close")); };
-        hooks.cursor = [this](bool locked) { heard.push_back(std::string("cursor ") + (locked ? "locked" : "free")); };
+        WorldServices::BindModeScreens(std::make_unique<RecordingScreens>(*this));
         for (const char* name : {"PopupAchv", "DiaryTipAdd", "InPlayMode", "InStoryMode"})
             KeshEventCenter::AddListener(name, EventHandle<>(this, name, [this, name] { heard.push_back(name); }));
     }
     void ModeLine() { heard.push_back(std::string("mode ") + EnumToString(VellicorGameManager::currentGameMode)); }
 
     std::vector<std::string> heard;
-    GameModeHooks::Done curtainDone;
+    std::function<void()> curtainDone;
 };
 
 TEST_F(VellicorGameManagerTest, GatesOverEveryFlagCombination) {

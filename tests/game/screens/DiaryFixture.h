@@ -7,10 +7,10 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/WorldSkeleton.h"
-#include "game/progression/UI_Coin.h"
+#include "game/screens/UI_Coin.h"
 #include "game/progression/VellicorGameManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/DiarySaveManager.h"
-#include "game/world/WindowsLevelManager.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace kesh::test {

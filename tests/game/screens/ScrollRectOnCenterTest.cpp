@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/progression/LevelScrollData.h"
+#include "game/world/levels/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LevelButton.h"
 #include "tests/game/screens/GameModeReset.h"

@@ -6,7 +6,7 @@
 #include "framework/data/SaveDataManager.h"
 #include "framework/data/SerializeManager.h"
 #include "game/progression/Flows.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "kits/service/Visitor.h"
 #include "tests/game/screens/ScreensFixture.h"
 

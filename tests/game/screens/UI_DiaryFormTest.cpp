@@ -2,7 +2,7 @@
 
 #include "framework/core/assets/PrefabReaderController.h"
 #include "framework/core/events/GameEventCenter.h"
-#include "game/progression/VellicorKeshManager.h"
+#include "game/screens/VellicorKeshManager.h"
 #include "game/screens/UI_Diary.h"
 #include "game/world/status/PlayerData.h"
 #include "game/world/status/StatusSaveManagers.h"

@@ -8,8 +8,8 @@
 #include "framework/data/SerializeManager.h"
 #include "game/progression/Flows.h"
 #include "game/screens/AlertWindow.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/DiarySaveManager.h"
-#include "game/world/WindowsLevelManager.h"
 #include "kits/service/Visitor.h"
 #include "tests/game/screens/ScreensFixture.h"
 

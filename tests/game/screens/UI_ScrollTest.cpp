@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/core/pools/SceneObjectPool.h"
-#include "game/progression/LevelScrollData.h"
+#include "game/world/levels/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LevelButton.h"
 #include "game/screens/ScrollRectOnCenter.h"
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "tests/game/screens/GameModeReset.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -89,7 +89,7 @@ protected:
     }
     std::vector<int> Indices() const {
         std::vector<int> indices;
-        for (const auto& b : LevelScrollData::Instance().bLst) indices.push_back(b->view ? b->view->Index : -1);
+        for (const auto& b : LevelScrollData::Instance().bLst) indices.push_back(b->view ? static_cast<LevelButton*>(b->view.get())->Index : -1);
         return indices;
     }
 
@@ -104,7 +104,7 @@ TEST_F(StripTest, BuildsOneButtonPerOpenYearAndBindsItselfAsTheWorldsStrip) {
     EXPECT_EQ(Indices(), (std::vector<int>{0, 1}));
     EXPECT_EQ(WorldServices::Strip(), strip);
     EXPECT_EQ(UI_Scroll::Instance(), strip);
-    LevelButton* first = LevelScrollData::Instance().bLst[0]->view.get();
+    auto* first = static_cast<LevelButton*>(LevelScrollData::Instance().bLst[0]->view.get());
     EXPECT_EQ(first->transform()->parent(), strip->levelParent.get());
     EXPECT_EQ(first->mRect.get(), first->transform());
     EXPECT_TRUE(first->gameObject()->activeSelf());
@@ -217,7 +217,7 @@ TEST_F(StripTest, AnotherWindowHidesItBelowTheEdgeAndItsCloseBringsItBackDown) {
 
 TEST_F(StripTest, InsertionAndRemovalKeepEachIndexEqualToItsPlace) {
     UI_Scroll* strip = Strip();
-    LevelButton* second = LevelScrollData::Instance().bLst[1]->view.get();
+    auto* second = static_cast<LevelButton*>(LevelScrollData::Instance().bLst[1]->view.get());
     strip->SpawnLevelButton(0, LevelVO(1907, "x", "Level1907B", true));
     EXPECT_EQ(Years(), (std::vector<int>{1907, 1908, 1909}));
     EXPECT_EQ(Indices(), (std::vector<int>{0, 1, 2}));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/world/EventAbstract.h"
+#include "game/world/events/EventAbstract.h"
 
 namespace kesh::test {
 

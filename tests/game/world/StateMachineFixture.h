@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/time/Time.h"
-#include "game/world/BaseTrigger.h"
+#include "game/world/machines/BaseTrigger.h"
 #include "game/world/status/GameStatusExtension.h"
 #include "tests/game/world/WorldFixture.h"
 

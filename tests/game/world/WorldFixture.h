@@ -5,17 +5,19 @@
 
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/events/KeshEventCenter.h"
-#include "game/world/ChapterCfg.h"
-#include "game/world/DiaryCfg.h"
 #include "game/world/status/GameStatusCfg.h"
-#include "game/world/ItemCfg.h"
-#include "game/world/MiniGameCfg.h"
 #include "game/world/status/PlayerData.h"
 #include "game/world/status/PropItemSaveManager.h"
 #include "game/world/status/SaveDataStarter.h"
 #include "game/world/status/StatusSaveManagers.h"
-#include "game/world/SurveyCfg.h"
+#include "game/world/tables/ChapterCfg.h"
+#include "game/world/tables/DiaryCfg.h"
+#include "game/world/tables/ItemCfg.h"
+#include "game/world/tables/MiniGameCfg.h"
+#include "game/world/tables/SurveyCfg.h"
 #include "game/world/WorldServices.h"
+#include "game/progression/ProgressionServices.h"
+#include "game/screens/GameModeScreens.h"
 #include "tests/framework/data/SaveFacadeFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -49,7 +51,16 @@ protected:
         // The framework settings the login reads, all at their defaults.
         WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {}})");
         savefacade::ResetFacades();
+        BindGameModeOnly();
         ASSERT_EQ(Login(), "");
+    }
+
+    // The room sees the game mode and its screens, as the game binds them at start-up; the other
+    // services stay unbound until a test binds its own.
+    static void BindGameModeOnly() {
+        WorldServices::Internal_Reset();
+        BindGameModeGate();
+        BindGameModeScreens();
     }
 
     // Logs in through the game's login; the failure reason, empty on success.
@@ -90,7 +101,7 @@ protected:
         Singleton<MiniGameStatusSaveManager>::Internal_Reset();
         Singleton<PropItemSaveManager>::Internal_Reset();
         Singleton<PlayerData>::Internal_Reset();
-        WorldServices::Internal_Reset();
+        BindGameModeOnly();
         GameEventCenter::Event().RemoveAllEvent();
         KeshEventCenter::RemoveAllEvent();
     }

@@ -16,6 +16,7 @@ public:
 using WorldServicesTest = WorldTest;
 
 TEST_F(WorldServicesTest, NothingBoundGivesNone) {
+    WorldServices::Internal_Reset();
     EXPECT_EQ(WorldServices::Gates(), nullptr);
     EXPECT_EQ(WorldServices::Windows(), nullptr);
     EXPECT_EQ(WorldServices::SceneTool(), nullptr);

@@ -1,6 +1,6 @@
 #include "game/world/status/DiarySaveManager.h"
 
-#include "game/world/WindowsLevelManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {

@@ -4,9 +4,9 @@
 
 #include "framework/data/LoginFlow.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/DataSaveManagers.h"
 #include "game/world/status/DiarySaveManager.h"
-#include "game/world/WindowsLevelManager.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {

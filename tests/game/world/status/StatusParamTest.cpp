@@ -1,6 +1,6 @@
 #include "game/world/status/StatusParam.h"
 
-#include "game/world/SetStatusForm.h"
+#include "game/world/machines/SetStatusForm.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace kesh::test {

@@ -1,0 +1,31 @@
+#include "game/progression/ProgressionServices.h"
+
+#include <memory>
+#include <utility>
+
+#include "game/progression/SocialManager.h"
+#include "game/progression/VellicorGameManager.h"
+#include "game/world/WorldServices.h"
+
+namespace kesh {
+
+namespace {
+
+class GameModeGate : public IGameModeGate {
+public:
+    bool ScrollDraging() const override { return VellicorGameManager::scrollDraging; }
+    void InStoryModel(std::function<void()> done) override { VellicorGameManager::InStoryModel(std::move(done)); }
+    void InPlayModel(std::function<void()> done) override { VellicorGameManager::InPlayModel(std::move(done)); }
+};
+
+}  // namespace
+
+void BindGameModeGate() { WorldServices::BindGates(std::make_unique<GameModeGate>()); }
+
+void BindProgressionServices() {
+    VellicorGameManager::InstallGates();
+    BindGameModeGate();
+    SocialManager::Internal_BindWorld();
+}
+
+}  // namespace kesh

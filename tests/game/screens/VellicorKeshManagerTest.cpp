@@ -1,0 +1,119 @@
+#include "engine/core/EngineAccess.h"
+#include "game/screens/VellicorKeshManager.h"
+
+#include <any>
+
+#include "engine/input/Input.h"
+#include "framework/core/screens/GUIControl.h"
+#include "game/world/status/DataSaveManagers.h"
+#include "tests/game/progression/ProgressionFixture.h"
+
+namespace kesh::test {
+
+// A window that keeps the arguments of its last opening.
+class ArgsWindow : public KeshWindow {
+    KESH_OBJECT(ArgsWindow, KeshWindow)
+public:
+    void OnShowIng(const ScreenArgs& args) override {
+        shown = args;
+        ++openings;
+    }
+    ScreenArgs shown;
+    int openings = 0;
+};
+
+namespace {
+
+class VellicorKeshManagerTest : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        for (const char* name : {"Diary", "Survey", "PopupProp", "MiniGame"})
+            WriteContent(std::string("Resources/Windows/") + name + ".json",
+                         std::string(R"({"root": {"name": ")") + name +
+                             R"(", "active": false, "rectTransform": {}, "components": [{"type": "test.ArgsWindow"}]}})");
+        StartGame();
+        ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+    }
+    void TearDown() override {
+        EngineAccess::SetSize<Screen>(screenW, screenH);
+        ProgressionTest::TearDown();
+    }
+    static ArgsWindow* Window(ScreenName name) { return dynamic_cast<ArgsWindow*>(GUIControl::GetWindow(name)); }
+    // The argument list as text: "key|id|x,y|flag".
+    static std::string Text(const ScreenArgs& args) {
+        std::string out;
+        for (const std::any& a : args) {
+            if (!out.empty()) out += "|";
+            if (auto* s = std::any_cast<std::string>(&a))
+                out += *s;
+            else if (auto* p = std::any_cast<Vector2>(&a))
+                out += std::to_string(int(p->x)) + "," + std::to_string(int(p->y));
+            else if (auto* b = std::any_cast<bool>(&a))
+                out += *b ? "true" : "false";
+            else
+                out += "?";
+        }
+        return out;
+    }
+    int screenW = Screen::width(), screenH = Screen::height();
+};
+
+TEST_F(VellicorKeshManagerTest, ANullTargetIsTheScreenCentreInWholePixels) {
+    struct Case {
+        int width, height;
+        float x, y;
+    };
+    for (const Case& c : {Case{1920, 1080, 960, 540}, Case{1921, 1081, 960, 540}, Case{3, 1, 1, 0}}) {
+        EngineAccess::SetSize<Screen>(c.width, c.height);
+        Vector3 centre = VellicorKeshManager::ExchangeScreenPos(nullptr, false);
+        EXPECT_EQ(centre.x, c.x) << c.width;
+        EXPECT_EQ(centre.y, c.y) << c.height;
+        EXPECT_EQ(centre.z, 0);
+    }
+    GameObject* button = GameObject::Create("Button");
+    button->transform()->SetPosition({300, 200, 7});
+    Vector3 ui = VellicorKeshManager::ExchangeScreenPos(button->transform(), true);
+    EXPECT_EQ(ui.x, 300);
+    EXPECT_EQ(ui.y, 200);
+    EXPECT_EQ(ui.z, 0);
+}
+
+TEST_F(VellicorKeshManagerTest, EachOpenerHandsItsWindowTheOrderedArgumentsAndStacksIt) {
+    VellicorKeshManager::ShowDiaryWindow("1908B", nullptr, false);
+    VellicorKeshManager::ShowSurvery("well", nullptr, false, true);
+    VellicorKeshManager::ShowMiniGameWindow("7", nullptr, false, false);
+    VellicorKeshManager::ShowPropItemWindow("key", nullptr, false);
+    ASSERT_NE(Window(ScreenName::Diary), nullptr) << log.Joined();
+    EXPECT_EQ(Text(Window(ScreenName::Diary)->shown), "Diary|1908B|960,540");
+    EXPECT_EQ(Text(Window(ScreenName::Survey)->shown), "Survey|well|960,540|true");
+    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|7|960,540|false");
+    EXPECT_EQ(Text(Window(ScreenName::PopupProp)->shown), "PopupProp|key|960,540");
+    // Stacked in opening order, the newest on top.
+    EXPECT_EQ(GUIControl::CurrentWindowList(), (std::vector<std::string>{"Diary", "Survey", "MiniGame", "PopupProp"}));
+    // The open window keeps its first arguments.
+    VellicorKeshManager::ShowMiniGameWindow("8", nullptr, false, true);
+    EXPECT_EQ(Window(ScreenName::MiniGame)->openings, 1);
+    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|7|960,540|false");
+}
+
+TEST_F(VellicorKeshManagerTest, PropWindowsQueueTheirPropsInCallOrderOnce) {
+    for (const char* prop : {"key", "rope", "key"}) VellicorKeshManager::ShowPropItemWindow(prop, nullptr, false);
+    auto& queue = PropToGetSaveManager::Instance();
+    EXPECT_EQ(queue.Count(), 2);
+    EXPECT_EQ(queue.DeQueue(), "key");
+    EXPECT_EQ(queue.DeQueue(), "rope");
+    EXPECT_EQ(Window(ScreenName::PopupProp)->openings, 1);
+}
+
+TEST_F(VellicorKeshManagerTest, TheGameStartBindsTheOpenersForTheRoom) {
+    ASSERT_NE(WorldServices::Windows(), nullptr);
+    WorldServices::Windows()->ShowMiniGameWindow("7", nullptr, false, true);
+    ASSERT_NE(Window(ScreenName::MiniGame), nullptr);
+    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|7|960,540|true");
+}
+
+}  // namespace
+}  // namespace kesh::test
+
+KESH_TYPE(kesh::test::ArgsWindow) {}
