@@ -5,6 +5,7 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/progression/GameController.h"
+#include "game/screens/GameModeScreens.h"
 #include "game/screens/GuidingPop.h"
 #include "game/screens/UI_HintForm.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -15,6 +16,8 @@ class HintTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        // The flows drop the kept hint views through the screens' services, as the game binds them.
+        BindScreenServices();
         WriteContent("Resources/Skeletons/Bubble.skeleton.json", R"({"bones": [{"name": "root"}],
             "skins": [{"name": "default"}, {"name": "RightBottom"}, {"name": "RightUp"}, {"name": "LeftBottom"}, {"name": "LeftUp"}],
             "animations": {"loop": {"duration": 1}, "close": {"duration": 0.2}, "act-open": {"duration": 0.2},
