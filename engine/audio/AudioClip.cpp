@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Debug.h"
@@ -50,6 +51,9 @@ std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& e
     data->frequency = spec.freq;
     data->samples.resize(static_cast<size_t>(bytes) / sizeof(float));
     std::memcpy(data->samples.data(), work.data(), data->samples.size() * sizeof(float));
+    // A float file may hold values that are no numbers: they would spread through every mix.
+    for (float& sample : data->samples)
+        if (!std::isfinite(sample)) sample = 0;
     return data;
 }
 
@@ -60,9 +64,14 @@ std::shared_ptr<AudioClipData> DecodeOgg(const std::string& file, std::string& e
         return nullptr;
     }
     vorbis_info* info = ov_info(&vf, -1);
+    if (!info || info->channels <= 0 || info->rate <= 0) {
+        error = "an Ogg Vorbis file without channels or rate";
+        ov_clear(&vf);
+        return nullptr;
+    }
     auto data = std::make_shared<AudioClipData>();
-    data->channels = info ? info->channels : 1;
-    data->frequency = info ? static_cast<int>(info->rate) : 44100;
+    data->channels = info->channels;
+    data->frequency = static_cast<int>(info->rate);
     int section = 0;
     for (;;) {
         float** pcm = nullptr;
@@ -74,8 +83,20 @@ std::shared_ptr<AudioClipData> DecodeOgg(const std::string& file, std::string& e
             return nullptr;
         }
         if (frames == 0) break;
+        // A chained stream may change its shape from one link to the next.
+        if (vorbis_info* link = ov_info(&vf, section); !link || link->channels != data->channels || link->rate != data->frequency) {
+            error = "an Ogg Vorbis stream whose links differ in channels or rate";
+            ov_clear(&vf);
+            return nullptr;
+        }
+        // A few bytes of stream can stand for hours of sound: the decoded length is bounded.
+        if (data->samples.size() / static_cast<size_t>(data->channels) + static_cast<size_t>(frames) > AudioClip::MaxClipFrames) {
+            error = "the Ogg Vorbis stream is longer than " + std::to_string(AudioClip::MaxClipFrames) + " frames";
+            ov_clear(&vf);
+            return nullptr;
+        }
         for (long i = 0; i < frames; ++i)
-            for (int c = 0; c < data->channels; ++c) data->samples.push_back(pcm[c][i]);
+            for (int c = 0; c < data->channels; ++c) data->samples.push_back(std::isfinite(pcm[c][i]) ? pcm[c][i] : 0.0f);
     }
     ov_clear(&vf);
     return data;
