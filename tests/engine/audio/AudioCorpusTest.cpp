@@ -1,0 +1,31 @@
+// The sound corpus of the fuzz target, decoded as WAV and Ogg Vorbis on each test run.
+
+#include <gtest/gtest.h>
+
+#include "fuzz/audio/AudioFuzzBody.h"
+#include "tests/support/Corpus.h"
+
+namespace kesh {
+namespace {
+
+using AudioCorpusTest = test::EngineTest;
+
+TEST_F(AudioCorpusTest, EverySoundDecodesToWholeFramesOfNumbersOrIsRefusedWithAReason) {
+    auto corpus = test::Corpus("audio");
+    for (const auto& file : corpus) EXPECT_EQ(fuzz::AudioFault(data.path() / "clips", file.bytes), "") << file.name;
+    EXPECT_GE(corpus.size(), 8u);
+}
+
+// A float file's values that are no numbers would spread through every mix: they read as silence.
+TEST_F(AudioCorpusTest, SamplesThatAreNoNumbersReadAsSilence) {
+    auto corpus = test::Corpus("audio");
+    auto it = std::find_if(corpus.begin(), corpus.end(), [](const test::CorpusFile& f) { return f.name == "float32-mono"; });
+    ASSERT_NE(it, corpus.end());
+    std::string error;
+    auto clip = AudioClip::Decode(data.Write("float.wav", it->bytes).string(), error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->samples, (std::vector<float>{0.5f, -0.5f, 1.5f, 0.0f}));
+}
+
+}  // namespace
+}  // namespace kesh
