@@ -5,10 +5,14 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Lifecycle.h"
 
 namespace kesh {
@@ -21,11 +25,42 @@ bool EndsWith(const std::string& s, const char* suffix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+// The decoder allocates what a chunk claims before it reads it: a chunk that claims more than the
+// file holds is refused first. Empty when every chunk fits (or the bytes are no RIFF file at all,
+// which the decoder refuses itself).
+std::string WavChunkFault(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) return {};
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        for (size_t i = 0; i < 4; ++i) size |= static_cast<uint32_t>(bytes[at + 4 + i]) << (8 * i);
+        const size_t left = bytes.size() - at - 8;
+        if (size > left) {
+            std::string tag;
+            for (size_t i = 0; i < 4; ++i) tag += std::isprint(bytes[at + i]) ? static_cast<char>(bytes[at + i]) : '?';
+            return "its chunk \"" + tag + "\" claims " + std::to_string(size) + " bytes where the file holds " + std::to_string(left);
+        }
+        at += 8 + static_cast<size_t>(size) + (size & 1);
+    }
+    return {};
+}
+
 std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& error) {
+    FileContent<std::vector<uint8_t>> read = FileRead::Bytes(file);
+    if (!read) {
+        error = read.error;
+        return nullptr;
+    }
+    if (read.value->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "the WAV file is too large";
+        return nullptr;
+    }
+    error = WavChunkFault(*read.value);
+    if (!error.empty()) return nullptr;
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(read.value->data(), static_cast<int>(read.value->size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -49,7 +84,9 @@ std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& e
     auto data = std::make_shared<AudioClipData>();
     data->channels = spec.channels;
     data->frequency = spec.freq;
-    data->samples.resize(static_cast<size_t>(bytes) / sizeof(float));
+    // Whole frames only: a header may lie about the size of one, leaving a cut frame at the end.
+    const size_t samples = static_cast<size_t>(bytes) / sizeof(float);
+    data->samples.resize(spec.channels > 0 ? samples - samples % spec.channels : 0);
     std::memcpy(data->samples.data(), work.data(), data->samples.size() * sizeof(float));
     // A float file may hold values that are no numbers: they would spread through every mix.
     for (float& sample : data->samples)

@@ -16,6 +16,26 @@ TEST_F(AudioCorpusTest, EverySoundDecodesToWholeFramesOfNumbersOrIsRefusedWithAR
     EXPECT_GE(corpus.size(), 8u);
 }
 
+// A chunk claiming more bytes than the file holds is refused before anything is allocated for it.
+TEST_F(AudioCorpusTest, WavChunksClaimingMoreThanTheFileAreRefused) {
+    struct Case {
+        const char* seed;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"data-longer-than-file", "its chunk \"data\" claims 2147483632 bytes where the file holds 2"},
+        {"data-claims-4g", "its chunk \"data\" claims 4294901776 bytes where the file holds 89"},
+    };
+    auto corpus = test::Corpus("audio");
+    for (const Case& c : cases) {
+        auto it = std::find_if(corpus.begin(), corpus.end(), [&](const test::CorpusFile& f) { return f.name == c.seed; });
+        ASSERT_NE(it, corpus.end()) << c.seed;
+        std::string error;
+        EXPECT_FALSE(AudioClip::Decode(data.Write("claims.wav", it->bytes).string(), error)) << c.seed;
+        EXPECT_EQ(error, c.reason);
+    }
+}
+
 // A float file's values that are no numbers would spread through every mix: they read as silence.
 TEST_F(AudioCorpusTest, SamplesThatAreNoNumbersReadAsSilence) {
     auto corpus = test::Corpus("audio");
