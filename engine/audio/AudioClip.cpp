@@ -26,10 +26,11 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }
 
 // The decoder allocates what a chunk claims before it reads it: a chunk that claims more than the
-// file holds is refused first. Empty when every chunk fits (or the bytes are no RIFF file at all,
-// which the decoder refuses itself).
+// file holds is refused first, and so is a file that does not begin as a WAV file should (the
+// decoder would read on without its RIFF header). Empty when the file is sound so far.
 std::string WavChunkFault(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) return {};
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return "not a WAV file (no RIFF WAVE header)";
     for (size_t at = 12; at + 8 <= bytes.size();) {
         uint32_t size = 0;
         for (size_t i = 0; i < 4; ++i) size |= static_cast<uint32_t>(bytes[at + 4 + i]) << (8 * i);

@@ -16,7 +16,8 @@ TEST_F(AudioCorpusTest, EverySoundDecodesToWholeFramesOfNumbersOrIsRefusedWithAR
     EXPECT_GE(corpus.size(), 8u);
 }
 
-// A chunk claiming more bytes than the file holds is refused before anything is allocated for it.
+// A chunk claiming more bytes than the file holds, or a file without its header, is refused before
+// anything is allocated for it.
 TEST_F(AudioCorpusTest, WavChunksClaimingMoreThanTheFileAreRefused) {
     struct Case {
         const char* seed;
@@ -25,6 +26,7 @@ TEST_F(AudioCorpusTest, WavChunksClaimingMoreThanTheFileAreRefused) {
     const Case cases[] = {
         {"data-longer-than-file", "its chunk \"data\" claims 2147483632 bytes where the file holds 2"},
         {"data-claims-4g", "its chunk \"data\" claims 4294901776 bytes where the file holds 89"},
+        {"no-riff-header", "not a WAV file (no RIFF WAVE header)"},
     };
     auto corpus = test::Corpus("audio");
     for (const Case& c : cases) {
