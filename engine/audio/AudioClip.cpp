@@ -73,7 +73,7 @@ std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& e
         return nullptr;
     }
     std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(work.data(), buffer, length);
+    if (length > 0) std::memcpy(work.data(), buffer, length);  // a file of no samples has no buffer
     SDL_FreeWAV(buffer);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
@@ -88,7 +88,7 @@ std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& e
     // Whole frames only: a header may lie about the size of one, leaving a cut frame at the end.
     const size_t samples = static_cast<size_t>(bytes) / sizeof(float);
     data->samples.resize(spec.channels > 0 ? samples - samples % spec.channels : 0);
-    std::memcpy(data->samples.data(), work.data(), data->samples.size() * sizeof(float));
+    if (!data->samples.empty()) std::memcpy(data->samples.data(), work.data(), data->samples.size() * sizeof(float));
     // A float file may hold values that are no numbers: they would spread through every mix.
     for (float& sample : data->samples)
         if (!std::isfinite(sample)) sample = 0;

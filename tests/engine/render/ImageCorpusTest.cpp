@@ -8,7 +8,9 @@
 namespace kesh {
 namespace {
 
-TEST(ImageCorpus, EveryImageDecodesAndEncodesTheSamePixelsOrIsRefusedWithAReason) {
+using ImageCorpusTest = test::EngineTest;
+
+TEST_F(ImageCorpusTest, EveryImageDecodesAndEncodesTheSamePixelsOrIsRefusedWithAReason) {
     auto corpus = test::Corpus("image");
     int decoded = 0;
     for (const auto& file : corpus) {
