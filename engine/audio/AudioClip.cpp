@@ -5,9 +5,14 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Lifecycle.h"
 
 namespace kesh {
@@ -20,11 +25,43 @@ bool EndsWith(const std::string& s, const char* suffix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+// The decoder allocates what a chunk claims before it reads it: a chunk that claims more than the
+// file holds is refused first, and so is a file that does not begin as a WAV file should (the
+// decoder would read on without its RIFF header). Empty when the file is sound so far.
+std::string WavChunkFault(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return "not a WAV file (no RIFF WAVE header)";
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        for (size_t i = 0; i < 4; ++i) size |= static_cast<uint32_t>(bytes[at + 4 + i]) << (8 * i);
+        const size_t left = bytes.size() - at - 8;
+        if (size > left) {
+            std::string tag;
+            for (size_t i = 0; i < 4; ++i) tag += std::isprint(bytes[at + i]) ? static_cast<char>(bytes[at + i]) : '?';
+            return "its chunk \"" + tag + "\" claims " + std::to_string(size) + " bytes where the file holds " + std::to_string(left);
+        }
+        at += 8 + static_cast<size_t>(size) + (size & 1);
+    }
+    return {};
+}
+
 std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& error) {
+    FileContent<std::vector<uint8_t>> read = FileRead::Bytes(file);
+    if (!read) {
+        error = read.error;
+        return nullptr;
+    }
+    if (read.value->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "the WAV file is too large";
+        return nullptr;
+    }
+    error = WavChunkFault(*read.value);
+    if (!error.empty()) return nullptr;
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(read.value->data(), static_cast<int>(read.value->size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -36,7 +73,7 @@ std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& e
         return nullptr;
     }
     std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(work.data(), buffer, length);
+    if (length > 0) std::memcpy(work.data(), buffer, length);  // a file of no samples has no buffer
     SDL_FreeWAV(buffer);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
@@ -48,8 +85,13 @@ std::shared_ptr<AudioClipData> DecodeWav(const std::string& file, std::string& e
     auto data = std::make_shared<AudioClipData>();
     data->channels = spec.channels;
     data->frequency = spec.freq;
-    data->samples.resize(static_cast<size_t>(bytes) / sizeof(float));
-    std::memcpy(data->samples.data(), work.data(), data->samples.size() * sizeof(float));
+    // Whole frames only: a header may lie about the size of one, leaving a cut frame at the end.
+    const size_t samples = static_cast<size_t>(bytes) / sizeof(float);
+    data->samples.resize(spec.channels > 0 ? samples - samples % spec.channels : 0);
+    if (!data->samples.empty()) std::memcpy(data->samples.data(), work.data(), data->samples.size() * sizeof(float));
+    // A float file may hold values that are no numbers: they would spread through every mix.
+    for (float& sample : data->samples)
+        if (!std::isfinite(sample)) sample = 0;
     return data;
 }
 
@@ -60,9 +102,14 @@ std::shared_ptr<AudioClipData> DecodeOgg(const std::string& file, std::string& e
         return nullptr;
     }
     vorbis_info* info = ov_info(&vf, -1);
+    if (!info || info->channels <= 0 || info->rate <= 0) {
+        error = "an Ogg Vorbis file without channels or rate";
+        ov_clear(&vf);
+        return nullptr;
+    }
     auto data = std::make_shared<AudioClipData>();
-    data->channels = info ? info->channels : 1;
-    data->frequency = info ? static_cast<int>(info->rate) : 44100;
+    data->channels = info->channels;
+    data->frequency = static_cast<int>(info->rate);
     int section = 0;
     for (;;) {
         float** pcm = nullptr;
@@ -74,8 +121,20 @@ std::shared_ptr<AudioClipData> DecodeOgg(const std::string& file, std::string& e
             return nullptr;
         }
         if (frames == 0) break;
+        // A chained stream may change its shape from one link to the next.
+        if (vorbis_info* link = ov_info(&vf, section); !link || link->channels != data->channels || link->rate != data->frequency) {
+            error = "an Ogg Vorbis stream whose links differ in channels or rate";
+            ov_clear(&vf);
+            return nullptr;
+        }
+        // A few bytes of stream can stand for hours of sound: the decoded length is bounded.
+        if (data->samples.size() / static_cast<size_t>(data->channels) + static_cast<size_t>(frames) > AudioClip::MaxClipFrames) {
+            error = "the Ogg Vorbis stream is longer than " + std::to_string(AudioClip::MaxClipFrames) + " frames";
+            ov_clear(&vf);
+            return nullptr;
+        }
         for (long i = 0; i < frames; ++i)
-            for (int c = 0; c < data->channels; ++c) data->samples.push_back(pcm[c][i]);
+            for (int c = 0; c < data->channels; ++c) data->samples.push_back(std::isfinite(pcm[c][i]) ? pcm[c][i] : 0.0f);
     }
     ov_clear(&vf);
     return data;

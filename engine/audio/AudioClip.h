@@ -25,7 +25,10 @@ class AudioClip : public Asset {
 public:
     // A clip made in code, silent until SetData.
     static AudioClip* Create(const std::string& name, int lengthSamples, int channels, int frequency);
-    // Decodes a WAV or Ogg Vorbis file; null (with the reason in `error`) when it cannot.
+    // The longest clip decoded: 20 minutes at 48 kHz.
+    static constexpr size_t MaxClipFrames = 48000u * 60 * 20;
+    // Decodes a WAV or Ogg Vorbis file; null (with the reason in `error`) when it cannot. Samples
+    // that are no numbers read as silence.
     static std::shared_ptr<AudioClipData> Decode(const std::string& file, std::string& error);
 
     float length() const;  // seconds

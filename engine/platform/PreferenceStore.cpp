@@ -1,11 +1,15 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ConfinedPath.h"
 #include "engine/core/Debug.h"
 #include "engine/core/JsonIO.h"
 #include "engine/platform/FileSystem.h"
@@ -137,12 +141,22 @@ void PreferenceStore::Load() {
     for (auto& [key, entry] : doc.items()) {
         if (!entry.is_object() || entry.size() != 1) continue;
         for (auto& [kind, v] : entry.items()) {
-            if (kind == "s" && v.is_string())
+            if (kind == "s" && v.is_string()) {
                 S().values.emplace(key, v.get<std::string>());
-            else if (kind == "f" && v.is_number())
-                S().values.emplace(key, v.get<float>());
-            else if (kind == "i" && v.is_number_integer())
-                S().values.emplace(key, v.get<int>());
+            } else if ((kind == "f" && v.is_number()) || (kind == "i" && v.is_number_integer())) {
+                // A number its kind cannot hold would be kept changed (an infinity, a cut integer).
+                const double d = v.get<double>();
+                const bool fits = kind == "f" ? std::fabs(d) <= std::numeric_limits<float>::max()
+                                              : (v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                                                        : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                                              v.get<int64_t>() <= std::numeric_limits<int>::max());
+                if (!fits)
+                    Debug::LogWarning("preferences: \"" + ConfinedPath::ShownName(key) + "\" holds a number out of range; left out");
+                else if (kind == "f")
+                    S().values.emplace(key, static_cast<float>(d));
+                else
+                    S().values.emplace(key, static_cast<int>(v.get<int64_t>()));
+            }
         }
     }
 }

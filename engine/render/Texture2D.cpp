@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/render/RenderDevice.h"
@@ -19,14 +20,34 @@ Color32 ToColor32(Color c) {
 
 Color ToColor(Color32 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
 
-bool DecodePng(const std::string& bytes, ImageData& out) {
+bool DecodePng(const std::string& bytes, ImageData& out, std::string* why) {
+    auto refuse = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    // The signature, then the header chunk's size, read before the decoder allocates the picture.
+    static constexpr char signature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    constexpr size_t headerEnd = 24;
+    if (bytes.size() < headerEnd || bytes.compare(0, 16, signature, 16) != 0) return refuse("not a PNG file");
+    auto word = [&bytes](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    const uint32_t width = word(16), height = word(20);
+    if (width == 0 || height == 0) return refuse("the header gives a picture of no pixels");
+    constexpr auto side = static_cast<uint32_t>(MaxImageSide);
+    if (width > side || height > side || static_cast<long long>(width) * height > MaxImagePixels)
+        return refuse("a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is above the limit of " +
+                      std::to_string(MaxImageSide) + " a side and " + std::to_string(MaxImagePixels) + " pixels");
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return refuse("the file is too large");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return false;
+    if (!rw) return refuse(SDL_GetError());
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
+    if (!loaded) return refuse(std::string("damaged PNG file: ") + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return false;
+    if (!rgba) return refuse(SDL_GetError());
     out.width = rgba->w;
     out.height = rgba->h;
     out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h);
@@ -154,8 +175,9 @@ void Texture2D::FromImage(const ImageData& img) {
 
 bool Texture2D::LoadImage(const std::string& bytes) {
     ImageData img;
-    if (!DecodePng(bytes, img)) {
-        Debug::LogError("Texture2D.LoadImage: not a readable image");
+    std::string why;
+    if (!DecodePng(bytes, img, &why)) {
+        Debug::LogError("Texture2D.LoadImage: not a readable image: " + why);
         return false;
     }
     FromImage(img);

@@ -20,7 +20,12 @@ struct ImageData {
     Color32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-bool DecodePng(const std::string& bytes, ImageData& out);
+// The largest picture read: a side of at most MaxImageSide pixels and MaxImagePixels in all.
+inline constexpr int MaxImageSide = 16384;
+inline constexpr long long MaxImagePixels = 8192LL * 8192;
+// Only PNG files decode; false (with the reason in `why`) for anything else, a damaged file or a
+// picture above the size limits.
+bool DecodePng(const std::string& bytes, ImageData& out, std::string* why = nullptr);
 bool EncodePng(const ImageData& image, std::string& out);
 bool WritePng(const ImageData& image, const std::string& path);
 

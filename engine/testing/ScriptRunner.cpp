@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/ConfinedPath.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
@@ -497,6 +498,8 @@ bool ScriptRunner::StepLine::Frames(StepLine& s) {
 bool ScriptRunner::StepLine::Shot(StepLine& s) {
     if (s.w.size() != 2) return s.Bad("expected screenshot <name>");
     std::string name = s.w[1];
+    // The picture stays inside the output folder.
+    if (ConfinedPath placed = ConfinedPath::Inside("", name, "screenshot"); !placed) return s.Bad(placed.error);
     s.Add(
         [fail = s.Fail(), name] {
             std::string dir = OutputDir();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/ConfinedPath.h"
 #include "engine/core/Debug.h"
 #include "engine/core/JsonIO.h"
 
@@ -245,9 +246,17 @@ GlyphMetrics Font::Glyph(int face, std::uint32_t cp, float px, bool bold) const 
 }
 
 namespace {
-std::string ResolveFontFile(const fs::path& dir, const std::string& ref) {
+// A face named by a description: a file beside it (never outside its folder), else a system
+// font by plain name or family. Empty, with the refusal logged, for a name that would leave.
+std::string ResolveFontFile(const fs::path& dir, const std::string& ref, const std::string& description) {
+    ConfinedPath placed = ConfinedPath::Inside(dir.string(), ref, "font description " + description);
+    if (!placed) {
+        Debug::LogError(placed.error);
+        return {};
+    }
     std::error_code ec;
-    if (fs::is_regular_file(dir / ref, ec)) return (dir / ref).string();
+    if (fs::is_regular_file(placed.path, ec)) return placed.path;
+    if (ref.find_first_of("/\\") != std::string::npos) return {};
     return Font::FindSystemFont(ref);
 }
 
@@ -264,9 +273,12 @@ std::unique_ptr<Object> LoadFont(const std::string& file, const std::string& pat
             return nullptr;
         }
         fs::path dir = fs::path(file).parent_path();
-        std::vector<std::string> files{ResolveFontFile(dir, doc.value("file", std::string("DejaVuSans.ttf")))};
-        for (auto& fb : doc.value("fallbacks", Json::array()))
-            if (fb.is_string()) files.push_back(ResolveFontFile(dir, fb.get<std::string>()));
+        auto primary = doc.find("file");
+        std::vector<std::string> files{
+            ResolveFontFile(dir, primary != doc.end() && primary->is_string() ? primary->get<std::string>() : "DejaVuSans.ttf", path)};
+        if (auto fallbacks = doc.find("fallbacks"); fallbacks != doc.end() && fallbacks->is_array())
+            for (auto& fb : *fallbacks)
+                if (fb.is_string()) files.push_back(ResolveFontFile(dir, fb.get<std::string>(), path));
         if (files[0].empty()) {
             Debug::LogError("font file not found for " + path);
             return nullptr;

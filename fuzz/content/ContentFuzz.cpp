@@ -1,24 +1,17 @@
 // libFuzzer entry: random bytes as a scene or template document.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "fuzz/FuzzEngine.h"
 #include "fuzz/content/ContentFuzzBody.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    kesh::Debug::SetStderrEnabled(false);  // bad content logs on every input
-    static const std::string folder = "/tmp/kesh-fuzz-content-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder + "/content/Resources");
-    std::filesystem::create_directories(folder + "/content/Scenes");
-    kesh::EngineConfig config;
-    config.contentDir = folder + "/content";
-    config.dataDir = folder + "/data";
-    config.headless = true;
-    kesh::Engine::Init(config);
+    // Registered types, so that components and fields are built, not only refused as unknown.
+    kesh::fuzz::StartEngine("content");
+    std::error_code ec;
+    std::filesystem::create_directories(kesh::fuzz::ScratchFolder("content") / "content/Scenes", ec);
     return 0;
 }
 

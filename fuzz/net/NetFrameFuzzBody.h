@@ -1,9 +1,14 @@
 #pragma once
 // One peer frame through the whole receiving path: unpacking, dispatch by id to typed and plain
-// listeners, decoding. A record that decodes must survive an encode and decode unchanged.
+// listeners, decoding. A record that decodes must mean the same after an encode and decode: the
+// encoder leaves out optional fields equal to their default, so the bytes may differ while every
+// field still reads the same.
 
 #include <string>
 #include <string_view>
+
+#include <google/protobuf/util/field_comparator.h>
+#include <google/protobuf/util/message_differencer.h>
 
 #include "framework/core/net/KeshNetUtil.h"
 #include "framework/core/net/NetEventCenter.h"
@@ -21,7 +26,29 @@ struct NetFrameProbe {
             return;
         }
         auto again = ProtobufHelper::DeSerialize<T>(*bytes);
-        if (!again || again->SerializeAsString() != record.SerializeAsString()) fault = "a record changed through encode and decode";
+        if (!again) {
+            fault = "an encoded record does not decode";
+            return;
+        }
+        if (std::string difference = Difference(record, *again); !difference.empty())
+            fault = "a record changed through encode and decode: " + difference;
+        else if (auto twice = ProtobufHelper::Serialize(*again); !twice || *twice != *bytes)
+            fault = "a record encodes differently once decoded";
+    }
+    // Empty when both read the same field by field (an unset field reads as its default).
+    static std::string Difference(const google::protobuf::Message& a, const google::protobuf::Message& b) {
+        google::protobuf::util::DefaultFieldComparator values;
+        values.set_treat_nan_as_equal(true);
+        std::string report;
+        bool same = false;
+        {  // the report is complete once the differencer is gone
+            google::protobuf::util::MessageDifferencer differ;
+            differ.set_message_field_comparison(google::protobuf::util::MessageDifferencer::EQUIVALENT);
+            differ.set_field_comparator(&values);
+            differ.ReportDifferencesToString(&report);
+            same = differ.Compare(a, b);
+        }
+        return same ? std::string() : (report.empty() ? std::string("fields differ") : report);
     }
     void Plain(MessageId) {}
 };

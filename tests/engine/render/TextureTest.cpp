@@ -43,6 +43,39 @@ TEST_F(TextureTest, PixelBlocksCountFromTheLowerLeft) {
     EXPECT_EQ(img.At(1, 1), kRed);
 }
 
+// A header that promises a huge picture is refused before the decoder allocates it; the size a
+// header gives is read from the file's own IHDR chunk.
+TEST_F(TextureTest, PicturesAboveTheSizeLimitAreRefusedBeforeDecoding) {
+    struct Case {
+        uint32_t width, height;
+        bool aboveLimit;
+    };
+    const Case cases[] = {
+        {65535, 65535, true}, {MaxImageSide + 1, 1, true}, {1, MaxImageSide + 1, true}, {MaxImageSide, MaxImageSide, true},
+        {0, 2, false},        {8192, 8192, false},          {2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::string png = Png(2, 2, kRed);
+        for (int i = 0; i < 4; ++i) {
+            png[16 + i] = static_cast<char>(c.width >> (24 - 8 * i));
+            png[20 + i] = static_cast<char>(c.height >> (24 - 8 * i));
+        }
+        ImageData img;
+        std::string why;
+        bool decoded = DecodePng(png, img, &why);
+        EXPECT_EQ(why.find("above the limit") != std::string::npos, c.aboveLimit) << why;
+        if (c.width != 2) EXPECT_FALSE(decoded);  // the chunk's checksum no longer fits
+    }
+    ImageData img;
+    std::string why;
+    EXPECT_FALSE(DecodePng("BM" + std::string(56, '\0'), img, &why));
+    EXPECT_EQ(why, "not a PNG file");
+    Texture2D tex;
+    EXPECT_FALSE(tex.LoadImage(std::string(Png(2, 2, kRed)).replace(16, 4, "\0\1\0\0", 4)));
+    EXPECT_TRUE(log.Contains("65536 x 2 pixels is above the limit")) << log.Joined();
+}
+
 TEST_F(TextureTest, PngRoundTripsThroughEncodeAndLoad) {
     Texture2D tex(3, 2);
     tex.SetPixel(0, 0, Color(1, 0, 0, 0.5f));

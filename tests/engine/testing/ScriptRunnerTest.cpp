@@ -187,6 +187,8 @@ TEST_F(ScriptStepsTest, MalformedStepsAreRefusedWithTheirLine) {
         {"wait nan\n", "script:1: expected wait <seconds>: wait nan"},
         {"wait inf\n", "script:1: expected wait <seconds>: wait inf"},
         {"assert file a b\n", "script:1: expected assert file <file>: assert file a b"},
+        {"screenshot ../../outside\n", "script:1: screenshot: the name \"../../outside\" leaves its folder; refused"},
+        {"screenshot /tmp/outside\n", "script:1: screenshot: the name \"/tmp/outside\" is an absolute path; refused"},
         {"# a comment\r\nclick\r\n", "script:2: expected a point: click"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,23 @@
+// libFuzzer entry: random bytes as the preferences file.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz/FuzzEngine.h"
+#include "fuzz/prefs/PreferencesFuzzBody.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kesh::fuzz::StartEngine("prefs");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string fault = kesh::fuzz::PreferencesFault(std::string(reinterpret_cast<const char*>(data), size));
+    if (!fault.empty()) {
+        std::fprintf(stderr, "preferences: %s\n", fault.c_str());
+        std::abort();
+    }
+    return 0;
+}
