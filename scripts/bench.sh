@@ -22,7 +22,12 @@ bash scripts/install-deps.sh
 # KESH_BENCH_BUILD: the build folder (build/bench); KESH_BENCH_JOBS: compile jobs (all cores).
 build=${KESH_BENCH_BUILD:-build/bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESH_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel "${KESH_BENCH_JOBS:-$(nproc)}"
+# Named programs build alone (with the game when the window measures run); no names build all.
+targets=()
+for n in "${names[@]+"${names[@]}"}"; do
+  if [ "$n" = window ]; then targets+=(kesh); else targets+=("bench_$n"); fi
+done
+cmake --build "$build" --parallel "${KESH_BENCH_JOBS:-$(nproc)}" ${targets[@]+--target "${targets[@]}"}
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 whole=0
 window=0
