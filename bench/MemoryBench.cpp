@@ -122,14 +122,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double base = Median(empty);
-    std::printf("BM_EmptyRoomPeakRss_median        %8.1f MB   (%d runs, %.1f to %.1f)\n", base / 1024, reps,
+    std::printf("%-32s %8.1f MB   (%d runs, %.1f to %.1f)\n", "BM_EmptyRoomPeakRss_median", base / 1024, reps,
                 *std::min_element(empty.begin(), empty.end()) / 1024, *std::max_element(empty.begin(), empty.end()) / 1024);
     for (size_t s = 0; s < std::size(sizes); ++s) {
         std::vector<double> per;
         for (double p : peaks[s]) per.push_back((p - base) * 1024 / sizes[s]);
-        std::printf("BM_RoomPeakRss/%-6d_median       %8.1f MB   %7.0f bytes a sprite above the empty room (%.0f to %.0f)\n", sizes[s],
-                    Median(peaks[s]) / 1024, Median(per), *std::min_element(per.begin(), per.end()),
-                    *std::max_element(per.begin(), per.end()));
+        const std::string name = "BM_RoomPeakRss/" + std::to_string(sizes[s]) + "_median";
+        std::printf("%-32s %8.1f MB   %7.0f bytes a sprite above the empty room (%.0f to %.0f)\n", name.c_str(), Median(peaks[s]) / 1024,
+                    Median(per), *std::min_element(per.begin(), per.end()), *std::max_element(per.begin(), per.end()));
     }
     return 0;
 }

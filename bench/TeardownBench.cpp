@@ -2,7 +2,7 @@
 // timed call, through the scene manager (the unload request and the frame that carries it out),
 // with the objects either all roots of the room's scene or the children of one parent. The
 // room is built outside the timed part. The baseline is the same unload at 3,000 objects: the
-// closing lines print the time per object and its ratio to that at 3,000 (1.0 for linear work).
+// closing lines print the CPU time per object and its ratio to that at 3,000 (1.0 for linear work).
 
 #include <benchmark/benchmark.h>
 
@@ -128,12 +128,12 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* layout : {"0", "1"}) {
-        auto small = reporter.seconds.find(std::string("BM_UnloadRoom/3000/") + layout + "/iterations:3");
-        auto large = reporter.seconds.find(std::string("BM_UnloadRoom/30000/") + layout + "/iterations:3");
-        if (small == reporter.seconds.end() || large == reporter.seconds.end() || small->second <= 0) continue;
-        // Both in milliseconds per unload.
+        auto small = reporter.cpu.find(std::string("BM_UnloadRoom/3000/") + layout + "/iterations:3");
+        auto large = reporter.cpu.find(std::string("BM_UnloadRoom/30000/") + layout + "/iterations:3");
+        if (small == reporter.cpu.end() || large == reporter.cpu.end() || small->second <= 0) continue;
+        // Both CPU times in milliseconds per unload.
         const double perSmall = small->second * 1e6 / 3000, perLarge = large->second * 1e6 / 30000;
-        std::printf("unload, %-19s %8.1f ns an object at 30,000, %8.1f ns at 3,000: %5.2fx\n",
+        std::printf("unload, %-11s %8.1f ns CPU an object at 30,000, %8.1f ns at 3,000: %5.2fx\n",
                     layout[0] == '0' ? "all roots" : "one parent", perLarge, perSmall, perLarge / perSmall);
     }
     benchmark::Shutdown();
