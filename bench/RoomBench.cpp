@@ -1,4 +1,4 @@
-// A room-sized frame at three sizes: N sprites of which M move on a repeating position tween,
+// A room-sized frame at five sizes: N sprites of which M move on a repeating position tween,
 // one framework event posted to 100 component listeners, and the draw list built, through the
 // engine's own frame step. The baseline, in the same run and at the same sizes, is the frame's
 // irreducible work in plain C++ over arrays of one-line sprite records: M tween evaluations,
