@@ -18,16 +18,20 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Iteration && !medians.contains(run.run_name.str()))
+            if (run.run_type == Run::RT_Iteration && !medians.contains(run.run_name.str())) {
                 seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+                cpu[run.run_name.str()] = run.GetAdjustedCPUTime();
+            }
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+                cpu[run.run_name.str()] = run.GetAdjustedCPUTime();
                 medians.insert(run.run_name.str());
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> seconds;
+    // Wall and CPU time per iteration, in the benchmark's unit.
+    std::map<std::string, double> seconds, cpu;
     std::set<std::string> medians;
 };
 

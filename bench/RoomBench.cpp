@@ -1,8 +1,10 @@
-// A room-sized frame at three sizes: N sprites of which M move on a repeating position tween,
+// A room-sized frame at five sizes: N sprites of which M move on a repeating position tween,
 // one framework event posted to 100 component listeners, and the draw list built, through the
 // engine's own frame step. The baseline, in the same run and at the same sizes, is the frame's
-// irreducible work in plain C++ over arrays: M tween evaluations, N matrix compositions from
-// cached parents, a sort of N integer keys and 100 calls through function pointers.
+// irreducible work in plain C++ over arrays of one-line sprite records: M tween evaluations,
+// the M moved sprites' matrices composed with their cached parents' and their quads redone, the
+// last frame's order checked in one pass, N draw entries written in that order and 100 calls
+// through function pointers.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -110,7 +113,13 @@ void BM_RoomFrame(benchmark::State& state) {
     state.counters["quads_redone"] =
         static_cast<double>(SpriteRenderer::QuadRefreshes() - refreshes) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RoomFrame)->Args({300, 50})->Args({3000, 500})->Args({10000, 2000})->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomFrame)
+    ->Args({300, 50})
+    ->Args({1000, 200})
+    ->Args({3000, 500})
+    ->Args({10000, 2000})
+    ->Args({30000, 6000})
+    ->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
 // The fixed cost of a frame: the engine's step over a scene of one camera and nothing else.
 void BM_EmptyFrame(benchmark::State& state) {
@@ -119,61 +128,97 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
-struct Matrix {
-    float m[12];  // 3 x 4, rows
+// A 2D affine matrix: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 };
 
-Matrix Compose(const Matrix& a, const Matrix& b) {
-    Matrix r;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 4; ++j) {
-            float s = a.m[i * 4] * b.m[j] + a.m[i * 4 + 1] * b.m[4 + j] + a.m[i * 4 + 2] * b.m[8 + j];
-            r.m[i * 4 + j] = s + (j == 3 ? a.m[i * 4 + 3] : 0.f);
-        }
-    return r;
+Affine Compose(const Affine& p, const Affine& l) {
+    return {p.a * l.a + p.c * l.b, p.b * l.a + p.d * l.b, p.a * l.c + p.c * l.d, p.b * l.c + p.d * l.d,
+            p.a * l.tx + p.c * l.ty + p.tx, p.b * l.tx + p.d * l.ty + p.ty};
 }
+
+// One sprite's draw inputs in one cache line: its world quad, uvs, tint, texture and sort key.
+struct alignas(64) SpriteRecord {
+    float x[4], y[4];
+    float u0, v0, u1, v1;
+    std::uint32_t color;
+    std::uint32_t texture;
+    std::uint64_t key;
+};
+static_assert(sizeof(SpriteRecord) == 64);
+
+// What a frame hands to drawing: a record and its place in the frame.
+struct DrawEntry {
+    std::uint32_t record;
+    std::uint32_t sequence;
+};
 
 int sink = 0;
 void Heard() { ++sink; }
 
+// The frame's irreducible work over plain arrays: the M moved sprites' tweens evaluated, their
+// matrices composed with their cached parents' and their quads redone; the last frame's order
+// checked in one pass over the keys; N draw entries written in that order; 100 calls through
+// function pointers.
 void BM_RoomBaseline(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0)), m = static_cast<size_t>(state.range(1));
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> u(-9, 9);
     struct Tw {
-        float from[3], to[3];
+        float from[2], to[2];
         float t = 0;
     };
     std::vector<Tw> tweens(m);
     for (auto& t : tweens)
-        for (int k = 0; k < 3; ++k) t.from[k] = u(rng), t.to[k] = u(rng);
-    std::vector<float> local(n * 3);
-    for (auto& v : local) v = u(rng);
-    std::vector<Matrix> parents(8, Matrix{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}});
-    std::vector<Matrix> world(n);
-    std::vector<std::uint64_t> keys(n);
+        for (int k = 0; k < 2; ++k) t.from[k] = u(rng), t.to[k] = u(rng);
+    std::vector<Affine> parents(8);
+    for (size_t g = 0; g < parents.size(); ++g) parents[g].tx = static_cast<float>(g) * 0.01f;
+    std::vector<SpriteRecord> records(n);
+    for (size_t i = 0; i < n; ++i) {
+        SpriteRecord& r = records[i];
+        const float px = u(rng), py = u(rng);
+        const float lx[4] = {-0.16f, -0.16f, 0.16f, 0.16f}, ly[4] = {-0.16f, 0.16f, 0.16f, -0.16f};
+        for (int k = 0; k < 4; ++k) r.x[k] = px + lx[k], r.y[k] = py + ly[k];
+        r.u0 = r.v0 = 0, r.u1 = r.v1 = 1;
+        r.color = 0xffffffffu;
+        r.texture = static_cast<std::uint32_t>(i % 4);
+        r.key = static_cast<std::uint64_t>(i % 7) << 32;
+    }
+    // The kept order: by key, then by index (creation order).
+    std::vector<std::uint32_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return records[a].key < records[b].key; });
+    std::vector<DrawEntry> entries(n);
     std::vector<void (*)()> calls(Listeners, &Heard);
+    std::uint32_t sequence = 0;
     for (auto _ : state) {
         for (size_t i = 0; i < m; ++i) {
             Tw& t = tweens[i];
             t.t += Step / 1.5f;
             if (t.t > 2) t.t -= 2;
-            float k = t.t < 1 ? t.t : 2 - t.t;
-            for (int c = 0; c < 3; ++c) local[i * 3 + c] = t.from[c] + (t.to[c] - t.from[c]) * k;
+            const float k = t.t < 1 ? t.t : 2 - t.t;
+            Affine local;
+            local.tx = t.from[0] + (t.to[0] - t.from[0]) * k;
+            local.ty = t.from[1] + (t.to[1] - t.from[1]) * k;
+            const Affine w = Compose(parents[i % parents.size()], local);
+            SpriteRecord& r = records[i];
+            const float lx[4] = {-0.16f, -0.16f, 0.16f, 0.16f}, ly[4] = {-0.16f, 0.16f, 0.16f, -0.16f};
+            for (int c = 0; c < 4; ++c) {
+                r.x[c] = w.a * lx[c] + w.c * ly[c] + w.tx;
+                r.y[c] = w.b * lx[c] + w.d * ly[c] + w.ty;
+            }
         }
-        for (size_t i = 0; i < n; ++i) {
-            Matrix l{{1, 0, 0, local[i * 3], 0, 1, 0, local[i * 3 + 1], 0, 0, 1, local[i * 3 + 2]}};
-            world[i] = Compose(parents[i % parents.size()], l);
-            keys[i] =
-                static_cast<std::uint64_t>(i % 7) << 40 | static_cast<std::uint32_t>(std::lround(world[i].m[11] * 1000)) << 8 | (i & 0xff);
-        }
-        std::sort(keys.begin(), keys.end());
+        bool kept = true;
+        for (size_t i = 1; i < n; ++i) kept &= records[order[i - 1]].key <= records[order[i]].key;
+        if (!kept) std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return records[a].key < records[b].key; });
+        for (size_t i = 0; i < n; ++i) entries[i] = {order[i], sequence++};
         for (auto* f : calls) f();
-        benchmark::DoNotOptimize(world.data());
-        benchmark::DoNotOptimize(keys.data());
+        benchmark::DoNotOptimize(records.data());
+        benchmark::DoNotOptimize(entries.data());
     }
 }
-BENCHMARK(BM_RoomBaseline)->Args({300, 50})->Args({3000, 500})->Args({10000, 2000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomBaseline)->Args({300, 50})->Args({1000, 200})->Args({3000, 500})->Args({10000, 2000})->Args({30000, 6000})->Unit(benchmark::kMicrosecond);
 
 using kesh::bench::RatioReporter;
 
@@ -183,15 +228,25 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const char* sizes[] = {"300/50", "3000/500", "10000/2000"};
-    for (const char* size : sizes) {
-        auto room = reporter.seconds.find(std::string("BM_RoomFrame/") + size + "/iterations:600");
-        auto base = reporter.seconds.find(std::string("BM_RoomBaseline/") + size);
-        if (room == reporter.seconds.end() || base == reporter.seconds.end() || base->second <= 0) continue;
-        // Both are reported in microseconds.
-        std::printf("room %-11s %10.1f us a frame  %6.2fx the plain-array baseline (%.1f us)\n", size, room->second,
-                    room->second / base->second, base->second);
+    struct Size {
+        const char* name;
+        int sprites;
+    };
+    const Size sizes[] = {{"300/50", 300}, {"1000/200", 1000}, {"3000/500", 3000}, {"10000/2000", 10000}, {"30000/6000", 30000}};
+    double lowest = 0, highest = 0;
+    for (const Size& size : sizes) {
+        auto room = reporter.cpu.find(std::string("BM_RoomFrame/") + size.name + "/iterations:600");
+        auto base = reporter.cpu.find(std::string("BM_RoomBaseline/") + size.name);
+        if (room == reporter.cpu.end() || base == reporter.cpu.end() || base->second <= 0) continue;
+        // Both are CPU times in microseconds.
+        const double perSprite = room->second * 1000 / size.sprites;
+        std::printf("room %-11s %10.1f us CPU a frame  %6.2fx the irreducible work (%.1f us)  %6.1f ns a sprite\n", size.name,
+                    room->second, room->second / base->second, base->second, perSprite);
+        if (size.sprites < 1000) continue;
+        lowest = lowest == 0 ? perSprite : std::min(lowest, perSprite);
+        highest = std::max(highest, perSprite);
     }
+    if (lowest > 0) std::printf("CPU time a sprite from 1,000 to 30,000 sprites: highest %.2fx the lowest\n", highest / lowest);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -60,6 +61,13 @@ struct HookList {
     }
 };
 
+// A run of destructions whose roots leave their scenes' lists together at the end: until then a
+// destroyed root stays in its list, dead and inactive, its memory kept.
+struct RootBatch {
+    std::vector<Scene*> scenes;
+    std::vector<GameObject*> toFree;
+};
+
 struct LifeStateAll {
     HookList update{&MonoBehaviour::LifeState::updateSlot};
     HookList late{&MonoBehaviour::LifeState::lateSlot};
@@ -67,6 +75,7 @@ struct LifeStateAll {
     std::vector<MonoBehaviour*> pendingStart;
     std::vector<Ptr<Object>> pendingDestroy;
     std::unordered_map<const Object*, std::unique_ptr<Object>> owned;
+    RootBatch* batch = nullptr;  // the innermost open one
 };
 
 LifeStateAll& S() {
@@ -111,12 +120,45 @@ void DestroyGameObjectNow(GameObject* root) {
         Scheduler::StopAllOf(go);
         Timers::Cancel(go);
     }
-    EngineAccess::Unlink(root->transform());
+    RootBatch* batch = S().batch;
+    Scene* rootScene = root->transform()->parent() ? nullptr : EngineAccess::RootScene(root);
+    const bool deferred = batch && rootScene;
+    if (deferred) {
+        if (std::find(batch->scenes.begin(), batch->scenes.end(), rootScene) == batch->scenes.end()) batch->scenes.push_back(rootScene);
+    } else {
+        EngineAccess::Unlink(root->transform());
+    }
     for (GameObject* go : order) {
         for (auto& c : go->Components()) EngineAccess::Kill(c);
         EngineAccess::Kill(go);
     }
+    if (deferred) {
+        batch->toFree.insert(batch->toFree.end(), order.begin(), order.end());
+        return;
+    }
     for (GameObject* go : order) EngineAccess::Free<Lifecycle>(go);
+}
+
+// Runs `destroy` with a batch open: the dead roots leave their lists in one pass per scene, then
+// their memory goes.
+template <class F>
+void WithRootBatch(F&& destroy) {
+    RootBatch batch;
+    RootBatch* outer = std::exchange(S().batch, &batch);
+    destroy();
+    S().batch = outer;
+    StructureVersion::Bump();
+    for (Scene* scene : batch.scenes) {
+        // A scene removed meanwhile (by a handler that unloaded it) has no list to rewrite.
+        const bool listed = scene == SceneList::Templates() || std::any_of(SceneList::All().begin(), SceneList::All().end(),
+                                                                           [scene](const auto& s) { return s.get() == scene; });
+        if (!listed) continue;
+        std::erase_if(scene->roots, [](GameObject* go) { return !go->IsAlive(); });
+    }
+    for (GameObject* go : batch.toFree) {
+        if (!go->transform()->parent()) EngineAccess::RootScene(go) = nullptr;
+        EngineAccess::Free<Lifecycle>(go);
+    }
 }
 
 void DestroyComponentNow(Component* c) {
@@ -213,13 +255,28 @@ void Lifecycle::RunLateUpdate() {
 
 void Lifecycle::ProcessDestroys() {
     auto& pending = S().pendingDestroy;
-    while (!pending.empty()) {
-        auto batch = std::move(pending);
-        pending.clear();
-        for (auto& p : batch)
-            if (Object* o = p.get()) DestroyNow(o);
-    }
+    if (pending.empty()) return;
+    WithRootBatch([&pending] {
+        while (!pending.empty()) {
+            auto batch = std::move(pending);
+            pending.clear();
+            for (auto& p : batch)
+                if (Object* o = p.get()) DestroyNow(o);
+        }
+    });
 }
+
+namespace {
+// Destroys the objects now, one after another as DestroyImmediate does, in one batch.
+void DestroyAllOf(const std::vector<GameObject*>& objects) {
+    // A copy: the list may be a scene's own, which the batch rewrites.
+    std::vector<Ptr<GameObject>> list(objects.begin(), objects.end());
+    WithRootBatch([&list] {
+        for (auto& go : list)
+            if (GameObject* g = go.get()) DestroyNow(g);
+    });
+}
+}  // namespace
 
 Object* Lifecycle::Adopt(std::unique_ptr<Object> object) {
     Object* raw = object.get();
@@ -238,12 +295,8 @@ void Lifecycle::Internal_Free(Object* object) {
 }
 
 void Lifecycle::DestroyAllNow() {
-    for (auto& scene : SceneList::All()) {
-        auto roots = scene->roots;
-        for (GameObject* r : roots) DestroyNow(r);
-    }
-    auto templates = SceneList::Templates()->roots;
-    for (GameObject* r : templates) DestroyNow(r);
+    for (auto& scene : SceneList::All()) DestroyAllOf(scene->roots);
+    DestroyAllOf(SceneList::Templates()->roots);
     ProcessDestroys();
     S().pendingStart.clear();
     S().owned.clear();

@@ -94,11 +94,13 @@ void Transform::DetachChildren() {
 
 void Transform::Internal_Unlink() {
     StructureVersion::Bump();
+    // Each is listed once: the search stops at it.
     if (parentTransform) {
-        std::erase(parentTransform->children, this);
+        auto& list = parentTransform->children;
+        if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) list.erase(it);
         parentTransform = nullptr;
     } else if (Scene* s = EngineAccess::RootScene(gameObject())) {
-        std::erase(s->roots, gameObject());
+        if (auto it = std::find(s->roots.begin(), s->roots.end(), gameObject()); it != s->roots.end()) s->roots.erase(it);
         EngineAccess::RootScene(gameObject()) = nullptr;
     }
     Internal_MarkWorldDirty(true);

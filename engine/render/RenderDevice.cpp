@@ -4,14 +4,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <unordered_set>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
 #include "engine/render/Light2D.h"
@@ -54,6 +57,12 @@ struct DeviceState {
     std::vector<int> hooks;
     int shotCounter = 0, captures = 0;
     bool shotRequested = false;
+    // Window runs: CPU time of each frame per scene, for the figures logged at shutdown.
+    struct FrameCpu {
+        std::vector<float> thread, driver, process;  // ms: the game's thread, its time in drawing calls, all threads
+    };
+    std::map<std::string, FrameCpu> frameCpu;
+    double lastThread = -1, lastProcess = -1;
 };
 
 DeviceState& D() {
@@ -562,11 +571,55 @@ void CaptureRequested() {
     Screenshot::CaptureToFolder(name);
 }
 
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// One frame's CPU time, from the end of the last frame's drawing to the end of this one's.
+void NoteFrameCpu(double driverMs) {
+    auto& d = D();
+    const double thread = CpuMs(CLOCK_THREAD_CPUTIME_ID), process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    if (d.lastThread >= 0) {
+        Scene* scene = SceneList::ActiveIfAny();
+        auto& f = d.frameCpu[scene ? scene->name : std::string()];
+        f.thread.push_back(static_cast<float>(thread - d.lastThread));
+        f.driver.push_back(static_cast<float>(driverMs));
+        f.process.push_back(static_cast<float>(process - d.lastProcess));
+    }
+    d.lastThread = thread;
+    d.lastProcess = process;
+}
+
+float Median(std::vector<float> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void LogFrameCpu() {
+    for (auto& [scene, f] : D().frameCpu) {
+        std::vector<float> own(f.thread.size());
+        for (size_t i = 0; i < own.size(); ++i) own[i] = f.thread[i] - f.driver[i];
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "render: frame CPU in %s: %zu frames, median ms: game thread %.3f, own %.3f, drawing calls %.3f, all threads %.3f",
+                      scene.empty() ? "(no scene)" : scene.c_str(), f.thread.size(), Median(f.thread), Median(own), Median(f.driver),
+                      Median(f.process));
+        Debug::Log(line);
+    }
+    D().frameCpu.clear();
+    D().lastThread = D().lastProcess = -1;
+}
+
 void RenderPhase() {
     RenderDevice::BuildFrame(DrawList::Current());
     if (D().window) {
+        const double before = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         RenderDevice::Rasterise(DrawList::Current());
         Present();
+        NoteFrameCpu(CpuMs(CLOCK_THREAD_CPUTIME_ID) - before);
     }
     CaptureRequested();
 }
@@ -586,6 +639,7 @@ void ModuleBeforeShutdown() {
 }
 
 void ModuleShutdown() {
+    LogFrameCpu();
     for (int id : D().hooks) Engine::RemoveHook(id);
     D().hooks.clear();
     DrawList::Current().Clear();

@@ -18,9 +18,40 @@ KESH_TYPE(kesh::Renderer) {
 namespace kesh {
 
 namespace {
-std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> all;
-    return all;
+// Every live renderer in creation order. A destroyed one leaves a hole, found through its life
+// slot; holes are closed in one pass once they are half the list, or when the list is read.
+struct RendererRegistry {
+    std::vector<Renderer*> all;
+    std::vector<std::uint32_t> slotByLife;  // index into `all`, per life slot
+    size_t holes = 0;
+
+    void Add(Renderer* r) {
+        const std::uint32_t life = r->Life().index;
+        if (life >= slotByLife.size()) slotByLife.resize(std::max<size_t>(life + 1, slotByLife.size() * 2));
+        slotByLife[life] = static_cast<std::uint32_t>(all.size());
+        all.push_back(r);
+    }
+    void Remove(const Renderer* r) {
+        all[slotByLife[r->Life().index]] = nullptr;
+        ++holes;
+        if (holes * 2 >= all.size()) Close();
+    }
+    void Close() {
+        if (holes == 0) return;
+        size_t w = 0;
+        for (Renderer* r : all) {
+            if (!r) continue;
+            slotByLife[r->Life().index] = static_cast<std::uint32_t>(w);
+            all[w++] = r;
+        }
+        all.resize(w);
+        holes = 0;
+    }
+};
+
+RendererRegistry& Registry() {
+    static RendererRegistry registry;
+    return registry;
 }
 }  // namespace
 
@@ -32,14 +63,17 @@ struct Renderer::Extras {
     std::string layerName;
 };
 
-Renderer::Renderer() { Registry().push_back(this); }
+Renderer::Renderer() { Registry().Add(this); }
 
 Renderer::~Renderer() {
-    std::erase(Registry(), this);
+    Registry().Remove(this);
     ++removals;
 }
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+    Registry().Close();
+    return Registry().all;
+}
 
 Renderer::Extras& Renderer::Extra() const {
     if (!extras) extras = std::make_unique<Extras>();

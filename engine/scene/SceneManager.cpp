@@ -38,8 +38,9 @@ SceneManagerState& S() {
 std::string SceneFile(std::string_view name) { return S().folder + "/" + std::string(name) + ".json"; }
 
 void UnloadNow(Scene* scene) {
-    auto roots = scene->roots;
-    for (GameObject* r : roots) DestroyImmediate(r);
+    // Destroyed together: their scene's list is rewritten once, not once for each.
+    for (GameObject* r : scene->roots) Destroy(r);
+    Lifecycle::ProcessDestroys();
     scene->isLoaded = false;
     SceneManager::sceneUnloaded.Invoke(scene);
     SceneList::Remove(scene);

@@ -2,6 +2,7 @@
 #include "engine/time/Routine.h"
 
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -121,19 +122,31 @@ bool Routine::Tick(Phase phase) {
 // ---- scheduler ------------------------------------------------------------------------------
 
 namespace {
+// A started routine. Entries of one owner are linked to each other, so that stopping an owner's
+// routines visits only those; the id table finds one by id.
 struct Running {
     int id = 0;
     Routine routine;
     Ptr<Object> owner;
-    bool hasOwner = false;
+    const Object* ownerKey = nullptr;  // the owner's address when started (null: no owner)
+    Running* prevOfOwner = nullptr;
+    Running* nextOfOwner = nullptr;
     bool stopped = false;
     bool executing = false;
+    bool retired = false;  // out of the tables, its frame gone; the slot waits for the next compaction
 };
 
 struct SchedulerState {
     std::vector<std::unique_ptr<Running>> running;
+    std::unordered_map<int, Running*> byId;
+    std::unordered_map<const Object*, Running*> byOwner;  // the first of each owner's routines
     int nextId = 1;
+    int live = 0;     // started and not stopped
+    size_t retired = 0;
     bool ticking = false;
+    // Inside a walk of the entries: a routine's frame ending may start or stop others, but the
+    // slots stay where they are until the walk is over.
+    int walking = 0;
 };
 
 SchedulerState& S() {
@@ -142,32 +155,90 @@ SchedulerState& S() {
 }
 
 Running* FindRunning(int id) {
-    for (auto& r : S().running)
-        if (r->id == id && !r->stopped) return r.get();
-    return nullptr;
+    auto& s = S();
+    auto it = s.byId.find(id);
+    return it != s.byId.end() && !it->second->stopped ? it->second : nullptr;
 }
 
+void MarkStopped(Running* r) {
+    if (r->stopped) return;
+    r->stopped = true;
+    --S().live;
+}
+
+// Takes a stopped routine that is not running out of the tables and ends its frame.
+void Retire(Running* r) {
+    auto& s = S();
+    if (r->retired) return;
+    r->retired = true;
+    ++s.retired;
+    s.byId.erase(r->id);
+    if (r->ownerKey) {
+        if (r->prevOfOwner) {
+            r->prevOfOwner->nextOfOwner = r->nextOfOwner;
+        } else {
+            auto it = s.byOwner.find(r->ownerKey);
+            if (r->nextOfOwner) it->second = r->nextOfOwner;
+            else s.byOwner.erase(it);
+        }
+        if (r->nextOfOwner) r->nextOfOwner->prevOfOwner = r->prevOfOwner;
+        r->prevOfOwner = r->nextOfOwner = nullptr;
+    }
+    // The frame's locals go now, as when the entry itself went.
+    Routine gone = std::move(r->routine);
+    r->owner.reset();
+}
+
+// Drops retired slots once they are at least half the list, so that each costs O(1) on average.
+void CompactIfSparse() {
+    auto& s = S();
+    if (s.ticking || s.walking > 0 || s.retired == 0 || s.retired * 2 < s.running.size()) return;
+    std::erase_if(s.running, [](const std::unique_ptr<Running>& r) { return r->retired; });
+    s.retired = 0;
+}
+
+void RetireIfIdle(Running* r) {
+    if (!S().ticking && r->stopped && !r->executing) Retire(r);
+}
+
+// After a pass: every stopped routine that is not running leaves the tables.
 void Sweep() {
-    auto& v = S().running;
-    std::erase_if(v, [](const std::unique_ptr<Running>& r) { return r->stopped && !r->executing; });
+    auto& s = S();
+    ++s.walking;
+    for (size_t i = 0; i < s.running.size(); ++i)
+        if (Running* r = s.running[i].get(); r->stopped && !r->executing) Retire(r);
+    --s.walking;
+    CompactIfSparse();
 }
 
 RoutineHandle StartRunning(Routine routine, Ptr<Object> owner, bool hasOwner) {
     if (!routine.Valid()) return {};
+    auto& s = S();
     auto r = std::make_unique<Running>();
-    r->id = S().nextId++;
+    r->id = s.nextId++;
     r->routine = std::move(routine);
     r->owner = owner;
-    r->hasOwner = hasOwner;
+    r->ownerKey = hasOwner ? EngineAccess::Raw(&r->owner) : nullptr;
     Running* raw = r.get();
-    S().running.push_back(std::move(r));
+    s.running.push_back(std::move(r));
+    s.byId[raw->id] = raw;
+    if (raw->ownerKey) {
+        auto [it, added] = s.byOwner.try_emplace(raw->ownerKey, raw);
+        if (!added) {
+            raw->nextOfOwner = it->second;
+            it->second->prevOfOwner = raw;
+            it->second = raw;
+        }
+    }
+    ++s.live;
     int id = raw->id;
     // The first segment runs inside the call, as the engine the content was made for does.
     raw->executing = true;
     raw->routine.Begin();
     raw->executing = false;
-    if (raw->routine.Done()) raw->stopped = true;
-    if (!S().ticking) Sweep();
+    if (raw->routine.Done()) MarkStopped(raw);
+    RetireIfIdle(raw);
+    CompactIfSparse();
     return RoutineHandle(id);
 }
 
@@ -191,25 +262,38 @@ RoutineHandle Scheduler::Start(Routine routine, Ptr<Object> owner) {
 }
 
 void Scheduler::Stop(const RoutineHandle& handle) {
-    if (Running* r = FindRunning(handle.Id())) r->stopped = true;
-    if (!S().ticking) Sweep();
+    if (Running* r = FindRunning(handle.Id())) {
+        MarkStopped(r);
+        RetireIfIdle(r);
+    }
+    CompactIfSparse();
 }
 
 void Scheduler::StopAllOf(const Object* owner) {
     if (!owner) return;
-    for (auto& r : S().running)
-        if (r->hasOwner && EngineAccess::Raw(&r->owner) == owner) r->stopped = true;
-    if (!S().ticking) Sweep();
+    auto& s = S();
+    auto it = s.byOwner.find(owner);
+    if (it == s.byOwner.end()) return;
+    // Marked first, then retired: retiring unlinks entries from the chain being walked.
+    for (Running* r = it->second; r; r = r->nextOfOwner) MarkStopped(r);
+    if (!s.ticking) {
+        ++s.walking;
+        // Retiring one may end others of the chain (its frame's locals run): start again from the
+        // chain's head until no idle entry is left in it.
+        for (auto found = s.byOwner.find(owner); found != s.byOwner.end(); found = s.byOwner.find(owner)) {
+            Running* r = found->second;
+            while (r && !(r->stopped && !r->executing)) r = r->nextOfOwner;
+            if (!r) break;
+            Retire(r);
+        }
+        --s.walking;
+    }
+    CompactIfSparse();
 }
 
 bool Scheduler::IsRunning(const RoutineHandle& handle) { return handle.Id() != 0 && FindRunning(handle.Id()) != nullptr; }
 
-int Scheduler::RunningCount() {
-    int n = 0;
-    for (auto& r : S().running)
-        if (!r->stopped) ++n;
-    return n;
-}
+int Scheduler::RunningCount() { return S().live; }
 
 RoutineHandle Scheduler::Delay(float seconds, Ptr<Object> owner, std::function<void()> callback, bool unscaled) {
     return Start(DelayRoutine(seconds, unscaled, std::move(callback)), owner);
@@ -228,14 +312,14 @@ void Scheduler::Internal_Tick(Routine::Phase phase) {
     for (size_t i = 0; i < count; ++i) {
         Running* r = s.running[i].get();
         if (r->stopped) continue;
-        if (r->hasOwner && !r->owner) {
-            r->stopped = true;
+        if (r->ownerKey && !r->owner) {
+            MarkStopped(r);
             continue;
         }
         r->executing = true;
         bool finished = r->routine.Tick(phase);
         r->executing = false;
-        if (finished) r->stopped = true;
+        if (finished) MarkStopped(r);
     }
     if (outer) {
         s.ticking = false;
@@ -244,7 +328,12 @@ void Scheduler::Internal_Tick(Routine::Phase phase) {
 }
 
 void Scheduler::Internal_Clear() {
-    S().running.clear();
+    auto& s = S();
+    s.byId.clear();
+    s.byOwner.clear();
+    s.running.clear();
+    s.live = 0;
+    s.retired = 0;
 }
 
 }  // namespace kesh

@@ -1,6 +1,8 @@
 #include "engine/core/EngineAccess.h"
 #include "engine/time/Timers.h"
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
@@ -9,6 +11,8 @@
 namespace kesh {
 
 namespace {
+// A pending call. The entries of one target are linked to each other, so that what asks about a
+// target visits only its own entries.
 struct Entry {
     Ptr<Object> target;
     const Object* raw = nullptr;
@@ -17,10 +21,13 @@ struct Entry {
     float rate = -1;
     long long addedPass = 0;
     bool cancelled = false;
+    Entry* prevOfTarget = nullptr;
+    Entry* nextOfTarget = nullptr;
 };
 
 struct TimerState {
-    std::vector<Entry> entries;
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::unordered_map<const Object*, Entry*> byTarget;  // the first of each target's entries
     long long pass = 0;
 };
 
@@ -28,46 +35,72 @@ TimerState& S() {
     static TimerState s;
     return s;
 }
+
+Entry* FirstOf(const Object* target) {
+    auto it = S().byTarget.find(target);
+    return it == S().byTarget.end() ? nullptr : it->second;
+}
+
+void Unlink(Entry& e) {
+    auto& s = S();
+    if (e.prevOfTarget) {
+        e.prevOfTarget->nextOfTarget = e.nextOfTarget;
+    } else {
+        auto it = s.byTarget.find(e.raw);
+        if (e.nextOfTarget) it->second = e.nextOfTarget;
+        else s.byTarget.erase(it);
+    }
+    if (e.nextOfTarget) e.nextOfTarget->prevOfTarget = e.prevOfTarget;
+    e.prevOfTarget = e.nextOfTarget = nullptr;
+}
 }  // namespace
 
 void Timers::Add(Ptr<Object> target, std::string_view method, float delay, float rate) {
     if (!target) return;
-    Entry e;
-    e.raw = target.get();
-    e.target = target;
-    e.method = std::string(method);
-    e.due = EngineAccess::State<Time>().time + (delay > 0 ? delay : 0);
-    e.rate = rate;
-    e.addedPass = S().pass;
-    S().entries.push_back(std::move(e));
+    auto& s = S();
+    auto e = std::make_unique<Entry>();
+    e->raw = target.get();
+    e->target = target;
+    e->method = std::string(method);
+    e->due = EngineAccess::State<Time>().time + (delay > 0 ? delay : 0);
+    e->rate = rate;
+    e->addedPass = s.pass;
+    Entry* raw = e.get();
+    s.entries.push_back(std::move(e));
+    auto [it, added] = s.byTarget.try_emplace(raw->raw, raw);
+    if (!added) {
+        raw->nextOfTarget = it->second;
+        it->second->prevOfTarget = raw;
+        it->second = raw;
+    }
 }
 
 void Timers::Cancel(const Object* target) {
-    for (auto& e : S().entries)
-        if (e.raw == target) e.cancelled = true;
+    for (Entry* e = FirstOf(target); e; e = e->nextOfTarget) e->cancelled = true;
 }
 
 void Timers::Cancel(const Object* target, std::string_view method) {
-    for (auto& e : S().entries)
-        if (e.raw == target && e.method == method) e.cancelled = true;
+    for (Entry* e = FirstOf(target); e; e = e->nextOfTarget)
+        if (e->method == method) e->cancelled = true;
 }
 
 bool Timers::IsPending(const Object* target) {
-    for (auto& e : S().entries)
-        if (e.raw == target && !e.cancelled && e.target) return true;
+    for (Entry* e = FirstOf(target); e; e = e->nextOfTarget)
+        if (!e->cancelled && e->target) return true;
     return false;
 }
 
 bool Timers::IsPending(const Object* target, std::string_view method) {
-    for (auto& e : S().entries)
-        if (e.raw == target && e.method == method && !e.cancelled && e.target) return true;
+    for (Entry* e = FirstOf(target); e; e = e->nextOfTarget)
+        if (e->method == method && !e->cancelled && e->target) return true;
     return false;
 }
 
 int Timers::PendingCount() {
+    // Entries whose target died are counted until a pass drops them; the count leaves them out.
     int n = 0;
     for (auto& e : S().entries)
-        if (!e.cancelled && e.target) ++n;
+        if (!e->cancelled && e->target) ++n;
     return n;
 }
 
@@ -78,21 +111,30 @@ void Timers::Internal_Tick() {
     // Calls may add entries; walk by index over the entries that existed before this pass.
     size_t count = s.entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (s.entries[i].cancelled || s.entries[i].addedPass >= pass) continue;
-        if (!s.entries[i].target) {
-            s.entries[i].cancelled = true;
+        Entry& e = *s.entries[i];
+        if (e.cancelled || e.addedPass >= pass) continue;
+        if (!e.target) {
+            e.cancelled = true;
             continue;
         }
-        if (s.entries[i].due > now + 1e-9) continue;
-        Object* target = s.entries[i].target.get();
-        std::string method = s.entries[i].method;
-        if (s.entries[i].rate > 0) s.entries[i].due += s.entries[i].rate;
-        else s.entries[i].cancelled = true;
+        if (e.due > now + 1e-9) continue;
+        Object* target = e.target.get();
+        std::string method = e.method;
+        if (e.rate > 0) e.due += e.rate;
+        else e.cancelled = true;
         InvokeMethod(*target, method);
     }
-    std::erase_if(s.entries, [](const Entry& e) { return e.cancelled || !e.target; });
+    std::erase_if(s.entries, [](const std::unique_ptr<Entry>& e) {
+        if (e->target && !e->cancelled) return false;
+        Unlink(*e);
+        return true;
+    });
 }
 
-void Timers::Internal_Clear() { S().entries.clear(); }
+void Timers::Internal_Clear() {
+    auto& s = S();
+    s.byTarget.clear();
+    s.entries.clear();
+}
 
 }  // namespace kesh
