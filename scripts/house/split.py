@@ -135,29 +135,38 @@ def type_of_header_chunk(chunk, owner):
 
 def type_of_source_chunk(chunk, owner):
     text = "\n".join(l for l in chunk if not l.lstrip().startswith("//"))
-    m = re.search(r"\b([A-Za-z_][A-Za-z0-9_]*)::(?:~?[A-Za-z_][A-Za-z0-9_]*|operator)", text)
+    m = re.search(r"\b([A-Za-z_][A-Za-z0-9_]*)::(?:~?[A-Za-z_][A-Za-z0-9_]*\s*\(|operator)", text)
     if not m or m.group(1) not in owner:
         sys.exit("split: source piece of no listed type:\n" + "\n".join(chunk))
     return m.group(1)
 
 
 ROOT = pathlib.Path(".")
+# Names every file of the tree shares, which tell nothing about what an include is for.
+COMMON = {"kesh", "world", "std", "detail", "Keshgame", "KeshGame", "Tween", "operator"}
 
 
-def declared_in(path):
-    """The types and functions a header of the tree declares, besides its own name."""
+def declared_in(path, depth=0):
+    """The types, functions and namespaces a header of the tree declares (with depth > 0, also
+    those of the tree's headers it includes, that many levels down)."""
     f = ROOT / path
     if not f.exists():
         return []
     text = f.read_text()
-    names = re.findall(r"^\s*(?:class|struct|enum class|enum|using)\s+([A-Za-z_][A-Za-z0-9_]*)", text, re.M)
+    names = re.findall(r"^\s*(?:class|struct|enum class|enum|using|namespace)\s+([A-Za-z_][A-Za-z0-9_]*)", text, re.M)
     names += re.findall(r"^(?:inline\s+)?[A-Za-z_][A-Za-z0-9_:<>*& ]*\s+([A-Za-z_][A-Za-z0-9_]*)\(", text, re.M)
+    names = [n for n in names if n not in COMMON]
+    if depth > 0:
+        for inner in re.findall(r'^#include "([^"]+)"', text, re.M):
+            names += [pathlib.Path(inner).stem] + declared_in(inner, depth - 1)
     return names
 
 
 def wanted_includes(includes, text, provides, skip):
+    """The includes whose header declares a name the text uses; then, for names still unknown,
+    those that bring it in through their own includes."""
     used = words(text)
-    keep = []
+    keep, rest, known = [], [], set(re.findall(r"^\s*(?:class|struct|enum class|enum)\s+(\w+)", text, re.M))
     for inc in includes:
         m = re.match(r'#include\s+([<"])([^">]+)[">]', inc)
         path = m.group(2)
@@ -168,9 +177,17 @@ def wanted_includes(includes, text, provides, skip):
             if any(w in text for w in STD_WORDS.get(key, [])) or key not in STD_WORDS:
                 keep.append(inc)
             continue
-        names = provides.get(path, [pathlib.Path(path).stem]) + declared_in(path)
-        if any(n in used for n in names):
+        direct = set(provides.get(path, [pathlib.Path(path).stem]) + declared_in(path))
+        if direct & used:
             keep.append(inc)
+            known |= direct | set(declared_in(path, 3))
+        else:
+            rest.append((inc, path))
+    for inc, path in rest:
+        deep = set(declared_in(path, 3)) & (used - known)
+        if deep:
+            keep.append(inc)
+            known |= set(declared_in(path, 3))
     return keep
 
 
@@ -228,8 +245,13 @@ def main():
     h_pre, h_body, h_tail, h_ns = split_namespace(header_path.read_text())
     c_pre, c_body, c_tail, c_ns = split_namespace(source_path.read_text())
     h_extra = preamble_blocks(h_pre)
-    if any(l.strip() for l in h_tail):
-        sys.exit("split: the header has code after its namespace")
+    # After the namespace a header may name an enum's values for content (KESH_ENUM_NAMES).
+    header_tails = {}
+    for ch in chunks(h_tail):
+        m = re.match(r"KESH_ENUM_NAMES\((?:\w+::)*(\w+)", ch[0])
+        if not m or m.group(1) not in owner:
+            sys.exit("split: header code after the namespace of no listed type:\n" + "\n".join(ch))
+        header_tails.setdefault(owner[m.group(1)], []).append(ch)
     h_incs = includes_of(h_pre)
     c_incs = [i for i in includes_of(c_pre) if old + ".h" not in i]
 
@@ -248,7 +270,7 @@ def main():
         source_parts[owner[type_of_source_chunk(ch, owner)]].append(ch)
     helper_names = []
     for h in helpers:
-        m = re.search(r"([A-Za-z_][A-Za-z0-9_]*)\s*\(", "\n".join(h))
+        m = re.search(r"([A-Za-z_][A-Za-z0-9_]*)\s*\(", "\n".join(l for l in h if not l.lstrip().startswith("//")))
         helper_names.append(m.group(1) if m else None)
 
     # KESH_TYPE blocks after the namespace.
@@ -299,10 +321,13 @@ def main():
         hname, hns = spec["helpers"]
         helper_header = into + hname + ".h"
         text = "\n\n".join("\n".join(h) for h in shared)
-        for h in shared:
-            if not re.match(r"[A-Za-z_:<>]", h[0]) or h[0].startswith(("struct", "class", "constexpr", "const ")):
+        def inlined(h):
+            first = next(i for i, l in enumerate(h) if not l.lstrip().startswith("//"))
+            if not re.match(r"[A-Za-z_:<>]", h[first]) or h[first].startswith(("struct", "class", "constexpr", "const ")):
                 sys.exit("split: a shared helper that is not a function:\n" + "\n".join(h))
-        body = "\n\n".join("inline " + "\n".join(h) for h in shared)
+            return "\n".join(h[:first] + ["inline " + h[first]] + h[first + 1 :])
+
+        body = "\n\n".join(inlined(h) for h in shared)
         incs = wanted_includes(c_incs + h_incs, text, spec["provides"], set())
         incs += ['#include "%s"' % p for p in spec["helper_includes"]]
         system, local = sort_includes(incs)
@@ -335,6 +360,8 @@ def main():
         for b in extra:
             head += b + [""]
         head += ["namespace %s {" % h_ns, "", htext, "", "}  // namespace %s" % h_ns, ""]
+        for ch in header_tails.get(name, []):
+            head += ch + [""]
         (root / new_headers[name]).parent.mkdir(parents=True, exist_ok=True)
         (root / new_headers[name]).write_text("\n".join(head))
 
