@@ -2,7 +2,13 @@
 
 #include "game/world/events/EventAbstract.h"
 
-#include "game/world/events/SceneEvents.h"
+#include "game/world/events/scene/ComponentControllEvent.h"
+#include "game/world/events/scene/ComponentEvent.h"
+#include "game/world/events/scene/EventsEvent.h"
+#include "game/world/events/scene/MultiEvent.h"
+#include "game/world/events/scene/ObjectControllEvent.h"
+#include "game/world/events/scene/ObjectEvent.h"
+#include "game/world/events/scene/SpriteChangeEvent.h"
 #include "tests/game/world/EventProbe.h"
 #include "tests/support/EngineFixture.h"
 

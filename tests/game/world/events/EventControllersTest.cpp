@@ -1,6 +1,14 @@
 // Event controllers: inputs of the room fire event groups; listeners go with the controller.
 
-#include "game/world/events/EventControllers.h"
+#include "game/world/events/controllers/AnimTimeEventController.h"
+#include "game/world/events/controllers/ButtonEventController.h"
+#include "game/world/events/controllers/ClickEventController.h"
+#include "game/world/events/controllers/MultiSliderController.h"
+#include "game/world/events/controllers/MultiSwitchController.h"
+#include "game/world/events/controllers/SliderEventController.h"
+#include "game/world/events/controllers/SpineEventController.h"
+#include "game/world/events/controllers/SurplusMultiSwitchController.h"
+#include "game/world/events/controllers/ToggleEventController.h"
 
 #include <functional>
 

@@ -1,6 +1,20 @@
 // What each kind of scene event does to the room when fired.
 
-#include "game/world/events/SceneEvents.h"
+#include "game/world/events/scene/AddForceEvent.h"
+#include "game/world/events/scene/AnimEvent.h"
+#include "game/world/events/scene/AnimSliderEvent.h"
+#include "game/world/events/scene/AnimSwitchEvent.h"
+#include "game/world/events/scene/ColorSwitchEvent.h"
+#include "game/world/events/scene/LayerChangeEvent.h"
+#include "game/world/events/scene/PosMoveEvent.h"
+#include "game/world/events/scene/PosSliderEvent.h"
+#include "game/world/events/scene/RotateSliderEvent.h"
+#include "game/world/events/scene/ScaleMoveEvent.h"
+#include "game/world/events/scene/ScaleSliderEvent.h"
+#include "game/world/events/scene/SliderValueEvent.h"
+#include "game/world/events/scene/SpineSkinEvent.h"
+#include "game/world/events/scene/TransIndexEvent.h"
+#include "game/world/events/scene/WindowOpenEvent.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include "engine/time/Timers.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/levels/LevelChangeSeam.h"
-#include "game/world/machines/SceneActions.h"
+#include "game/world/machines/actions/HintAction.h"
 #include "tests/game/world/StateMachineFixture.h"
 
 namespace kesh::test {
