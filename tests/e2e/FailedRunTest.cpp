@@ -94,6 +94,35 @@ TEST_F(FailedRunTest, AWindowRunWithContentErrorsFailsToo) {
     EXPECT_NE(r.output.find("the run failed: 1 content error(s)"), std::string::npos) << r.output;
 }
 
+// A window run with no display to open (none named, or one that is not there) says so and stops
+// before it touches the data folder; the same run headless goes on.
+TEST_F(FailedRunTest, AWindowRunWithoutADisplayStopsWithAClearMessage) {
+    content.Write("Scenes/Main.json", R"({"objects": [{"name": "Good"}]})");
+    const std::string unset = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY ";
+    const std::string game = std::string(KESH_GAME_BINARY) + " --frames 5 --content " + Quote(content.str()) + " --data-dir ";
+    struct Case {
+        const char* what;
+        std::string env;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"no display named", unset, "DISPLAY is not set"},
+        {"a display that is not there", unset + "DISPLAY=:97 ", "DISPLAY=:97"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = data.path() / ("nd" + std::to_string(&c - cases));
+        RunResult r = kesh::test::RunCommand(c.env + game + Quote(dir.string()) + " 2>&1");
+        EXPECT_FALSE(r.signalled) << r.output;
+        EXPECT_EQ(r.exitCode, 5) << r.output;
+        EXPECT_NE(r.output.find("no display could be opened (" + std::string(c.where)), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("run with --headless"), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(dir)) << r.output;
+        RunResult headless = kesh::test::RunCommand(c.env + game + Quote(dir.string()) + " --headless 2>&1");
+        EXPECT_EQ(headless.exitCode, 0) << headless.output;
+    }
+}
+
 // Settings assets: a bad field only warns; an unreadable file or a bad type is one error however
 // often the game asks for the asset (tweens ask every frame), and fails the run.
 TEST_F(FailedRunTest, BadSettingsAssetsAreReportedOnce) {
@@ -160,6 +189,11 @@ TEST_F(FailedRunTest, BadOptionsAreRefusedAndHelpPrintsUsage) {
         {"--fixed-dt 1e40", "bad frame length: '1e40'"},
         {"--fixed-dt ''", "bad frame length: ''"},
         {"--window 0x10", "bad window size: 0x10"},
+        {"--window 800x600junk", "bad window size: 800x600junk"},
+        {"--window 800x", "bad window size: 800x"},
+        {"--window x600", "bad window size: x600"},
+        {"--window 800X600", "bad window size: 800X600"},
+        {"--window 99999999999x600", "bad window size: 99999999999x600"},
         {"--frames", "missing value for --frames"},
         {"--fly", "unknown option: --fly"},
     };
