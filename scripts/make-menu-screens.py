@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the title menu's content: the menu view, the settings window, the end credits view, the
 ending window, the demo end card, the menu scene and the chapter title card scene "LevelStory".
-The art is flat colour panels and text, drawn by the engine; run again after changing this file:
+The menu's picture comes from make-sample-art.py, the rest is colour panels and text drawn by the
+engine; run again after changing this file:
     python3 scripts/make-menu-screens.py
 """
 from ui_content import BRASS, INK, MOSS, NIGHT, PAPER, RUST, WHITE, at, full, image, node, text, write
@@ -61,10 +62,8 @@ def menu_view():
         button("Exit", "Exit", at(-560, -320, 360, 90), view, "UI_MainMenuView", "ClickExit", RUST),
     ]
     backdrop = [
-        node("Backdrop", full(), [image(NIGHT)]),
-        node("Horizon", at(0, -330, 1920, 420), [image([0.18, 0.24, 0.3, 1])]),
-        node("Sun", at(520, 120, 260, 260), [image([0.86, 0.66, 0.36, 1])]),
-        node("Ridge", at(300, -200, 1500, 160), [image([0.09, 0.12, 0.16, 1])]),
+        # The coast at dusk, drawn by make-sample-art.py.
+        node("Backdrop", full(), [image(WHITE, sprite="Images/Sample/MenuPicture")]),
         label("Title", "KESH", 150, at(-560, 340, 800, 180), PAPER),
         label("Subtitle", "a story told in years", 36, at(-560, 240, 800, 60), BRASS),
         # The publishing information, filled in from the service when it answers.
