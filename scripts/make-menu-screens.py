@@ -69,8 +69,10 @@ def menu_view():
         button("Exit", "Exit", at(-560, -320, 360, 90), view, "UI_MainMenuView", "ClickExit", RUST, key="menu_exit"),
     ]
     backdrop = [
-        # The coast at dusk, drawn by make-sample-art.py.
-        node("Backdrop", full(), [image(WHITE, sprite="Images/Sample/MenuPicture")]),
+        # The coast at dusk, drawn by make-sample-art.py in 4 x 4 tiles.
+        node("Backdrop", full(), children=[
+            node("Tile%d-%d" % (r, c), {"anchorMin": [c / 4, 1 - (r + 1) / 4], "anchorMax": [(c + 1) / 4, 1 - r / 4], "sizeDelta": [0, 0]},
+                 [image(WHITE, sprite="Images/Sample/MenuPicture/%d-%d" % (r, c))]) for r in range(4) for c in range(4)]),
         label("Title", "KESH", 150, at(-560, 340, 800, 180), PAPER),
         label("Subtitle", "a story told in years", 36, at(-560, 240, 800, 60), BRASS, key="menu_subtitle"),
         # The publishing information, filled in from the service when it answers.

@@ -797,7 +797,8 @@ def logo():
 
 def menu_picture():
     w, h = 960, 540
-    s, ctx = surface(w, h)
+    s, ctx = surface(w * ROOM_SCALE, h * ROOM_SCALE)
+    ctx.scale(ROOM_SCALE, ROOM_SCALE)
     ctx.set_source(vertical(ctx, 0, h * 0.7, [(0.05, 0.07, 0.15), (0.2, 0.2, 0.36), (0.62, 0.36, 0.36), DUSK]))
     ctx.paint()
     rnd = random.Random(7)
@@ -847,7 +848,7 @@ def menu_picture():
     ctx.rectangle(cx + 10, cy - 24, 14, 12)
     ctx.fill()
     glow(ctx, cx, cy - 18, 50, FLAME, 0.3)
-    save(s, "Sample/MenuPicture")
+    save_tiles(s, "Sample/MenuPicture")  # the menu lays the tiles over the screen
 
 
 def main():

@@ -62,6 +62,7 @@ std::vector<std::string> DocumentedRunCommands() {
     std::set<std::string> commands;
     std::regex span(R"(`((?:[A-Z_]+=\S+ )*\./run(?: [^`]*)?)`)");
     for (auto it = std::sregex_iterator(readme.begin(), readme.end(), span); it != std::sregex_iterator(); ++it) commands.insert((*it)[1]);
+    commands.erase("./run --help");  // runs no game: the help test above covers it
     return {commands.begin(), commands.end()};
 }
 
