@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "tests/e2e/SampleContent.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunCommand.h"
 
@@ -242,6 +243,25 @@ TEST_F(FailedRunTest, BadAndUnfinishedScriptsFailTheRun) {
     RunResult missing = RunHeadless("--script " + Quote(content.str() + "/none.txt"));
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
     EXPECT_NE(missing.output.find("none.txt: cannot read the file"), std::string::npos) << missing.output;
+}
+
+// A table the game needs, missing from the content: New Game names it in a readable error and
+// the run fails with the content errors' exit code.
+TEST_F(FailedRunTest, AMissingChapterTableFailsTheRunNamingIt) {
+    kesh::test::SampleContent sample;
+    ASSERT_TRUE(sample.ready());
+    fs::remove(sample.content() / "Resources/Config/ChapterB.csv");
+    fs::path script = content.Write("new-game.txt",
+                                    "wait for KeshManager/SceneLayer/Menu/NewGame 15\n"
+                                    "wait 0.5\n"
+                                    "click KeshManager/SceneLayer/Menu/NewGame\n"
+                                    "wait 6\n");
+    RunResult r = RunKesh("--headless" + sample.contentArg() + " --scene GameStart --data-dir " + Quote((data.path() / "m").string()) +
+                          " --script " + Quote(script.string()));
+    EXPECT_FALSE(r.signalled) << r.output;
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_EQ(Count(r.output, "the table Config/ChapterB.csv is missing"), 1) << r.output;
+    EXPECT_NE(r.output.find("the run failed: 1 content error(s)"), std::string::npos) << r.output;
 }
 
 // A broken scene in the demo tour: the tour goes on, and the run names the scene and fails.
