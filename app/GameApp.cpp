@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
@@ -34,7 +36,7 @@ std::string UsageText() {
            "  --data-dir DIR    persistent data folder (default: $XDG_DATA_HOME/kesh)\n"
            "  --window WxH      window size (default: 1280x720)\n"
            "  --headless        no window, no audio device, fixed time step\n"
-           "  --frames N        stop after N frames\n"
+           "  --frames N        stop after N frames (headless: 600, or at the end of the script)\n"
            "  --fixed-dt S      frame length of a headless run in seconds (default: 1/60)\n"
            "  --script FILE     injected input steps\n"
            "  --screenshot DIR  folder for PNG captures\n"
@@ -43,7 +45,7 @@ std::string UsageText() {
            "  --dump            print the scene tree after the run\n"
            "  --help            print this text\n"
            "exit codes: 0 success, 1 the run failed, 2 bad options, 3 the run logged content errors or a scene failed to load,\n"
-           "            4 another game is running on the same data folder\n";
+           "            4 another game is running on the same data folder, 5 a window run found no display\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -98,11 +100,18 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--window") {
             if ((v = need(i))) {
+                // Exactly "<width>x<height>", two whole numbers above 0 and nothing after them.
                 int w = 0, h = 0;
-                char x = 0;
-                std::istringstream in(*v);
-                if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0)
-                    o.error = "bad window size: " + *v;
+                const char* b = v->data();
+                const char* e = b + v->size();
+                auto [xAt, ec] = std::from_chars(b, e, w);
+                bool ok = ec == std::errc() && xAt != b && xAt < e && *xAt == 'x';
+                if (ok) {
+                    auto [end, ec2] = std::from_chars(xAt + 1, e, h);
+                    ok = ec2 == std::errc() && end == e && end != xAt + 1;
+                }
+                if (!ok || w <= 0 || h <= 0)
+                    o.error = "bad window size: " + *v + " (width x height, e.g. 1280x720)";
                 else
                     o.windowWidth = w, o.windowHeight = h;
             }
@@ -175,6 +184,26 @@ std::string DumpScenes() {
     return out.str();
 }
 
+std::string NoDisplayReason() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool chosen = asked && *asked;
+    std::string reason;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reason = SDL_GetError();
+    } else {
+        // Left to itself, SDL falls back to drivers that draw nowhere: no window a player sees.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!chosen && (driver == "offscreen" || driver == "dummy" || driver.empty())) reason = "only the " + driver + " video driver is available";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (reason.empty()) return {};
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string where = display && *display ? "DISPLAY=" + std::string(display) : "DISPLAY is not set";
+    if (wayland && *wayland) where += ", WAYLAND_DISPLAY=" + std::string(wayland);
+    return "no display could be opened (" + where + "; " + reason + "); run with --headless to play without a window";
+}
+
 namespace {
 // The engine's default data folder, named here so the lock is taken before the engine starts.
 std::string DataFolder() {
@@ -184,15 +213,53 @@ std::string DataFolder() {
 }
 }  // namespace
 
+namespace {
+int RunGameLogged(const AppOptions& options);
+
+// With a log file, a player's terminal shows only warnings and errors; every line goes to the file.
+int QuietTerminal(const std::string& logFile) {
+    if (!isatty(STDERR_FILENO)) return 0;
+    Debug::SetStderrEnabled(false);
+    std::fprintf(stderr, "log: %s (the terminal shows warnings and errors only)\n", logFile.c_str());
+    return Debug::AddSink([](const LogLine& line) {
+        if (line.type == LogType::Log) return;
+        std::fprintf(stderr, "%s%s\n", line.type == LogType::Error ? "[error] " : "[warning] ", line.text.c_str());
+    });
+}
+}  // namespace
+
 int RunGame(const AppOptions& options) {
-    if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile))
-        std::fprintf(stderr, "cannot open log file %s\n", options.logFile.c_str());
+    int terminalSink = 0;
+    if (!options.logFile.empty()) {
+        if (Debug::SetLogFile(options.logFile))
+            terminalSink = QuietTerminal(options.logFile);
+        else
+            std::fprintf(stderr, "cannot open log file %s\n", options.logFile.c_str());
+    }
+    int code = RunGameLogged(options);
+    if (terminalSink) {
+        Debug::Flush();
+        Debug::RemoveSink(terminalSink);
+        Debug::SetStderrEnabled(true);
+    }
+    return code;
+}
+
+namespace {
+int RunGameLogged(const AppOptions& options) {
     std::optional<Json> projectFile = ReadProject(options.contentDir);
     if (!projectFile) {
         Debug::Flush();
         return 1;
     }
     const Json& project = *projectFile;
+    if (!options.headless) {
+        if (std::string reason = NoDisplayReason(); !reason.empty()) {
+            Debug::LogError(reason);
+            Debug::Flush();
+            return ExitNoDisplay;
+        }
+    }
     EngineConfig config;
     config.contentDir = options.contentDir;
     config.dataDir = options.dataDir.empty() ? DataFolder() : options.dataDir;
@@ -221,9 +288,11 @@ int RunGame(const AppOptions& options) {
     }
     ScriptRunner* script = ScriptRunner::Playing();
     SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnDebugKey));
-    // A headless run needs an end: it stops after its frames (600 by default). A window run
-    // goes on until the player quits or --frames runs out, on the real clock.
-    int frames = options.frames >= 0 ? options.frames : (options.headless ? 600 : -1);
+    // A headless run needs an end: it stops after its frames (600 by default), or when its
+    // script ends (each step has its own time-out). A window run goes on until the player quits
+    // or --frames runs out, on the real clock.
+    int frames = options.frames >= 0 ? options.frames : (options.headless && !script ? 600 : -1);
+    bool untilScriptEnds = options.headless && script && options.frames < 0;
     auto last = std::chrono::steady_clock::now();
     int played = 0;
     for (int i = 0; (frames < 0 || i < frames) && !Application::QuitRequested(); ++i, ++played) {
@@ -237,6 +306,10 @@ int RunGame(const AppOptions& options) {
             PaceFrame(now);
         }
         if (i == 0 && options.lowMemory) EngineAccess::RaiseLowMemory<Application>();
+        if (untilScriptEnds && script->Done()) {
+            ++played;
+            break;
+        }
     }
     if (options.dump) std::fputs(DumpScenes().c_str(), stdout);
     if (script) script->FinishRun(played);
@@ -251,5 +324,6 @@ int RunGame(const AppOptions& options) {
     Engine::Shutdown();
     return code;
 }
+}  // namespace
 
 }  // namespace kesh

@@ -27,9 +27,13 @@ AppOptions ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
 // Exit codes: 0 a clean run; 1 the run failed (a script step, a scene that did not load at
 // start); 2 the arguments were not understood; 3 a headless run in which content failed to load;
-// 4 another game is running on the same data folder (nothing of it was touched).
+// 4 another game is running on the same data folder (nothing of it was touched); 5 a window run
+// found no display to open its window on.
 constexpr int ExitContentErrors = 3;
 constexpr int ExitDataFolderInUse = 4;
+constexpr int ExitNoDisplay = 5;
+// Why a window run has no display to show on; empty when one opens.
+std::string NoDisplayReason();
 // Runs the game; returns the process exit code.
 int RunGame(const AppOptions& options);
 // The scene tree with components, one object a line.

@@ -44,6 +44,11 @@ def localised(name, rect, size, color, oid, align="MiddleCenter"):
     return node(name, rect, [text("", size, color, align), {"type": "LocalizationLabel", "id": oid}])
 
 
+def keyed(value, size, color, key, align="MiddleCenter"):
+    """A text that shows its key's text in the current language (`value` until the tables load)."""
+    return [text(value, size, color, align), {"type": "LocalizationLabel", "fields": {"key": key}}]
+
+
 def call(target, kind, method, arg=None):
     c = {"target": {"ref": target}, "type": kind, "method": method}
     if arg is not None:
@@ -164,7 +169,7 @@ def achievement_window():
              [localised("Text", at(0, 0, 820, 200), 34, INK, detail_label)], oid=detail, scale=[0, 0, 1]),
     ])
     content = node("Panel", at(0, 0, 1500, 820), [image(NIGHT)], [
-        node("Heading", at(0, 330, 1000, 90), [text("Achievements", 56, PAPER)]),
+        node("Heading", at(0, 330, 1000, 90), keyed("Achievements", 56, PAPER, "menu_achievements")),
         wall_node,
         button("Back", "Back", at(0, -350, 280, 80), [call(window, "UI_AchievementWindow", "ClickBack")]),
     ], oid=panel)
@@ -182,7 +187,7 @@ def achievement_pop():
         "child": {"ref": wobble}, "_label": {"ref": label}}}], [
         node("Wobble", full(), [image(BRASS)], [
             node("Badge", at(-300, 0, 100, 100), [image([0.85, 0.64, 0.26, 1])]),
-            node("Caption", at(60, 34, 560, 44), [text("Achievement unlocked", 26, NIGHT, "MiddleLeft")]),
+            node("Caption", at(60, 34, 560, 44), keyed("Achievement unlocked", 26, NIGHT, "achievement_unlocked", "MiddleLeft")),
             localised("Label", at(60, -20, 560, 60), 40, WHITE, label, "MiddleLeft"),
         ], oid=wobble),
     ], oid=ids.next())
@@ -201,7 +206,7 @@ def lighthouse_lamp():
         image([0.95, 0.78, 0.36, 1], True),
         {"type": "SetStatusForm", "id": form, "fields": {"statusParam": [status]}},
         {"type": "Button", "fields": {"onClick": [call(form, "SetStatusForm", "CallToAdd")]}},
-    ], [node("Label", full(), [text("Light the lamp", 28, NIGHT)])])
+    ], [node("Label", full(), keyed("Light the lamp", 28, NIGHT, "lamp_light"))])
     machine = {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
         {"name": "Trigger:-1-1908B-3-1为True",
          "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status]}}],

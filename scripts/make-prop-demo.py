@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Writes the prop bar's content: the bar template "UI/UI_PropItemForm", the bubble template, the
-prop-get window "Windows/PopupProp" and the pictures of the sample props (an empty can, an oil
-flask, the filled oil can) as bubbles and as large pictures, plus the room's oil lamp. The art is
-flat shapes drawn here; run again after changing this file:
+prop-get window "Windows/PopupProp" and the bubble behind a prop (the props' pictures come from
+make-sample-art.py); run again after changing this file:
     python3 scripts/make-prop-demo.py
 """
 import json
@@ -13,14 +12,6 @@ import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources")
 
-TIN = (0.62, 0.66, 0.7, 1)
-TIN_DARK = (0.4, 0.44, 0.5, 1)
-AMBER = (0.86, 0.58, 0.16, 1)
-AMBER_DARK = (0.62, 0.38, 0.08, 1)
-GLASS = (0.78, 0.9, 0.92, 0.55)
-CORK = (0.55, 0.38, 0.22, 1)
-IRON = (0.22, 0.22, 0.25, 1)
-FLAME = (1.0, 0.85, 0.4, 1)
 
 
 # ---- a tiny rasteriser ------------------------------------------------------------------------------
@@ -79,64 +70,17 @@ class Canvas:
 
 # ---- the props, drawn on a unit square scaled to the picture -----------------------------------------
 
-def can(c, s, band=None):
-    c.rect(0.28 * s, 0.3 * s, 0.72 * s, 0.84 * s, TIN)
-    c.ellipse(0.5 * s, 0.84 * s, 0.22 * s, 0.06 * s, TIN_DARK)
-    c.ellipse(0.5 * s, 0.3 * s, 0.22 * s, 0.06 * s, TIN_DARK)
-    c.rect(0.34 * s, 0.36 * s, 0.4 * s, 0.8 * s, (1, 1, 1, 0.35))
-    if band:
-        c.rect(0.28 * s, 0.5 * s, 0.72 * s, 0.66 * s, band)
-
-
-def oil(c, s):
-    c.ellipse(0.5 * s, 0.62 * s, 0.26 * s, 0.26 * s, GLASS)
-    c.ellipse(0.5 * s, 0.68 * s, 0.22 * s, 0.18 * s, AMBER)
-    c.rect(0.43 * s, 0.16 * s, 0.57 * s, 0.4 * s, GLASS)
-    c.rect(0.42 * s, 0.1 * s, 0.58 * s, 0.2 * s, CORK)
-
-
-def oil_can(c, s):
-    can(c, s, AMBER)
-    c.polygon([(0.7 * s, 0.42 * s), (0.93 * s, 0.16 * s), (0.96 * s, 0.2 * s), (0.72 * s, 0.52 * s)], TIN_DARK)
-    c.rect(0.4 * s, 0.18 * s, 0.6 * s, 0.26 * s, AMBER_DARK)
-
-
 def bubble(c, s):
     c.ellipse(0.5 * s, 0.5 * s, 0.48 * s, 0.48 * s, (0.95, 0.97, 1, 0.85))
     c.ellipse(0.5 * s, 0.5 * s, 0.44 * s, 0.44 * s, (0.84, 0.9, 0.98, 0.9))
     c.ellipse(0.34 * s, 0.3 * s, 0.1 * s, 0.07 * s, (1, 1, 1, 0.8))
 
 
-def bag(c, s):
-    c.polygon([(0.2 * s, 0.4 * s), (0.8 * s, 0.4 * s), (0.88 * s, 0.9 * s), (0.12 * s, 0.9 * s)], CORK)
-    c.rect(0.36 * s, 0.26 * s, 0.64 * s, 0.4 * s, AMBER_DARK)
-    c.rect(0.18 * s, 0.52 * s, 0.82 * s, 0.58 * s, AMBER)
-
-
-def lamp(c, w, h):
-    c.rect(0.46 * w, 0.3 * h, 0.54 * w, 0.98 * h, IRON)
-    c.rect(0.3 * w, 0.94 * h, 0.7 * w, 0.99 * h, IRON)
-    c.polygon([(0.3 * w, 0.12 * h), (0.7 * w, 0.12 * h), (0.62 * w, 0.3 * h), (0.38 * w, 0.3 * h)], IRON)
-    c.rect(0.37 * w, 0.14 * h, 0.63 * w, 0.28 * h, (0.7, 0.78, 0.8, 0.6))
-    c.polygon([(0.26 * w, 0.12 * h), (0.74 * w, 0.12 * h), (0.5 * w, 0.02 * h)], IRON)
-
-
-PROPS = {"Can": can, "Oil": oil, "OilCan": oil_can}
-
-
 def pictures():
-    for name, draw in PROPS.items():
-        for folder, prefix, size in (("PropItem", "Item_", 96), ("PopupProp", "Prop_", 320)):
-            c = Canvas(size, size)
-            draw(c, size)
-            c.png(os.path.join(ROOT, "Images", folder, prefix + name + ".png"))
-    for name, draw, size in (("Bubble", bubble, 128), ("Bag", bag, 96)):
-        c = Canvas(size, size)
-        draw(c, size)
-        c.png(os.path.join(ROOT, "Images", "Props", name + ".png"))
-    c = Canvas(120, 300)
-    lamp(c, 120, 300)
-    c.png(os.path.join(ROOT, "Images", "Props", "Lamp.png"))
+    # The props' own pictures, the bag and the lamp come from make-sample-art.py.
+    c = Canvas(128, 128)
+    bubble(c, 128)
+    c.png(os.path.join(ROOT, "Images", "Props", "Bubble.png"))
 
 
 # ---- templates ------------------------------------------------------------------------------------

@@ -39,8 +39,10 @@ def node(name, rect, components=None, children=None, active=True, oid=None, scal
     return n
 
 
-def image(color, raycast=False, oid=None):
+def image(color, raycast=False, oid=None, sprite=None):
     c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
+    if sprite:
+        c["fields"]["sprite"] = sprite
     if oid is not None:
         c["id"] = oid
     return c

@@ -396,15 +396,16 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
     LogInfo("发现存档：" + path);
     if (auto* s = CurrentSetting(); s && s->autoBackup) BackUpSaveFile(path);
     auto bytes = kesh::FileSystem::ReadBytes(path);
-    if (!bytes || bytes->empty()) {
-        std::string error = bytes ? "" : "cannot read the file";
-        LogInfo("存档读取失败:" + error);
-        LoadDataFail("存档读取失败:" + error, slotName);
+    if (!bytes) {
+        // A file that cannot be read at all is never written over.
+        kesh::Debug::LogError("save file " + path + " cannot be read; it is left as it is");
+        LoadDataFail("存档读取失败:cannot read the file " + path, slotName);
         return;
     }
     // Nothing replaces the content until the whole file has read as save text: a file that is
-    // not (bad bytes, cut short, another encoding, not a JSON object of strings) is kept aside.
-    auto data = ReadSaveText(path, *bytes);
+    // not (empty, bad bytes, cut short, another encoding, not a JSON object of strings) is kept
+    // aside.
+    auto data = bytes->empty() ? std::nullopt : ReadSaveText(path, *bytes);
     if (!data) {
         KeepCorruptFile(path, slotName);
         return;

@@ -1,5 +1,6 @@
 #include "framework/tables/CSVConfig.h"
 
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kesh {
@@ -7,7 +8,8 @@ namespace kesh {
 void BaseConfig::ReadCSV(std::string_view path, const Handler& handler) {
     TextAsset* asset = Resources::Load<TextAsset>(path);
     if (!asset) {
-        Debug::LogError("csv文件不存在：" + std::string(path));
+        // A table the game asks for and cannot find fails the run like any content error.
+        ContentReader::ReportError("csv文件不存在：" + std::string(path) + " (the table " + std::string(path) + ".csv is missing)");
         handler(CSV());
         return;
     }

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "tests/e2e/SampleContent.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunCommand.h"
 
@@ -94,6 +95,35 @@ TEST_F(FailedRunTest, AWindowRunWithContentErrorsFailsToo) {
     EXPECT_NE(r.output.find("the run failed: 1 content error(s)"), std::string::npos) << r.output;
 }
 
+// A window run with no display to open (none named, or one that is not there) says so and stops
+// before it touches the data folder; the same run headless goes on.
+TEST_F(FailedRunTest, AWindowRunWithoutADisplayStopsWithAClearMessage) {
+    content.Write("Scenes/Main.json", R"({"objects": [{"name": "Good"}]})");
+    const std::string unset = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY ";
+    const std::string game = std::string(KESH_GAME_BINARY) + " --frames 5 --content " + Quote(content.str()) + " --data-dir ";
+    struct Case {
+        const char* what;
+        std::string env;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"no display named", unset, "DISPLAY is not set"},
+        {"a display that is not there", unset + "DISPLAY=:97 ", "DISPLAY=:97"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = data.path() / ("nd" + std::to_string(&c - cases));
+        RunResult r = kesh::test::RunCommand(c.env + game + Quote(dir.string()) + " 2>&1");
+        EXPECT_FALSE(r.signalled) << r.output;
+        EXPECT_EQ(r.exitCode, 5) << r.output;
+        EXPECT_NE(r.output.find("no display could be opened (" + std::string(c.where)), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("run with --headless"), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(dir)) << r.output;
+        RunResult headless = kesh::test::RunCommand(c.env + game + Quote(dir.string()) + " --headless 2>&1");
+        EXPECT_EQ(headless.exitCode, 0) << headless.output;
+    }
+}
+
 // Settings assets: a bad field only warns; an unreadable file or a bad type is one error however
 // often the game asks for the asset (tweens ask every frame), and fails the run.
 TEST_F(FailedRunTest, BadSettingsAssetsAreReportedOnce) {
@@ -160,6 +190,11 @@ TEST_F(FailedRunTest, BadOptionsAreRefusedAndHelpPrintsUsage) {
         {"--fixed-dt 1e40", "bad frame length: '1e40'"},
         {"--fixed-dt ''", "bad frame length: ''"},
         {"--window 0x10", "bad window size: 0x10"},
+        {"--window 800x600junk", "bad window size: 800x600junk"},
+        {"--window 800x", "bad window size: 800x"},
+        {"--window x600", "bad window size: x600"},
+        {"--window 800X600", "bad window size: 800X600"},
+        {"--window 99999999999x600", "bad window size: 99999999999x600"},
         {"--frames", "missing value for --frames"},
         {"--fly", "unknown option: --fly"},
     };
@@ -208,6 +243,25 @@ TEST_F(FailedRunTest, BadAndUnfinishedScriptsFailTheRun) {
     RunResult missing = RunHeadless("--script " + Quote(content.str() + "/none.txt"));
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
     EXPECT_NE(missing.output.find("none.txt: cannot read the file"), std::string::npos) << missing.output;
+}
+
+// A table the game needs, missing from the content: New Game names it in a readable error and
+// the run fails with the content errors' exit code.
+TEST_F(FailedRunTest, AMissingChapterTableFailsTheRunNamingIt) {
+    kesh::test::SampleContent sample;
+    ASSERT_TRUE(sample.ready());
+    fs::remove(sample.content() / "Resources/Config/ChapterB.csv");
+    fs::path script = content.Write("new-game.txt",
+                                    "wait for KeshManager/SceneLayer/Menu/NewGame 15\n"
+                                    "wait 0.5\n"
+                                    "click KeshManager/SceneLayer/Menu/NewGame\n"
+                                    "wait 6\n");
+    RunResult r = RunKesh("--headless" + sample.contentArg() + " --scene GameStart --data-dir " + Quote((data.path() / "m").string()) +
+                          " --script " + Quote(script.string()));
+    EXPECT_FALSE(r.signalled) << r.output;
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_EQ(Count(r.output, "the table Config/ChapterB.csv is missing"), 1) << r.output;
+    EXPECT_NE(r.output.find("the run failed: 1 content error(s)"), std::string::npos) << r.output;
 }
 
 // A broken scene in the demo tour: the tour goes on, and the run names the scene and fails.

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,23 @@ TEST(GameStartRun, StartUpRunsThroughLoginHealthNoticeAndLogoIntoTheMenuScene) {
     EXPECT_EQ(output.find("关卡加载失败"), std::string::npos) << output;
     EXPECT_EQ(output.find("登录失败"), std::string::npos) << output;
     EXPECT_TRUE(fs::exists(data.path() / "savedatas" / "savedata.sav"));
+}
+
+// A store file of 0 bytes, as a crash or a full disk can leave, is set aside like any unreadable
+// file and the start goes on into the menu.
+TEST(GameStartRun, AnEmptyStoreFileIsSetAsideAndTheMenuComes) {
+    for (const char* file : {"savedata.sav", "settings.sav", "slotDescription.sav"}) {
+        SCOPED_TRACE(file);
+        kesh::test::TempDir data;
+        fs::create_directories(data.path() / "savedatas");
+        std::ofstream(data.path() / "savedatas" / file).close();
+        int exitCode = -1;
+        std::string output = RunGameStart(data.str(), 600, exitCode);
+        EXPECT_EQ(exitCode, 0) << output;
+        EXPECT_NE(output.find("当前关卡：LevelLevelMenuScene"), std::string::npos) << output;
+        EXPECT_EQ(output.find("登录失败"), std::string::npos) << output;
+        EXPECT_TRUE(fs::exists(data.path() / "savedatas" / (std::string(file) + ".corrupt")));
+    }
 }
 
 }  // namespace

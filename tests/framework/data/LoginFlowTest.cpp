@@ -54,6 +54,22 @@ TEST_F(LoginFlowTest, UnreadableFilesAreSetAsideAndTheLoginLearnsWhy) {
     EXPECT_TRUE(LoginFlow::CurrentLoginFlow()->SetAsideReasons().empty());
 }
 
+// A store file of 0 bytes, as a crash or a full disk can leave, is one more unreadable file.
+TEST_F(LoginFlowTest, EmptyStoreFilesAreSetAsideAndTheLoginGoesOn) {
+    for (const char* file : {"savedata.sav", "settings.sav", "slotDescription.sav"}) {
+        SCOPED_TRACE(file);
+        Restart();
+        fs::remove_all(SaveFolder());
+        WriteSave(file, "");
+        EXPECT_EQ(Login(true), "");
+        const auto& reasons = LoginFlow::CurrentLoginFlow()->SetAsideReasons();
+        ASSERT_EQ(reasons.size(), 1u);
+        EXPECT_NE(reasons[0].find(std::string(file) + ".corrupt"), std::string::npos) << reasons[0];
+        EXPECT_TRUE(fs::exists(SaveFolder() / (std::string(file) + ".corrupt")));
+        EXPECT_TRUE(ReadSaveJson(file).is_object()) << ReadSave(file);
+    }
+}
+
 TEST_F(LoginFlowTest, ManagerOfAReplacedStoreNeverWritesThroughIt) {
     ProgressManager::Internal_Reset();
     ASSERT_EQ(Login(false), "");
@@ -126,25 +142,23 @@ TEST_F(LoginFlowTest, WorkingFileIsBackedUpWhenOpenedAndTheOthersAreNot) {
     EXPECT_EQ(SaveDataManager::Global().GetString("b", ""), "2");
 }
 
-TEST_F(LoginFlowTest, EmptySettingsFileFailsTheLoginAfterTheWorkingStore) {
+TEST_F(LoginFlowTest, EmptySettingsFileIsSetAsideAndTheStoresAfterItLoad) {
     WriteSave("settings.sav", "");
-    EXPECT_EQ(Login(true), "存档读取失败:");
-    EXPECT_FALSE(LoginFlow::CurrentLoginFlow()->IsSuccess());
+    EXPECT_EQ(Login(true), "");
+    EXPECT_TRUE(LoginFlow::CurrentLoginFlow()->IsSuccess());
     EXPECT_FALSE(LoginFlow::CurrentLoginFlow()->IsBusy());
 
     EXPECT_TRUE(SaveDataManager::Default().IsLoaded());
     EXPECT_EQ(ReadSave("savedata.sav"), "{}");
-    // Installed before the loads, so still installed; the failing store and the one after it stay
-    // unloaded and their files untouched.
-    EXPECT_FALSE(SaveDataManager::Global().IsLoaded());
-    EXPECT_EQ(ReadSave("settings.sav"), "");
+    EXPECT_TRUE(SaveDataManager::Global().IsLoaded());
+    EXPECT_EQ(ReadSave("settings.sav.corrupt"), "");
     ASSERT_TRUE(SaveSlotManager::IsEnable());
-    EXPECT_FALSE(SaveSlotManager::SlotDescriptionFileData()->IsLoaded());
-    EXPECT_FALSE(fs::exists(SaveFolder() / "slotDescription.sav"));
+    EXPECT_TRUE(SaveSlotManager::SlotDescriptionFileData()->IsLoaded());
+    EXPECT_TRUE(fs::exists(SaveFolder() / "slotDescription.sav"));
 
     SaveDataManager::Global().SetInt("x", 1);
     StepSeconds(6);
-    EXPECT_EQ(ReadSave("settings.sav"), "");
+    EXPECT_EQ(ReadSaveJson("settings.sav"), nlohmann::json({{"x", "1"}}));
 }
 
 TEST_F(LoginFlowTest, FlowIsMadeOnceAndInitialisedOnceWithTheSlotSwitch) {

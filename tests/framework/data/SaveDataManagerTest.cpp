@@ -72,8 +72,8 @@ TEST_F(SaveDataManagerTest, DispatcherRelaysTheInstalledStoreAndFollowsItsReplac
     heard.clear();
     first->SaveDataNow();
     EXPECT_TRUE(heard.empty()) << heard.size();
-    second->LoadData(nullptr, nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{"loadFail:存档读取失败:"}));
+    second->LoadData(nullptr, nullptr);  // its empty file is set aside and written anew
+    EXPECT_EQ(heard, (std::vector<std::string>{"saving", "saveEnd", "saved", "reload"}));
     EXPECT_EQ(&SaveDataManager::Default(), second.get());
 }
 

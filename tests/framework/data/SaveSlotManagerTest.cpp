@@ -139,9 +139,11 @@ TEST_F(SaveSlotManagerTest, LoadOfAMissingSlotGivesEmptyContentWrittenAsTheWorki
 TEST_F(SaveSlotManagerTest, UnreadableSlotFailsAndKeepsTheWorkingContent) {
     ASSERT_EQ(Login(true), "");
     SaveDataManager::SetData("status_0001", 1);
-    WriteSave("savedata_C2S1.sav", "");
+    WriteSave("savedata_C2S1.sav", "");  // empty: as unreadable as broken text
     SaveSlotManager::LoadSlot("C2S1", Ok(), Fail());
-    EXPECT_EQ(events, (std::vector<std::string>{"loadFail C2S1 存档读取失败:", "caller fail C2S1 存档读取失败:"}));
+    const std::string reason = "存档读取失败:unreadable save file " + (SaveFolder() / "savedata_C2S1.sav").string() + " was kept as " +
+                               (SaveFolder() / "savedata_C2S1.sav.corrupt").string();
+    EXPECT_EQ(events, (std::vector<std::string>{"loadFail C2S1 " + reason, "caller fail C2S1 " + reason}));
     EXPECT_EQ(SaveDataManager::GetData("status_0001", 0), 1);
 }
 

@@ -248,27 +248,18 @@ TEST_F(SaveStoreTest, LoadWritesBackBeforeItsSuccessReportsAndLateRegistrationRe
     EXPECT_EQ(ManagerB::Instance().value, "beta");
 }
 
-TEST_F(SaveStoreTest, EmptyFileFailsTheLoadAndIsLeftAsItIs) {
-    fs::create_directories(SaveFolder());
-    std::ofstream(SaveFolder() / "savedata.sav").close();
-    auto& s = MakeStore();
-    EXPECT_FALSE(Load());
-    EXPECT_EQ(failReason, "存档读取失败:");
-    EXPECT_FALSE(s.IsLoaded());
-    EXPECT_EQ(writes, 0);
-    EXPECT_EQ(fs::file_size(SaveFolder() / "savedata.sav"), 0u);
-}
-
 TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     fs::create_directories(SaveFolder());
     const std::string broken = R"({"A": "ok", "B": [1, 2]})";
-    for (const std::string& text : {std::string("{not json"), broken, std::string("[\"list\"]")}) {
+    // An empty file (a crash or a full disk can leave one) is as unreadable as broken text.
+    for (const std::string& text : {std::string(), std::string("{not json"), broken, std::string("[\"list\"]")}) {
         for (auto& e : fs::directory_iterator(SaveFolder())) fs::remove_all(e.path());
         std::ofstream(SaveFolder() / "savedata.sav") << text;
         auto& s = MakeStore();
         log.Clear();
         EXPECT_TRUE(Load()) << text;
         EXPECT_TRUE(s.CacheData().empty());
+        ASSERT_TRUE(fs::exists(SaveFolder() / "savedata.sav.corrupt")) << text;
         EXPECT_EQ(ReadAll(SaveFolder() / "savedata.sav.corrupt"), text);
         EXPECT_EQ(ReadAll(SaveFolder() / "savedata.sav"), "{}");
         EXPECT_EQ(log.Count(kesh::LogType::Error, "savedata.sav.corrupt"), 1);

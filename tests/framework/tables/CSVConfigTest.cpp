@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/ContentReader.h"
 #include "framework/tables/BaseKeyData.h"
 #include "tests/support/EngineFixture.h"
 
@@ -106,8 +107,10 @@ TEST_F(CSVConfigTest, ListKeepsItsIdentityUntilReloadAndOldListStaysWhole) {
 
 TEST_F(CSVConfigTest, MissingResourceGivesEmptyTableAfterOneError) {
     ItemCfg cfg("Config/none");
+    int contentErrors = ContentReader::ErrorCount();
     cfg.Load();
-    EXPECT_EQ(log.Count(LogType::Error, "csv文件不存在：Config/none"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "csv文件不存在：Config/none (the table Config/none.csv is missing)"), 1);
+    EXPECT_EQ(ContentReader::ErrorCount(), contentErrors + 1);  // the run fails with the content errors
     EXPECT_EQ(log.Count(LogType::Error, ""), 1);
     EXPECT_TRUE(cfg.ConfigList()->empty());
     EXPECT_EQ(cfg.GetData(1), nullptr);
