@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/KeshModule.h"
 #include "framework/core/util/KeshTool.h"
@@ -62,11 +62,7 @@ struct State {
     std::optional<ScreenProperty> screenProperty;
 };
 
-// Never freed: screens destroyed while the program ends still find it.
-State& S() {
-    static State* state = new State();
-    return *state;
-}
+State& S() { return RunState::Get<State>(); }
 
 bool IsNoScreen(std::string_view name) { return name.empty() || name == "None"; }
 
@@ -157,8 +153,8 @@ bool BackCurrentView() {
 
 }  // namespace
 
-// At engine start, once every screen of the last run is gone.
-void GUIControl::Internal_Reset() { S() = State(); }
+// Part of the library's registration.
+void RegisterGUIControlRun() { RunState::Register<State>(); }
 
 GUIEventDispatcher& GUIControl::viewEvent() { return S().viewEvent; }
 GUIEventDispatcher& GUIControl::windowEvent() { return S().windowEvent; }
@@ -176,16 +172,16 @@ void GUIControl::Internal_Init(const ScreenProperty& property, const ScreenRefer
     for (const ScreenReferenceCfg& cfg : reference.viewCfgs) RegisterReference(s.cacheReferenceViewCfgs, cfg);
     for (const ScreenReferenceCfg& cfg : reference.windowCfgs) RegisterReference(s.cacheReferenceWindowCfgs, cfg);
     // Once each, however often the screens are set up.
-    Resubscribe(KeshScreen::On_ShowingHandle, &GUIControl::OnScreenShowing);
-    Resubscribe(KeshScreen::On_ShowedHandle, &GUIControl::OnScreenShowed);
-    Resubscribe(KeshScreen::On_ClosingHandle, &GUIControl::OnScreenClosing);
-    Resubscribe(KeshScreen::On_ClosedHandle, &GUIControl::OnScreenClosed);
+    Resubscribe(KeshScreen::On_ShowingHandle(), &GUIControl::OnScreenShowing);
+    Resubscribe(KeshScreen::On_ShowedHandle(), &GUIControl::OnScreenShowed);
+    Resubscribe(KeshScreen::On_ClosingHandle(), &GUIControl::OnScreenClosing);
+    Resubscribe(KeshScreen::On_ClosedHandle(), &GUIControl::OnScreenClosed);
     Delegate<void()> lowMemory(&GUIControl::OnLowMemoryCallback);
-    KeshManager::OnLowMemoryHandle.Remove(lowMemory);
-    KeshManager::OnLowMemoryHandle.Add(lowMemory);
+    KeshManager::OnLowMemoryHandle().Remove(lowMemory);
+    KeshManager::OnLowMemoryHandle().Add(lowMemory);
     // The logic module's back key acts on the current window, else the current view.
-    LogicModule::backCurrentWindow = &BackCurrentWindow;
-    LogicModule::backCurrentView = &BackCurrentView;
+    LogicModule::backCurrentWindow() = &BackCurrentWindow;
+    LogicModule::backCurrentView() = &BackCurrentView;
 }
 
 const ScreenProperty* GUIControl::Property() { return S().screenProperty ? &*S().screenProperty : nullptr; }

@@ -55,7 +55,6 @@ TEST_F(LoginFlowTest, UnreadableFilesAreSetAsideAndTheLoginLearnsWhy) {
 }
 
 TEST_F(LoginFlowTest, ManagerOfAReplacedStoreNeverWritesThroughIt) {
-    ProgressManager::Internal_Reset();
     ASSERT_EQ(Login(false), "");
     SaveDataManager::Default().RegisterSubData(&ProgressManager::Instance());
     ProgressManager::Instance().SaveNow();
@@ -65,7 +64,6 @@ TEST_F(LoginFlowTest, ManagerOfAReplacedStoreNeverWritesThroughIt) {
     EXPECT_EQ(ProgressManager::Instance().Owner(), nullptr);
     SaveDataManager::Default().RegisterSubData(&ProgressManager::Instance());
     EXPECT_EQ(ProgressManager::Instance().Owner(), &SaveDataManager::Default());
-    ProgressManager::Internal_Reset();
 }
 
 TEST_F(LoginFlowTest, FirstStartCreatesTheStoreFilesOfTheUser) {
@@ -287,7 +285,6 @@ namespace {
 
 TEST_F(LoginFlowTest, TheShippedSettingsOpenTheSlotFilesBesideTheWorkingSave) {
     UseContent(kesh::test::SourceDir() / "content");
-    kesh::KeshSetting::Internal_Reset();
     kesh::KeshSetting* shipped = kesh::KeshSetting::Instance();
     ASSERT_NE(shipped, nullptr);
     ASSERT_TRUE(shipped->isEnableSlot);

@@ -24,8 +24,6 @@ protected:
     }
     void TearDown() override {
         DarkModalPro::StroyLock = false;
-        KeshManager::Internal_Reset();
-        GameInputGate::Internal_Reset();
         WorldTest::TearDown();
     }
 

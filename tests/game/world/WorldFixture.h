@@ -48,7 +48,6 @@ protected:
                      "rope,t_rope,,,\n");
         // The framework settings the login reads, all at their defaults.
         WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {}})");
-        savefacade::ResetFacades();
         ASSERT_EQ(Login(), "");
     }
 
@@ -74,22 +73,7 @@ protected:
     // Forgets every store, table, manager and binding and empties both buses.
     void ForgetWorld() {
         // The stores go first: they refer to the managers.
-        savefacade::ResetFacades();
         SaveDataStarter::Internal_Reset();
-        Singleton<GameStatusCfg>::Internal_Reset();
-        Singleton<DiaryCfg>::Internal_Reset();
-        Singleton<MiniGameCfg>::Internal_Reset();
-        Singleton<SurveyCfg>::Internal_Reset();
-        Singleton<ItemCfg>::Internal_Reset();
-        Singleton<PropItemCfg>::Internal_Reset();
-        Singleton<ChapterBoyCfg>::Internal_Reset();
-        Singleton<ChapterGirlCfg>::Internal_Reset();
-        Singleton<GameStatusSaveManager>::Internal_Reset();
-        Singleton<DiaryStatusSaveManager>::Internal_Reset();
-        Singleton<SurveySaveManager>::Internal_Reset();
-        Singleton<MiniGameStatusSaveManager>::Internal_Reset();
-        Singleton<PropItemSaveManager>::Internal_Reset();
-        Singleton<PlayerData>::Internal_Reset();
         WorldServices::Internal_Reset();
         GameEventCenter::Event().RemoveAllEvent();
         KeshEventCenter::RemoveAllEvent();
