@@ -179,7 +179,8 @@ void RegisterGamePlayTypes() {
     RegisterType<kesh::GameViewHome>();
     RegisterType<kesh::FingerScrollCtl>();
     RegisterType<kesh::FingerDrag>();
-    VellicorGameManager::InstallGates();
+    // The framework's input gates last one run: the game's go in at every start.
+    FrameworkRun::OnEngineStart([] { VellicorGameManager::InstallGates(); });
     BindGameModeScreens();
     // Scene events, their event points and controllers.
     RegisterType<kesh::EventAbstract>();

@@ -98,7 +98,10 @@ void ALMessageBox::FinishClose() {
 }
 
 // Part of the library's registration.
-void RegisterALCanvasRun() { RunState::Register<ALCanvas>(); }
+void RegisterALCanvasRun() {
+    RunState::Register<ALCanvas>();
+    RunState::Register<ALMessageBox::RunData>();
+}
 
 }  // namespace kesh
 

@@ -17,15 +17,15 @@ struct Wait {
     std::function<void()> work;
 };
 // One run's waits; the frame hook goes with them.
-struct State {
-    ~State() {
+struct ServiceTimerState {
+    ~ServiceTimerState() {
         if (hook) Engine::RemoveHook(hook);
     }
     std::vector<Wait> waits;
     int nextId = 1;
     int hook = 0;
 };
-State& S() { return RunState::Get<State>(); }
+ServiceTimerState& S() { return RunState::Get<ServiceTimerState>(); }
 
 void Tick() {
     double now = Time::unscaledTime();
@@ -57,6 +57,6 @@ void ServiceTimer::Cancel(int id) {
 int ServiceTimer::PendingCount() { return static_cast<int>(S().waits.size()); }
 
 // Part of the library's registration.
-void RegisterServiceTimerRun() { RunState::Register<State>(); }
+void RegisterServiceTimerRun() { RunState::Register<ServiceTimerState>(); }
 
 }  // namespace kesh

@@ -112,6 +112,7 @@ TEST_F(AutoFixSizeTest, BordersFillTheSpaceOutsideTheDesignArea) {
         {{4780, 2560}, {37.8f, 2}, {5, 21.6f}},
     };
     for (const Case& c : cases) {
+        Restart();  // a new run: no root object yet
         GameObject* canvasObject = GameObject::Create("RootCanvas", nullptr, true);
         auto* canvas = canvasObject->AddComponent<Canvas>();
         canvas->renderMode = RenderMode::WorldSpace;

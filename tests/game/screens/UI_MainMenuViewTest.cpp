@@ -87,6 +87,7 @@ TEST_F(MainMenuTest, NewGameAndContinueTakeThePathOfTheGameSoFar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Visitor::Flow(nullptr);  // each case starts from a new flow manager
         PlayerData::Instance().newGaming = false;
         GUIControl::CloseAllWindows();
         Step();
@@ -172,6 +173,7 @@ TEST_F(MainMenuTest, ContinueRewritesAChapterThatIsNotTheFirstSceneOfItsChapter)
         DiarySaveManager::Instance().AddDiary("1931G_1", "", Gender::girl, DiaryType::None);
         Keshgame::SaveSlotManager::SaveSlot(slot, nullptr);
         Keshgame::SaveSlotManager::LoadSlot("");
+        Visitor::Flow(nullptr);
 
         menu->continueGameOption->ContinueGame(c.v);
         EXPECT_EQ(SerializeManager::ChapterSlotId(), slot);

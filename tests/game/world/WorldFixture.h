@@ -59,7 +59,7 @@ protected:
     }
 
     void TearDown() override {
-        ForgetWorld();
+        ForgetGame();
         EngineTest::TearDown();
     }
 
@@ -70,13 +70,15 @@ protected:
         ASSERT_EQ(Login(), "");
     }
 
-    // Forgets every store, table, manager and binding and empties both buses.
-    void ForgetWorld() {
-        // The stores go first: they refer to the managers.
+    // The game's own statics that outlive a run.
+    void ForgetGame() {
         SaveDataStarter::Internal_Reset();
         WorldServices::Internal_Reset();
-        GameEventCenter::Event().RemoveAllEvent();
-        KeshEventCenter::RemoveAllEvent();
+    }
+    // Forgets every store, table, manager and binding and empties both buses: a new run.
+    void ForgetWorld() {
+        ForgetGame();
+        Restart();
     }
 
     // The working save file as written.

@@ -135,6 +135,7 @@ TEST_F(AntiAddictionSystemTest, AFailedOrRefusedDownloadInstallsNothingAndItsWar
         fake.SetAntiSettingReply(c.reply);
         UseContent(content.path());
         AntiSaveSystem::SetCustomSaveFile(store);
+        AddictionWarningWindow::quitHook() = [this] { ++quits; };  // the hook lasts one run
         quits = 0;
         log.Clear();
         int finished = 0;
