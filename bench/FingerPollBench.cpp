@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
+#include "engine/core/Debug.h"
 #include "engine/core/EngineAccess.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "framework/core/input/KeshInputManager.h"
 
 namespace {
@@ -40,6 +42,20 @@ constexpr int Fingers = 5;
 float sink = 0;
 void OnMove(int, Vector2 p) { sink += p.x; }
 
+// One engine run for one benchmark call: input state and finger handlers start empty.
+class BenchRun {
+public:
+    BenchRun() {
+        Debug::SetStderrEnabled(false);
+        EngineConfig config;
+        config.headless = true;
+        config.contentDir = "/nonexistent-kesh-bench-content";
+        config.dataDir = "/tmp/kesh-bench-finger";
+        Engine::Init(config);
+    }
+    ~BenchRun() { Engine::Shutdown(); }
+};
+
 // Queues one frame of five touches (began on the first frame, moved after) and starts the frame.
 void NextFrame(int frame) {
     for (int id = 0; id < Fingers; ++id)
@@ -49,7 +65,7 @@ void NextFrame(int frame) {
 }
 
 void BM_RawTouchRead(benchmark::State& state) {
-    EngineAccess::Reset<Input>();
+    BenchRun run;
     int frame = 0;
     for (auto _ : state) {
         NextFrame(frame++);
@@ -60,10 +76,9 @@ void BM_RawTouchRead(benchmark::State& state) {
 BENCHMARK(BM_RawTouchRead);
 
 void BM_FingerPoll(benchmark::State& state) {
-    EngineAccess::Reset<Input>();
-    KeshInputManager::Internal_Reset();
+    BenchRun run;
     KeshInputManager::Init(std::make_unique<KeshTouchInput>());
-    KeshInputManager::OnFingerMove.Add(KeshInputManager::FingerMoveEventHandler(&OnMove));
+    KeshInputManager::OnFingerMove().Add(KeshInputManager::FingerMoveEventHandler(&OnMove));
     int frame = 0;
     long pollAllocations = 0;
     for (auto _ : state) {
@@ -74,7 +89,6 @@ void BM_FingerPoll(benchmark::State& state) {
         benchmark::DoNotOptimize(sink);
     }
     state.counters["allocs/poll"] = benchmark::Counter(static_cast<double>(pollAllocations), benchmark::Counter::kAvgIterations);
-    KeshInputManager::Internal_Reset();
 }
 BENCHMARK(BM_FingerPoll);
 

@@ -15,7 +15,7 @@ constexpr float kFadeOut = 0.25f;
 }
 
 void DemoTour::Start() {
-    KeshManager::On_LevelLoadedHandle.Add(Delegate<void(std::string)>(this, &DemoTour::OnLevelLoaded));
+    KeshManager::On_LevelLoadedHandle().Add(Delegate<void(std::string)>(this, &DemoTour::OnLevelLoaded));
     if (scenes.empty()) return;
     if (!KeshManager::Current()) {
         Debug::LogError("demo tour: no root object");
@@ -24,7 +24,7 @@ void DemoTour::Start() {
     StartCoroutine(Tour());
 }
 
-void DemoTour::OnDestroy() { KeshManager::On_LevelLoadedHandle.Remove(Delegate<void(std::string)>(this, &DemoTour::OnLevelLoaded)); }
+void DemoTour::OnDestroy() { KeshManager::On_LevelLoadedHandle().Remove(Delegate<void(std::string)>(this, &DemoTour::OnLevelLoaded)); }
 
 void DemoTour::OnLevelLoaded(std::string) {
     if (LogicModule* logic = LogicModule::Instance())

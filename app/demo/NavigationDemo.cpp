@@ -11,12 +11,12 @@ void NavigationDemoItem::OnHoverChangedHandle(bool) {
 }
 
 void NavigationDemo::Start() {
-    KeshNavigationControl::OnNavigationChanged.Add(Delegate<void()>(this, &NavigationDemo::ShowStatus));
+    KeshNavigationControl::OnNavigationChanged().Add(Delegate<void()>(this, &NavigationDemo::ShowStatus));
     if (firstItem) firstItem->HoverThis();
     ShowStatus();
 }
 
-void NavigationDemo::OnDestroy() { KeshNavigationControl::OnNavigationChanged.Remove(Delegate<void()>(this, &NavigationDemo::ShowStatus)); }
+void NavigationDemo::OnDestroy() { KeshNavigationControl::OnNavigationChanged().Remove(Delegate<void()>(this, &NavigationDemo::ShowStatus)); }
 
 void NavigationDemo::Update() {
     KeshNavigationControl::Move(Input::GetKeyDown(KeyCode::LeftArrow), Input::GetKeyDown(KeyCode::RightArrow),

@@ -1,10 +1,10 @@
 // Registration of the framework_core library: its types, engine modules, run resets.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/app/FPSMgr.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/app/KeshFrameManager.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/KeshModule.h"
@@ -13,6 +13,7 @@
 #include "framework/core/assets/ImageReaderController.h"
 #include "framework/core/assets/PrefabReaderController.h"
 #include "framework/core/debug/KeshDebugger.h"
+#include "framework/core/debug/KeshEditorBridge.h"
 #include "framework/core/debug/LogConsoleView.h"
 #include "framework/core/debug/PrefabMark.h"
 #include "framework/core/display/CameraFade.h"
@@ -23,10 +24,14 @@
 #include "framework/core/display/UVoffset.h"
 #include "framework/core/events/RendererEvent.h"
 #include "framework/core/events/UIEventListener.h"
+#include "framework/core/input/GameInputGate.h"
+#include "framework/core/input/KeshInputManager.h"
 #include "framework/core/input/TouchEffect.h"
 #include "framework/core/levels/LevelObject.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/localisation/LocalizeTarget.h"
 #include "framework/core/localisation/RichTagSettings.h"
+#include "framework/core/net/NetEventCenter.h"
 #include "framework/core/net/NetFrameDriver.h"
 #include "framework/core/net/NetSamples.h"
 #include "framework/core/pools/PoolObject.h"
@@ -44,8 +49,10 @@
 namespace kesh {
 
 // Defined beside the code they start.
-void RegisterFrameworkRunModule();
-void RegisterKeshManagerRun();
+void RegisterGUIControlRun();
+void RegisterKeshEventCenterRun();
+void RegisterGameEventCenterRun();
+void RegisterNetWorkingRun();
 
 void RegisterFrameworkCoreTypes() {
     if (!TypeRegistry::Get().BeginLibrary("framework_core")) return;
@@ -95,12 +102,30 @@ void RegisterFrameworkCoreTypes() {
     RegisterType<kesh::TypewriterSpineUtility>();
     RegisterType<kesh::UIEventListener>();
     RegisterType<kesh::UVoffset>();
-    RegisterFrameworkRunModule();
-    RegisterKeshManagerRun();
-    FrameworkRun::OnEngineStart([] { KeshScreen::Internal_Reset(); });
-    FrameworkRun::OnEngineStart([] { GUIControl::Internal_Reset(); });
-    FrameworkRun::OnEngineStart([] { ScreenHost::Internal_Reset(); });
-    FrameworkRun::OnEngineStart([] { KeshFrameManager::Internal_ResetRun(); });
+    // The library's per-run state, made at every engine start in this order.
+    RunState::Register<KeshFrameManager::RunData>();
+    RunState::Register<MainThreadQueue::RunData>();
+    RunState::Register<GameInputGate::RunData>();
+    RunState::Register<KeshInputManager::RunData>();
+    RegisterKeshEventCenterRun();
+    RegisterGameEventCenterRun();
+    RunState::Register<KeshEditorBridge::RunData>();
+    RunState::Register<KeshSetting::RunData>();
+    RunState::Register<KeshUISetting::RunData>();
+    RunState::Register<LocalizationManager::RunData>();
+    RunState::Register<RichTagSettings::RunData>();
+    RunState::Register<ImageReaderController::RunData>();
+    RunState::Register<PrefabReaderController::RunData>();
+    RunState::Register<TypewriterSpineUtility::RunData>();
+    RunState::Register<NetEventCenter::RunData>();
+    RunState::Register<NetFrameDriver::RunData>();
+    RegisterNetWorkingRun();
+    RunState::Register<KeshScreen::RunData>();
+    RegisterGUIControlRun();
+    RunState::Register<ScreenHost::RunData>();
+    RunState::Register<LevelControlModule::RunData>();
+    RunState::Register<LogicModule::RunData>();
+    RunState::Register<KeshManager::RunData>();
     RegisterType<kesh::LevelObject>();
     RegisterType<kesh::Logo_Health>();
     RegisterType<kesh::KeshManager>();

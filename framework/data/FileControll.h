@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/platform/TextEncoding.h"
 
 namespace Keshgame {
@@ -78,8 +79,15 @@ public:
 };
 
 struct LogUtil {
-    static inline bool LogStateMechine = false;
-    static inline bool LogSaveDataState = false;
+    static bool& LogStateMechine() { return Run().LogStateMechine; }
+    static bool& LogSaveDataState() { return Run().LogSaveDataState; }
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        bool LogStateMechine = false;
+        bool LogSaveDataState = false;
+    };
+    static RunData& Run() { return kesh::RunState::Get<RunData>(); }
 };
 
 }  // namespace Keshgame

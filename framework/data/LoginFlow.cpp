@@ -6,9 +6,9 @@
 namespace Keshgame {
 
 BaseLoginFlow* LoginFlow::CreateLoginFlow() {
-    if (_loginFlow) return _loginFlow.get();
+    if (_loginFlow()) return _loginFlow().get();
     InitLoginFlow(std::make_shared<DefaultLoginFlow>());
-    return _loginFlow.get();
+    return _loginFlow().get();
 }
 
 void LoginFlow::InitLoginFlow(std::shared_ptr<BaseLoginFlow> flow) {
@@ -16,13 +16,13 @@ void LoginFlow::InitLoginFlow(std::shared_ptr<BaseLoginFlow> flow) {
         kesh::KeshSetting* setting = kesh::KeshSetting::Instance();
         flow->Init(setting && setting->isEnableSlot);
     }
-    _loginFlow = std::move(flow);
+    _loginFlow() = std::move(flow);
 }
 
 void LoginFlow::Clean() {
-    if (!_loginFlow) return;
-    _loginFlow->Destroy();
-    _loginFlow.reset();
+    if (!_loginFlow()) return;
+    _loginFlow()->Destroy();
+    _loginFlow().reset();
 }
 
 }  // namespace Keshgame

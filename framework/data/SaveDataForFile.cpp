@@ -39,7 +39,7 @@ N ParseNumber(const std::string& text) {
 }
 
 std::tm LocalNow() {
-    if (SaveDataForFile::Internal_Clock) return SaveDataForFile::Internal_Clock();
+    if (SaveDataForFile::Internal_Clock()) return SaveDataForFile::Internal_Clock()();
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "framework/data/BaseSaveData.h"
 
 namespace Keshgame {
@@ -96,7 +97,7 @@ public:
     int RemoveLeftoverTemps();
 
     // Tests: the local time used for backup names (default: now).
-    static inline std::function<std::tm()> Internal_Clock;
+    static std::function<std::tm()>& Internal_Clock() { return Run().Internal_Clock; }
 
 protected:
     void OnLoadDataHandle(const std::string& slotName) override;
@@ -114,6 +115,13 @@ private:
     std::optional<std::string> ReadSaveText(const std::string& path, const std::vector<uint8_t>& bytes);
     std::string _savePath;
     std::string _fileName;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::function<std::tm()> Internal_Clock;
+    };
+    static RunData& Run() { return kesh::RunState::Get<RunData>(); }
 };
 
 }  // namespace Keshgame

@@ -36,19 +36,13 @@ bool SaveDataManager::Install(std::shared_ptr<BaseSaveData>& slot, std::shared_p
 // cached settings read from a store that is replaced would outlive it (volumes read from the
 // placeholder before login would hide the saved ones for the whole run).
 void SaveDataManager::SetDefault(std::shared_ptr<BaseSaveData> store) {
-    if (Install(S().m_defalut, std::move(store), defaultEvent) && !S().m_global) SerializeManager::CleanCache();
+    if (Install(S().m_defalut, std::move(store), defaultEvent()) && !S().m_global) SerializeManager::CleanCache();
 }
-void SaveDataManager::SetLocal(std::shared_ptr<BaseSaveData> store) { Install(S().m_local, std::move(store), localEvent); }
+void SaveDataManager::SetLocal(std::shared_ptr<BaseSaveData> store) { Install(S().m_local, std::move(store), localEvent()); }
 void SaveDataManager::SetGlobal(std::shared_ptr<BaseSaveData> store) {
-    if (Install(S().m_global, std::move(store), globalEvent)) SerializeManager::CleanCache();
+    if (Install(S().m_global, std::move(store), globalEvent())) SerializeManager::CleanCache();
 }
 
 std::string SaveDataManager::DefaultSaveFolderPath() { return kesh::Application::persistentDataPath(); }
-
-void SaveDataManager::Internal_Reset() {
-    SetDefault(nullptr);
-    SetLocal(nullptr);
-    SetGlobal(nullptr);
-}
 
 }  // namespace Keshgame

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "framework/data/BaseSaveData.h"
 #include "framework/data/SaveEventDispatcher.h"
 
@@ -13,9 +14,9 @@ namespace Keshgame {
 
 class SaveDataManager {
 public:
-    static inline SaveEventDispatcher localEvent;
-    static inline SaveEventDispatcher defaultEvent;
-    static inline SaveEventDispatcher globalEvent;
+    static SaveEventDispatcher& localEvent() { return S().localEvent; }
+    static SaveEventDispatcher& defaultEvent() { return S().defaultEvent; }
+    static SaveEventDispatcher& globalEvent() { return S().globalEvent; }
 
     // The installed store; before one is installed, a placeholder over the preference store.
     static BaseSaveData& Default();
@@ -57,23 +58,23 @@ public:
     static void Save() { Default().SaveDataNow(); }
     static void DeleteSaveFile() { Default().DeleteSaveFile(); }
 
-    // Tests: disposes every store and detaches the dispatchers (their listeners stay).
-    static void Internal_Reset();
-
 private:
     static bool Install(std::shared_ptr<BaseSaveData>& slot, std::shared_ptr<BaseSaveData> store, SaveEventDispatcher& event);
     static BaseSaveData& OrPlaceholder(std::shared_ptr<BaseSaveData>& slot);
 
-    struct Roles {
+public:
+    // One run's stores and dispatchers; the dispatchers go first, detaching from the stores.
+    struct RunData {
         std::shared_ptr<BaseSaveData> m_local;
         std::shared_ptr<BaseSaveData> m_defalut;
         std::shared_ptr<BaseSaveData> m_global;
+        SaveEventDispatcher localEvent;
+        SaveEventDispatcher defaultEvent;
+        SaveEventDispatcher globalEvent;
     };
-    // Never destroyed at exit: a store's destructor reaches the frame hub, which may be gone by then.
-    static Roles& S() {
-        static Roles* roles = new Roles();
-        return *roles;
-    }
+
+private:
+    static RunData& S() { return kesh::RunState::Get<RunData>(); }
 };
 
 }  // namespace Keshgame

@@ -29,11 +29,11 @@ void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData*
         [info, described, success](const std::string& slot) {
             if (described && S()._slotDescriptionData) S()._slotDescriptionData->SaveSlotParam(slot, info);
             SlotChanged(slot);
-            OnSlotSaveSuccessHandle(slot);
+            OnSlotSaveSuccessHandle().Invoke(slot);
             if (success) success(slot);
         },
         [fail](const std::string& slot, const std::string& reason) {
-            OnSlotSaveFailHandle(slot, reason);
+            OnSlotSaveFailHandle().Invoke(slot, reason);
             if (fail) fail(slot, reason);
         });
 }
@@ -42,11 +42,11 @@ void SaveSlotManager::LoadSlot(const std::string& slotName, BaseSaveData::Succes
     SaveDataManager::Default().LoadSlot(
         slotName,
         [success](const std::string& slot) {
-            OnSlotLoadSuccessHandle(slot);
+            OnSlotLoadSuccessHandle().Invoke(slot);
             if (success) success(slot);
         },
         [fail](const std::string& slot, const std::string& reason) {
-            OnSlotLoadFailHandle(slot, reason);
+            OnSlotLoadFailHandle().Invoke(slot, reason);
             if (fail) fail(slot, reason);
         });
 }
@@ -57,26 +57,15 @@ void SaveSlotManager::DeleteSlot(const std::string& slotName, BaseSaveData::Succ
         [success](const std::string& slot) {
             if (S()._slotDescriptionData) S()._slotDescriptionData->DeleteSlotParam(slot);
             SlotChanged(slot);
-            OnSlotDeleteSuccessHandle(slot);
+            OnSlotDeleteSuccessHandle().Invoke(slot);
             if (success) success(slot);
         },
         [fail](const std::string& slot, const std::string& reason) {
-            OnSlotDeleteFailHandle(slot, reason);
+            OnSlotDeleteFailHandle().Invoke(slot, reason);
             if (fail) fail(slot, reason);
         });
 }
 
 bool SaveSlotManager::HasSlot(const std::string& slotName) { return SaveDataManager::Default().HasSlot(slotName); }
-
-void SaveSlotManager::Internal_Reset() {
-    Init(nullptr);
-    OnSlotChangedHandle.Clear();
-    OnSlotSaveSuccessHandle.Clear();
-    OnSlotSaveFailHandle.Clear();
-    OnSlotLoadSuccessHandle.Clear();
-    OnSlotLoadFailHandle.Clear();
-    OnSlotDeleteSuccessHandle.Clear();
-    OnSlotDeleteFailHandle.Clear();
-}
 
 }  // namespace Keshgame

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/data/BaseSaveData.h"
 #include "framework/data/SlotDescriptionData.h"
 #include "framework/data/SlotParamData.h"
@@ -17,13 +18,13 @@ public:
     using SlotHandle = kesh::Event<void(const std::string& slotName)>;
     using ErrorHandle = kesh::Event<void(const std::string& slotName, const std::string& reason)>;
 
-    static inline SlotHandle OnSlotChangedHandle;
-    static inline SlotHandle OnSlotSaveSuccessHandle;
-    static inline ErrorHandle OnSlotSaveFailHandle;
-    static inline SlotHandle OnSlotLoadSuccessHandle;
-    static inline ErrorHandle OnSlotLoadFailHandle;
-    static inline SlotHandle OnSlotDeleteSuccessHandle;
-    static inline ErrorHandle OnSlotDeleteFailHandle;
+    static SlotHandle& OnSlotChangedHandle() { return S().OnSlotChangedHandle; }
+    static SlotHandle& OnSlotSaveSuccessHandle() { return S().OnSlotSaveSuccessHandle; }
+    static ErrorHandle& OnSlotSaveFailHandle() { return S().OnSlotSaveFailHandle; }
+    static SlotHandle& OnSlotLoadSuccessHandle() { return S().OnSlotLoadSuccessHandle; }
+    static ErrorHandle& OnSlotLoadFailHandle() { return S().OnSlotLoadFailHandle; }
+    static SlotHandle& OnSlotDeleteSuccessHandle() { return S().OnSlotDeleteSuccessHandle; }
+    static ErrorHandle& OnSlotDeleteFailHandle() { return S().OnSlotDeleteFailHandle; }
 
     // Installs the slot description store (disposing the one before) and registers a new
     // description data on it; none turns slot descriptions off.
@@ -40,21 +41,24 @@ public:
     static void DeleteSlot(const std::string& slotName, BaseSaveData::SuccessHandle success = nullptr,
                            BaseSaveData::ErrorHandle fail = nullptr);
     static bool HasSlot(const std::string& slotName);
-    static void SlotChanged(const std::string& slotName) { OnSlotChangedHandle(slotName); }
+    static void SlotChanged(const std::string& slotName) { OnSlotChangedHandle().Invoke(slotName); }
 
-    // Tests: drops the description store and every listener.
-    static void Internal_Reset();
-
-private:
-    struct Description {
+public:
+    // One run's description store and listeners.
+    struct RunData {
         std::shared_ptr<BaseSaveData> _slotDescriptionFile;
         std::shared_ptr<Keshgame::SlotDescriptionData> _slotDescriptionData;
+        SlotHandle OnSlotChangedHandle;
+        SlotHandle OnSlotSaveSuccessHandle;
+        ErrorHandle OnSlotSaveFailHandle;
+        SlotHandle OnSlotLoadSuccessHandle;
+        ErrorHandle OnSlotLoadFailHandle;
+        SlotHandle OnSlotDeleteSuccessHandle;
+        ErrorHandle OnSlotDeleteFailHandle;
     };
-    // Never destroyed at exit, like the stores of the save facade.
-    static Description& S() {
-        static Description* description = new Description();
-        return *description;
-    }
+
+private:
+    static RunData& S() { return kesh::RunState::Get<RunData>(); }
 };
 
 }  // namespace Keshgame

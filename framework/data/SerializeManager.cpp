@@ -17,10 +17,10 @@ void SerializeManager::WriteVolume(float& cache, const char* key, float value, c
     changed();
 }
 
-float SerializeManager::SoundVolume() { return ReadVolume(soundVolume, SoundVolumeKey); }
-void SerializeManager::SoundVolume(float value) { WriteVolume(soundVolume, SoundVolumeKey, value, On_SoundVolumeChanged); }
-float SerializeManager::MusicVolume() { return ReadVolume(musicVolume, MusicVolumeKey); }
-void SerializeManager::MusicVolume(float value) { WriteVolume(musicVolume, MusicVolumeKey, value, On_MusicVolumeChanged); }
+float SerializeManager::SoundVolume() { return ReadVolume(soundVolume(), SoundVolumeKey); }
+void SerializeManager::SoundVolume(float value) { WriteVolume(soundVolume(), SoundVolumeKey, value, On_SoundVolumeChanged()); }
+float SerializeManager::MusicVolume() { return ReadVolume(musicVolume(), MusicVolumeKey); }
+void SerializeManager::MusicVolume(float value) { WriteVolume(musicVolume(), MusicVolumeKey, value, On_MusicVolumeChanged()); }
 
 kesh::LanguageId SerializeManager::Language() { return SaveDataManager::Global().GetEnum(LanguageKey, kesh::LanguageId::None); }
 
@@ -39,8 +39,8 @@ std::string SerializeManager::ChapterSlotId() { return SaveDataManager::Global()
 void SerializeManager::ChapterSlotId(const std::string& value) { SaveDataManager::Global().SetString(ChapterSlotIdKey, value); }
 
 void SerializeManager::CleanCache() {
-    soundVolume = -1;
-    musicVolume = -1;
+    soundVolume() = -1;
+    musicVolume() = -1;
 }
 
 }  // namespace Keshgame

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/core/localisation/LanguageId.h"
 
 namespace Keshgame {
@@ -14,8 +15,8 @@ class SerializeManager {
 public:
     using VolumeChanged = kesh::Event<void()>;
 
-    static inline VolumeChanged On_SoundVolumeChanged;
-    static inline VolumeChanged On_MusicVolumeChanged;
+    static VolumeChanged& On_SoundVolumeChanged() { return Run().On_SoundVolumeChanged; }
+    static VolumeChanged& On_MusicVolumeChanged() { return Run().On_MusicVolumeChanged; }
 
     static constexpr const char* SoundVolumeKey = "SoundVolume";
     static constexpr const char* MusicVolumeKey = "MusicVolume";
@@ -52,8 +53,18 @@ private:
     static void WriteVolume(float& cache, const char* key, float value, const VolumeChanged& changed);
 
     // -1: not read yet.
-    static inline float soundVolume = -1;
-    static inline float musicVolume = -1;
+    static float& soundVolume() { return Run().soundVolume; }
+    static float& musicVolume() { return Run().musicVolume; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        VolumeChanged On_SoundVolumeChanged;
+        VolumeChanged On_MusicVolumeChanged;
+        float soundVolume = -1;
+        float musicVolume = -1;
+    };
+    static RunData& Run() { return kesh::RunState::Get<RunData>(); }
 };
 
 }  // namespace Keshgame

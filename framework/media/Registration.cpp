@@ -1,8 +1,8 @@
 // Registration of the framework_media library: its types, run resets.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/media/actions/KeshFollowTarget.h"
 #include "framework/media/actions/KeshStateMachine.h"
 #include "framework/media/actions/StateMachineActions.h"
@@ -69,10 +69,15 @@ void RegisterEffectManagerRun();
 void RegisterFrameworkMediaTypes() {
     if (!TypeRegistry::Get().BeginLibrary("framework_media")) return;
     RegisterEffectManagerRun();
-    FrameworkRun::OnEngineStart([] {
-        KeshNavigationItem::Internal_Reset();
-        KeshNavigationControl::Internal_Reset();
-    });
+    RunState::Register<KeshNavigationItem::RunData>();
+    RunState::Register<KeshNavigationControl::RunData>();
+    RunState::Register<KeshDragInput::RunData>();
+    RunState::Register<KeshSpriteOutline::RunData>();
+    RunState::Register<FontModule::RunData>();
+    RunState::Register<GotoLevelTrigger::RunData>();
+    RunState::Register<TriggerOnAwake::RunData>();
+    RunState::Register<BaseKeshUIButton::RunData>();
+    RunState::Register<KeshUIProgressBar::RunData>();
     RegisterType<kesh::AudioFadeTween>();
     RegisterType<kesh::AudioSystem>();
     RegisterType<kesh::AudioParam>();
@@ -176,8 +181,9 @@ void RegisterFrameworkMediaTypes() {
     RegisterType<kesh::VolumeAdaption>();
     RegisterType<kesh::MusicVolumeAdaption>();
     RegisterType<kesh::SoundVolumeAdaption>();
-    FrameworkRun::OnEngineStart([] { AudioSystem::Internal_ResetRun(); });
-    FrameworkRun::OnEngineStart([] { AudioSourceControll::Internal_Reset(); });
+    RunState::Register<AudioSystemSetting::RunData>();
+    RunState::Register<AudioSystem::RunData>();
+    RunState::Register<AudioSourceControll::RunData>();
     RegisterType<kesh::BaseKeshEffect>();
     RegisterType<kesh::DarkSwithEffect>();
     RegisterType<kesh::HoleEffect>();

@@ -41,7 +41,7 @@ std::optional<ExampleSaveSlotItem::SlotParam> ExampleSaveSlotItem::SlotParam::Fr
 }
 
 std::string ExampleSaveSlotItem::LocalTimeNow() {
-    if (Now) return Now();
+    if (Now()) return Now()();
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -61,11 +61,11 @@ void ExampleSaveSlotItem::OnAwake() {
 
 void ExampleSaveSlotItem::OnEnabled() {
     BaseObject::OnEnabled();
-    SaveSlotManager::OnSlotChangedHandle.Add(Delegate<void(const std::string&)>(this, &ExampleSaveSlotItem::OnSlotChanged));
+    SaveSlotManager::OnSlotChangedHandle().Add(Delegate<void(const std::string&)>(this, &ExampleSaveSlotItem::OnSlotChanged));
 }
 
 void ExampleSaveSlotItem::OnDisabled() {
-    SaveSlotManager::OnSlotChangedHandle.Remove(Delegate<void(const std::string&)>(this, &ExampleSaveSlotItem::OnSlotChanged));
+    SaveSlotManager::OnSlotChangedHandle().Remove(Delegate<void(const std::string&)>(this, &ExampleSaveSlotItem::OnSlotChanged));
     BaseObject::OnDisabled();
 }
 
@@ -124,11 +124,11 @@ void ExampleSaveSlotItem::OnClickDelete() { SaveSlotManager::DeleteSlot(slotName
 
 void ExampleSaveSlot::OnEnabled() {
     KeshView::OnEnabled();
-    SaveDataManager::defaultEvent.OnReloadHandle.Add(Delegate<void()>(this, &ExampleSaveSlot::OnReload));
+    SaveDataManager::defaultEvent().OnReloadHandle.Add(Delegate<void()>(this, &ExampleSaveSlot::OnReload));
 }
 
 void ExampleSaveSlot::OnDisabled() {
-    SaveDataManager::defaultEvent.OnReloadHandle.Remove(Delegate<void()>(this, &ExampleSaveSlot::OnReload));
+    SaveDataManager::defaultEvent().OnReloadHandle.Remove(Delegate<void()>(this, &ExampleSaveSlot::OnReload));
     KeshView::OnDisabled();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Graphic.h"
@@ -33,7 +34,7 @@ public:
 
     static constexpr const char* EmptyText = "空空如也";
     // The local time in sortable form (2026-12-27T00:41:05); tests may replace it.
-    static inline std::function<std::string()> Now;
+    static std::function<std::string()>& Now() { return Run().Now; }
     static std::string LocalTimeNow();
 
     Ptr<Button> saveBtn;
@@ -58,6 +59,13 @@ private:
     void OnSlotChanged(const std::string& changed);
     // The picture shown by iconImg.
     std::unique_ptr<Texture2D> icon;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::function<std::string()> Now;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class ExampleSaveSlot : public KeshView {

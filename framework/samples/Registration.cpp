@@ -1,6 +1,7 @@
 // Registration of the framework_samples library: the sample screens, the grid and the tween bench.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/samples/ExamplePopUpString.h"
 #include "framework/samples/ExampleSaveSlot.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkSamplesTypes() {
     RegisterType<kesh::ExampleTestWindow>();
     RegisterType<kesh::ExampleSaveSlot>();
     RegisterType<kesh::ExampleSaveSlotItem>();
+    RunState::Register<ExampleSaveSlotItem::RunData>();
     RegisterType<kesh::ShipInstaceList>();
     RegisterType<kesh::InstanceExample>();
     RegisterType<kesh::ShipItemExample>();

@@ -132,8 +132,7 @@ private:
 };
 
 // A table of records T. With K (the table class itself) it keeps one instance of K, created
-// and loaded on first use and kept for the run (Singleton<K>::Internal_Reset forgets it in
-// tests); without K the owner creates and loads it.
+// and loaded on first use and kept for the engine run; without K the owner creates and loads it.
 template <class T, class K = void>
 class CSVConfig : public BaseConfig, public IConfig {
 public:

@@ -1,6 +1,10 @@
 #pragma once
 // Singleton: the base of plain manager objects, created on first use of Instance and kept for
-// the rest of the program.
+// the rest of the engine run (each run starts without one).
+
+#include <memory>
+
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -8,24 +12,21 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        if (!_instance) _instance = new T();
-        return *_instance;
+        RunData& run = Run();
+        if (!run.instance) run.instance.reset(new T());
+        return *run.instance;
     }
-    static bool HasInstance() { return _instance != nullptr; }
+    static bool HasInstance() { return Run().instance != nullptr; }
 
-    // Tests only: forgets the instance so the next Instance makes a fresh one.
-    static void Internal_Reset() {
-        delete _instance;
-        _instance = nullptr;
-    }
+    // The run's instance of T, made on first use.
+    struct RunData {
+        std::unique_ptr<T> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 protected:
     Singleton() = default;
     ~Singleton() = default;
-
-private:
-    // Never destroyed at exit: managers outlive every other static, whatever the exit order.
-    static inline T* _instance = nullptr;
 };
 
 }  // namespace kesh

@@ -5,11 +5,11 @@
 namespace kesh {
 
 KeshTweenSetting* KeshTweenSetting::Load() {
-    instance = Resources::Load<KeshTweenSetting>("KeshTweenSetting");
+    instance() = Resources::Load<KeshTweenSetting>("KeshTweenSetting");
     // Asked for on every tween step: a file that is there but broken was reported once already.
-    if (!instance && !Resources::LoadFailed("KeshTweenSetting", KeshTweenSetting::StaticType()))
+    if (!instance() && !Resources::LoadFailed("KeshTweenSetting", KeshTweenSetting::StaticType()))
         Debug::LogError("项目未设置KeshTweenSetting");
-    return instance.get();
+    return instance().get();
 }
 
 }  // namespace kesh

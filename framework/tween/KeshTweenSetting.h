@@ -3,6 +3,7 @@
 // Once enabled it can force every tween's time-scale flag and scale tween time.
 
 #include "engine/core/Object.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Resources.h"
 
 namespace kesh {
@@ -19,7 +20,7 @@ public:
 
     // The loaded asset; none, with an error on every access, while the resources lack it.
     static KeshTweenSetting* Instance() {
-        KeshTweenSetting* cached = instance.get();
+        KeshTweenSetting* cached = instance().get();
         return cached ? cached : Load();
     }
     static bool IsEnable() {
@@ -28,17 +29,24 @@ public:
     }
     // Forces the flag when enabled and told to.
     static void CheckIgnoreTimeScale(bool& ignoreTimeScale) {
-        if (!IsEnable() || instance->ignoreTimeType == IgnoreTimeType::DontChanged) return;
-        ignoreTimeScale = instance->ignoreTimeType == IgnoreTimeType::ForceIgnoreTimeScale;
+        if (!IsEnable() || instance()->ignoreTimeType == IgnoreTimeType::DontChanged) return;
+        ignoreTimeScale = instance()->ignoreTimeType == IgnoreTimeType::ForceIgnoreTimeScale;
     }
     // Scales the delta when enabled.
     static void CheckDeltaTime(float& delta) {
-        if (IsEnable() && instance->timeScale != 1) delta *= instance->timeScale;
+        if (IsEnable() && instance()->timeScale != 1) delta *= instance()->timeScale;
     }
 
 private:
     static KeshTweenSetting* Load();
-    static inline Ptr<KeshTweenSetting> instance;
+    static Ptr<KeshTweenSetting>& instance() { return Run().instance; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<KeshTweenSetting> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -1,6 +1,7 @@
 // Registration of the framework_tween library: its types.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/tween/motions/BaseMotion.h"
 #include "framework/tween/motions/BaseTweenMotion.h"
@@ -32,12 +33,14 @@ namespace kesh {
 namespace KeshGame::Tween {
 void RegisterDarkModalFader();
 }
-void RegisterTweenMotionGroups();
 
 void RegisterFrameworkTweenTypes() {
     if (!TypeRegistry::Get().BeginLibrary("framework_tween")) return;
     KeshGame::Tween::RegisterDarkModalFader();
-    RegisterTweenMotionGroups();
+    RunState::Register<KeshTweenSetting::RunData>();
+    RunState::Register<BaseTweenMotion::RunData>();
+    RunState::Register<KeshPlayTween::RunData>();
+    RunState::Register<SpringPosition::RunData>();
     RegisterType<kesh::KeshPlayTween>();
     RegisterType<kesh::KeshTweenSetting>();
     RegisterType<kesh::KeshTweener>();

@@ -17,6 +17,7 @@
 #include "game/progression/SocialManager.h"
 #include "game/progression/StartScenes.h"
 #include "game/progression/TMPParserTranser.h"
+#include "game/progression/VellicorGameManager.h"
 
 namespace kesh {
 
@@ -53,6 +54,8 @@ void RegisterGameProgressionTypes() {
     FrameworkRun::OnEngineStart([] {
         LogicCenter::Internal_Reset();
         kesh::SocialManager::Internal_Reset();
+        // The framework's input gates last one run: the game's go in at every start.
+        VellicorGameManager::InstallGates();
     });
     BindProgressionServices();
 }

@@ -106,7 +106,7 @@ Routine AchievementPop::TryPopUpRoutine() {
     if (!hasEvent) {
         AddListener("PopupAchv", &AchievementPop::TryPopUpAction);
         AddListener("ComicPlaying", &AchievementPop::ComicPlaying);
-        KeshScreen::On_ClosedHandle.Add(Delegate<void(KeshScreen*)>(this, &AchievementPop::CheckOnScreenClosed));
+        KeshScreen::On_ClosedHandle().Add(Delegate<void(KeshScreen*)>(this, &AchievementPop::CheckOnScreenClosed));
         hasEvent = true;
     }
     co_await WaitForSeconds{popUpDelay};
@@ -155,7 +155,7 @@ void AchievementPop::Close() {
     if (hasEvent) {
         RemoveListener("PopupAchv", &AchievementPop::TryPopUpAction);
         RemoveListener("ComicPlaying", &AchievementPop::ComicPlaying);
-        KeshScreen::On_ClosedHandle.Remove(Delegate<void(KeshScreen*)>(this, &AchievementPop::CheckOnScreenClosed));
+        KeshScreen::On_ClosedHandle().Remove(Delegate<void(KeshScreen*)>(this, &AchievementPop::CheckOnScreenClosed));
         hasEvent = false;
     }
     if (_bar) _bar->gameObject()->SetActive(false);

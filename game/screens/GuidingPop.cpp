@@ -116,13 +116,13 @@ void GuidingPop::Show() {
 void GuidingPop::Init() {
     if (listening) return;
     listening = true;
-    KeshScreen::On_ShowingHandle.Add(KeshScreen::ScreenHandle(this, &GuidingPop::OnScreenShowing));
+    KeshScreen::On_ShowingHandle().Add(KeshScreen::ScreenHandle(this, &GuidingPop::OnScreenShowing));
 }
 
 void GuidingPop::CleanEvent() {
     if (!listening) return;
     listening = false;
-    KeshScreen::On_ShowingHandle.Remove(KeshScreen::ScreenHandle(this, &GuidingPop::OnScreenShowing));
+    KeshScreen::On_ShowingHandle().Remove(KeshScreen::ScreenHandle(this, &GuidingPop::OnScreenShowing));
 }
 
 void GuidingPop::OnScreenShowing(KeshScreen* screen) {

@@ -96,15 +96,15 @@ void HintArea02::AutoCloseSet(HintBar02* bar) {
 void SurveyHint::OnEnable() {
     if (subscribed) return;
     subscribed = true;
-    KeshScreen::On_ShowedHandle.Add(KeshScreen::ScreenHandle(this, "Showed", [this](KeshScreen* s) { Showed(s); }));
-    KeshScreen::On_ClosingHandle.Add(KeshScreen::ScreenHandle(this, "Hide", [this](KeshScreen* s) { Hide(s); }));
+    KeshScreen::On_ShowedHandle().Add(KeshScreen::ScreenHandle(this, "Showed", [this](KeshScreen* s) { Showed(s); }));
+    KeshScreen::On_ClosingHandle().Add(KeshScreen::ScreenHandle(this, "Hide", [this](KeshScreen* s) { Hide(s); }));
 }
 
 void SurveyHint::Unsubscribe() {
     if (!subscribed) return;
     subscribed = false;
-    KeshScreen::On_ShowedHandle.Remove(KeshScreen::ScreenHandle(this, "Showed", [](KeshScreen*) {}));
-    KeshScreen::On_ClosingHandle.Remove(KeshScreen::ScreenHandle(this, "Hide", [](KeshScreen*) {}));
+    KeshScreen::On_ShowedHandle().Remove(KeshScreen::ScreenHandle(this, "Showed", [](KeshScreen*) {}));
+    KeshScreen::On_ClosingHandle().Remove(KeshScreen::ScreenHandle(this, "Hide", [](KeshScreen*) {}));
 }
 
 void SurveyHint::OnDisable() {

@@ -67,11 +67,11 @@ void UIAutoShakeOnActive::SetOrigin() {
 // ---- DoEventWhenWindowClosing -------------------------------------------------------------------
 
 void DoEventWhenWindowClosing::OnEnable() {
-    KeshScreen::On_ClosingHandle.Add(KeshScreen::ScreenHandle(this, &DoEventWhenWindowClosing::OnClosing));
+    KeshScreen::On_ClosingHandle().Add(KeshScreen::ScreenHandle(this, &DoEventWhenWindowClosing::OnClosing));
 }
 
 void DoEventWhenWindowClosing::OnDisable() {
-    KeshScreen::On_ClosingHandle.Remove(KeshScreen::ScreenHandle(this, &DoEventWhenWindowClosing::OnClosing));
+    KeshScreen::On_ClosingHandle().Remove(KeshScreen::ScreenHandle(this, &DoEventWhenWindowClosing::OnClosing));
 }
 
 void DoEventWhenWindowClosing::OnClosing(KeshScreen* screen) {

@@ -179,10 +179,10 @@ void Chapter_Quillane::OnNewGameLoaded() {
 
 // ---- story view -----------------------------------------------------------------------------------
 
-void UI_StoryView::OnShowed() { KeshInputManager::OnFingerTap.Add(KeshInputManager::FingerTapEventHandler(this, &UI_StoryView::OnTap)); }
+void UI_StoryView::OnShowed() { KeshInputManager::OnFingerTap().Add(KeshInputManager::FingerTapEventHandler(this, &UI_StoryView::OnTap)); }
 
 void UI_StoryView::OnClosed() {
-    KeshInputManager::OnFingerTap.Remove(KeshInputManager::FingerTapEventHandler(this, &UI_StoryView::OnTap));
+    KeshInputManager::OnFingerTap().Remove(KeshInputManager::FingerTapEventHandler(this, &UI_StoryView::OnTap));
     CloseSkipBtn();
 }
 
@@ -221,7 +221,7 @@ void UI_EndingWindow::ShowPauseWindow() {
 // ---- end credits ----------------------------------------------------------------------------------
 
 void UI_CurtainCallView::OnShowIng(const ScreenArgs&) {
-    KeshInputManager::OnFingerTap.Add(KeshInputManager::FingerTapEventHandler(this, &UI_CurtainCallView::OnTap));
+    KeshInputManager::OnFingerTap().Add(KeshInputManager::FingerTapEventHandler(this, &UI_CurtainCallView::OnTap));
     if (_cg) _cg->alpha = 0;
     curNameIndex = 0;
     _busy = false;
@@ -236,7 +236,7 @@ void UI_CurtainCallView::OnShowIng(const ScreenArgs&) {
 }
 
 void UI_CurtainCallView::OnClosing() {
-    KeshInputManager::OnFingerTap.Remove(KeshInputManager::FingerTapEventHandler(this, &UI_CurtainCallView::OnTap));
+    KeshInputManager::OnFingerTap().Remove(KeshInputManager::FingerTapEventHandler(this, &UI_CurtainCallView::OnTap));
     CloseSkipBtn();
 }
 

@@ -62,7 +62,7 @@ void UI_DiaryTip::RegisterListeners() {
         controller->onLevelChanged.Add(YearHandle(this));
     }
     KeshEventCenter::AddListener("DiaryTipAdd", ResumedHandle(this));
-    KeshScreen::On_ClosedHandle.Add(ClosedHandle(this));
+    KeshScreen::On_ClosedHandle().Add(ClosedHandle(this));
 }
 
 void UI_DiaryTip::RemoveListeners() {
@@ -72,7 +72,7 @@ void UI_DiaryTip::RemoveListeners() {
     if (levels) levels->onLevelChanged.Remove(YearHandle(this));
     levels = nullptr;
     KeshEventCenter::RemoveListener("DiaryTipAdd", ResumedHandle(this));
-    KeshScreen::On_ClosedHandle.Remove(ClosedHandle(this));
+    KeshScreen::On_ClosedHandle().Remove(ClosedHandle(this));
 }
 
 void UI_DiaryTip::CheckTip() {

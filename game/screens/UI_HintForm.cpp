@@ -160,11 +160,11 @@ void HintBar01::Click(int, Vector2) {
 
 void HintBar01::OnEnabled() {
     SizeAdaptiveBySpineBone::OnEnabled();
-    KeshInputManager::OnFingerDown.Add(KeshInputManager::FingerDownEventHandler(this, &HintBar01::Click));
+    KeshInputManager::OnFingerDown().Add(KeshInputManager::FingerDownEventHandler(this, &HintBar01::Click));
 }
 
 void HintBar01::OnDisabled() {
-    KeshInputManager::OnFingerDown.Remove(KeshInputManager::FingerDownEventHandler(this, &HintBar01::Click));
+    KeshInputManager::OnFingerDown().Remove(KeshInputManager::FingerDownEventHandler(this, &HintBar01::Click));
     if (autoClose) StopCoroutine(autoClose);
     autoClose = {};
     SizeAdaptiveBySpineBone::OnDisabled();
@@ -263,7 +263,7 @@ void HintPoolBase::OnStart() {
     KeshComponent::OnStart();
     if (subscribed) return;
     subscribed = true;
-    KeshScreen::On_ShowingHandle.Add(KeshScreen::ScreenHandle(this, "HideAllBar", [this](KeshScreen*) { HideAllBar(); }));
+    KeshScreen::On_ShowingHandle().Add(KeshScreen::ScreenHandle(this, "HideAllBar", [this](KeshScreen*) { HideAllBar(); }));
     if (UI_Scroll* scroll = UI_Scroll::Instance())
         if (scroll->scrollCenter) {
             strip = scroll->scrollCenter;
@@ -278,7 +278,7 @@ void HintPoolBase::OnStart() {
 void HintPoolBase::CleanEvent() {
     if (!subscribed) return;
     subscribed = false;
-    KeshScreen::On_ShowingHandle.Remove(KeshScreen::ScreenHandle(this, "HideAllBar", [](KeshScreen*) {}));
+    KeshScreen::On_ShowingHandle().Remove(KeshScreen::ScreenHandle(this, "HideAllBar", [](KeshScreen*) {}));
     if (strip) strip->onDragBegin.Remove(Delegate<void()>(this, "HideAllBarScroll", [] {}));
     if (coin) coin->OnGenderChangeBefore.Remove(Delegate<void(Gender)>(this, "HideAllBarGender", [](Gender) {}));
     strip = nullptr;

@@ -101,11 +101,11 @@ void ChapterSaves::StartNewGame() {
 // ---- chooser --------------------------------------------------------------------------------------
 
 void MainMenuChapterOption::Start() {
-    KeshScreen::On_ShowingHandle.Add(KeshScreen::ScreenHandle(this, &MainMenuChapterOption::OnScreenShowing));
+    KeshScreen::On_ShowingHandle().Add(KeshScreen::ScreenHandle(this, &MainMenuChapterOption::OnScreenShowing));
 }
 
 void MainMenuChapterOption::OnDestroy() {
-    KeshScreen::On_ShowingHandle.Remove(KeshScreen::ScreenHandle(this, &MainMenuChapterOption::OnScreenShowing));
+    KeshScreen::On_ShowingHandle().Remove(KeshScreen::ScreenHandle(this, &MainMenuChapterOption::OnScreenShowing));
 }
 
 void MainMenuChapterOption::OnScreenShowing(KeshScreen*) { Close(); }

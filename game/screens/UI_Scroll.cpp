@@ -59,8 +59,8 @@ void UI_Scroll::OnAwake() {
     WorldServices::BindStrip(Ptr<Component>(this));
     dMgr = &LevelScrollData::Instance();
     ScrollCheckUpdate();
-    KeshManager::On_LevelExitingHandle.Add(LevelHandler(this, "UI_Scroll.ButtonTweenFade", &UI_Scroll::ButtonTweenFade));
-    KeshManager::On_LevelLoadedHandle.Add(LevelHandler(this, "UI_Scroll.ButtonTweenShow", &UI_Scroll::ButtonTweenShow));
+    KeshManager::On_LevelExitingHandle().Add(LevelHandler(this, "UI_Scroll.ButtonTweenFade", &UI_Scroll::ButtonTweenFade));
+    KeshManager::On_LevelLoadedHandle().Add(LevelHandler(this, "UI_Scroll.ButtonTweenShow", &UI_Scroll::ButtonTweenShow));
     if (!showFilmState.empty())
         GameEventCenter::AddConfigListener(EventId::GameStatusIdChanged, showFilmState, EventHandle<>(this, &UI_Scroll::ScrollShowCall));
 }
@@ -80,8 +80,8 @@ void UI_Scroll::OnStart() {
 }
 
 void UI_Scroll::OnDestroyed() {
-    KeshManager::On_LevelExitingHandle.Remove(LevelHandler(this, "UI_Scroll.ButtonTweenFade", &UI_Scroll::ButtonTweenFade));
-    KeshManager::On_LevelLoadedHandle.Remove(LevelHandler(this, "UI_Scroll.ButtonTweenShow", &UI_Scroll::ButtonTweenShow));
+    KeshManager::On_LevelExitingHandle().Remove(LevelHandler(this, "UI_Scroll.ButtonTweenFade", &UI_Scroll::ButtonTweenFade));
+    KeshManager::On_LevelLoadedHandle().Remove(LevelHandler(this, "UI_Scroll.ButtonTweenShow", &UI_Scroll::ButtonTweenShow));
     if (!showFilmState.empty())
         GameEventCenter::RemoveConfigListener(EventId::GameStatusIdChanged, showFilmState, EventHandle<>(this, &UI_Scroll::ScrollShowCall));
     if (scrollCenter) scrollCenter->onDragEnd.Remove(Delegate<void()>(this, &UI_Scroll::ScrollCheckUpdate));

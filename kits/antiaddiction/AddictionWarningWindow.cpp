@@ -60,8 +60,8 @@ AddictionWarningWindow::CloseAction AddictionWarningWindow::CloseActionFor(Warni
 }
 
 void AddictionWarningWindow::QuitGame() {
-    if (quitHook)
-        quitHook();
+    if (quitHook())
+        quitHook()();
     else
         Application::Quit(0);
     Debug::Log("关闭游戏");

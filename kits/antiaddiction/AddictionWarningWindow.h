@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -50,7 +51,7 @@ public:
     std::optional<Property> _currentProperty;
 
     // Ends the game; none asks the engine to quit. Tests put their own here.
-    static inline std::function<void()> quitHook;
+    static std::function<void()>& quitHook() { return Run().quitHook; }
 
     // Opens the warning unless one is shown already; true when this one is shown.
     static bool Open(WarningType warningType);
@@ -68,6 +69,13 @@ public:
 
 private:
     Routine ShowText(std::string text);
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::function<void()> quitHook;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

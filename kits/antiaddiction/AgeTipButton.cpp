@@ -18,7 +18,7 @@ Image* ImageOf(Button* button) {
 }  // namespace
 
 void AgeTipButton::Awake() {
-    AntiAddictionSystem::OnLoadDataFinishHandle.Add(Delegate<void()>(this, &AgeTipButton::CheckShow));
+    AntiAddictionSystem::OnLoadDataFinishHandle().Add(Delegate<void()>(this, &AgeTipButton::CheckShow));
     CheckShow();
 }
 
@@ -27,7 +27,7 @@ void AgeTipButton::Start() {
     if (button) button->onClick.AddListener(Delegate<void()>(this, &AgeTipButton::OnClick));
 }
 
-void AgeTipButton::OnDestroy() { AntiAddictionSystem::OnLoadDataFinishHandle.Remove(Delegate<void()>(this, &AgeTipButton::CheckShow)); }
+void AgeTipButton::OnDestroy() { AntiAddictionSystem::OnLoadDataFinishHandle().Remove(Delegate<void()>(this, &AgeTipButton::CheckShow)); }
 
 GameObject* AgeTipButton::ButtonObject() { return button ? button->gameObject() : gameObject(); }
 

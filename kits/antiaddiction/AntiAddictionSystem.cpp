@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonIO.h"
+#include "engine/core/RunState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ContentReader.h"
@@ -22,6 +23,7 @@
 #include "kits/antiaddiction/AntiTimeUI.h"
 #include "kits/antiaddiction/AntiUtil.h"
 #include "kits/antiaddiction/AntiWebRequest.h"
+#include "kits/antiaddiction/PublishInformation.h"
 #include "kits/base/KitLogMask.h"
 
 namespace kesh {
@@ -65,7 +67,7 @@ int SecondOf(const AntiDate_HMS& t) { return t.hour * 3600 + t.minute * 60 + t.s
 }  // namespace
 
 std::tm AntiAddictionSystem::LocalNow() {
-    if (localClock) return localClock();
+    if (localClock()) return localClock()();
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -124,7 +126,7 @@ void AntiAddictionSystem::CreateCanvas(Transform* parent) {
     _antiCanvas = AntiCanvas::Create(parent, _antiData);
     if (!_antiCanvas) return;
     if (!parent) DontDestroyOnLoad(_antiCanvas->gameObject());
-    AntiGUIControl::On_WindowChangeHandle.Add(SimpleHandle(this, &AntiAddictionSystem::OnWindowChanged));
+    AntiGUIControl::On_WindowChangeHandle().Add(SimpleHandle(this, &AntiAddictionSystem::OnWindowChanged));
 }
 
 Routine AntiAddictionSystem::LoadSettingData(Success success, Fail fail, std::function<void(bool)> done) {
@@ -144,7 +146,7 @@ Routine AntiAddictionSystem::LoadSettingData(Success success, Fail fail, std::fu
     } else {
         installed = success(request->text());
     }
-    OnLoadDataFinishHandle();
+    OnLoadDataFinishHandle().Invoke();
     if (done) done(installed);
 }
 
@@ -170,7 +172,7 @@ bool AntiAddictionSystem::IsBusy() {
 }
 
 bool AntiAddictionSystem::IsPlatformEnable() {
-    switch (platformSource ? platformSource() : Application::platform()) {
+    switch (platformSource() ? platformSource()() : Application::platform()) {
         case RuntimePlatform::LinuxPlayer:
         case RuntimePlatform::Android:
         case RuntimePlatform::IPhonePlayer:
@@ -183,7 +185,7 @@ bool AntiAddictionSystem::IsPlatformEnable() {
 }
 
 bool AntiAddictionSystem::IsLanguageEnable() {
-    SystemLanguage language = languageSource ? languageSource() : Application::systemLanguage();
+    SystemLanguage language = languageSource() ? languageSource()() : Application::systemLanguage();
     return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified;
 }
 
@@ -229,7 +231,7 @@ bool AntiAddictionSystem::Internal_RegisterSuccess(const std::string& id) {
     Debug::Log(std::string("实名认证成功,是否成年：") + (IsAdult() ? "True" : "False"));
     if (!IsAdult()) AddictionWarningWindow::Open(WarningType::underAgeWarning);
     AntiMessageBoard::ShowMessage(AntiSetting::registerSuccessText());
-    OnTimeUIStateChanged();
+    OnTimeUIStateChanged().Invoke();
     return true;
 }
 
@@ -378,7 +380,7 @@ void AntiAddictionSystem::CheckShowPrivacy() {
 void AntiAddictionSystem::ShowPrivacy() { AddictionPrivacyWindow::Open(); }
 
 void AntiAddictionSystem::TimeChanged() {
-    OnPlayTimeChanged();
+    OnPlayTimeChanged().Invoke();
     CheckTimeEnd();
     CheckTimeLimitQuantum();
     CheckPayDate();
@@ -554,19 +556,10 @@ void AntiAddictionSystem::CleanPayInfo() {
     AntiSaveDB::SaveNow();
 }
 
-void AntiAddictionSystem::Internal_Reset() {
-    OnPlayTimeChanged.Clear();
-    OnTimeUIStateChanged.Clear();
-    OnLoadDataFinishHandle.Clear();
-    OnBusyStateChanged.Clear();
-    localClock = nullptr;
-    platformSource = nullptr;
-    languageSource = nullptr;
-    AntiGUIControl::Internal_Reset();
-}
-
 void RegisterAntiAddictionRun() {
-    Engine::RegisterModule({"AntiAddictionSystem", 0, {}, {}, [] { AntiAddictionSystem::Internal_Reset(); }});
+    RunState::Register<AntiAddictionSystem::RunData>();
+    RunState::Register<AddictionWarningWindow::RunData>();
+    RunState::Register<PublishInformation::RunData>();
 }
 
 }  // namespace kesh

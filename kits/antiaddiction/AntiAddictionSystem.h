@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Application.h"
 #include "engine/time/Routine.h"
 #include "kits/antiaddiction/AntiCanvas.h"
@@ -55,12 +56,12 @@ public:
     static constexpr const char* RegisterWindowName = "AntiAddictionRegister";
 
     // The local wall clock (date and time of day); none reads the system's. Tests put their own.
-    static inline std::function<std::tm()> localClock;
+    static std::function<std::tm()>& localClock() { return Run().localClock; }
     static std::tm LocalNow();
     // The platform and the system language the kit judges; none reads the engine's. Tests and
     // samples put their own.
-    static inline std::function<RuntimePlatform()> platformSource;
-    static inline std::function<SystemLanguage()> languageSource;
+    static std::function<RuntimePlatform()>& platformSource() { return Run().platformSource; }
+    static std::function<SystemLanguage()>& languageSource() { return Run().languageSource; }
 
     float lastTime = 0;
     bool isTimeEnd = false;
@@ -73,11 +74,11 @@ public:
     // Today's time rule; none while no rule applies.
     std::optional<AntiTimeLimitSetting> timeLimitData;
 
-    static inline Event<void()> OnPlayTimeChanged;
-    static inline Event<void()> OnTimeUIStateChanged;
+    static Event<void()>& OnPlayTimeChanged() { return Run().OnPlayTimeChanged; }
+    static Event<void()>& OnTimeUIStateChanged() { return Run().OnTimeUIStateChanged; }
     // Raised when a settings download ends, installed or not.
-    static inline Event<void()> OnLoadDataFinishHandle;
-    static inline Event<void()> OnBusyStateChanged;
+    static Event<void()>& OnLoadDataFinishHandle() { return Run().OnLoadDataFinishHandle; }
+    static Event<void()>& OnBusyStateChanged() { return Run().OnBusyStateChanged; }
 
     // The one instance, made with its persistent object on first use.
     static AntiAddictionSystem* Instance();
@@ -202,15 +203,12 @@ public:
     bool HolidayRequestDone() const { return _holidayDone; }
 
     void Update() override;
-    void TimeUIStateChange() { OnTimeUIStateChanged(); }
+    void TimeUIStateChange() { OnTimeUIStateChanged().Invoke(); }
 
     // Forgets the stored play data, registration and spending totals.
     static void CleanAllInfo();
     static void CleanRegisterInfo();
     static void CleanPayInfo();
-
-    // Clears the static events; at the end of a run.
-    static void Internal_Reset();
 
 private:
     using Success = std::function<bool(const std::string&)>;
@@ -220,8 +218,21 @@ private:
     Routine DelayCheck();
     Ptr<AntiTimeUI> _timeUI;
     bool _holidayDone = false;
-    void OnWindowChanged() { OnBusyStateChanged(); }
+    void OnWindowChanged() { OnBusyStateChanged().Invoke(); }
     Routine LoadSettingData(Success success, Fail fail, std::function<void(bool)> done);
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::function<std::tm()> localClock;
+        std::function<RuntimePlatform()> platformSource;
+        std::function<SystemLanguage()> languageSource;
+        Event<void()> OnPlayTimeChanged;
+        Event<void()> OnTimeUIStateChanged;
+        Event<void()> OnLoadDataFinishHandle;
+        Event<void()> OnBusyStateChanged;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

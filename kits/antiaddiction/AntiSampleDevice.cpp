@@ -16,14 +16,14 @@ const AntiSampleDevice*& Owner() {
 
 void AntiSampleDevice::Awake() {
     Owner() = this;
-    AntiAddictionSystem::languageSource = [language = Application::LanguageFromLocale(locale)] { return language; };
+    AntiAddictionSystem::languageSource() = [language = Application::LanguageFromLocale(locale)] { return language; };
 }
 
 void AntiSampleDevice::OnDestroy() {
     // A later sample device keeps its own.
     if (Owner() != this) return;
     Owner() = nullptr;
-    AntiAddictionSystem::languageSource = nullptr;
+    AntiAddictionSystem::languageSource() = nullptr;
 }
 
 }  // namespace kesh

@@ -18,15 +18,15 @@ std::string AntiTimeUI::TimeText(int playedMinutes, int allowMinutes) {
 }
 
 void AntiTimeUI::OnEnable() {
-    AntiAddictionSystem::OnPlayTimeChanged.Add(Delegate<void()>(this, &AntiTimeUI::OnPlayTimeChanged));
-    AntiAddictionSystem::OnTimeUIStateChanged.Add(Delegate<void()>(this, &AntiTimeUI::OnTimeUIStateChanged));
+    AntiAddictionSystem::OnPlayTimeChanged().Add(Delegate<void()>(this, &AntiTimeUI::OnPlayTimeChanged));
+    AntiAddictionSystem::OnTimeUIStateChanged().Add(Delegate<void()>(this, &AntiTimeUI::OnTimeUIStateChanged));
     UpdateTime();
     UpdateVisible(false);
 }
 
 void AntiTimeUI::OnDisable() {
-    AntiAddictionSystem::OnPlayTimeChanged.Remove(Delegate<void()>(this, &AntiTimeUI::OnPlayTimeChanged));
-    AntiAddictionSystem::OnTimeUIStateChanged.Remove(Delegate<void()>(this, &AntiTimeUI::OnTimeUIStateChanged));
+    AntiAddictionSystem::OnPlayTimeChanged().Remove(Delegate<void()>(this, &AntiTimeUI::OnPlayTimeChanged));
+    AntiAddictionSystem::OnTimeUIStateChanged().Remove(Delegate<void()>(this, &AntiTimeUI::OnTimeUIStateChanged));
 }
 
 void AntiTimeUI::UpdateTime() {

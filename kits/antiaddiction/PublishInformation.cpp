@@ -17,7 +17,7 @@ std::string PublishInformation::SendJson(const std::vector<std::string>& pairs) 
 
 Routine PublishInformation::GetRequestData(std::string json, std::function<void(const std::string&)> success, std::function<void()> fail) {
     Debug::Log("请求参数：" + KitLogMask::Bounded(json));
-    auto request = AntiWebRequest::Post(querySingleProjectDataPath, json, "application/json;charset=utf-8", 0);
+    auto request = AntiWebRequest::Post(querySingleProjectDataPath(), json, "application/json;charset=utf-8", 0);
     request->Send();
     while (!request->isDone()) co_await NextFrame{};
     if (!request->succeeded()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/time/Routine.h"
 
 namespace kesh {
@@ -18,7 +19,7 @@ public:
     static constexpr int ParameterErrorCode = 741;
 
     // Address of the query.
-    static inline std::string querySingleProjectDataPath = "http://127.0.0.1:18089/source/querySingleProjectData";
+    static std::string& querySingleProjectDataPath() { return Run().querySingleProjectDataPath; }
 
     // One JSON object of the pairs key, value, key, value...; empty text for none. A key without
     // a value is dropped with an error.
@@ -32,6 +33,12 @@ public:
     enum class Verdict { Plate, Fail, Silent };
     // Judges a reply text; `plate` gets the plate number of a Plate verdict.
     static Verdict ParsingPackets(const std::string& text, std::string& plate);
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::string querySingleProjectDataPath = "http://127.0.0.1:18089/source/querySingleProjectData";
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

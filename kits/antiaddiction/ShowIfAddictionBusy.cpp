@@ -5,12 +5,12 @@
 namespace kesh {
 
 void ShowIfAddictionBusy::Start() {
-    AntiAddictionSystem::OnBusyStateChanged.Add(Delegate<void()>(this, &ShowIfAddictionBusy::Apply));
+    AntiAddictionSystem::OnBusyStateChanged().Add(Delegate<void()>(this, &ShowIfAddictionBusy::Apply));
     Apply();
 }
 
 void ShowIfAddictionBusy::OnDestroy() {
-    AntiAddictionSystem::OnBusyStateChanged.Remove(Delegate<void()>(this, &ShowIfAddictionBusy::Apply));
+    AntiAddictionSystem::OnBusyStateChanged().Remove(Delegate<void()>(this, &ShowIfAddictionBusy::Apply));
 }
 
 void ShowIfAddictionBusy::Apply() {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "kits/base/KitScreen.h"
@@ -35,17 +36,17 @@ public:
     using DarkModal = typename Kit::DarkModal;
     using WindowChangeHandle = Delegate<void()>;
 
-    static inline Event<void()> On_WindowChangeHandle;
+    static Event<void()>& On_WindowChangeHandle() { return s().On_WindowChangeHandle; }
 
     static void Internal_Init(Transform* windowLayerParent) {
         if (CheckInit() || !windowLayerParent) return;
         Forget();
         s()._isInit = true;
         s()._windowLayerParent = windowLayerParent;
-        Subscribe(Screen::On_ShowingHandle, &OnScreenShowing);
-        Subscribe(Screen::On_ShowedHandle, &OnScreenShowed);
-        Subscribe(Screen::On_ClosingHandle, &OnScreenClosing);
-        Subscribe(Screen::On_ClosedHandle, &OnScreenClosed);
+        Subscribe(Screen::On_ShowingHandle(), &OnScreenShowing);
+        Subscribe(Screen::On_ShowedHandle(), &OnScreenShowed);
+        Subscribe(Screen::On_ClosingHandle(), &OnScreenClosing);
+        Subscribe(Screen::On_ClosedHandle(), &OnScreenClosed);
         CreateDarkModal();
     }
     // Initialised on a layer that still exists.
@@ -159,13 +160,6 @@ public:
         for (const std::string& name : names) CleanWindow(name);
     }
     static void CleanUICache() { CleanWindowCache(); }
-    // Engine stop: forgets the layer, the windows, the registered templates and the listeners, so
-    // that a new engine in the same process starts from nothing.
-    static void Internal_Reset() {
-        s() = State{};
-        On_WindowChangeHandle.Clear();
-    }
-
 private:
     struct State {
         std::string currentWindowName;
@@ -177,11 +171,10 @@ private:
         std::map<std::string, ScreenCacheCfg> cacheWindowCfgs;
         Ptr<DarkModal> darkModal;
         bool _isInit = false;
+        Event<void()> On_WindowChangeHandle;
     };
-    static State& s() {
-        static State state;
-        return state;
-    }
+    // One run's windows and listeners: a new engine run starts from nothing.
+    static State& s() { return RunState::Get<State>(); }
 
     template <class E, class H>
     static void Subscribe(E& event, H handler) {
@@ -270,7 +263,7 @@ private:
     static void CheckCurrentWindow() {
         const auto& shown = s().showWindowList;
         s().currentWindowName = shown.empty() ? std::string() : shown.back();
-        On_WindowChangeHandle();
+        On_WindowChangeHandle().Invoke();
     }
     static void CheckDarkModal() {
         DarkModal* dark = s().darkModal.get();

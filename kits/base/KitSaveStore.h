@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/RunState.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace kesh {
@@ -117,11 +118,11 @@ public:
 
     // The installed file; a preference-store file without an account on first use.
     static SaveFileType& SaveFile() {
-        if (!_saveFile) _saveFile = std::make_shared<KitSaveFileForPreferences<Kit>>("");
-        return *_saveFile;
+        if (!_saveFile()) _saveFile() = std::make_shared<KitSaveFileForPreferences<Kit>>("");
+        return *_saveFile();
     }
     // None puts the default back on next use; values already written stay in the old file.
-    static void SetCustomSaveFile(std::shared_ptr<SaveFileType> saveFile) { _saveFile = std::move(saveFile); }
+    static void SetCustomSaveFile(std::shared_ptr<SaveFileType> saveFile) { _saveFile() = std::move(saveFile); }
 
     static void SetString(std::string_view key, std::string_view value) { SaveFile().SetString(key, value); }
     static std::string GetString(std::string_view key, std::string_view defaultValue = "") {
@@ -134,7 +135,14 @@ public:
     static void Save() { SaveFile().Save(); }
 
 private:
-    static inline std::shared_ptr<SaveFileType> _saveFile;
+    static std::shared_ptr<SaveFileType>& _saveFile() { return Run()._saveFile; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::shared_ptr<SaveFileType> _saveFile;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

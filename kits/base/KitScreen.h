@@ -9,6 +9,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -31,10 +32,10 @@ public:
     bool isShowed = false;
     bool isClosed = true;
 
-    static inline Event<void(Screen*)> On_ShowingHandle;
-    static inline Event<void(Screen*)> On_ShowedHandle;
-    static inline Event<void(Screen*)> On_ClosingHandle;
-    static inline Event<void(Screen*)> On_ClosedHandle;
+    static Event<void(Screen*)>& On_ShowingHandle() { return Run().On_ShowingHandle; }
+    static Event<void(Screen*)>& On_ShowedHandle() { return Run().On_ShowedHandle; }
+    static Event<void(Screen*)>& On_ClosingHandle() { return Run().On_ClosingHandle; }
+    static Event<void(Screen*)>& On_ClosedHandle() { return Run().On_ClosedHandle; }
 
     virtual void OnShowIng(const ScreenArgs& /*args*/) {}
     virtual void OnShowed() {}
@@ -62,7 +63,7 @@ public:
     void SetScreenClose() {
         if (!isOpened) return;
         OnClosing();
-        On_ClosingHandle(Self());
+        On_ClosingHandle().Invoke(Self());
         isOpened = false;
         isShowed = false;
         FinishClose();
@@ -87,10 +88,10 @@ public:
     void SetShow(const ScreenArgs& args) {
         if (GameObject* go = Target()) go->SetActive(true);
         OnShowIng(args);
-        On_ShowingHandle(Self());
+        On_ShowingHandle().Invoke(Self());
         isShowed = true;
         OnShowed();
-        On_ShowedHandle(Self());
+        On_ShowedHandle().Invoke(Self());
     }
 
 private:
@@ -99,8 +100,18 @@ private:
         isClosed = true;
         if (GameObject* go = Target()) go->SetActive(false);
         OnClosed();
-        On_ClosedHandle(Self());
+        On_ClosedHandle().Invoke(Self());
     }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Event<void(Screen*)> On_ShowingHandle;
+        Event<void(Screen*)> On_ShowedHandle;
+        Event<void(Screen*)> On_ClosingHandle;
+        Event<void(Screen*)> On_ClosedHandle;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

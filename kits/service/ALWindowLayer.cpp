@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/RunState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/ui/Canvas.h"
-#include "framework/core/app/FrameworkRun.h"
 
 namespace kesh {
 
@@ -14,10 +14,8 @@ template class KitWindow<ALKit, ALScreen>;
 template class KitDarkModal<ALKit, ALBaseObject>;
 template class KitGUIControl<ALKit>;
 
-ALCanvas& ALCanvas::Instance() {
-    static ALCanvas instance;
-    return instance;
-}
+// One canvas per engine run.
+ALCanvas& ALCanvas::Instance() { return RunState::Get<ALCanvas>(); }
 
 void ALCanvas::CheckCreate(bool isLandscape) {
     ALCanvas& canvas = Instance();
@@ -71,16 +69,16 @@ void ALMessageBox::SetMessageBoxShow(const ScreenArgs& args) {
     isClosed = false;
     if (GameObject* go = Target()) go->SetActive(true);
     OnShowIng(args);
-    On_ShowingHandle(this);
+    On_ShowingHandle().Invoke(this);
     isShowed = true;
     OnShowed();
-    On_ShowedHandle(this);
+    On_ShowedHandle().Invoke(this);
 }
 
 void ALMessageBox::SetMessageBoxClose() {
     if (!isOpened) return;
     OnClosing();
-    On_ClosingHandle(this);
+    On_ClosingHandle().Invoke(this);
     isOpened = false;
     isShowed = false;
     FinishClose();
@@ -96,15 +94,13 @@ void ALMessageBox::FinishClose() {
     isClosed = true;
     if (GameObject* go = Target()) go->SetActive(false);
     OnClosed();
-    On_ClosedHandle(this);
+    On_ClosedHandle().Invoke(this);
 }
 
 // Part of the library's registration.
 void RegisterALCanvasRun() {
-    FrameworkRun::OnEngineStop([] {
-        ALCanvas::Instance().Internal_Reset();
-        ALGUIControl::Internal_Reset();
-    });
+    RunState::Register<ALCanvas>();
+    RunState::Register<ALMessageBox::RunData>();
 }
 
 }  // namespace kesh

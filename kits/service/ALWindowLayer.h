@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "kits/base/KitBaseObject.h"
 #include "kits/base/KitDarkModal.h"
@@ -56,7 +57,6 @@ public:
     Ptr<Transform> topLayer;
     Ptr<GameObject> canvasObject;
     bool IsCreated() const { return _isCreate && canvasObject; }
-    void Internal_Reset() { *this = ALCanvas(); }
 
 private:
     void CreateCanvas(bool isLandscape);
@@ -74,10 +74,10 @@ public:
     bool isShowed = false;
     bool isClosed = true;
 
-    static inline Event<void(ALMessageBox*)> On_ShowingHandle;
-    static inline Event<void(ALMessageBox*)> On_ShowedHandle;
-    static inline Event<void(ALMessageBox*)> On_ClosingHandle;
-    static inline Event<void(ALMessageBox*)> On_ClosedHandle;
+    static Event<void(ALMessageBox*)>& On_ShowingHandle() { return Run().On_ShowingHandle; }
+    static Event<void(ALMessageBox*)>& On_ShowedHandle() { return Run().On_ShowedHandle; }
+    static Event<void(ALMessageBox*)>& On_ClosingHandle() { return Run().On_ClosingHandle; }
+    static Event<void(ALMessageBox*)>& On_ClosedHandle() { return Run().On_ClosedHandle; }
 
     virtual void OnShowIng(const ScreenArgs& /*args*/) {}
     virtual void OnShowed() {}
@@ -103,6 +103,16 @@ public:
 
 private:
     void FinishClose();
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Event<void(ALMessageBox*)> On_ShowingHandle;
+        Event<void(ALMessageBox*)> On_ShowedHandle;
+        Event<void(ALMessageBox*)> On_ClosingHandle;
+        Event<void(ALMessageBox*)> On_ClosedHandle;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class TipMessageBox : public ALMessageBox {

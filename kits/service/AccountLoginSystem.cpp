@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Regex.h"
 #include "engine/platform/SecretStore.h"
 #include "engine/scene/Application.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/media/skeleton/SpineEntity.h"
 #include "kits/service/AccountSystemSaveSystem.h"
 #include "kits/service/ServiceConfig.h"
@@ -70,10 +70,8 @@ void AccountLoginSettings::StartAntiSystem() { AccountLoginSystem::Instance().St
 void AccountLoginSettings::Register() { UserRegisterWindow::Open(false); }
 void AccountLoginSettings::Login() { UserLoginWindow::Open(false); }
 
-AccountLoginSystem& AccountLoginSystem::Instance() {
-    static AccountLoginSystem instance;
-    return instance;
-}
+// One per engine run.
+AccountLoginSystem& AccountLoginSystem::Instance() { return RunState::Get<AccountLoginSystem>(); }
 
 void AccountLoginSystem::StartSystem(const std::string& projectName, bool isLandscape, bool testMode) {
     auto* settings = AccountLoginSettings::Instance();
@@ -88,12 +86,12 @@ void AccountLoginSystem::StartSystem(const std::string& projectName, bool isLand
     _isStarted = true;
     RegisterWindows();
     ALCanvas::CheckCreate(isLandscape);
-    if (!ALGUIControl::On_WindowChangeHandle.Contains(&AccountLoginSystem::RaiseBusy))
-        ALGUIControl::On_WindowChangeHandle.Add(&AccountLoginSystem::RaiseBusy);
+    if (!ALGUIControl::On_WindowChangeHandle().Contains(&AccountLoginSystem::RaiseBusy))
+        ALGUIControl::On_WindowChangeHandle().Add(&AccountLoginSystem::RaiseBusy);
 }
 
 bool AccountLoginSystem::StartSystemIfNecessary(const std::string& projectName, bool isLandscape, bool testMode) {
-    if (!AccountLoginSettings::supportAccountLoginSystem) return false;
+    if (!AccountLoginSettings::supportAccountLoginSystem()) return false;
     Instance().StartSystem(projectName, isLandscape, testMode);
     return true;
 }
@@ -205,8 +203,8 @@ void UserLoginWindow::OnClickConfirm() {
         InformationWindow::Open("登录失败", "请阅读并同意协议。");
         return;
     }
-    if (isBusy) return;
-    isBusy = true;
+    if (isBusy()) return;
+    isBusy() = true;
     Ptr<UserLoginWindow> self(this);
     // A window cleaned away is destroyed at the end of its frame: a reply arriving before then is
     // not its either (it would keep the password the player left with the window).
@@ -214,11 +212,11 @@ void UserLoginWindow::OnClickConfirm() {
     Login(
         account ? account->GetInputValue() : "", passWord ? passWord->GetInputValue() : "",
         [self, open](const LoginSuccessResponse& reply) {
-            isBusy = false;
+            isBusy() = false;
             if (open(self)) self->OnLoginSuccess(reply);
         },
         [self, open](const FailResponse& reply) {
-            isBusy = false;
+            isBusy() = false;
             if (open(self)) self->OnLoginFail(reply);
         });
 }
@@ -345,11 +343,11 @@ void UserRegisterWindow::StopCountdown() {
 
 // Part of the library's registration.
 void RegisterAccountLoginRun() {
-    FrameworkRun::OnEngineStart([] { AccountLoginSystem::RegisterWindows(); });
-    FrameworkRun::OnEngineStop([] {
-        AccountLoginSystem::Instance().Internal_Reset();
-        UserLoginWindow::isBusy = false;
-    });
+    RunState::Register<AccountLoginSettings::RunData>();
+    RunState::Register<LoginConfig::RunData>();
+    RunState::Register<UserLoginWindow::RunData>();
+    RunState::Register<AccountLoginSystem::RunData>();
+    RunState::Register<AccountLoginSystem>();
 }
 
 }  // namespace kesh

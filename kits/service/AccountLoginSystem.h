@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -23,24 +24,30 @@ class AccountLoginSettings : public ScriptableObject {
 public:
     std::string projectName;
     // The kit's switch for the run.
-    static inline bool supportAccountLoginSystem = true;
+    static bool& supportAccountLoginSystem() { return Run().supportAccountLoginSystem; }
 
     // The asset "AccountLoginSettings"; none, with an error, while the content has none.
     static AccountLoginSettings* Instance();
     void StartAntiSystem();
     void Register();
     void Login();
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        bool supportAccountLoginSystem = true;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class AccountLoginSystem {
 public:
     static constexpr const char* AccountLoginSystemVersion = "1.0.0";
-    static inline Event<void()> OnBusyStateChanged;
+    static Event<void()>& OnBusyStateChanged() { return Run().OnBusyStateChanged; }
 
     static AccountLoginSystem& Instance();
     void StartSystem(const std::string& projectName, bool isLandscape, bool testMode);
     bool StartSystemIfNecessary(const std::string& projectName, bool isLandscape, bool testMode);
-    static bool IsEnable() { return AccountLoginSettings::supportAccountLoginSystem; }
+    static bool IsEnable() { return AccountLoginSettings::supportAccountLoginSystem(); }
     const std::string& ProjectName() const { return _projectName; }
     bool IsLandScape() const { return _isLandscape; }
     bool IsStarted() const { return _isStarted; }
@@ -49,27 +56,41 @@ public:
     // Registers the three windows with the kit's window manager (once).
     static void RegisterWindows();
 
-    void Internal_Reset() { *this = AccountLoginSystem(); }
-
 private:
-    static void RaiseBusy() { OnBusyStateChanged(); }
+    static void RaiseBusy() { OnBusyStateChanged().Invoke(); }
     bool _isStarted = false;
     std::string _projectName;
     bool _isLandscape = true;
     bool _isTestMode = false;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        // The kit's windows are known from the start of every run.
+        RunData() { RegisterWindows(); }
+        Event<void()> OnBusyStateChanged;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 // The three outside pages; their addresses are settings.
 class LoginConfig {
 public:
-    static inline std::string agreementUrl = "https://www.pellan.com/Privacy/Web/privacy_cn.htm";
-    static inline std::string retrieveUrl = "https://service.pellan.com/serverstore/service/#/retrieve";
+    static std::string& agreementUrl() { return Run().agreementUrl; }
+    static std::string& retrieveUrl() { return Run().retrieveUrl; }
 
-    static void UserAgreement() { OpenURL(agreementUrl); }
-    static void PrvacyProlicy() { OpenURL(agreementUrl); }
-    static void ForgotPassword() { OpenURL(retrieveUrl); }
+    static void UserAgreement() { OpenURL(agreementUrl()); }
+    static void PrvacyProlicy() { OpenURL(agreementUrl()); }
+    static void ForgotPassword() { OpenURL(retrieveUrl()); }
     // Through the platform's opener: http and https only, never a shell.
     static bool OpenURL(const std::string& url);
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::string agreementUrl = "https://www.pellan.com/Privacy/Web/privacy_cn.htm";
+        std::string retrieveUrl = "https://service.pellan.com/serverstore/service/#/retrieve";
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class UsersAndPrivacy : public MonoBehaviour {
@@ -138,7 +159,7 @@ public:
     Ptr<Button> registerBtn;
     Ptr<Button> forgotBtn;
     // A login request runs (shared by every login window).
-    static inline bool isBusy = false;
+    static bool& isBusy() { return Run().isBusy; }
 
     static void Open(bool closeCurrent) { Open(nullptr, closeCurrent); }
     static void Open(Callback callback, bool closeCurrent);
@@ -157,6 +178,13 @@ private:
     void OnLoginSuccess(const LoginSuccessResponse& reply);
     void OnLoginFail(const FailResponse& reply);
     Callback antiSystem;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        bool isBusy = false;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class UserRegisterWindow : public ALWindow {

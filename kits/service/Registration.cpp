@@ -52,8 +52,8 @@ void RegisterKitsServiceTypes() {
     RegisterType<kesh::SensitiveExample>();
     RegisterType<kesh::MapExample>();
     RegisterType<kesh::AccountLoginExample>();
-    RegisterVisitorRun();
     RegisterServiceTimerRun();
+    RegisterVisitorRun();
     RegisterALCanvasRun();
     RegisterAccountLoginRun();
 }

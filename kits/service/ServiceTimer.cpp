@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
-#include "framework/core/app/FrameworkRun.h"
 
 namespace kesh {
 
@@ -16,15 +16,16 @@ struct Wait {
     double due;
     std::function<void()> work;
 };
-struct State {
+// One run's waits; the frame hook goes with them.
+struct ServiceTimerState {
+    ~ServiceTimerState() {
+        if (hook) Engine::RemoveHook(hook);
+    }
     std::vector<Wait> waits;
     int nextId = 1;
     int hook = 0;
 };
-State& S() {
-    static State state;
-    return state;
-}
+ServiceTimerState& S() { return RunState::Get<ServiceTimerState>(); }
 
 void Tick() {
     double now = Time::unscaledTime();
@@ -56,12 +57,6 @@ void ServiceTimer::Cancel(int id) {
 int ServiceTimer::PendingCount() { return static_cast<int>(S().waits.size()); }
 
 // Part of the library's registration.
-void RegisterServiceTimerRun() {
-    FrameworkRun::OnEngineStop([] {
-        if (S().hook) Engine::RemoveHook(S().hook);
-        S().hook = 0;
-        S().waits.clear();
-    });
-}
+void RegisterServiceTimerRun() { RunState::Register<ServiceTimerState>(); }
 
 }  // namespace kesh

@@ -1,6 +1,6 @@
 #include "kits/service/Visitor.h"
 
-#include "framework/core/app/FrameworkRun.h"
+#include "engine/core/RunState.h"
 #include "kits/service/ServiceModules.h"
 #include "kits/service/TrackingPointModule.h"
 #include "kits/service/UserModule.h"
@@ -16,11 +16,20 @@ struct Visitor::Modules {
     std::unique_ptr<SensitiveModule> sensitive = BaseModule::Create<SensitiveModule>();
 };
 
-std::unique_ptr<Visitor::Modules> Visitor::held;
+struct Visitor::RunData {
+    std::unique_ptr<Modules> held;
+    std::shared_ptr<IFlowManager> flow;
+};
+
+Visitor::RunData& Visitor::Run() { return RunState::Get<RunData>(); }
+
+// Part of the library's registration.
+void RegisterVisitorRun() { RunState::Register<Visitor::RunData>(); }
 
 Visitor::Modules& Visitor::modules() {
-    if (!held) held = std::make_unique<Modules>();
-    return *held;
+    RunData& run = Run();
+    if (!run.held) run.held = std::make_unique<Modules>();
+    return *run.held;
 }
 
 TrackingPointModule& Visitor::trackingPoint() { return *modules().trackingPoint; }
@@ -30,26 +39,19 @@ EMailModule& Visitor::email() { return *modules().email; }
 NoticeModule& Visitor::notice() { return *modules().notice; }
 SensitiveModule& Visitor::sensitive() { return *modules().sensitive; }
 
+bool Visitor::HasFlow() { return static_cast<bool>(Run().flow); }
+
 IFlowManager& Visitor::Flow() {
     modules();
-    if (!flow) flow = std::make_shared<FlowManager>();
-    return *flow;
+    RunData& run = Run();
+    if (!run.flow) run.flow = std::make_shared<FlowManager>();
+    return *run.flow;
 }
 
 void Visitor::Flow(std::shared_ptr<IFlowManager> manager) {
     // Kept alive across its own ShutDown, which a flow hook may have started the change from.
-    if (auto old = flow) old->ShutDown();
-    flow = std::move(manager);
-}
-
-void Visitor::Internal_Reset() {
-    flow.reset();
-    held.reset();
-}
-
-// Part of the library's registration.
-void RegisterVisitorRun() {
-    FrameworkRun::OnEngineStop([] { Visitor::Internal_Reset(); });
+    if (auto old = Run().flow) old->ShutDown();
+    Run().flow = std::move(manager);
 }
 
 }  // namespace kesh

@@ -24,7 +24,7 @@ public:
     // Shuts the held manager down (when there is one), then holds `manager`; none makes the next
     // read create a fresh default manager.
     static void Flow(std::shared_ptr<IFlowManager> manager);
-    static bool HasFlow() { return static_cast<bool>(flow); }
+    static bool HasFlow();
 
     // Play-tracking events.
     static TrackingPointModule& trackingPoint();
@@ -39,17 +39,16 @@ public:
     // Blocked-word checks.
     static SensitiveModule& sensitive();
 
-    // End of an engine run: forgets the manager without calling its hooks (the run's objects are
-    // gone) and the modules, so the next run starts afresh.
-    static void Internal_Reset();
-
 private:
     struct Modules;
     // The modules, made together the first time anything of the facade is used.
     static Modules& modules();
 
-    static inline std::shared_ptr<IFlowManager> flow;
-    static std::unique_ptr<Modules> held;
+public:
+    // One run's modules and flow manager; at the end of the run the manager goes without its
+    // hooks being called (the run's objects are gone), then the modules.
+    struct RunData;
+    static RunData& Run();
 };
 
 }  // namespace kesh

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Registration.h"
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
@@ -78,6 +79,39 @@ TEST(Registration, EveryModuleAndLoaderIsRegistered) {
     for (const auto& l : loaders)
         EXPECT_TRUE(std::any_of(types.begin(), types.end(), [&](const TypeInfo* t) { return t->name == l.name; }))
             << l.where << ": no resource loader for " << l.name;
+}
+
+// A class that keeps its run's state in a nested RunData (read through RunState::Get<RunData>)
+// registers it, so that it is made with the others in layer order; a template's state joins on
+// first use and is not listed.
+TEST(Registration, EveryRunStateOfAClassIsRegistered) {
+    const std::regex head(R"(^(?:class|struct) ([A-Za-z_]\w*)\b)");
+    const std::regex read(R"(static RunData& Run\(\) \{ return (?:kesh::)?RunState::Get<RunData>\(\); \})");
+    const std::vector<std::string> names = RunState::Names();
+    int classes = 0;
+    for (const char* root : {"engine", "framework", "game", "kits"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(test::SourceDir() / root)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            std::string line, previous, owner;
+            bool isTemplate = false;
+            for (int number = 1; std::getline(in, line); ++number, previous = line) {
+                std::smatch m;
+                if (std::regex_search(line, m, head) && !line.ends_with(";")) {
+                    owner = m[1].str();
+                    isTemplate = previous.starts_with("template");
+                }
+                if (!std::regex_search(line, read) || isTemplate) continue;
+                ++classes;
+                // The mangled name of Owner::RunData holds "<length>Owner7RunData".
+                std::string key = std::to_string(owner.size()) + owner + "7RunData";
+                EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.find(key) != std::string::npos; }))
+                    << std::filesystem::relative(entry.path(), test::SourceDir()).string() << ":" << number << ": " << owner
+                    << "::RunData is not registered; list it in its library's Registration.cpp";
+            }
+        }
+    }
+    EXPECT_GE(classes, 40);
 }
 
 TEST(Registration, RegisteringAgainChangesNothing) {

@@ -44,6 +44,11 @@ void EngineTest::UseContent(const fs::path& folder) {
     Boot(folder);
 }
 
+void EngineTest::Restart() {
+    fs::path folder = Engine::Config().contentDir;
+    UseContent(folder);
+}
+
 void EngineTest::Boot(const fs::path& contentFolder) {
     EngineConfig config;
     config.contentDir = contentFolder.string();

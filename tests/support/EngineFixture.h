@@ -43,6 +43,8 @@ protected:
     void WriteContent(const std::string& relative, const std::string& text) { content.Write(relative, text); }
     // Boots again on another content folder (the bundled content, a fixture).
     void UseContent(const std::filesystem::path& folder);
+    // A new run on the same content and data: every object and every run's state start again.
+    void Restart();
 
     void Step(int frames = 1) { Engine::Step(frames); }
     void StepSeconds(float seconds) { Engine::StepSeconds(seconds); }

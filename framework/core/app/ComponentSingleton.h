@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/Application.h"
-#include "framework/core/app/FrameworkRun.h"
 
 namespace kesh {
 
@@ -39,50 +39,48 @@ template <class T>
 class ComponentSingleton : public MonoBehaviour {
 public:
     static T* instance() {
-        Hook();
-        if (isQuit) return nullptr;
-        if (!m_Instance) m_Instance = detail::FindFirstActiveInScenes<T>();
-        if (!m_Instance) {
+        RunData& run = Run();
+        if (run.isQuit) return nullptr;
+        if (!run.m_Instance) run.m_Instance = detail::FindFirstActiveInScenes<T>();
+        if (!run.m_Instance) {
             GameObject* go = GameObject::Create("Singleton of " + TypeName());
             T* created = go->AddComponent<T>();
             // Creating it ran its wake step (stored, Init); the getter stores it and runs Init again.
-            m_Instance = created;
+            Run().m_Instance = created;
             created->Init();
         }
-        return m_Instance.get();
+        return Run().m_Instance.get();
     }
-    static bool IsQuitting() { return isQuit; }
+    static bool IsQuitting() { return Run().isQuit; }
     // The name of the object the getter creates for T.
     static std::string TypeName() { return detail::NormaliseTypeName(TypeNameOf<T>()); }
 
     void Awake() override {
-        Hook();
-        if (m_Instance) return;
-        m_Instance = static_cast<T*>(this);
+        RunData& run = Run();
+        if (run.m_Instance) return;
+        run.m_Instance = static_cast<T*>(this);
         Init();
     }
     virtual void Init() {}
 
-private:
-    // Once per type: the quit notice, and a clean start at every engine run.
-    static void Hook() {
-        if (hooked) return;
-        hooked = true;
-        isQuit = Application::QuitRequested();  // first used after the quit notice went out
-        Application::quitting += Delegate<void()>(&OnQuitting);
-        FrameworkRun::OnEngineStart([] {
-            m_Instance.reset();
-            isQuit = false;
-        });
-    }
-    static void OnQuitting() {
-        m_Instance.reset();
-        isQuit = true;
-    }
+    // One run's state for T, made when T's singleton is first used and then at every engine start.
+    struct RunData {
+        // First made after the quit notice went out, it starts quitting.
+        RunData() : isQuit(Application::QuitRequested()) {
+            Delegate<void()> quit(&OnQuitting);
+            Application::quitting.Remove(quit);
+            Application::quitting.Add(quit);
+        }
+        Ptr<T> m_Instance;
+        bool isQuit = false;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
-    static inline Ptr<T> m_Instance;
-    static inline bool isQuit = false;
-    static inline bool hooked = false;
+private:
+    static void OnQuitting() {
+        Run().m_Instance.reset();
+        Run().isQuit = true;
+    }
 };
 
 }  // namespace kesh

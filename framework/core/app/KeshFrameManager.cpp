@@ -5,15 +5,10 @@
 
 namespace kesh {
 
-void KeshFrameManager::Internal_ResetRun() {
-    m_instance.reset();
-    isDestroy = false;
-}
-
 KeshFrameManager* KeshFrameManager::Instance() {
-    if (!Engine::IsInitialised() || isDestroy) return nullptr;
-    if (!m_instance) GameObject::Create("_KeshFrameManager_")->AddComponent<KeshFrameManager>();
-    return m_instance.get();
+    if (!Engine::IsInitialised() || isDestroy()) return nullptr;
+    if (!m_instance()) GameObject::Create("_KeshFrameManager_")->AddComponent<KeshFrameManager>();
+    return m_instance().get();
 }
 
 void KeshFrameManager::AddFrameUpdate(Action handler) {
@@ -29,7 +24,7 @@ void KeshFrameManager::AddFixedUpdate(Action handler) {
 }
 
 void KeshFrameManager::RemoveFixedUpdate(const Action& handler) {
-    if (m_instance && !isDestroy) m_instance->fixedUpdateHandle.Remove(handler);
+    if (m_instance() && !isDestroy()) m_instance()->fixedUpdateHandle.Remove(handler);
 }
 
 RoutineHandle KeshFrameManager::StartOneRoutine(Routine routine) {
@@ -40,13 +35,13 @@ RoutineHandle KeshFrameManager::StartOneRoutine(Routine routine) {
 }
 
 void KeshFrameManager::StopOneRoutine(const RoutineHandle& handle) {
-    if (!handle || !m_instance || isDestroy) return;
-    m_instance->StopCoroutine(handle);
+    if (!handle || !m_instance() || isDestroy()) return;
+    m_instance()->StopCoroutine(handle);
 }
 
 void KeshFrameManager::Awake() {
-    m_instance = this;
-    isDestroy = false;
+    m_instance() = this;
+    isDestroy() = false;
     DontDestroyOnLoad(gameObject());
 }
 
@@ -58,7 +53,7 @@ void KeshFrameManager::FixedUpdate() {
     if (!fixedUpdateHandle.IsEmpty()) fixedUpdateHandle.Invoke();
 }
 
-void KeshFrameManager::OnDestroy() { isDestroy = true; }
+void KeshFrameManager::OnDestroy() { isDestroy() = true; }
 
 }  // namespace kesh
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/time/Routine.h"
 
 namespace kesh {
@@ -29,9 +30,7 @@ public:
     static RoutineHandle StartOneRoutine(Routine routine);
     static void StopOneRoutine(const RoutineHandle& handle);
 
-    static bool IsDestroy() { return isDestroy; }
-    // A new engine run starts with no hub and the destroyed flag down.
-    static void Internal_ResetRun();
+    static bool IsDestroy() { return isDestroy(); }
 
     Event<void()> updateHandle;
     Event<void()> fixedUpdateHandle;
@@ -42,8 +41,16 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline Ptr<KeshFrameManager> m_instance;
-    static inline bool isDestroy = false;
+    static Ptr<KeshFrameManager>& m_instance() { return Run().m_instance; }
+    static bool& isDestroy() { return Run().isDestroy; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<KeshFrameManager> m_instance;
+        bool isDestroy = false;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

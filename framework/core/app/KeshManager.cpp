@@ -9,7 +9,6 @@
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/app/KeshModule.h"
 #include "framework/core/app/StartFlow.h"
 #include "framework/core/debug/KeshDebugger.h"
@@ -25,10 +24,7 @@
 namespace kesh {
 
 namespace {
-std::shared_ptr<ILevelManager>& Installed() {
-    static std::shared_ptr<ILevelManager> manager;
-    return manager;
-}
+std::shared_ptr<ILevelManager>& Installed() { return KeshManager::Run().levelManager; }
 
 void SubscribeLowMemory() {
     Delegate<void()> relay(&KeshManager::Internal_OnLowMemory);
@@ -39,44 +35,17 @@ void SubscribeLowMemory() {
 void Say(const std::string& line) { Debug::Log("KeshManager: " + line); }
 }  // namespace
 
-// The low-memory relay is on from the engine's start, so screens and audio of a scene run without
-// a root object are told as well. Part of the library's registration.
-void RegisterKeshManagerRun() {
-    FrameworkRun::OnEngineStart([] {
-        KeshManager::Internal_Reset();
-        SubscribeLowMemory();
-    });
-    FrameworkRun::OnEngineStop([] { KeshManager::Internal_Reset(); });
-}
+// The low-memory relay is on from the run's start, so screens and audio of a scene run without
+// a root object are told as well.
+KeshManager::RunData::RunData() { SubscribeLowMemory(); }
 
-void KeshManager::Internal_Reset() {
-    On_InitedHandle.Clear();
-    On_PauseHandle.Clear();
-    On_ResumeHandle.Clear();
-    On_LevelLoadingHandle.Clear();
-    On_LevelLoadedHandle.Clear();
-    On_LevelExitingHandle.Clear();
-    On_LevelExitHandle.Clear();
-    On_BackMainHandle.Clear();
-    On_iCloudDataChanged.Clear();
-    On_ApplicationSuspendHandle.Clear();
-    On_ApplicationResumeHandle.Clear();
-    On_ShowSceneBlurHandle.Clear();
-    On_CloseSceneBlurHandle.Clear();
-    OnLowMemoryHandle.Clear();
-    instance.reset();
-    isReady = false;
-    inited = false;
-    isPause = false;
-    mGameSpeedBeforePause = 1;
-    debugObject.reset();
-    if (auto& manager = Installed()) manager->Internal_Destroy();
-    Installed().reset();
+KeshManager::RunData::~RunData() {
+    if (levelManager) levelManager->Internal_Destroy();
 }
 
 // ---- properties ---------------------------------------------------------------------------------
 
-bool KeshManager::IsLoading() { return instance && !instance->loadingLevel.empty(); }
+bool KeshManager::IsLoading() { return instance() && !instance()->loadingLevel.empty(); }
 
 ILevelManager& KeshManager::LevelManager() {
     if (!Installed()) Installed() = std::make_shared<DefaultLevelManager>();
@@ -87,7 +56,7 @@ void KeshManager::SetLevelManager(std::shared_ptr<ILevelManager> levelManager) {
     if (levelManager == Installed()) return;
     if (auto& old = Installed()) old->Internal_Destroy();
     Installed() = std::move(levelManager);
-    if (instance && Installed()) instance->InitLevelManager();
+    if (instance() && Installed()) instance()->InitLevelManager();
 }
 
 void KeshManager::InitLevelManager() {
@@ -139,18 +108,18 @@ bool KeshManager::IsCameraFadeDark() const { return camreaFade && camreaFade->Is
 // ---- pause --------------------------------------------------------------------------------------
 
 void KeshManager::PauseGame() {
-    if (isPause) return;
-    isPause = true;
-    mGameSpeedBeforePause = Time::timeScale();
+    if (isPause()) return;
+    isPause() = true;
+    mGameSpeedBeforePause() = Time::timeScale();
     Time::SetTimeScale(0);
-    On_PauseHandle.Invoke();
+    On_PauseHandle().Invoke();
 }
 
 void KeshManager::ResumeGame() {
-    if (!isPause) return;
-    isPause = false;
-    Time::SetTimeScale(mGameSpeedBeforePause);
-    On_ResumeHandle.Invoke();
+    if (!isPause()) return;
+    isPause() = false;
+    Time::SetTimeScale(mGameSpeedBeforePause());
+    On_ResumeHandle().Invoke();
 }
 
 void KeshManager::ResetGameSpeed() {
@@ -172,29 +141,29 @@ void KeshManager::StopDarkEffect() {
 }
 
 void KeshManager::ShowDebugger() {
-    if (debugObject) {
-        debugObject->SetActive(true);
+    if (debugObject()) {
+        debugObject()->SetActive(true);
         return;
     }
-    debugObject = Ptr<GameObject>(KeshDebugger::Create());
+    debugObject() = Ptr<GameObject>(KeshDebugger::Create());
 }
 
 void KeshManager::CloseDebugger() {
-    if (debugObject) debugObject->SetActive(false);
+    if (debugObject()) debugObject()->SetActive(false);
 }
 
 // ---- start-up -------------------------------------------------------------------------------------
 
 void KeshManager::OnReadyAwake() {
     BaseObject::OnReadyAwake();
-    if (instance && instance.get() != this) {
+    if (instance() && instance().get() != this) {
         // One root object per run: a copy in a later scene steps aside.
         Debug::LogWarning("KeshManager: a second root object in " + gameObject()->name + " is removed");
         Destroy(this);
         return;
     }
-    instance = Ptr<KeshManager>(this);
-    isReady = true;
+    instance() = Ptr<KeshManager>(this);
+    isReady() = true;
     DontDestroyOnLoad(gameObject());
     Application::runInBackground = true;
 
@@ -227,10 +196,10 @@ void KeshManager::OnReadyAwake() {
 }
 
 void KeshManager::Init() {
-    inited = true;
+    inited() = true;
     InitLevelManager();
     Say("level manager " + LevelManager().Name());
-    On_InitedHandle.Invoke();
+    On_InitedHandle().Invoke();
     Say("inited");
     InitScreens();
     Say("GUIControl");
@@ -270,7 +239,7 @@ void KeshManager::InitScreens() {
 }
 
 void KeshManager::OnStart() {
-    if (instance.get() != this) return;  // a copy that stepped aside
+    if (instance().get() != this) return;  // a copy that stepped aside
     // The game's start (its achievement listeners and the switch to its login flow) plugs in here.
     if (StartFlow::Enter())
         Say("handed over to the game");
@@ -281,8 +250,8 @@ void KeshManager::OnStart() {
 
 void KeshManager::OnDestroyed() {
     BaseObject::OnDestroyed();
-    if (instance.get() != this) return;
-    isReady = false;
+    if (instance().get() != this) return;
+    isReady() = false;
     GUIControl::On_WindowChangeHandle().Remove(Delegate<void()>(this, &KeshManager::UpdateDarkModal));
     Application::focusChanged.Remove(Delegate<void(bool)>(this, &KeshManager::OnFocusChanged));
     if (KeshSetting* setting = KeshSetting::Instance(); setting && setting->fingerGestureEnable) KeshInputManager::Destroy();
@@ -302,22 +271,22 @@ void KeshManager::UpdateDarkModal() {
     KeshWindow* found = GUIControl::NewestModalWindow();
     if (DarkModal* dark = darkModal.get()) dark->Follow(found);
     if (found && found->sceneBlurEffect.useBlurEffect)
-        On_ShowSceneBlurHandle.Invoke(found->sceneBlurEffect);
+        On_ShowSceneBlurHandle().Invoke(found->sceneBlurEffect);
     else
-        On_CloseSceneBlurHandle.Invoke();
+        On_CloseSceneBlurHandle().Invoke();
 }
 
 // ---- notices --------------------------------------------------------------------------------------
 
 void KeshManager::OnFocusChanged(bool hasFocus) {
     if (hasFocus)
-        On_ApplicationResumeHandle.Invoke();
+        On_ApplicationResumeHandle().Invoke();
     else
-        On_ApplicationSuspendHandle.Invoke();
+        On_ApplicationSuspendHandle().Invoke();
 }
 
 void KeshManager::Internal_OnLowMemory() {
-    OnLowMemoryHandle.Invoke();
+    OnLowMemoryHandle().Invoke();
     Resources::UnloadUnusedAssets();
 }
 
@@ -327,7 +296,7 @@ void KeshManager::Internal_OnLowMemory() {
 void KeshManager::GotoLevel(std::string level, const std::any& levelParam) {
     if (!loadingLevel.empty()) return;
     loadingLevel = level;
-    On_LevelLoadingHandle.Invoke(level);
+    On_LevelLoadingHandle().Invoke(level);
     onLoadBegin.Invoke();
     onLoadBegin.Clear();
     LevelExit(false);
@@ -337,8 +306,8 @@ void KeshManager::GotoLevel(std::string level, const std::any& levelParam) {
 }
 
 void KeshManager::ReloadLevel() {
-    if (!inited || !instance || instance->currentLevel.empty()) return;
-    instance->GotoLevel(instance->currentLevel);
+    if (!inited() || !instance() || instance()->currentLevel.empty()) return;
+    instance()->GotoLevel(instance()->currentLevel);
 }
 
 void KeshManager::GotoMainScene() {
@@ -346,24 +315,24 @@ void KeshManager::GotoMainScene() {
     LevelExit(true);
     KeshSetting* setting = KeshSetting::Instance();
     GUIControl::ChangeView(setting ? setting->menuView : std::string());
-    On_BackMainHandle.Invoke();
+    On_BackMainHandle().Invoke();
 }
 
 void KeshManager::LevelExit(bool deleteLevel) {
     std::string left = currentLevel;
-    if (!left.empty()) On_LevelExitingHandle.Invoke(left);
+    if (!left.empty()) On_LevelExitingHandle().Invoke(left);
     currentLevel.clear();
     if (deleteLevel) {
         if (GameObject* level = GameObject::Find("LevelObject")) Destroy(level);
     }
-    if (!left.empty()) On_LevelExitHandle.Invoke(left);
+    if (!left.empty()) On_LevelExitHandle().Invoke(left);
 }
 
 void KeshManager::OnLevelLoaded(const std::string&) {
-    if (!inited || loadingLevel.empty()) return;
+    if (!inited() || loadingLevel.empty()) return;
     currentLevel = loadingLevel;
     loadingLevel.clear();
-    On_LevelLoadedHandle.Invoke(currentLevel);
+    On_LevelLoadedHandle().Invoke(currentLevel);
     onLoadComplete.Invoke();
     onLoadComplete.Clear();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/localisation/LanguageId.h"
@@ -35,20 +36,20 @@ public:
     static constexpr float fullDisplayAspectRatio = 1.86f;
 
     using LevelHandle = Event<void(std::string)>;
-    static inline Event<void()> On_InitedHandle;
-    static inline Event<void()> On_PauseHandle;
-    static inline Event<void()> On_ResumeHandle;
-    static inline LevelHandle On_LevelLoadingHandle;
-    static inline LevelHandle On_LevelLoadedHandle;
-    static inline LevelHandle On_LevelExitingHandle;
-    static inline LevelHandle On_LevelExitHandle;
-    static inline Event<void()> On_BackMainHandle;
-    static inline Event<void()> On_iCloudDataChanged;
-    static inline Event<void()> On_ApplicationSuspendHandle;
-    static inline Event<void()> On_ApplicationResumeHandle;
-    static inline Event<void(SceneBlurData)> On_ShowSceneBlurHandle;
-    static inline Event<void()> On_CloseSceneBlurHandle;
-    static inline Event<void()> OnLowMemoryHandle;
+    static Event<void()>& On_InitedHandle() { return Run().On_InitedHandle; }
+    static Event<void()>& On_PauseHandle() { return Run().On_PauseHandle; }
+    static Event<void()>& On_ResumeHandle() { return Run().On_ResumeHandle; }
+    static LevelHandle& On_LevelLoadingHandle() { return Run().On_LevelLoadingHandle; }
+    static LevelHandle& On_LevelLoadedHandle() { return Run().On_LevelLoadedHandle; }
+    static LevelHandle& On_LevelExitingHandle() { return Run().On_LevelExitingHandle; }
+    static LevelHandle& On_LevelExitHandle() { return Run().On_LevelExitHandle; }
+    static Event<void()>& On_BackMainHandle() { return Run().On_BackMainHandle; }
+    static Event<void()>& On_iCloudDataChanged() { return Run().On_iCloudDataChanged; }
+    static Event<void()>& On_ApplicationSuspendHandle() { return Run().On_ApplicationSuspendHandle; }
+    static Event<void()>& On_ApplicationResumeHandle() { return Run().On_ApplicationResumeHandle; }
+    static Event<void(SceneBlurData)>& On_ShowSceneBlurHandle() { return Run().On_ShowSceneBlurHandle; }
+    static Event<void()>& On_CloseSceneBlurHandle() { return Run().On_CloseSceneBlurHandle; }
+    static Event<void()>& OnLowMemoryHandle() { return Run().OnLowMemoryHandle; }
 
     // One-shot actions: run at the next level load's begin or completion, then cleared.
     Event<void()> onLoadBegin;
@@ -65,10 +66,10 @@ public:
     std::vector<ScreenReferenceCfg> windowReferenceCfgs;
     std::vector<Ptr<KeshModule>> extraModules;
 
-    static KeshManager* Current() { return instance.get(); }
-    static bool Inited() { return inited; }
-    static bool IsReady() { return isReady; }
-    static bool IsPause() { return isPause; }
+    static KeshManager* Current() { return instance().get(); }
+    static bool Inited() { return inited(); }
+    static bool IsReady() { return isReady(); }
+    static bool IsPause() { return isPause(); }
     static bool IsLoading();
     // The installed level manager; a DefaultLevelManager is installed when there is none.
     static ILevelManager& LevelManager();
@@ -122,7 +123,6 @@ public:
     void OnStart() override;
     void OnDestroyed() override;
 
-    static void Internal_Reset();
     // Tells OnLowMemoryHandle's listeners, then frees the assets nothing references.
     static void Internal_OnLowMemory();
 
@@ -135,18 +135,48 @@ private:
     static void InstallLevelManager(std::shared_ptr<ILevelManager> manager);
     void InitLevelManager();
 
-    static inline Ptr<KeshManager> instance;
-    static inline bool isReady = false;
-    static inline bool inited = false;
-    static inline bool isPause = false;
-    static inline float mGameSpeedBeforePause = 1;
-    static inline Ptr<GameObject> debugObject;
+    static Ptr<KeshManager>& instance() { return Run().instance; }
+    static bool& isReady() { return Run().isReady; }
+    static bool& inited() { return Run().inited; }
+    static bool& isPause() { return Run().isPause; }
+    static float& mGameSpeedBeforePause() { return Run().mGameSpeedBeforePause; }
+    static Ptr<GameObject>& debugObject() { return Run().debugObject; }
 
     Ptr<DarkModal> darkModal;
     Ptr<CameraFade> camreaFade;
     std::string loadingLevel;
     std::string currentLevel;
     Ptr<Canvas> mRootCanvas;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        RunData();
+        ~RunData();
+        Event<void()> On_InitedHandle;
+        Event<void()> On_PauseHandle;
+        Event<void()> On_ResumeHandle;
+        LevelHandle On_LevelLoadingHandle;
+        LevelHandle On_LevelLoadedHandle;
+        LevelHandle On_LevelExitingHandle;
+        LevelHandle On_LevelExitHandle;
+        Event<void()> On_BackMainHandle;
+        Event<void()> On_iCloudDataChanged;
+        Event<void()> On_ApplicationSuspendHandle;
+        Event<void()> On_ApplicationResumeHandle;
+        Event<void(SceneBlurData)> On_ShowSceneBlurHandle;
+        Event<void()> On_CloseSceneBlurHandle;
+        Event<void()> OnLowMemoryHandle;
+        Ptr<KeshManager> instance;
+        bool isReady = false;
+        bool inited = false;
+        bool isPause = false;
+        float mGameSpeedBeforePause = 1;
+        Ptr<GameObject> debugObject;
+        // The level manager installed for the run (the default one until the game installs its own).
+        std::shared_ptr<ILevelManager> levelManager;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -15,7 +15,7 @@ using LevelHandler = Delegate<void(std::string)>;
 using ViewHandler = Delegate<void(std::string, std::string)>;
 }  // namespace
 
-void LevelControlModule::OnAwake() { instance = Ptr<LevelControlModule>(this); }
+void LevelControlModule::OnAwake() { instance() = Ptr<LevelControlModule>(this); }
 
 void LevelControlModule::OnInitHandle() {
     KeshModule::OnInitHandle();
@@ -23,16 +23,16 @@ void LevelControlModule::OnInitHandle() {
 }
 
 void LevelControlModule::OnEnabled() {
-    KeshManager::On_LevelLoadingHandle.Add(LevelHandler(this, &LevelControlModule::OnLevelLoading));
-    KeshManager::On_LevelLoadedHandle.Add(LevelHandler(this, &LevelControlModule::OnLevelLoaded));
-    KeshManager::On_LevelExitHandle.Add(LevelHandler(this, &LevelControlModule::OnLevelExit));
+    KeshManager::On_LevelLoadingHandle().Add(LevelHandler(this, &LevelControlModule::OnLevelLoading));
+    KeshManager::On_LevelLoadedHandle().Add(LevelHandler(this, &LevelControlModule::OnLevelLoaded));
+    KeshManager::On_LevelExitHandle().Add(LevelHandler(this, &LevelControlModule::OnLevelExit));
     GUIControl::On_ViewChangeHandle().Add(ViewHandler(this, &LevelControlModule::OnViewChanged));
 }
 
 void LevelControlModule::OnDisabled() {
-    KeshManager::On_LevelLoadingHandle.Remove(LevelHandler(this, &LevelControlModule::OnLevelLoading));
-    KeshManager::On_LevelLoadedHandle.Remove(LevelHandler(this, &LevelControlModule::OnLevelLoaded));
-    KeshManager::On_LevelExitHandle.Remove(LevelHandler(this, &LevelControlModule::OnLevelExit));
+    KeshManager::On_LevelLoadingHandle().Remove(LevelHandler(this, &LevelControlModule::OnLevelLoading));
+    KeshManager::On_LevelLoadedHandle().Remove(LevelHandler(this, &LevelControlModule::OnLevelLoaded));
+    KeshManager::On_LevelExitHandle().Remove(LevelHandler(this, &LevelControlModule::OnLevelExit));
     GUIControl::On_ViewChangeHandle().Remove(ViewHandler(this, &LevelControlModule::OnViewChanged));
 }
 
@@ -41,7 +41,7 @@ void LevelControlModule::OnLevelExit(std::string) {}
 void LevelControlModule::OnViewChanged(std::string, std::string) { UpdateBgm(); }
 
 void LevelControlModule::OnLevelLoaded(std::string level) {
-    currentLevel = level;
+    currentLevel() = level;
     Debug::Log("当前关卡：Level" + level);
     UpdateBgm();
 }
@@ -50,20 +50,20 @@ void LevelControlModule::OnLevelLoaded(std::string level) {
 
 void LogicModule::OnInitHandle() {
     KeshModule::OnInitHandle();
-    instance = Ptr<LogicModule>(this);
+    instance() = Ptr<LogicModule>(this);
     Debug::Log(ObjectText(this));
 }
 
 void LogicModule::Update() {
     if (!Input::GetBackKeyDown() || !GameInputGate::Controllable()) return;
-    if (backCurrentWindow && backCurrentWindow()) return;
-    if (backCurrentView) backCurrentView();
+    if (backCurrentWindow() && backCurrentWindow()()) return;
+    if (backCurrentView()) backCurrentView()();
 }
 
 void LogicModule::ShowHoleEffect(bool isForward, bool strong, std::function<void()> finishHandle) {
     if (!EffectFree(strong)) return;
-    if (effects.playHole)
-        effects.playHole(holeEffect.get(), isForward, strong, std::move(finishHandle));
+    if (effects().playHole)
+        effects().playHole(holeEffect.get(), isForward, strong, std::move(finishHandle));
     else if (finishHandle)
         finishHandle();
 }
@@ -71,14 +71,14 @@ void LogicModule::ShowHoleEffect(bool isForward, bool strong, std::function<void
 void LogicModule::ShowSceneSwitchEffect(float duration, bool lightToDark, bool strong, std::function<void()> finishHandle) {
     if (!EffectFree(strong)) return;
     darkToDark = lightToDark;
-    if (effects.playDark)
-        effects.playDark(darkEffect.get(), duration, lightToDark, strong, std::move(finishHandle));
+    if (effects().playDark)
+        effects().playDark(darkEffect.get(), duration, lightToDark, strong, std::move(finishHandle));
     else if (finishHandle)
         finishHandle();
 }
 
 void LogicModule::StopSceneSwitchEffect() {
-    if (effects.stopDark) effects.stopDark(darkEffect.get());
+    if (effects().stopDark) effects().stopDark(darkEffect.get());
 }
 
 void LogicModule::LevelEntered() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 
 namespace kesh {
@@ -21,12 +22,12 @@ public:
 class LevelControlModule : public KeshModule {
     KESH_OBJECT(LevelControlModule, KeshModule)
 public:
-    static inline Ptr<LevelControlModule> instance;
+    static Ptr<LevelControlModule>& instance() { return Run().instance; }
     // Nothing updates it.
     std::string lastLevel;
-    static inline std::string currentLevel;
+    static std::string& currentLevel() { return Run().currentLevel; }
 
-    static const std::string& CurrentLevel() { return currentLevel; }
+    static const std::string& CurrentLevel() { return currentLevel(); }
     const std::string& LastLevel() const { return lastLevel; }
     void LevelEntered() {}
     // The music hook; no effect.
@@ -41,15 +42,22 @@ public:
     void OnLevelLoaded(std::string level);
     void OnLevelExit(std::string level);
     void OnViewChanged(std::string oldView, std::string newView);
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<LevelControlModule> instance;
+        std::string currentLevel;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class LogicModule : public KeshModule {
     KESH_OBJECT(LogicModule, KeshModule)
 public:
     // Backs the current window out; false when there is none. Installed by the screen manager.
-    static inline std::function<bool()> backCurrentWindow;
+    static std::function<bool()>& backCurrentWindow() { return Run().backCurrentWindow; }
     // Backs the current view out; false when there is none.
-    static inline std::function<bool()> backCurrentView;
+    static std::function<bool()>& backCurrentView() { return Run().backCurrentView; }
 
     // The scene-switch effects: play (the module's effect, its settings, strong, finish), stop and
     // the running check. Installed by the layer that owns the effects; without them a play
@@ -60,13 +68,13 @@ public:
         std::function<void(BaseObject* dark, float duration, bool toDark, bool strong, std::function<void()> finish)> playDark;
         std::function<void(BaseObject* dark)> stopDark;
     };
-    static inline Effects effects;
+    static Effects& effects() { return Run().effects; }
 
     // The two effects this module plays (a dark switch and a hole effect of the media layer).
     Ptr<BaseObject> darkEffect;
     Ptr<BaseObject> holeEffect;
 
-    static LogicModule* Instance() { return instance.get(); }
+    static LogicModule* Instance() { return instance().get(); }
 
     void ShowHoleEffect(bool isForward, bool strong, std::function<void()> finishHandle);
     void ShowSceneSwitchEffect(float duration, bool lightToDark, std::function<void()> finishHandle) {
@@ -84,9 +92,19 @@ public:
     void Update() override;
 
 private:
-    bool EffectFree(bool strong) const { return strong || !effects.isRunning || !effects.isRunning(); }
+    bool EffectFree(bool strong) const { return strong || !effects().isRunning || !effects().isRunning(); }
     bool darkToDark = true;
-    static inline Ptr<LogicModule> instance;
+    static Ptr<LogicModule>& instance() { return Run().instance; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::function<bool()> backCurrentWindow;
+        std::function<bool()> backCurrentView;
+        Effects effects;
+        Ptr<LogicModule> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

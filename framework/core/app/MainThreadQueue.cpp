@@ -13,8 +13,8 @@ void MainThreadTask::Finished() {
 }
 
 MainThreadQueue* MainThreadQueue::Instance() {
-    if (!instance) GameObject::Create("_MainThreadQueue_")->AddComponent<MainThreadQueue>();
-    return instance.get();
+    if (!instance()) GameObject::Create("_MainThreadQueue_")->AddComponent<MainThreadQueue>();
+    return instance().get();
 }
 
 void MainThreadQueue::AddThread(const Task& task) {
@@ -40,7 +40,7 @@ void MainThreadQueue::RemoveThread(const Task& task) {
 }
 
 void MainThreadQueue::OnAwake() {
-    instance = this;
+    instance() = this;
     DontDestroyOnLoad(gameObject());
 }
 

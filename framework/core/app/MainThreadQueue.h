@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 
 namespace kesh {
@@ -30,7 +31,7 @@ public:
     using Task = std::shared_ptr<MainThreadTask>;
 
     static MainThreadQueue* Instance();
-    static bool IsInit() { return static_cast<bool>(instance); }
+    static bool IsInit() { return static_cast<bool>(instance()); }
     void Init() {}
 
     // Appends the task unless it is already listed.
@@ -47,8 +48,15 @@ public:
     void Update() override;
 
 private:
-    static inline Ptr<MainThreadQueue> instance;
+    static Ptr<MainThreadQueue>& instance() { return Run().instance; }
     std::vector<Task> delegeteList;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<MainThreadQueue> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -3,7 +3,7 @@
 namespace kesh {
 
 void ImageReaderController::Start() {
-    auto [it, added] = readerDic.try_emplace(key, this);
+    auto [it, added] = readerDic().try_emplace(key, this);
     if (!added) {
         if (it->second) return;  // the key belongs to a live reader
         it->second = this;
@@ -12,8 +12,8 @@ void ImageReaderController::Start() {
 }
 
 ImageReaderController* ImageReaderController::GetImageController(const std::string& key) {
-    auto it = readerDic.find(key);
-    return it == readerDic.end() ? nullptr : it->second.get();
+    auto it = readerDic().find(key);
+    return it == readerDic().end() ? nullptr : it->second.get();
 }
 
 void ImageReaderController::SetImage(const std::string& fileName, Image* image) {

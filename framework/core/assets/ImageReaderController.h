@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "framework/core/assets/ResourceReaderPool.h"
 
 namespace kesh {
@@ -15,7 +16,7 @@ class ImageReaderController : public MonoBehaviour {
     KESH_OBJECT(ImageReaderController, MonoBehaviour)
 public:
     // Every registered image reader by key; a destroyed reader reads as none and frees its key.
-    static inline std::map<std::string, Ptr<ImageReaderController>> readerDic;
+    static std::map<std::string, Ptr<ImageReaderController>>& readerDic() { return Run().readerDic; }
 
     std::string key;
     // Appended directly to the key to form the middle folder.
@@ -32,6 +33,12 @@ public:
     // Loads the sprite (texture) in a routine on this reader and shows it on the image.
     void SetImage(const std::string& fileName, Image* image);
     void SetImage(const std::string& fileName, RawImage* image);
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::map<std::string, Ptr<ImageReaderController>> readerDic;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

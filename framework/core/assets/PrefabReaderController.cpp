@@ -5,7 +5,7 @@
 namespace kesh {
 
 void PrefabReaderController::Start() {
-    auto [it, added] = readerDict.try_emplace(key, this);
+    auto [it, added] = readerDict().try_emplace(key, this);
     if (!added) {
         if (it->second) return;  // the key belongs to a live reader
         it->second = this;
@@ -14,8 +14,8 @@ void PrefabReaderController::Start() {
 }
 
 PrefabReaderController* PrefabReaderController::GetPrefabController(const std::string& key) {
-    auto it = readerDict.find(key);
-    return it == readerDict.end() ? nullptr : it->second.get();
+    auto it = readerDict().find(key);
+    return it == readerDict().end() ? nullptr : it->second.get();
 }
 
 void PrefabReaderController::SetPrefab(const std::string& fileName, Transform* parent) {

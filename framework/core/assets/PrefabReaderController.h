@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "framework/core/assets/ResourceReaderPool.h"
 
 namespace kesh {
@@ -16,7 +17,7 @@ class PrefabReaderController : public MonoBehaviour {
 public:
     // Every registered template reader by key. A reader that has been destroyed reads as none
     // here, and its key may then be taken by a later reader.
-    static inline std::map<std::string, Ptr<PrefabReaderController>> readerDict;
+    static std::map<std::string, Ptr<PrefabReaderController>>& readerDict() { return Run().readerDict; }
 
     std::string key;
     int max = 1;
@@ -39,6 +40,12 @@ public:
     // Loads at once and returns a copy under the parent with the template's own local placement;
     // none when there is no such template.
     GameObject* GetPrefabInstance(const std::string& fileName, Transform* parent);
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::map<std::string, Ptr<PrefabReaderController>> readerDict;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

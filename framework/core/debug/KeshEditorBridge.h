@@ -8,6 +8,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -17,32 +18,46 @@ class KeshEditorBridge {
 public:
     using PopupSelected = std::function<void(int)>;
 
-    static inline Event<void(Object*)> OnDebugObject;
-    static inline Event<void(const std::string&)> OnCSVFileReloadHandle;
-    static inline Event<void(const std::string&)> OnCSVFileChangedHandle;
-    static inline Event<void(const std::string&)> OnPreprocessBuildHandle;
-    static inline Event<void(const std::string&)> OnPostprocessBuildHandle;
-    static inline Event<void(Rect, const std::vector<std::string>&, int, PopupSelected)> OnSearchablePopupHandle;
-    static inline Event<void()> OnExitedFromPlayModeHandle;
-    static inline Event<void()> OnOpenAudioSystemWindowHandle;
+    static Event<void(Object*)>& OnDebugObject() { return Run().OnDebugObject; }
+    static Event<void(const std::string&)>& OnCSVFileReloadHandle() { return Run().OnCSVFileReloadHandle; }
+    static Event<void(const std::string&)>& OnCSVFileChangedHandle() { return Run().OnCSVFileChangedHandle; }
+    static Event<void(const std::string&)>& OnPreprocessBuildHandle() { return Run().OnPreprocessBuildHandle; }
+    static Event<void(const std::string&)>& OnPostprocessBuildHandle() { return Run().OnPostprocessBuildHandle; }
+    static Event<void(Rect, const std::vector<std::string>&, int, PopupSelected)>& OnSearchablePopupHandle() { return Run().OnSearchablePopupHandle; }
+    static Event<void()>& OnExitedFromPlayModeHandle() { return Run().OnExitedFromPlayModeHandle; }
+    static Event<void()>& OnOpenAudioSystemWindowHandle() { return Run().OnOpenAudioSystemWindowHandle; }
 
-    static void DebugObject(Object* context) { Fire(OnDebugObject, context); }
-    static void Internal_CSVFileReload(const std::string& filePath) { Fire(OnCSVFileReloadHandle, filePath); }
-    static void Internal_CSVFileChanged(const std::string& filePath) { Fire(OnCSVFileChangedHandle, filePath); }
-    static void Internal_PreprocessBuild(const std::string& path) { Fire(OnPreprocessBuildHandle, path); }
-    static void Internal_PostprocessBuild(const std::string& path) { Fire(OnPostprocessBuildHandle, path); }
+    static void DebugObject(Object* context) { Fire(OnDebugObject(), context); }
+    static void Internal_CSVFileReload(const std::string& filePath) { Fire(OnCSVFileReloadHandle(), filePath); }
+    static void Internal_CSVFileChanged(const std::string& filePath) { Fire(OnCSVFileChangedHandle(), filePath); }
+    static void Internal_PreprocessBuild(const std::string& path) { Fire(OnPreprocessBuildHandle(), path); }
+    static void Internal_PostprocessBuild(const std::string& path) { Fire(OnPostprocessBuildHandle(), path); }
     static void Internal_ShowSearchablePopup(Rect activatorRect, const std::vector<std::string>& options, int current,
                                              PopupSelected onSelected) {
-        Fire(OnSearchablePopupHandle, activatorRect, options, current, std::move(onSelected));
+        Fire(OnSearchablePopupHandle(), activatorRect, options, current, std::move(onSelected));
     }
-    static void Internal_ExitedFromPlayMode() { Fire(OnExitedFromPlayModeHandle); }
-    static void Internal_OpenAudioSystemWindow() { Fire(OnOpenAudioSystemWindowHandle); }
+    static void Internal_ExitedFromPlayMode() { Fire(OnExitedFromPlayModeHandle()); }
+    static void Internal_OpenAudioSystemWindow() { Fire(OnOpenAudioSystemWindowHandle()); }
 
 private:
     template <class E, class... A>
     static void Fire(const E& event, A&&... args) {
         if (!event.IsEmpty()) event.Invoke(std::forward<A>(args)...);
     }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Event<void(Object*)> OnDebugObject;
+        Event<void(const std::string&)> OnCSVFileReloadHandle;
+        Event<void(const std::string&)> OnCSVFileChangedHandle;
+        Event<void(const std::string&)> OnPreprocessBuildHandle;
+        Event<void(const std::string&)> OnPostprocessBuildHandle;
+        Event<void(Rect, const std::vector<std::string>&, int, PopupSelected)> OnSearchablePopupHandle;
+        Event<void()> OnExitedFromPlayModeHandle;
+        Event<void()> OnOpenAudioSystemWindowHandle;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -10,7 +10,7 @@ KESH_TYPE(kesh::TypewriterSpineUtility) { KESH_FIELDS(kesh::TypewriterSpineUtili
 namespace kesh {
 
 void TypewriterSpineUtility::OnStart() {
-    if (IsStatusDone && IsStatusDone("0005") && daziji) {
+    if (IsStatusDone() && IsStatusDone()("0005") && daziji) {
         auto* skeleton = daziji->gameObject()->GetComponent<WorldSkeleton>();
         if (skeleton && skeleton->state()) skeleton->state()->SetAnimation(0, "loop2", false);
     }

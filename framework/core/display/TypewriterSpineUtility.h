@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 
 namespace kesh {
@@ -23,7 +24,13 @@ public:
     void Update() override;
 
     // Whether a game status is done; the game's status save manager installs it.
-    static inline std::function<bool(const std::string&)> IsStatusDone;
+    static std::function<bool(const std::string&)>& IsStatusDone() { return Run().IsStatusDone; }
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::function<bool(const std::string&)> IsStatusDone;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -1,17 +1,20 @@
 #include "framework/core/events/GameEventCenter.h"
 
-#include "framework/core/app/FrameworkRun.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
-EventCenter& GameEventCenter::Event() {
-    // Never destroyed: listeners may remove themselves during exit.
-    static EventCenter* center = [] {
-        FrameworkRun::OnEngineStop([] { *center = EventCenter(); });
-        return new EventCenter();
-    }();
-    return *center;
-}
+namespace {
+// The run's bus, emptied with the run once every object is gone.
+struct GameEventCenterRun {
+    EventCenter center;
+};
+}  // namespace
+
+// Part of the library's registration.
+void RegisterGameEventCenterRun() { RunState::Register<GameEventCenterRun>(); }
+
+EventCenter& GameEventCenter::Event() { return RunState::Get<GameEventCenterRun>().center; }
 
 std::string GameEventCenter::KeyText(EventId id) { return EnumToString(id); }
 

@@ -1,16 +1,19 @@
 #include "framework/core/events/KeshEventCenter.h"
 
-#include "framework/core/app/FrameworkRun.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
-EventCenter& KeshEventCenter::Default() {
-    // Never destroyed: listeners may remove themselves during exit.
-    static EventCenter* center = [] {
-        FrameworkRun::OnEngineStop([] { *center = EventCenter(); });
-        return new EventCenter();
-    }();
-    return *center;
-}
+namespace {
+// The run's bus, emptied with the run once every object is gone.
+struct KeshEventCenterRun {
+    EventCenter center;
+};
+}  // namespace
+
+// Part of the library's registration.
+void RegisterKeshEventCenterRun() { RunState::Register<KeshEventCenterRun>(); }
+
+EventCenter& KeshEventCenter::Default() { return RunState::Get<KeshEventCenterRun>().center; }
 
 }  // namespace kesh

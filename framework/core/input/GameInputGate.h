@@ -6,25 +6,31 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/RunState.h"
+
 namespace kesh {
 
 class GameInputGate {
 public:
     using Check = std::function<bool()>;
 
-    static bool ClickableNotUI() { return clickableNotUI ? clickableNotUI() : true; }
-    static bool Controllable() { return controllable ? controllable() : true; }
+    static bool ClickableNotUI() { return clickableNotUI() ? clickableNotUI()() : true; }
+    static bool Controllable() { return controllable() ? controllable()() : true; }
 
-    static void SetClickableNotUI(Check check) { clickableNotUI = std::move(check); }
-    static void SetControllable(Check check) { controllable = std::move(check); }
-    static void Internal_Reset() {
-        clickableNotUI = nullptr;
-        controllable = nullptr;
-    }
+    static void SetClickableNotUI(Check check) { clickableNotUI() = std::move(check); }
+    static void SetControllable(Check check) { controllable() = std::move(check); }
 
 private:
-    static inline Check clickableNotUI;
-    static inline Check controllable;
+    static Check& clickableNotUI() { return Run().clickableNotUI; }
+    static Check& controllable() { return Run().controllable; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Check clickableNotUI;
+        Check controllable;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

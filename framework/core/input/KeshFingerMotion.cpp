@@ -7,7 +7,7 @@ namespace kesh {
 
 void KeshFGComponent::Init() {
     OnInit();
-    KeshInputManager::OnFingersUpdated.Add(Delegate<void()>(this, &KeshFGComponent::FrameStep));
+    KeshInputManager::OnFingersUpdated().Add(Delegate<void()>(this, &KeshFGComponent::FrameStep));
 }
 
 float KeshFingerMotion::ElapsedStationaryTime() const { return Time::time() - stationaryStartTime; }

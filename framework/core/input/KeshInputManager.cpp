@@ -15,12 +15,12 @@ void RaiseIfHandled(const E& e, Args... args) {
 }  // namespace
 
 void KeshInputManager::Init() {
-    if (isInited) return;
+    if (isInited()) return;
     InitInput();
 }
 
 void KeshInputManager::Init(std::unique_ptr<BaseKeshFingerInput> source) {
-    if (isInited || !source) return;
+    if (isInited() || !source) return;
     Start(std::move(source));
 }
 
@@ -32,47 +32,38 @@ void KeshInputManager::InitInput() {
 }
 
 void KeshInputManager::Start(std::unique_ptr<BaseKeshFingerInput> source) {
-    isInited = true;
+    isInited() = true;
     // A start after Destroy keeps the first source: its motions are still hooked to OnFingersUpdated.
-    if (!currentInput) {
-        currentInput = std::move(source);
-        currentInput->Init();
+    if (!currentInput()) {
+        currentInput() = std::move(source);
+        currentInput()->Init();
     }
     KeshFrameManager::AddFrameUpdate(PollHandle());
 }
 
 void KeshInputManager::Destroy() {
-    if (!isInited) return;
-    isInited = false;
+    if (!isInited()) return;
+    isInited() = false;
     if (KeshFrameManager::Instance()) KeshFrameManager::RemoveFrameUpdate(PollHandle());
 }
 
 void KeshInputManager::OnUpdateHandle() {
-    if (currentInput) {
-        currentInput->OnPrevUpdate();
-        currentInput->UpdateFingers();
+    if (currentInput()) {
+        currentInput()->OnPrevUpdate();
+        currentInput()->UpdateFingers();
     }
-    RaiseIfHandled(OnFingersUpdated);
+    RaiseIfHandled(OnFingersUpdated());
 }
 
-void KeshInputManager::DoFingerDownEvent(int fingerIndex, Vector2 fingerPos) { RaiseIfHandled(OnFingerDown, fingerIndex, fingerPos); }
-void KeshInputManager::DoFingerUpEvent(int fingerIndex, Vector2 fingerPos) { RaiseIfHandled(OnFingerUp, fingerIndex, fingerPos); }
+void KeshInputManager::DoFingerDownEvent(int fingerIndex, Vector2 fingerPos) { RaiseIfHandled(OnFingerDown(), fingerIndex, fingerPos); }
+void KeshInputManager::DoFingerUpEvent(int fingerIndex, Vector2 fingerPos) { RaiseIfHandled(OnFingerUp(), fingerIndex, fingerPos); }
 void KeshInputManager::DoFingerTapEvent(int fingerIndex, Vector2 fingerPos, int tapCount) {
-    RaiseIfHandled(OnFingerTap, fingerIndex, fingerPos, tapCount);
+    RaiseIfHandled(OnFingerTap(), fingerIndex, fingerPos, tapCount);
 }
 void KeshInputManager::DoFingerMoveBeginEvent(int fingerIndex, Vector2 fingerPos) {
-    RaiseIfHandled(OnFingerMoveBegin, fingerIndex, fingerPos);
+    RaiseIfHandled(OnFingerMoveBegin(), fingerIndex, fingerPos);
 }
-void KeshInputManager::DoFingerMoveEvent(int fingerIndex, Vector2 fingerPos) { RaiseIfHandled(OnFingerMove, fingerIndex, fingerPos); }
-void KeshInputManager::DoFingerMoveEndEvent(int fingerIndex, Vector2 fingerPos) { RaiseIfHandled(OnFingerMoveEnd, fingerIndex, fingerPos); }
-
-void KeshInputManager::Internal_Reset() {
-    if (isInited) Destroy();
-    isInited = false;
-    OnFingersUpdated.Clear();
-    currentInput.reset();
-    for (auto* e : {&OnFingerDown, &OnFingerUp, &OnFingerMoveBegin, &OnFingerMove, &OnFingerMoveEnd}) e->Clear();
-    OnFingerTap.Clear();
-}
+void KeshInputManager::DoFingerMoveEvent(int fingerIndex, Vector2 fingerPos) { RaiseIfHandled(OnFingerMove(), fingerIndex, fingerPos); }
+void KeshInputManager::DoFingerMoveEndEvent(int fingerIndex, Vector2 fingerPos) { RaiseIfHandled(OnFingerMoveEnd(), fingerIndex, fingerPos); }
 
 }  // namespace kesh

@@ -7,6 +7,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 #include "framework/core/input/BaseKeshFingerInput.h"
 
 namespace kesh {
@@ -19,17 +20,17 @@ public:
     using FingerMoveEventHandler = Delegate<void(int fingerIndex, Vector2 fingerPos)>;
     using FingersUpdatedEventDelegate = Delegate<void()>;
 
-    static inline Event<void(int, Vector2)> OnFingerDown;
-    static inline Event<void(int, Vector2)> OnFingerUp;
-    static inline Event<void(int, Vector2, int)> OnFingerTap;
-    static inline Event<void(int, Vector2)> OnFingerMoveBegin;
-    static inline Event<void(int, Vector2)> OnFingerMove;
-    static inline Event<void(int, Vector2)> OnFingerMoveEnd;
+    static Event<void(int, Vector2)>& OnFingerDown() { return Run().OnFingerDown; }
+    static Event<void(int, Vector2)>& OnFingerUp() { return Run().OnFingerUp; }
+    static Event<void(int, Vector2, int)>& OnFingerTap() { return Run().OnFingerTap; }
+    static Event<void(int, Vector2)>& OnFingerMoveBegin() { return Run().OnFingerMoveBegin; }
+    static Event<void(int, Vector2)>& OnFingerMove() { return Run().OnFingerMove; }
+    static Event<void(int, Vector2)>& OnFingerMoveEnd() { return Run().OnFingerMoveEnd; }
     // Every finger has been updated this frame; the finger components step here.
-    static inline Event<void()> OnFingersUpdated;
+    static Event<void()>& OnFingersUpdated() { return Run().OnFingersUpdated; }
 
-    static inline bool isInited = false;
-    static inline std::unique_ptr<BaseKeshFingerInput> currentInput;
+    static bool& isInited() { return Run().isInited; }
+    static std::unique_ptr<BaseKeshFingerInput>& currentInput() { return Run().currentInput; }
 
     // Starts the layer once: the touch source on mobile platforms, the mouse elsewhere.
     static void Init();
@@ -48,11 +49,23 @@ public:
     static void DoFingerMoveEvent(int fingerIndex, Vector2 fingerPos);
     static void DoFingerMoveEndEvent(int fingerIndex, Vector2 fingerPos);
 
-    // Back to the state before the first start, handlers dropped (between runs and tests).
-    static void Internal_Reset();
-
 private:
     static void Start(std::unique_ptr<BaseKeshFingerInput> source);
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Event<void(int, Vector2)> OnFingerDown;
+        Event<void(int, Vector2)> OnFingerUp;
+        Event<void(int, Vector2, int)> OnFingerTap;
+        Event<void(int, Vector2)> OnFingerMoveBegin;
+        Event<void(int, Vector2)> OnFingerMove;
+        Event<void(int, Vector2)> OnFingerMoveEnd;
+        Event<void()> OnFingersUpdated;
+        bool isInited = false;
+        std::unique_ptr<BaseKeshFingerInput> currentInput;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -29,7 +29,7 @@ std::string FontTool::GetSpriteNum(int value) {
 std::string FontTool::GetSpriteNum02(int value) { return Tag(value); }
 
 std::string FontTool::GetYearSpriteNum(std::string_view year) {
-    sb.clear();
+    std::string sb;
     for (size_t i = 0; i < year.size();) {
         size_t length = std::min(CharacterLength(static_cast<unsigned char>(year[i])), year.size() - i);
         std::string_view character = year.substr(i, length);

@@ -15,9 +15,6 @@ public:
     static std::string GetSpriteNum02(int value);
     // A tag per character (the character itself as the number); "." is copied.
     static std::string GetYearSpriteNum(std::string_view year);
-
-private:
-    static inline std::string sb;  // shared builder, cleared at each call
 };
 
 class TMPSpriteHelper {

@@ -6,32 +6,32 @@
 namespace kesh {
 
 void LocalizationManager::Init(LanguageId primary, LanguageId secondary, LanguageId preferDefault) {
-    if (isInit) return;
+    if (isInit()) return;
     Debug::Log("[LocalizationManager]初始化：primaryLanguage=" + LanguageIdName(primary) +
                " secondaryLanguage=" + LanguageIdName(secondary) + " preferDefaultLanguage=" + LanguageIdName(preferDefault));
-    isInit = true;
-    preferDefaultLanguageId = preferDefault;
-    SwitchLanguage(primary, primaryLanguageId, primaryLocalizeData);
-    if (secondary != LanguageId::None) SwitchLanguage(secondary, secondaryLanguageId, secondaryLocalizeData);
-    On_LanguageChanged();
+    isInit() = true;
+    preferDefaultLanguageId() = preferDefault;
+    SwitchLanguage(primary, primaryLanguageId(), primaryLocalizeData());
+    if (secondary != LanguageId::None) SwitchLanguage(secondary, secondaryLanguageId(), secondaryLocalizeData());
+    On_LanguageChanged().Invoke();
 }
 
 void LocalizationManager::ChangeLanguage(LanguageId language) {
-    if (!isInit) return;
-    SwitchLanguage(language, primaryLanguageId, primaryLocalizeData);
-    On_LanguageChanged();
+    if (!isInit()) return;
+    SwitchLanguage(language, primaryLanguageId(), primaryLocalizeData());
+    On_LanguageChanged().Invoke();
 }
 
 void LocalizationManager::ChangeSecondaryLanguage(LanguageId language) {
-    if (!isInit) return;
-    SwitchLanguage(language, secondaryLanguageId, secondaryLocalizeData);
-    On_LanguageChanged();
+    if (!isInit()) return;
+    SwitchLanguage(language, secondaryLanguageId(), secondaryLocalizeData());
+    On_LanguageChanged().Invoke();
 }
 
 void LocalizationManager::Reload() {
-    if (!isInit) return;
-    primaryLocalizeData.Reload();
-    if (secondaryLanguageId != LanguageId::None) secondaryLocalizeData.Reload();
+    if (!isInit()) return;
+    primaryLocalizeData().Reload();
+    if (secondaryLanguageId() != LanguageId::None) secondaryLocalizeData().Reload();
 }
 
 void LocalizationManager::SwitchLanguage(LanguageId language, LanguageId& current, LocalizationCfg& table) {
@@ -44,7 +44,7 @@ void LocalizationManager::SwitchLanguage(LanguageId language, LanguageId& curren
 
 std::optional<std::string> LocalizationManager::GetLocalization(std::string_view id) { return PrimaryLocalizeCfg().GetText(id); }
 
-std::optional<std::string> LocalizationManager::GetSecondaryLocalization(std::string_view id) { return secondaryLocalizeData.GetText(id); }
+std::optional<std::string> LocalizationManager::GetSecondaryLocalization(std::string_view id) { return secondaryLocalizeData().GetText(id); }
 
 LanguageId LocalizationManager::DeviceLanguage() {
     auto system = Application::systemLanguage();
@@ -56,7 +56,7 @@ LanguageId LocalizationManager::DeviceLanguage() {
 LanguageId LocalizationManager::DefaultLanguage() {
     LanguageCfg& table = LanguageTable();
     if (LanguageId device = DeviceLanguage(); table.HasLanguage(device)) return device;
-    if (table.HasLanguage(preferDefaultLanguageId)) return preferDefaultLanguageId;
+    if (table.HasLanguage(preferDefaultLanguageId())) return preferDefaultLanguageId();
     return table.DefaultLanguage();
 }
 
@@ -71,18 +71,7 @@ LocalizationCfg LocalizationManager::Internal_CreateLocalizationCfg(LanguageId l
 
 LocalizationCfg& LocalizationManager::PrimaryLocalizeCfg() {
     EnsureInitInEditor();
-    return primaryLocalizeData;
-}
-
-void LocalizationManager::Internal_Reset() {
-    On_LanguageChanged.Clear();
-    primaryLocalizeData = LocalizationCfg();
-    secondaryLocalizeData = LocalizationCfg();
-    isInit = false;
-    primaryLanguageId = LanguageId::None;
-    secondaryLanguageId = LanguageId::None;
-    preferDefaultLanguageId = LanguageId::None;
-    Singleton<LanguageCfg>::Internal_Reset();
+    return primaryLocalizeData();
 }
 
 }  // namespace kesh

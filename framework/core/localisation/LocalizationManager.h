@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/core/localisation/LanguageCfg.h"
 #include "framework/core/localisation/LocalizationCfg.h"
 
@@ -18,7 +19,7 @@ public:
     using LanguageChangedHandle = Delegate<void()>;
 
     // Listeners run in the order added, inside Init, ChangeLanguage and ChangeSecondaryLanguage.
-    static inline Event<void()> On_LanguageChanged;
+    static Event<void()>& On_LanguageChanged() { return Run().On_LanguageChanged; }
 
     // Once per run: logs the choice, switches the primary language (and the secondary one when
     // not None), then notifies. Later calls do nothing.
@@ -39,8 +40,8 @@ public:
     // else English.
     static LanguageId DefaultLanguage();
     static LanguageId CheckValid(LanguageId language) { return language == LanguageId::None ? DefaultLanguage() : language; }
-    static bool CheckInit() { return isInit; }
-    static bool IsInit() { return isInit; }
+    static bool CheckInit() { return isInit(); }
+    static bool IsInit() { return isInit(); }
 
     // The language's row when listed, else the first row (or the empty record).
     static const LanguageVO& GetLanguageConfig(LanguageId language);
@@ -49,28 +50,37 @@ public:
 
     static LanguageCfg& LanguageTable() { return LanguageCfg::Instance(); }
     static LocalizationCfg& PrimaryLocalizeCfg();
-    static LocalizationCfg& SecondaryLocalizeCfg() { return secondaryLocalizeData; }
-    static LanguageId CurrentLanguage() { return primaryLanguageId; }
-    static LanguageId SecondaryLanguage() { return secondaryLanguageId; }
-    static LanguageId PreferDefaultLanguage() { return preferDefaultLanguageId; }
+    static LocalizationCfg& SecondaryLocalizeCfg() { return secondaryLocalizeData(); }
+    static LanguageId CurrentLanguage() { return primaryLanguageId(); }
+    static LanguageId SecondaryLanguage() { return secondaryLanguageId(); }
+    static LanguageId PreferDefaultLanguage() { return preferDefaultLanguageId(); }
 
     // The editor initialises on first use outside play; this engine always plays, so it does nothing.
     static void EnsureInitInEditor() {}
-
-    // Tests only: back to the uninitialised state with empty tables and no listeners; the
-    // language table is read again on next use.
-    static void Internal_Reset();
 
 private:
     static void SwitchLanguage(LanguageId language, LanguageId& current, LocalizationCfg& table);
 
     // The same two tables for the whole run; a language change reloads them in place.
-    static inline LocalizationCfg primaryLocalizeData;
-    static inline LocalizationCfg secondaryLocalizeData;
-    static inline bool isInit = false;
-    static inline LanguageId primaryLanguageId = LanguageId::None;
-    static inline LanguageId secondaryLanguageId = LanguageId::None;
-    static inline LanguageId preferDefaultLanguageId = LanguageId::None;
+    static LocalizationCfg& primaryLocalizeData() { return Run().primaryLocalizeData; }
+    static LocalizationCfg& secondaryLocalizeData() { return Run().secondaryLocalizeData; }
+    static bool& isInit() { return Run().isInit; }
+    static LanguageId& primaryLanguageId() { return Run().primaryLanguageId; }
+    static LanguageId& secondaryLanguageId() { return Run().secondaryLanguageId; }
+    static LanguageId& preferDefaultLanguageId() { return Run().preferDefaultLanguageId; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Event<void()> On_LanguageChanged;
+        LocalizationCfg primaryLocalizeData;
+        LocalizationCfg secondaryLocalizeData;
+        bool isInit = false;
+        LanguageId primaryLanguageId = LanguageId::None;
+        LanguageId secondaryLanguageId = LanguageId::None;
+        LanguageId preferDefaultLanguageId = LanguageId::None;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -13,9 +13,9 @@ void LocalizeTarget::OnDisabled() {
     OnRemoveListenerHandle();
 }
 
-void LocalizeTarget::OnAddListenerHandle() { LocalizationManager::On_LanguageChanged.Add(ChangedHandler()); }
+void LocalizeTarget::OnAddListenerHandle() { LocalizationManager::On_LanguageChanged().Add(ChangedHandler()); }
 
-void LocalizeTarget::OnRemoveListenerHandle() { LocalizationManager::On_LanguageChanged.Remove(ChangedHandler()); }
+void LocalizeTarget::OnRemoveListenerHandle() { LocalizationManager::On_LanguageChanged().Remove(ChangedHandler()); }
 
 void LocalizeKeyTarget::OnAddListenerHandle() {
     if (!key.empty()) LocalizeTarget::OnAddListenerHandle();

@@ -163,9 +163,9 @@ bool BaseRichTagData::IsMatchTag(std::string_view tagName) const {
 }
 
 RichTagSettings* RichTagSettings::Instance() {
-    if (!instance) instance = Resources::Load<RichTagSettings>("RichTagSettings");
-    if (!instance) Debug::LogError("项目未设置RichTagSettings");
-    return instance.get();
+    if (!instance()) instance() = Resources::Load<RichTagSettings>("RichTagSettings");
+    if (!instance()) Debug::LogError("项目未设置RichTagSettings");
+    return instance().get();
 }
 
 const BaseRichTagData* RichTagSettings::FindMatchTagData(std::string_view tagName) const {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Record.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Resources.h"
 #include "framework/tables/ConfigUtil.h"
 
@@ -173,7 +174,13 @@ public:
     // The first rule in list order that matches the name.
     const BaseRichTagData* FindMatchTagData(std::string_view tagName) const;
 
-    static inline Ptr<RichTagSettings> instance;
+    static Ptr<RichTagSettings>& instance() { return Run().instance; }
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<RichTagSettings> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class RichTagManager {

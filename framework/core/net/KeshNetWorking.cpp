@@ -1,6 +1,7 @@
 #include "framework/core/net/KeshNetWorking.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunState.h"
 #include "framework/core/net/NetFrameDriver.h"
 
 namespace kesh {
@@ -15,10 +16,11 @@ Delegate<void()> PollStep() {
 
 }  // namespace
 
-KeshNetWorking& KeshNetWorking::Instance() {
-    static KeshNetWorking instance;
-    return instance;
-}
+// One facade per engine run.
+KeshNetWorking& KeshNetWorking::Instance() { return RunState::Get<KeshNetWorking>(); }
+
+// Part of the library's registration.
+void RegisterNetWorkingRun() { RunState::Register<KeshNetWorking>(); }
 
 void KeshNetWorking::Enter(std::shared_ptr<BaseNetInterface> netInterface) {
     if (_isEnterNetWork || !netInterface) return;
@@ -35,11 +37,6 @@ void KeshNetWorking::Exit() {
     _netInterface->Exit();
     if (NetFrameDriver* driver = NetFrameDriver::Existing()) driver->RemoveFrameUpdate(PollStep());
     Debug::Log("退出网络模式");
-}
-
-void KeshNetWorking::Internal_Reset() {
-    Exit();
-    _netInterface.reset();
 }
 
 // Every call below needs a transport; before the first Enter they do nothing and answer empty.

@@ -55,10 +55,9 @@ public:
     // Encodes, packs and hands one frame to the transport; nothing when the record does not encode.
     void SendPacketToUser(const std::string& receiverId, MessageId id, const google::protobuf::Message& record);
 
-    // Back to the initial state (tests).
-    void Internal_Reset();
 
 private:
+    friend class RunState;
     KeshNetWorking() = default;
     bool _isEnterNetWork = false;
     std::shared_ptr<BaseNetInterface> _netInterface;

@@ -16,8 +16,8 @@ NetEventCenter::Kind NetEventCenter::PlainKind() {
 }
 
 void NetEventCenter::Add(MessageId id, Kind kind, std::any handler) {
-    if (!eventHandles) eventHandles = std::make_unique<std::map<MessageId, std::shared_ptr<HandlerList>>>();
-    auto& list = (*eventHandles)[id];
+    if (!eventHandles()) eventHandles() = std::make_unique<std::map<MessageId, std::shared_ptr<HandlerList>>>();
+    auto& list = (*eventHandles())[id];
     if (!list)
         list = std::make_shared<HandlerList>(HandlerList{std::move(kind), {}});
     else if (!(list->kind == kind))
@@ -30,9 +30,9 @@ void NetEventCenter::Add(MessageId id, Kind kind, std::any handler) {
 }
 
 void NetEventCenter::Remove(MessageId id, const Kind& kind, const std::any& handler) {
-    if (!eventHandles) return;
-    auto found = eventHandles->find(id);
-    if (found == eventHandles->end()) return;
+    if (!eventHandles()) return;
+    auto found = eventHandles()->find(id);
+    if (found == eventHandles()->end()) return;
     auto& list = found->second;
     if (!(list->kind == kind))
         throw NetEventCenterException("网络事件" + MessageIdName(id) + "已有" + list->kind.typeName + "类型的委托,不能移除" +
@@ -51,17 +51,17 @@ void NetEventCenter::Deliver(const HandlerList& list, MessageId id, const google
 }
 
 void NetEventCenter::Post(MessageId id) {
-    if (!eventHandles) return;
-    auto found = eventHandles->find(id);
-    if (found == eventHandles->end() || found->second->kind.prototype) return;
+    if (!eventHandles()) return;
+    auto found = eventHandles()->find(id);
+    if (found == eventHandles()->end() || found->second->kind.prototype) return;
     std::shared_ptr<HandlerList> snapshot = found->second;
     Deliver(*snapshot, id, nullptr);
 }
 
 void NetEventCenter::PostRecord(MessageId id, const Kind& kind, const google::protobuf::Message& record) {
-    if (!eventHandles) return;
-    auto found = eventHandles->find(id);
-    if (found == eventHandles->end() || found->second->handlers.empty()) return;
+    if (!eventHandles()) return;
+    auto found = eventHandles()->find(id);
+    if (found == eventHandles()->end() || found->second->handlers.empty()) return;
     std::shared_ptr<HandlerList> snapshot = found->second;
     if (!(snapshot->kind == kind)) {
         Debug::LogError("委托类型错误:" + MessageIdName(id) + "==" + snapshot->kind.typeName);
@@ -71,10 +71,10 @@ void NetEventCenter::PostRecord(MessageId id, const Kind& kind, const google::pr
 }
 
 void NetEventCenter::PostMessage(const KeshMsgPacket& packet) {
-    if (!eventHandles) return;
+    if (!eventHandles()) return;
     auto id = static_cast<MessageId>(packet.msgId);
-    auto found = eventHandles->find(id);
-    if (found == eventHandles->end() || found->second->handlers.empty()) return;
+    auto found = eventHandles()->find(id);
+    if (found == eventHandles()->end() || found->second->handlers.empty()) return;
     std::shared_ptr<HandlerList> snapshot = found->second;
     if (!snapshot->kind.prototype) {
         Deliver(*snapshot, id, nullptr);
@@ -90,17 +90,17 @@ void NetEventCenter::PostMessage(const KeshMsgPacket& packet) {
 }
 
 void NetEventCenter::RemoveEvent(MessageId id) {
-    if (eventHandles) eventHandles->erase(id);
+    if (eventHandles()) eventHandles()->erase(id);
 }
 
 void NetEventCenter::RemoveAllEvent() {
-    if (eventHandles) eventHandles->clear();
+    if (eventHandles()) eventHandles()->clear();
 }
 
 size_t NetEventCenter::ListenerCount(MessageId id) {
-    if (!eventHandles) return 0;
-    auto found = eventHandles->find(id);
-    return found == eventHandles->end() ? 0 : found->second->handlers.size();
+    if (!eventHandles()) return 0;
+    auto found = eventHandles()->find(id);
+    return found == eventHandles()->end() ? 0 : found->second->handlers.size();
 }
 
 }  // namespace kesh

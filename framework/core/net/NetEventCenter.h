@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/core/net/NetTypes.h"
 
 namespace kesh {
@@ -88,7 +89,14 @@ private:
     static void PostRecord(MessageId id, const Kind& kind, const google::protobuf::Message& record);
     static void Deliver(const HandlerList& list, MessageId id, const google::protobuf::Message* record);
 
-    static inline std::unique_ptr<std::map<MessageId, std::shared_ptr<HandlerList>>> eventHandles;
+    static std::unique_ptr<std::map<MessageId, std::shared_ptr<HandlerList>>>& eventHandles() { return Run().eventHandles; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::unique_ptr<std::map<MessageId, std::shared_ptr<HandlerList>>> eventHandles;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

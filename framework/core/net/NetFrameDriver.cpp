@@ -7,17 +7,17 @@
 namespace kesh {
 
 NetFrameDriver* NetFrameDriver::Instance() {
-    if (m_instance) return m_instance.get();
+    if (m_instance()) return m_instance().get();
     GameObject* go = GameObject::Create("_NetFrameDriver_");
     DontDestroyOnLoad(go);
-    m_instance = Ptr<NetFrameDriver>(go->AddComponent<NetFrameDriver>());
-    return m_instance.get();
+    m_instance() = Ptr<NetFrameDriver>(go->AddComponent<NetFrameDriver>());
+    return m_instance().get();
 }
 
 void NetFrameDriver::DestroySelf() { Destroy(gameObject()); }
 
 void NetFrameDriver::OnDestroy() {
-    if (m_instance.get() == this) m_instance = {};
+    if (m_instance().get() == this) m_instance() = {};
 }
 
 }  // namespace kesh

@@ -6,6 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -13,7 +14,7 @@ class NetFrameDriver : public MonoBehaviour {
     KESH_OBJECT(NetFrameDriver, MonoBehaviour)
 public:
     static NetFrameDriver* Instance();
-    static NetFrameDriver* Existing() { return m_instance.get(); }
+    static NetFrameDriver* Existing() { return m_instance().get(); }
 
     void AddFrameUpdate(Delegate<void()> handler) { updateHandle.Add(std::move(handler)); }
     void RemoveFrameUpdate(const Delegate<void()>& handler) { updateHandle.Remove(handler); }
@@ -29,7 +30,14 @@ public:
 private:
     Event<void()> updateHandle;
     Event<void()> fixedUpdateHandle;
-    static inline Ptr<NetFrameDriver> m_instance;
+    static Ptr<NetFrameDriver>& m_instance() { return Run().m_instance; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<NetFrameDriver> m_instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

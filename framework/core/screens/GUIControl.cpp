@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/KeshModule.h"
 #include "framework/core/util/KeshTool.h"
@@ -41,7 +41,7 @@ private:
     std::vector<std::pair<std::string, T>> entries;
 };
 
-struct State {
+struct ScreenState {
     GUIEventDispatcher viewEvent;
     GUIEventDispatcher windowEvent;
     Event<void(ScreenName, ScreenName)> onSceneChange;
@@ -62,11 +62,7 @@ struct State {
     std::optional<ScreenProperty> screenProperty;
 };
 
-// Never freed: screens destroyed while the program ends still find it.
-State& S() {
-    static State* state = new State();
-    return *state;
-}
+ScreenState& S() { return RunState::Get<ScreenState>(); }
 
 bool IsNoScreen(std::string_view name) { return name.empty() || name == "None"; }
 
@@ -97,7 +93,7 @@ T* LiveCached(NamedList<Ptr<T>>& cache, std::string_view name) {
     cache.Erase(name);
     // A window that died without a close cannot stay shown.
     if constexpr (std::is_same_v<T, KeshWindow>) {
-        State& s = S();
+        ScreenState& s = S();
         std::erase(s.showWindowList, std::string(name));
         s.currentWindowName = s.showWindowList.empty() ? std::string() : s.showWindowList.back();
     }
@@ -108,7 +104,7 @@ T* LiveCached(NamedList<Ptr<T>>& cache, std::string_view name) {
 template <class T>
 T* BuildScreen(std::string_view name) {
     constexpr bool isView = std::is_same_v<T, KeshView>;
-    State& s = S();
+    ScreenState& s = S();
     if (!s.screenProperty) return nullptr;
     const ScreenProperty& property = *s.screenProperty;
     GameObject* object = nullptr;
@@ -157,8 +153,8 @@ bool BackCurrentView() {
 
 }  // namespace
 
-// At engine start, once every screen of the last run is gone.
-void GUIControl::Internal_Reset() { S() = State(); }
+// Part of the library's registration.
+void RegisterGUIControlRun() { RunState::Register<ScreenState>(); }
 
 GUIEventDispatcher& GUIControl::viewEvent() { return S().viewEvent; }
 GUIEventDispatcher& GUIControl::windowEvent() { return S().windowEvent; }
@@ -169,23 +165,23 @@ Event<void()>& GUIControl::On_WindowChangeHandle() { return S().onWindowChange; 
 // ---- configuration ----------------------------------------------------------------------------------
 
 void GUIControl::Internal_Init(const ScreenProperty& property, const ScreenReferenceProperty& reference) {
-    State& s = S();
+    ScreenState& s = S();
     s.screenProperty = property;
     for (const UICfgItem& item : property.viewCfgs) RegisterView(ScreenCacheCfg{item.screenName, item.resourceName});
     for (const UICfgItem& item : property.windowCfgs) RegisterWindow(ScreenCacheCfg{item.screenName, item.resourceName});
     for (const ScreenReferenceCfg& cfg : reference.viewCfgs) RegisterReference(s.cacheReferenceViewCfgs, cfg);
     for (const ScreenReferenceCfg& cfg : reference.windowCfgs) RegisterReference(s.cacheReferenceWindowCfgs, cfg);
     // Once each, however often the screens are set up.
-    Resubscribe(KeshScreen::On_ShowingHandle, &GUIControl::OnScreenShowing);
-    Resubscribe(KeshScreen::On_ShowedHandle, &GUIControl::OnScreenShowed);
-    Resubscribe(KeshScreen::On_ClosingHandle, &GUIControl::OnScreenClosing);
-    Resubscribe(KeshScreen::On_ClosedHandle, &GUIControl::OnScreenClosed);
+    Resubscribe(KeshScreen::On_ShowingHandle(), &GUIControl::OnScreenShowing);
+    Resubscribe(KeshScreen::On_ShowedHandle(), &GUIControl::OnScreenShowed);
+    Resubscribe(KeshScreen::On_ClosingHandle(), &GUIControl::OnScreenClosing);
+    Resubscribe(KeshScreen::On_ClosedHandle(), &GUIControl::OnScreenClosed);
     Delegate<void()> lowMemory(&GUIControl::OnLowMemoryCallback);
-    KeshManager::OnLowMemoryHandle.Remove(lowMemory);
-    KeshManager::OnLowMemoryHandle.Add(lowMemory);
+    KeshManager::OnLowMemoryHandle().Remove(lowMemory);
+    KeshManager::OnLowMemoryHandle().Add(lowMemory);
     // The logic module's back key acts on the current window, else the current view.
-    LogicModule::backCurrentWindow = &BackCurrentWindow;
-    LogicModule::backCurrentView = &BackCurrentView;
+    LogicModule::backCurrentWindow() = &BackCurrentWindow;
+    LogicModule::backCurrentView() = &BackCurrentView;
 }
 
 const ScreenProperty* GUIControl::Property() { return S().screenProperty ? &*S().screenProperty : nullptr; }
@@ -228,7 +224,7 @@ KeshView* GUIControl::GetView(std::string_view name) {
 KeshScene* GUIControl::GetScene(ScreenName name) { return dynamic_cast<KeshScene*>(GetView(name)); }
 
 void GUIControl::ChangeView(std::string_view name, const ScreenArgs& args) {
-    State& s = S();
+    ScreenState& s = S();
     if (name == s.currentViewName) return;
     std::string oldName = s.currentViewName;
     std::string newName(name);
@@ -248,7 +244,7 @@ const std::string& GUIControl::CurrentViewName() { return S().currentViewName; }
 const std::string& GUIControl::LastViewName() { return S().lastViewName; }
 
 void GUIControl::CleanView(std::string_view name) {
-    State& s = S();
+    ScreenState& s = S();
     Ptr<KeshView>* entry = s.cacheViews.Find(name);
     if (!entry) return;
     Ptr<KeshView> view = *entry;
@@ -344,7 +340,7 @@ bool GUIControl::IsWindowShow(std::string_view name) {
 }
 
 void GUIControl::CleanWindow(std::string_view name) {
-    State& s = S();
+    ScreenState& s = S();
     Ptr<KeshWindow>* entry = s.cacheWindows.Find(name);
     if (!entry) return;
     if (KeshWindow* window = entry->get()) KeshTool::DestroyObject(window->gameObject());
@@ -423,7 +419,7 @@ void GUIControl::CleanUICache() {
 // ---- the shown-window list --------------------------------------------------------------------------
 
 void GUIControl::UpdateCurrentWindow() {
-    State& s = S();
+    ScreenState& s = S();
     s.currentWindowName = s.showWindowList.empty() ? std::string() : s.showWindowList.back();
     s.onWindowChange.Invoke();
 }
@@ -468,7 +464,7 @@ void GUIControl::OnScreenClosed(KeshScreen* screen) {
 }
 
 void GUIControl::Internal_ForgetScreen(KeshScreen* screen) {
-    State& s = S();
+    ScreenState& s = S();
     const std::string& name = screen->screenName;
     if (name.empty()) return;
     if (auto* window = dynamic_cast<KeshWindow*>(screen)) {

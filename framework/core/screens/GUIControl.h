@@ -188,7 +188,6 @@ public:
     // A screen whose object is being destroyed: its cache entry goes, and it leaves the shown
     // list (or stops being the current view) unless a live screen of its name took its place.
     static void Internal_ForgetScreen(KeshScreen* screen);
-    static void Internal_Reset();
 
 private:
     static std::string Name(ScreenName name) { return GUIControlQuickCode::ToStringName(name); }

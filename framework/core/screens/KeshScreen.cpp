@@ -1,16 +1,8 @@
 #include "framework/core/screens/KeshScreen.h"
 
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/screens/GUIControl.h"
 
 namespace kesh {
-
-void KeshScreen::Internal_Reset() {
-    On_ShowingHandle.Clear();
-    On_ShowedHandle.Clear();
-    On_ClosingHandle.Clear();
-    On_ClosedHandle.Clear();
-}
 
 GameObject* KeshScreen::Target() {
     if (!target) target = Ptr<GameObject>(gameObject());
@@ -74,7 +66,7 @@ void KeshScreen::RunShow(bool useTween, const ScreenArgs& args) {
     if (!self || !isOpened) return;
     OnShowIng(args);
     if (!self || !isOpened) return;
-    On_ShowingHandle.Invoke(this);
+    On_ShowingHandle().Invoke(this);
     if (!self || !isOpened || isShowed) return;
 
     RemoveFinishListeners();
@@ -98,14 +90,14 @@ void KeshScreen::CompleteShow() {
     isShowed = true;
     RemoveFinishListeners();
     OnShowed();
-    if (self) On_ShowedHandle.Invoke(this);
+    if (self) On_ShowedHandle().Invoke(this);
 }
 
 void KeshScreen::RunClose(bool useTween) {
     Ptr<KeshScreen> self(this);
     closingHooks = true;
     OnClosing();
-    if (self) On_ClosingHandle.Invoke(this);
+    if (self) On_ClosingHandle().Invoke(this);
     if (!self) return;
     closingHooks = false;
     if (!isOpened) return;
@@ -139,7 +131,7 @@ void KeshScreen::CompleteClose() {
     if (!self) return;
     RemoveFinishListeners();
     OnClosed();
-    if (self) On_ClosedHandle.Invoke(this);
+    if (self) On_ClosedHandle().Invoke(this);
 }
 
 void KeshScreen::OnDestroyed() {

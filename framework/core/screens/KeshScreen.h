@@ -10,6 +10,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/screens/IMotion.h"
 
@@ -33,10 +34,10 @@ public:
     std::string screenName;
 
     // Fired for every screen: the screen manager hears of the change before other listeners.
-    static inline Event<void(KeshScreen*)> On_ShowingHandle;
-    static inline Event<void(KeshScreen*)> On_ShowedHandle;
-    static inline Event<void(KeshScreen*)> On_ClosingHandle;
-    static inline Event<void(KeshScreen*)> On_ClosedHandle;
+    static Event<void(KeshScreen*)>& On_ShowingHandle() { return Run().On_ShowingHandle; }
+    static Event<void(KeshScreen*)>& On_ShowedHandle() { return Run().On_ShowedHandle; }
+    static Event<void(KeshScreen*)>& On_ClosingHandle() { return Run().On_ClosingHandle; }
+    static Event<void(KeshScreen*)>& On_ClosedHandle() { return Run().On_ClosedHandle; }
 
     // The motions of the next show and close: a per-call motion from the screen manager, else
     // (filled on first read) the screen's own effects.
@@ -80,8 +81,6 @@ public:
     // Subclasses that override it call this one: the screen manager forgets a destroyed screen.
     void OnDestroyed() override;
 
-    static void Internal_Reset();
-
 private:
     void RunShow(bool useTween, const ScreenArgs& args);
     void CompleteShow();
@@ -97,6 +96,16 @@ private:
     bool isClosed = true;
     // Set while the closing hooks run, so a close asked for inside them is not run twice.
     bool closingHooks = false;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Event<void(KeshScreen*)> On_ShowingHandle;
+        Event<void(KeshScreen*)> On_ShowedHandle;
+        Event<void(KeshScreen*)> On_ClosingHandle;
+        Event<void(KeshScreen*)> On_ClosedHandle;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class KeshView : public KeshScreen {

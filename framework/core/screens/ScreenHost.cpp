@@ -2,16 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/settings/KeshSetting.h"
 #include "framework/core/util/KeshTool.h"
 
 namespace kesh {
-
-void ScreenHost::Internal_Reset() {
-    On_ShowSceneBlurHandle.Clear();
-    On_CloseSceneBlurHandle.Clear();
-}
 
 void ScreenHost::OnReadyAwake() {
     BaseObject::OnReadyAwake();
@@ -48,9 +42,9 @@ void ScreenHost::UpdateDarkModal() {
     KeshWindow* found = GUIControl::NewestModalWindow();
     if (DarkModal* dark = _darkModal.get()) dark->Follow(found);
     if (found && found->sceneBlurEffect.useBlurEffect)
-        On_ShowSceneBlurHandle.Invoke(found->sceneBlurEffect);
+        On_ShowSceneBlurHandle().Invoke(found->sceneBlurEffect);
     else
-        On_CloseSceneBlurHandle.Invoke();
+        On_CloseSceneBlurHandle().Invoke();
 }
 
 }  // namespace kesh

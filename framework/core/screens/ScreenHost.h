@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/screens/DarkModal.h"
 #include "framework/core/screens/GUIControl.h"
@@ -23,8 +24,8 @@ public:
     std::vector<ScreenReferenceCfg> windowReferenceCfgs;
 
     // The newest modal window asks for scene blur, or no modal window (or one without) is shown.
-    static inline Event<void(SceneBlurData)> On_ShowSceneBlurHandle;
-    static inline Event<void()> On_CloseSceneBlurHandle;
+    static Event<void(SceneBlurData)>& On_ShowSceneBlurHandle() { return Run().On_ShowSceneBlurHandle; }
+    static Event<void()>& On_CloseSceneBlurHandle() { return Run().On_CloseSceneBlurHandle; }
 
     void OnReadyAwake() override;
     void OnDestroyed() override;
@@ -33,10 +34,16 @@ public:
     void UpdateDarkModal();
     DarkModal* darkModal() const { return _darkModal.get(); }
 
-    static void Internal_Reset();
-
 private:
     Ptr<DarkModal> _darkModal;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Event<void(SceneBlurData)> On_ShowSceneBlurHandle;
+        Event<void()> On_CloseSceneBlurHandle;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

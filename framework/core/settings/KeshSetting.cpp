@@ -63,15 +63,15 @@ std::string SVNSetting::TitleInfo() const {
 // ---- the two assets -----------------------------------------------------------------------------
 
 KeshUISetting* KeshUISetting::Instance() {
-    if (!instance) instance = Ptr<KeshUISetting>(Resources::Load<KeshUISetting>("KeshUISetting"));
-    if (!instance) Debug::LogError("项目未设置KeshUISetting");
-    return instance.get();
+    if (!instance()) instance() = Ptr<KeshUISetting>(Resources::Load<KeshUISetting>("KeshUISetting"));
+    if (!instance()) Debug::LogError("项目未设置KeshUISetting");
+    return instance().get();
 }
 
 KeshSetting* KeshSetting::Instance() {
-    if (!instance) instance = Ptr<KeshSetting>(Resources::Load<KeshSetting>("KeshSetting"));
-    if (!instance) Debug::LogError("项目未设置KeshSetting");
-    return instance.get();
+    if (!instance()) instance() = Ptr<KeshSetting>(Resources::Load<KeshSetting>("KeshSetting"));
+    if (!instance()) Debug::LogError("项目未设置KeshSetting");
+    return instance().get();
 }
 
 void KeshSetting::Internal_FrameWorkStarted() {

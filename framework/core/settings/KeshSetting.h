@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
+#include "engine/core/RunState.h"
 #include "engine/platform/LogConsole.h"
 #include "engine/scene/Resources.h"
 
@@ -132,10 +133,16 @@ public:
 
     // Loaded once from "KeshUISetting"; logs an error on every call while it is missing.
     static KeshUISetting* Instance();
-    static void Internal_Reset() { instance.reset(); }
 
 private:
-    static inline Ptr<KeshUISetting> instance;
+    static Ptr<KeshUISetting>& instance() { return Run().instance; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<KeshUISetting> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class KeshSetting : public ScriptableObject {
@@ -170,7 +177,6 @@ public:
 
     // Loaded once from "KeshSetting"; logs an error on every call while it is missing.
     static KeshSetting* Instance();
-    static void Internal_Reset() { instance.reset(); }
 
     // Starts the sub-settings: game, art sync, log, platform, in this order.
     void Internal_FrameWorkStarted();
@@ -185,7 +191,14 @@ public:
     void ShowDebuggerChanged() {}
 
 private:
-    static inline Ptr<KeshSetting> instance;
+    static Ptr<KeshSetting>& instance() { return Run().instance; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<KeshSetting> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

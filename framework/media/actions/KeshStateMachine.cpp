@@ -49,7 +49,7 @@ void KeshStateMachine::ChangeState(BaseKeshState* state, bool justUnlock) {
     lastState = currentState;
     currentState = state;
     if (!state) return;
-    if (Keshgame::LogUtil::LogStateMechine) Debug::Log(gameObject()->name + "改变状态：" + state->gameObject()->name, this);
+    if (Keshgame::LogUtil::LogStateMechine()) Debug::Log(gameObject()->name + "改变状态：" + state->gameObject()->name, this);
     state->Internal_Enter(this, BaseKeshState::StateProperty{justUnlock});
     OnStateChanged.Invoke();
 }

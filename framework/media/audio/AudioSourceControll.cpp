@@ -14,11 +14,11 @@ constexpr int EffectPriority = 50;
 }  // namespace
 
 AudioSourceControll& AudioSourceControll::Instance() {
-    if (!instance) {
-        instance.reset(new AudioSourceControll());
-        instance->Init();
+    if (!instance()) {
+        instance().reset(new AudioSourceControll());
+        instance()->Init();
     }
-    return *instance;
+    return *instance();
 }
 
 void AudioSourceControll::Init() {

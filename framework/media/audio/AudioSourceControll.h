@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -18,7 +19,7 @@ public:
     static constexpr const char* CarrierName = "AudioSourceControll";
 
     static AudioSourceControll& Instance();
-    static bool IsInit() { return instance != nullptr; }
+    static bool IsInit() { return instance() != nullptr; }
 
     // Creates the persistent carrier object when it does not exist.
     void Init();
@@ -63,16 +64,20 @@ public:
     void ResumeAllMusic();
     void MuteAllMusic(bool mute);
 
-    // A new instance at every engine run.
-    static void Internal_Reset() { instance.reset(); }
-
 private:
     AudioSource* FindMusic(const std::string& name) const;
 
-    static inline std::unique_ptr<AudioSourceControll> instance;
+    static std::unique_ptr<AudioSourceControll>& instance() { return Run().instance; }
     Ptr<GameObject> carrier;
     std::vector<Ptr<AudioSource>> audioSources;
     std::map<std::string, Ptr<AudioSource>> bgmSources;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::unique_ptr<AudioSourceControll> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

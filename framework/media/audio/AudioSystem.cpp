@@ -6,7 +6,6 @@
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/data/SerializeManager.h"
 #include "framework/media/audio/AudioFadeTween.h"
@@ -30,19 +29,14 @@ std::vector<std::string> MaterialNames(const std::vector<AudioMaterialId>& ids) 
 }
 }  // namespace
 
-void AudioSystem::Internal_ResetRun() {
-    instance.reset();
-    isDestroy = false;
-}
-
 AudioSystem* AudioSystem::Instance() {
-    if (!Engine::IsInitialised() || isDestroy) return nullptr;
-    if (!instance) {
+    if (!Engine::IsInitialised() || isDestroy()) return nullptr;
+    if (!instance()) {
         GameObject* go = GameObject::Create(ObjectName);
         DontDestroyOnLoad(go);
         go->AddComponent<AudioSystem>();
     }
-    return instance.get();
+    return instance().get();
 }
 
 void AudioSystem::PlayAudioWith(const std::string& audioId) {
@@ -59,17 +53,17 @@ AudioClip* AudioSystem::GetAudioWith(const std::string& audioId) {
 }
 
 void AudioSystem::Awake() {
-    instance = this;
-    isDestroy = false;
+    instance() = this;
+    isDestroy() = false;
     audioParamsDic.clear();
     audioMaterialParams.clear();
     Internal_Reload();
-    KeshManager::OnLowMemoryHandle += Delegate<void()>(this, &AudioSystem::OnLowMemory);
+    KeshManager::OnLowMemoryHandle() += Delegate<void()>(this, &AudioSystem::OnLowMemory);
 }
 
 void AudioSystem::OnDestroy() {
-    isDestroy = true;
-    KeshManager::OnLowMemoryHandle -= Delegate<void()>(this, &AudioSystem::OnLowMemory);
+    isDestroy() = true;
+    KeshManager::OnLowMemoryHandle() -= Delegate<void()>(this, &AudioSystem::OnLowMemory);
 }
 
 void AudioSystem::Internal_Reload() {
@@ -109,11 +103,11 @@ AudioClip* AudioSystem::GetAudioByAudioId(const std::string& audioId) {
     const AudioParam* param = GetAudioParam(audioId);
     if (!param) return nullptr;
     if (param->randomAudios.empty()) return GetAudioByDefaultPath(param->audioPath);
-    tempRandomList.clear();
-    tempRandomList.push_back(param->audioPath);
-    tempRandomList.insert(tempRandomList.end(), param->randomAudios.begin(), param->randomAudios.end());
-    int pick = Random::Shared().Range(0, static_cast<int>(tempRandomList.size()));
-    return GetAudioByDefaultPath(tempRandomList[static_cast<size_t>(pick)]);
+    tempRandomList().clear();
+    tempRandomList().push_back(param->audioPath);
+    tempRandomList().insert(tempRandomList().end(), param->randomAudios.begin(), param->randomAudios.end());
+    int pick = Random::Shared().Range(0, static_cast<int>(tempRandomList().size()));
+    return GetAudioByDefaultPath(tempRandomList()[static_cast<size_t>(pick)]);
 }
 
 AudioClip* AudioSystem::GetAudioByDefaultPath(const std::string& audioPath) { return GetAudioByResPath(SoundResPath + audioPath); }

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "framework/media/audio/AudioExtra.h"
 #include "framework/media/audio/AudioSystemSetting.h"
 #include "framework/tween/FinishedCallbackList.h"
@@ -34,7 +35,7 @@ public:
 
     // The singleton, created on first use; none outside an engine run or once it was destroyed.
     static AudioSystem* Instance();
-    static bool IsDestroy() { return isDestroy; }
+    static bool IsDestroy() { return isDestroy(); }
     static void PlayAudioWith(const std::string& audioId);
     static void PlayResAudioWith(const std::string& path, float volume);
     static AudioClip* GetAudioWith(const std::string& audioId);
@@ -91,15 +92,22 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    static void Internal_ResetRun();
-
 private:
     void OnLowMemory();
     void StopTempBgm() { StopBgmTrack(TempBgmName); }
 
-    static inline Ptr<AudioSystem> instance;
-    static inline bool isDestroy = false;
-    static inline std::vector<std::string> tempRandomList;
+    static Ptr<AudioSystem>& instance() { return Run().instance; }
+    static bool& isDestroy() { return Run().isDestroy; }
+    static std::vector<std::string>& tempRandomList() { return Run().tempRandomList; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<AudioSystem> instance;
+        bool isDestroy = false;
+        std::vector<std::string> tempRandomList;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -9,10 +9,10 @@ namespace kesh {
 std::string AudioMaterialParam::ID() const { return AudioExtra::CombineId(materials); }
 
 AudioSystemSetting* AudioSystemSetting::Instance() {
-    if (instance) return instance.get();
-    instance = Resources::Load<AudioSystemSetting>(AssetName);
-    if (!instance) Debug::LogError(std::string("项目未设置") + AssetName);
-    return instance.get();
+    if (instance()) return instance().get();
+    instance() = Resources::Load<AudioSystemSetting>(AssetName);
+    if (!instance()) Debug::LogError(std::string("项目未设置") + AssetName);
+    return instance().get();
 }
 
 std::string AudioSystemSetting::HelpText() { return std::string("帮助：请将音频文件放在\"") + AudioSystem::SoundFolderPath + "\"目录下"; }

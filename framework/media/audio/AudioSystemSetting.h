@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Record.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Resources.h"
 
 namespace kesh {
@@ -48,14 +49,21 @@ public:
     // The loaded asset, cached for the run; none, with an error on every call, while it is missing.
     static AudioSystemSetting* Instance();
     // The cached asset without loading or logging; for per-frame checks.
-    static AudioSystemSetting* Loaded() { return instance.get(); }
+    static AudioSystemSetting* Loaded() { return instance().get(); }
 
     // Editor only: asks the editor bridge to open the audio window (no editor here).
     void OpenWindow() {}
     static std::string HelpText();
 
 private:
-    static inline Ptr<AudioSystemSetting> instance;
+    static Ptr<AudioSystemSetting>& instance() { return Run().instance; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<AudioSystemSetting> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -29,18 +29,18 @@ void VolumeAdaption::UpdateVolume() {
 float VolumeAdaption::RealVolume() const { return Volume() * ratio * SerializeManager::SoundVolume(); }
 
 void MusicVolumeAdaption::AddListener() {
-    SerializeManager::On_MusicVolumeChanged += Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
+    SerializeManager::On_MusicVolumeChanged() += Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
 }
 void MusicVolumeAdaption::RemoveListener() {
-    SerializeManager::On_MusicVolumeChanged -= Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
+    SerializeManager::On_MusicVolumeChanged() -= Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
 }
 float MusicVolumeAdaption::Volume() const { return SerializeManager::MusicVolume(); }
 
 void SoundVolumeAdaption::AddListener() {
-    SerializeManager::On_SoundVolumeChanged += Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
+    SerializeManager::On_SoundVolumeChanged() += Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
 }
 void SoundVolumeAdaption::RemoveListener() {
-    SerializeManager::On_SoundVolumeChanged -= Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
+    SerializeManager::On_SoundVolumeChanged() -= Delegate<void()>(static_cast<VolumeAdaption*>(this), &VolumeAdaption::UpdateVolume);
 }
 float SoundVolumeAdaption::Volume() const { return SerializeManager::SoundVolume(); }
 

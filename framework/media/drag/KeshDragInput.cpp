@@ -8,8 +8,6 @@
 
 namespace kesh {
 
-Ptr<GameObject> KeshDragInput::currentDrag;
-
 bool KeshDragInput::Controllable() { return GameInputGate::Controllable(); }
 
 void KeshDragInput::ControlEnable(bool value) {
@@ -28,18 +26,18 @@ void KeshDragInput::OnAwake() {
     if (renderCanvas) canvasRect = renderCanvas->gameObject()->GetComponent<RectTransform>();
 }
 
-bool KeshDragInput::SlotFree() const { return allowMultiDrag ? dragFingerId == NoFinger : !currentDrag; }
+bool KeshDragInput::SlotFree() const { return allowMultiDrag ? dragFingerId == NoFinger : !currentDrag(); }
 
 void KeshDragInput::ReleaseSlot() {
     dragFingerId = NoFinger;
-    if (currentDrag.get() == gameObject()) currentDrag = nullptr;
+    if (currentDrag().get() == gameObject()) currentDrag() = nullptr;
 }
 
 void KeshDragInput::OnBeginDrag(PointerEventData& data) {
     KeshUIInput::OnBeginDrag(data);
     if (!Controllable() || !SlotFree() || !controlEnable) return;
     dragFingerId = data.pointerId;
-    currentDrag = gameObject();
+    currentDrag() = gameObject();
     OnDragBeginHandle(data.position, data.position);
 }
 

@@ -7,6 +7,7 @@
 
 #include <climits>
 
+#include "engine/core/RunState.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/media/widgets/KeshUIInput.h"
@@ -19,7 +20,7 @@ public:
     static constexpr int NoFinger = INT_MIN;
 
     // The object of the component that holds the game-wide drag slot.
-    static Ptr<GameObject> currentDrag;
+    static Ptr<GameObject>& currentDrag() { return Run().currentDrag; }
 
     bool autoFindCanvas = false;
     Ptr<Canvas> renderCanvas;
@@ -60,6 +61,13 @@ public:
 private:
     bool SlotFree() const;
     void ReleaseSlot();
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<GameObject> currentDrag;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -5,14 +5,15 @@
 
 #include <functional>
 
+#include "engine/core/RunState.h"
 #include "framework/media/effects/BaseKeshEffect.h"
 
 namespace kesh {
 
 class KeshEffectManager {
 public:
-    static bool IsRunning() { return static_cast<bool>(currentEffect); }
-    static BaseKeshEffect* Current() { return currentEffect.get(); }
+    static bool IsRunning() { return static_cast<bool>(currentEffect()); }
+    static BaseKeshEffect* Current() { return currentEffect().get(); }
     static void Play(BaseKeshEffect* effect, std::function<void()> finishHandle) { Play(effect, false, std::move(finishHandle)); }
     static void Play(BaseKeshEffect* effect, bool strong, std::function<void()> finishHandle);
     // The current effect drops its finish and stops; none is current afterwards.
@@ -20,10 +21,16 @@ public:
 
     // A stopped effect gives no finish: it leaves the manager here.
     static void Internal_Stopped(BaseKeshEffect* effect);
-    static void Internal_Reset() { currentEffect = nullptr; }
 
 private:
-    static inline Ptr<BaseKeshEffect> currentEffect;
+    static Ptr<BaseKeshEffect>& currentEffect() { return Run().currentEffect; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<BaseKeshEffect> currentEffect;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -13,8 +13,8 @@ bool SameColor(const Color& a, const Color& b) {
 }  // namespace
 
 Material* KeshSpriteOutline::DefaultMaterial() {
-    if (!_defaultMaterial) _defaultMaterial = Ptr<Material>(Resources::Load<Material>("Sprite-Outline"));
-    return _defaultMaterial.get();
+    if (!_defaultMaterial()) _defaultMaterial() = Ptr<Material>(Resources::Load<Material>("Sprite-Outline"));
+    return _defaultMaterial().get();
 }
 
 SpriteRenderer* KeshSpriteOutline::Renderer() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -39,7 +40,14 @@ private:
 
     Ptr<SpriteRenderer> _spriteRenderer;
     Ptr<Material> _preMat;
-    static inline Ptr<Material> _defaultMaterial;
+    static Ptr<Material>& _defaultMaterial() { return Run()._defaultMaterial; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<Material> _defaultMaterial;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -4,8 +4,6 @@
 
 namespace kesh {
 
-std::array<Vector3, 4> KeshWrapView::mCorners;
-
 void KeshWrapView::LocalPosition(Vector3 value) {
     if ((value - transform()->localPosition()).SqrMagnitude() < 9.9999994e-11f) return;
     transform()->SetLocalPosition(value);

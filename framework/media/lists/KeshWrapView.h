@@ -16,8 +16,8 @@ public:
     Vector2 clipOffset;
     Vector2 clipCenter;
     Vector2 clipSize{2, 2};
-    // Shared by every view: each WorldCorners call overwrites it.
-    static std::array<Vector3, 4> mCorners;
+    // Each WorldCorners call overwrites it.
+    mutable std::array<Vector3, 4> mCorners{};
     Event<void(KeshWrapView*)> onClipMove;
 
     Vector3 LocalPosition() const { return transform()->localPosition(); }

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "framework/core/app/FrameworkRun.h"
 
 namespace kesh {
 
@@ -12,11 +11,6 @@ namespace {
 constexpr Vector3 kLeft{-1, 0, 0}, kRight{1, 0, 0}, kUp{0, 1, 0}, kDown{0, -1, 0};
 using C = KeshNavigationItem::Constraint;
 }  // namespace
-
-void KeshNavigationItem::Internal_Reset() {
-    list.Release();
-    tempList.Release();
-}
 
 // ---- neighbours ---------------------------------------------------------------------------------
 
@@ -37,10 +31,10 @@ KeshNavigationItem* KeshNavigationItem::GetDown() { return Neighbour(down, C::Ho
 Vector3 KeshNavigationItem::GetCenter(const GameObject* go) { return go->transform()->position(); }
 
 BetterList<Ptr<KeshNavigationItem>>& KeshNavigationItem::GetList(int group) {
-    tempList.Clear();
-    for (int i = 0; i < list.size; ++i)
-        if (KeshNavigationItem* item = list[i].get(); item && item->group == group) tempList.Add(list[i]);
-    return tempList;
+    tempList().Clear();
+    for (int i = 0; i < list().size; ++i)
+        if (KeshNavigationItem* item = list()[i].get(); item && item->group == group) tempList().Add(list()[i]);
+    return tempList();
 }
 
 KeshNavigationItem* KeshNavigationItem::Get(Vector3 direction, float wx, float wy) {
@@ -65,7 +59,7 @@ KeshNavigationItem* KeshNavigationItem::Get(Vector3 direction, float wx, float w
             best = item;
         }
     }
-    tempList.Clear();
+    tempList().Clear();
     return best;
 }
 
@@ -103,10 +97,10 @@ void KeshNavigationItem::Internal_HoverStateChanged() {
     if (self) OnHoverChangedHandle(true);
 }
 
-void KeshNavigationItem::OnEnabled() { list.Add(Ptr<KeshNavigationItem>(this)); }
+void KeshNavigationItem::OnEnabled() { list().Add(Ptr<KeshNavigationItem>(this)); }
 
 void KeshNavigationItem::OnDisabled() {
-    list.Remove(Ptr<KeshNavigationItem>(this));
+    list().Remove(Ptr<KeshNavigationItem>(this));
     KeshNavigationControl::ExitItem(this);
 }
 
@@ -124,17 +118,17 @@ void BaseNavItem::OnEnabled() {
 // ---- control ------------------------------------------------------------------------------------
 
 void KeshNavigationControl::SetHover(KeshNavigationItem* item) {
-    if (!item || currentHoverItem == item) return;
+    if (!item || currentHoverItem() == item) return;
     Ptr<KeshNavigationItem> next(item);
     CleanHover();
     if (!next) return;
-    currentHoverItem = next;
+    currentHoverItem() = next;
     HoverItemChanged(next.get());
 }
 
 void KeshNavigationControl::CleanHover() {
-    Ptr<KeshNavigationItem> previous = currentHoverItem;
-    currentHoverItem = nullptr;
+    Ptr<KeshNavigationItem> previous = currentHoverItem();
+    currentHoverItem() = nullptr;
     HoverItemChanged(previous.get());
 }
 
@@ -144,22 +138,22 @@ void KeshNavigationControl::HoverItemChanged(KeshNavigationItem* item) {
 }
 
 void KeshNavigationControl::ExitItem(KeshNavigationItem* item) {
-    if (!item || currentHoverItem != item) return;
-    currentHoverItem = nullptr;
+    if (!item || currentHoverItem() != item) return;
+    currentHoverItem() = nullptr;
     NotifityNavigationChanged();
 }
 
 void KeshNavigationControl::MoveLeft() {
-    if (currentHoverItem) currentHoverItem->Internal_MoveLeft();
+    if (currentHoverItem()) currentHoverItem()->Internal_MoveLeft();
 }
 void KeshNavigationControl::MoveRight() {
-    if (currentHoverItem) currentHoverItem->Internal_MoveRight();
+    if (currentHoverItem()) currentHoverItem()->Internal_MoveRight();
 }
 void KeshNavigationControl::MoveUp() {
-    if (currentHoverItem) currentHoverItem->Internal_MoveUp();
+    if (currentHoverItem()) currentHoverItem()->Internal_MoveUp();
 }
 void KeshNavigationControl::MoveDown() {
-    if (currentHoverItem) currentHoverItem->Internal_MoveDown();
+    if (currentHoverItem()) currentHoverItem()->Internal_MoveDown();
 }
 
 void KeshNavigationControl::Move(bool left, bool right, bool up, bool down) {
@@ -174,10 +168,10 @@ void KeshNavigationControl::Move(bool left, bool right, bool up, bool down) {
 }
 
 void KeshNavigationControl::Move(KeshDirection direction) {
-    if (currentHoverItem) currentHoverItem->Internal_Move(direction);
+    if (currentHoverItem()) currentHoverItem()->Internal_Move(direction);
 }
 
-bool KeshNavigationControl::IsHover(const KeshNavigationItem* item) { return item && currentHoverItem.get() == item; }
+bool KeshNavigationControl::IsHover(const KeshNavigationItem* item) { return item && currentHoverItem().get() == item; }
 
 }  // namespace kesh
 

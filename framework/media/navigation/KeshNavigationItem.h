@@ -8,6 +8,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/util/BetterList.h"
 #include "framework/core/util/KeshTool.h"
@@ -27,9 +28,9 @@ public:
     NavigationChanged OnNavigationChanged;
 
     // Every enabled item, in the order in which they were enabled.
-    static inline BetterList<Ptr<KeshNavigationItem>> list;
+    static BetterList<Ptr<KeshNavigationItem>>& list() { return Run().list; }
     // Scratch list of one group's items.
-    static inline BetterList<Ptr<KeshNavigationItem>> tempList;
+    static BetterList<Ptr<KeshNavigationItem>>& tempList() { return Run().tempList; }
 
     KeshNavigationItem* GetLeft();
     KeshNavigationItem* GetRight();
@@ -56,11 +57,17 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    static void Internal_Reset();
-
 private:
     KeshNavigationItem* Neighbour(const Ptr<KeshNavigationItem>& link, Constraint blocked, Vector3 direction, float wx, float wy);
     KeshNavigationItem* Get(Vector3 direction, float wx, float wy);
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        BetterList<Ptr<KeshNavigationItem>> list;
+        BetterList<Ptr<KeshNavigationItem>> tempList;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class BaseNavItem : public KeshNavigationItem {
@@ -81,7 +88,7 @@ private:
 
 class KeshNavigationControl {
 public:
-    static inline Event<void()> OnNavigationChanged;
+    static Event<void()>& OnNavigationChanged() { return Run().OnNavigationChanged; }
 
     static void SetHover(KeshNavigationItem* item);
     static void CleanHover();
@@ -95,19 +102,25 @@ public:
     static void Move(bool left, bool right, bool up, bool down);
     static void Move(KeshDirection direction);
     static bool IsHover(const KeshNavigationItem* item);
-    static KeshNavigationItem* CurrentHoverItem() { return currentHoverItem.get(); }
+    static KeshNavigationItem* CurrentHoverItem() { return currentHoverItem().get(); }
     template <class T>
     static T* GetHoverItem() {
-        return currentHoverItem ? currentHoverItem->GetComponent<T>() : nullptr;
+        return currentHoverItem() ? currentHoverItem()->GetComponent<T>() : nullptr;
     }
-
-    static void Internal_Reset() { currentHoverItem = nullptr; }
 
 private:
     static void HoverItemChanged(KeshNavigationItem* item);
-    static void NotifityNavigationChanged() { OnNavigationChanged.Invoke(); }
+    static void NotifityNavigationChanged() { OnNavigationChanged().Invoke(); }
 
-    static inline Ptr<KeshNavigationItem> currentHoverItem;
+    static Ptr<KeshNavigationItem>& currentHoverItem() { return Run().currentHoverItem; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Event<void()> OnNavigationChanged;
+        Ptr<KeshNavigationItem> currentHoverItem;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

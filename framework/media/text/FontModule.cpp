@@ -6,7 +6,7 @@ namespace kesh {
 
 void FontModule::OnInitHandle() {
     KeshModule::OnInitHandle();
-    instance = Ptr<FontModule>(this);
+    instance() = Ptr<FontModule>(this);
     InitFontData();
 }
 

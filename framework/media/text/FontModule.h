@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Record.h"
+#include "engine/core/RunState.h"
 #include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMeshLabel.h"
@@ -52,7 +53,7 @@ public:
     std::map<LanguageId, FontData> fontDatas;
 
     // The module that initialised last; null before any did (or once it is gone).
-    static FontModule* Instance() { return instance.get(); }
+    static FontModule* Instance() { return instance().get(); }
 
     // Fills fontDatas from otherFontDatas in order; a language met again logs "Font重复!" and the
     // first entry stays.
@@ -67,7 +68,14 @@ public:
 protected:
     void OnInitHandle() override;
 
-    static inline Ptr<FontModule> instance;
+    static Ptr<FontModule>& instance() { return Run().instance; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<FontModule> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class FontModuleForPro : public FontModule {

@@ -101,8 +101,8 @@ void GotoLevelTrigger::TurnOnHandle() {
         self->TurnOff();
         if (self) self->OnChangeHandle();
     };
-    if (lightToDark)
-        lightToDark(effectDuration, faded);
+    if (lightToDark())
+        lightToDark()(effectDuration, faded);
     else if (KeshManager* root = KeshManager::Current())
         root->LightToDark(effectDuration, faded);
     else
@@ -110,8 +110,8 @@ void GotoLevelTrigger::TurnOnHandle() {
 }
 void GotoLevelTrigger::OnChangeHandle() {
     if (level.empty()) return;
-    if (gotoLevel)
-        gotoLevel(level);
+    if (gotoLevel())
+        gotoLevel()(level);
     else if (KeshManager* root = KeshManager::Current())
         root->GotoLevel(level);
 }
@@ -167,14 +167,14 @@ void WaitTrigger::OnDisabled() { CancelInvoke("DoTrigger"); }
 void WaitTrigger::DoTrigger() { TurnTriggerList(triggers, true); }
 
 void TriggerOnAwake::OnAwake() {
-    if (isFrameworkReady ? !isFrameworkReady() : !KeshManager::IsReady()) return;
+    if (isFrameworkReady() ? !isFrameworkReady()() : !KeshManager::IsReady()) return;
     TurnTriggerList(triggers, true);
 }
 
 void TriggerOnStart::OnStart() { TurnTriggerList(triggers, true); }
 
 void TriggerFromLevel::OnStart() {
-    auto* module = LevelControlModule::instance.get();
+    auto* module = LevelControlModule::instance().get();
     if (!module) return;
     bool cameFrom = !fromLevel.empty() && fromLevel == module->LastLevel();
     TurnTriggerList(cameFrom ? afterTriggers : beforeTriggers, true);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/CallbackList.h"
+#include "engine/core/RunState.h"
 #include "framework/media/triggers/TriggerObject.h"
 
 namespace kesh {
@@ -99,12 +100,19 @@ public:
 
     // Stand-ins for the root object's fade to dark and level change (tests); unset, the root
     // object's own are used. Without a root object the change runs at once and goes nowhere.
-    static inline std::function<void(float, std::function<void()>)> lightToDark;
-    static inline std::function<void(const std::string&)> gotoLevel;
+    static std::function<void(float, std::function<void()>)>& lightToDark() { return Run().lightToDark; }
+    static std::function<void(const std::string&)>& gotoLevel() { return Run().gotoLevel; }
 
     void TurnOnHandle() override;
     void Change() { OnChangeHandle(); }
     virtual void OnChangeHandle();
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::function<void(float, std::function<void()>)> lightToDark;
+        std::function<void(const std::string&)> gotoLevel;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 // Turns all its triggers on (off with reverse); multi.
@@ -188,9 +196,15 @@ public:
     std::vector<Ptr<TriggerObject>> triggers;
     // Stand-in for the root object's ready flag (tests); unset, the triggers fire only while a
     // root object is ready.
-    static inline std::function<bool()> isFrameworkReady;
+    static std::function<bool()>& isFrameworkReady() { return Run().isFrameworkReady; }
 
     void OnAwake() override;
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::function<bool()> isFrameworkReady;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class TriggerOnStart : public BaseObject {

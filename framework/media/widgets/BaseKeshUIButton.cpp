@@ -6,8 +6,6 @@
 
 namespace kesh {
 
-Ptr<BaseKeshUIButton> BaseKeshUIButton::current;
-
 bool BaseKeshUIButton::isEnabled() const {
     if (!enabled()) return false;
     if (auto* c3 = GetComponent<Collider>()) return c3->enabled();
@@ -75,9 +73,9 @@ void BaseKeshUIButton::InitEffects() {
 }
 
 void BaseKeshUIButton::RunAsCurrent(const CallbackList<>& list) {
-    current = Ptr<BaseKeshUIButton>(this);
+    current() = Ptr<BaseKeshUIButton>(this);
     list.Invoke();
-    current = nullptr;
+    current() = nullptr;
 }
 
 void BaseKeshUIButton::OnHover(bool isOver, bool excuteEvent) {
@@ -158,7 +156,7 @@ void BaseKeshUIButton::OnPointerClick(PointerEventData& data) {
     KeshUIInput::OnPointerClick(data);
     if (!IsLeft(data)) return;
     InitEffects();
-    if (current) return;
+    if (current()) return;
     RunAsCurrent(onClick);
 }
 

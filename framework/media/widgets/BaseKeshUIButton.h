@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/CallbackList.h"
+#include "engine/core/RunState.h"
 #include "engine/time/Routine.h"
 #include "framework/media/widgets/BaseKeshButtonEffect.h"
 #include "framework/media/widgets/KeshUIInput.h"
@@ -19,7 +20,7 @@ public:
     enum class State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 
     // The button whose callback list is running.
-    static Ptr<BaseKeshUIButton> current;
+    static Ptr<BaseKeshUIButton>& current() { return Run().current; }
 
     CallbackList<> onClick;
     CallbackList<> onPressDown;
@@ -66,6 +67,13 @@ private:
     static bool IsLeft(const PointerEventData& data) { return !IsMiddleMouse(data) && !IsRightMouse(data); }
     Routine FakeDownRoutine();
     RoutineHandle mFakeDown;
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<BaseKeshUIButton> current;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

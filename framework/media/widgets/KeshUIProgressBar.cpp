@@ -9,8 +9,6 @@
 
 namespace kesh {
 
-Ptr<KeshUIProgressBar> KeshUIProgressBar::current;
-
 namespace {
 
 // Nearest integer with halves to the even one (the default rounding mode).
@@ -36,9 +34,9 @@ void KeshUIProgressBar::Set(float val, bool notify) {
 
 void KeshUIProgressBar::RunOnChange() {
     if (onChange.GetPersistentEventCount() == 0 && onChange.listeners.IsEmpty()) return;
-    current = Ptr<KeshUIProgressBar>(this);
+    current() = Ptr<KeshUIProgressBar>(this);
     onChange.Invoke();
-    current = nullptr;
+    current() = nullptr;
 }
 
 void KeshUIProgressBar::CurrentStep(int step) {
@@ -106,14 +104,14 @@ Rect KeshUIProgressBar::GetLocalBound() {
 void KeshUIProgressBar::OnStart() {
     KeshUIInput::OnStart();
     Upgrade();
-    if (!current) RunOnChangeAtStart();
+    if (!current()) RunOnChangeAtStart();
     ForceUpdate();
 }
 
 void KeshUIProgressBar::RunOnChangeAtStart() {
-    current = Ptr<KeshUIProgressBar>(this);
+    current() = Ptr<KeshUIProgressBar>(this);
     onChange.Invoke();
-    current = nullptr;
+    current() = nullptr;
 }
 
 void KeshUIProgressBar::ForceUpdate() {

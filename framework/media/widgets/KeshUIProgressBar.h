@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/CallbackList.h"
+#include "engine/core/RunState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "framework/media/widgets/KeshUIInput.h"
@@ -19,7 +20,7 @@ class KeshUIProgressBar : public KeshUIInput, public IProgressBar {
     KESH_OBJECT(KeshUIProgressBar, KeshUIInput)
 public:
     // The bar whose onChange list is running.
-    static Ptr<KeshUIProgressBar> current;
+    static Ptr<KeshUIProgressBar>& current() { return Run().current; }
 
     std::function<void()> onDragFinished;
     int numberOfSteps = 0;
@@ -72,6 +73,13 @@ public:
 protected:
     void RunOnChange();
     void RunOnChangeAtStart();
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<KeshUIProgressBar> current;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -61,10 +61,10 @@ void KeshPlayTween::Play(bool forward) {
 }
 
 void KeshPlayTween::OnFinished() {
-    if (--mActive != 0 || current) return;
-    current = Ptr<KeshPlayTween>(this);
+    if (--mActive != 0 || current()) return;
+    current() = Ptr<KeshPlayTween>(this);
     onFinished.Run();
-    current = Ptr<KeshPlayTween>();
+    current() = Ptr<KeshPlayTween>();
 }
 
 void KeshPlayTween::Update() {

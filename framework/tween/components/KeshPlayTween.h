@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/tween/components/KeshTweener.h"
 
@@ -19,7 +20,7 @@ public:
     enum class DisableCondition { DisableAfterReverse = -1, DoNotDisable = 0, DisableAfterForward = 1 };
 
     // The player whose finished callbacks are running.
-    static inline Ptr<KeshPlayTween> current;
+    static Ptr<KeshPlayTween>& current() { return Run().current; }
 
     // None: the player's own object (filled in when it starts).
     Ptr<GameObject> tweenTarget;
@@ -70,6 +71,13 @@ private:
             if (self) self->OnFinished();
         });
     }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<KeshPlayTween> current;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

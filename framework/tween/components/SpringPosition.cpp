@@ -26,10 +26,10 @@ void SpringPosition::Update() {
     if (!arrived) return;
     Ptr<SpringPosition> self(this);
     if (onFinished) {
-        Ptr<SpringPosition> previous = current;
-        current = self;
+        Ptr<SpringPosition> previous = current();
+        current() = self;
         onFinished();
-        current = previous;
+        current() = previous;
     }
     if (self) SetEnabled(false);
 }

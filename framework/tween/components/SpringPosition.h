@@ -3,6 +3,7 @@
 // exactly once close enough, runs its finished callback and disables itself.
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 
 namespace kesh {
@@ -13,7 +14,7 @@ public:
     using OnFinished = Delegate<void()>;
 
     // The spring whose finished callback is running.
-    static inline Ptr<SpringPosition> current;
+    static Ptr<SpringPosition>& current() { return Run().current; }
 
     Vector3 target;
     float strength = 10;
@@ -28,6 +29,12 @@ public:
 
     void OnStart() override;
     void Update() override;
+
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        Ptr<SpringPosition> current;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

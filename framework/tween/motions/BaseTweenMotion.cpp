@@ -1,13 +1,6 @@
 #include "framework/tween/motions/BaseTweenMotion.h"
 
-#include "framework/core/app/FrameworkRun.h"
-
 namespace kesh {
-
-// Part of the library's registration.
-void RegisterTweenMotionGroups() {
-    FrameworkRun::OnEngineStart([] { BaseTweenMotion::tweenGroup = 100; });
-}
 
 TweenCallback BaseTweenMotion::FinishHook() {
     // Left on the player, which may outlive the motion.
@@ -19,7 +12,7 @@ TweenCallback BaseTweenMotion::FinishHook() {
 void BaseTweenMotion::Cache() {
     if (mPlayTween) return;
     if (!tweenTarget) Debug::LogError("请设置需要添加效果的target!", this);
-    mGroup = ++tweenGroup;
+    mGroup = ++tweenGroup();
     auto* player = gameObject()->AddComponent<KeshPlayTween>();
     player->tweenTarget = tweenTarget;
     player->onActivation = KeshPlayTween::ResetOnPlay::RestartIfNotPlaying;

@@ -5,6 +5,7 @@
 // play only their own tweens. TweensMotion plays a group given in content instead, and
 // PlayTweensMotion the tweens that content placed on the target, through the target's player.
 
+#include "engine/core/RunState.h"
 #include "framework/tween/motions/BaseMotion.h"
 #include "framework/tween/components/KeshPlayTween.h"
 
@@ -19,7 +20,7 @@ public:
     bool ignoreTimeScale = true;
     bool isIncludeChildren = false;
     // The last group number handed out; every engine start begins again at 100.
-    static inline int tweenGroup = 100;
+    static int& tweenGroup() { return Run().tweenGroup; }
     int mGroup = 0;
     Ptr<KeshPlayTween> mPlayTween;
 
@@ -59,6 +60,13 @@ protected:
 
 private:
     TweenCallback FinishHook();
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        int tweenGroup = 100;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class TweensMotion : public BaseTweenMotion {

@@ -59,21 +59,6 @@ void SaveDataStarter::Text() { Debug::Log(context); }
 
 void SaveDataStarter::Internal_Reset() {
     holdsFlow = false;
-    SaveDataListener::Internal_Reset();
-    GameStatusSaveManager::Internal_Reset();
-    DiarySaveManager::Internal_Reset();
-    SurveySaveManager::Internal_Reset();
-    Light2DSaveManager::Internal_Reset();
-    TmpTextManager::Internal_Reset();
-    WindowsLevelManager::Internal_Reset();
-    SpineSaveManager::Internal_Reset();
-    PropItemSaveManager::Internal_Reset();
-    DiaryStatusSaveManager::Internal_Reset();
-    MiniGameStatusSaveManager::Internal_Reset();
-    ObjectSaveManager::Internal_Reset();
-    HintEffectSaveManager::Internal_Reset();
-    GlobalSaveData::Internal_Reset();
-    PropToGetSaveManager::Internal_Reset();
 }
 
 bool SaveDataGetter::HasSaveData() {

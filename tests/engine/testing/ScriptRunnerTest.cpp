@@ -63,13 +63,15 @@ TEST_F(UiDemoTest, FailedStepsLogAndEndTheRunWithCodeOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         log.Clear();
-        EngineAccess::Reset<Application>();
+        Restart();  // a new run: no quit asked for yet
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Empty"));
         EXPECT_FALSE(ScriptRunner::Run(c.script, 100));
         EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
         EXPECT_EQ(Application::ExitCode(), 1);
         EXPECT_TRUE(Application::QuitRequested());
     }
-    EngineAccess::Reset<Application>();
+    Restart();  // a new run: no quit asked for yet
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Empty"));
     EXPECT_TRUE(ScriptRunner::Run("assert active Thing\nwait 0.1\nframes 2\nlog fine\n", 100));
     EXPECT_FALSE(Application::QuitRequested());
 }
@@ -194,7 +196,7 @@ TEST_F(ScriptStepsTest, MalformedStepsAreRefusedWithTheirLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         log.Clear();
-        EngineAccess::Reset<Application>();
+        Restart();  // a new run: no quit asked for yet
         ScriptRunner runner;
         EXPECT_FALSE(runner.Load(c.script));
         EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
@@ -241,7 +243,6 @@ TEST_F(ScriptStepsTest, EveryDocumentedStepLoads) {
 // '#' opens a comment only at the start of a line or after white space outside quotes, so
 // colour tags stay text; CRLF line ends are read as plain ones.
 TEST_F(ScriptStepsTest, CommentsLeaveColourTagsAndQuotedHashesAlone) {
-    EngineAccess::Reset<Application>();
     ASSERT_TRUE(
         ScriptRunner::Run("log <color=#ff0000>red</color> # a note\r\n"
                           "log \"a # b\" #c\r\n"
@@ -275,14 +276,14 @@ TEST_F(ScriptStepsTest, UnfinishedStepsAndWaitForTimeOutsNameTheirStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         log.Clear();
-        EngineAccess::Reset<Application>();
+        Restart();  // a new run: no quit asked for yet
         EXPECT_FALSE(ScriptRunner::Run(c.script, c.frames));
         EXPECT_EQ(log.Count(LogType::Error, ""), 1) << log.Joined();
         EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
         EXPECT_EQ(Application::ExitCode(), 1);
     }
     // A quit step ends the script: what follows it is not waited for.
-    EngineAccess::Reset<Application>();
+    Restart();  // a new run: no quit asked for yet
     log.Clear();
     ScriptRunner runner;
     ASSERT_TRUE(runner.Load("quit 4\nwait 100\n"));

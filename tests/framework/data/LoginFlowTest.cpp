@@ -71,7 +71,6 @@ TEST_F(LoginFlowTest, EmptyStoreFilesAreSetAsideAndTheLoginGoesOn) {
 }
 
 TEST_F(LoginFlowTest, ManagerOfAReplacedStoreNeverWritesThroughIt) {
-    ProgressManager::Internal_Reset();
     ASSERT_EQ(Login(false), "");
     SaveDataManager::Default().RegisterSubData(&ProgressManager::Instance());
     ProgressManager::Instance().SaveNow();
@@ -81,7 +80,6 @@ TEST_F(LoginFlowTest, ManagerOfAReplacedStoreNeverWritesThroughIt) {
     EXPECT_EQ(ProgressManager::Instance().Owner(), nullptr);
     SaveDataManager::Default().RegisterSubData(&ProgressManager::Instance());
     EXPECT_EQ(ProgressManager::Instance().Owner(), &SaveDataManager::Default());
-    ProgressManager::Internal_Reset();
 }
 
 TEST_F(LoginFlowTest, FirstStartCreatesTheStoreFilesOfTheUser) {
@@ -301,7 +299,6 @@ namespace {
 
 TEST_F(LoginFlowTest, TheShippedSettingsOpenTheSlotFilesBesideTheWorkingSave) {
     UseContent(kesh::test::SourceDir() / "content");
-    kesh::KeshSetting::Internal_Reset();
     kesh::KeshSetting* shipped = kesh::KeshSetting::Instance();
     ASSERT_NE(shipped, nullptr);
     ASSERT_TRUE(shipped->isEnableSlot);

@@ -49,16 +49,16 @@ TEST_F(SaveDataManagerTest, RolesBeforeLoginAnswerWithOnePlaceholderEach) {
     EXPECT_NE(&l, &d);
     EXPECT_NE(dynamic_cast<SaveDataForPlayerPres*>(&l), nullptr);
     // Placeholders are not attached to the dispatchers.
-    EXPECT_EQ(SaveDataManager::defaultEvent.SaveData(), nullptr);
-    EXPECT_EQ(SaveDataManager::localEvent.SaveData(), nullptr);
+    EXPECT_EQ(SaveDataManager::defaultEvent().SaveData(), nullptr);
+    EXPECT_EQ(SaveDataManager::localEvent().SaveData(), nullptr);
     EXPECT_EQ(SaveDataManager::DefaultSaveFolderPath(), data.str());
 }
 
 TEST_F(SaveDataManagerTest, DispatcherRelaysTheInstalledStoreAndFollowsItsReplacement) {
-    Record(SaveDataManager::defaultEvent);
+    Record(SaveDataManager::defaultEvent());
     auto first = FileStore("first");
     SaveDataManager::SetDefault(first);
-    EXPECT_EQ(SaveDataManager::defaultEvent.SaveData(), first.get());
+    EXPECT_EQ(SaveDataManager::defaultEvent().SaveData(), first.get());
     first->LoadData(nullptr, nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"saving", "saveEnd", "saved", "reload"}));
 
@@ -89,7 +89,7 @@ TEST_F(SaveDataManagerTest, ReplacedStoreIsDisposedWithoutSaving) {
 }
 
 TEST_F(SaveDataManagerTest, GlobalAndLocalRelayThroughTheirOwnDispatchers) {
-    Record(SaveDataManager::globalEvent);
+    Record(SaveDataManager::globalEvent());
     auto settings = FileStore("settings");
     SaveDataManager::SetGlobal(settings);
     SaveDataManager::SetLocal(FileStore("local"));
@@ -103,8 +103,8 @@ TEST_F(SaveDataManagerTest, GlobalAndLocalRelayThroughTheirOwnDispatchers) {
 
 TEST_F(SaveDataManagerTest, ListenerAddedBeforeLoginHearsTheWorkingStoreLoad) {
     int reloads = 0, globalReloads = 0;
-    SaveDataManager::defaultEvent.OnReloadHandle.Add(kesh::Delegate<void()>(this, "reload", [&] { ++reloads; }));
-    SaveDataManager::globalEvent.OnReloadHandle.Add(kesh::Delegate<void()>(this, "reload", [&] { ++globalReloads; }));
+    SaveDataManager::defaultEvent().OnReloadHandle.Add(kesh::Delegate<void()>(this, "reload", [&] { ++reloads; }));
+    SaveDataManager::globalEvent().OnReloadHandle.Add(kesh::Delegate<void()>(this, "reload", [&] { ++globalReloads; }));
     SaveDataManager::Default();  // the placeholder is handed out first
     ASSERT_EQ(Login(true), "");
     EXPECT_EQ(reloads, 1);

@@ -20,37 +20,11 @@ namespace savefacade {
 
 namespace fs = std::filesystem;
 
-inline void ResetFacades() {
-    Keshgame::LoginFlow::Clean();
-    Keshgame::SaveSlotManager::Internal_Reset();
-    Keshgame::SaveDataManager::Internal_Reset();
-    for (auto* e :
-         {&Keshgame::SaveDataManager::defaultEvent, &Keshgame::SaveDataManager::globalEvent, &Keshgame::SaveDataManager::localEvent}) {
-        e->OnReloadHandle.Clear();
-        e->OnLoadFailHandle.Clear();
-        e->OnSavingHandle.Clear();
-        e->OnSaveEndHandle.Clear();
-        e->OnSaveSuccessHandle.Clear();
-        e->OnSaveFailHandle.Clear();
-        e->OnDeleteSuccessHandle.Clear();
-        e->OnDeleteErrorHandle.Clear();
-    }
-    Keshgame::SerializeManager::CleanCache();
-    Keshgame::SerializeManager::On_SoundVolumeChanged.Clear();
-    Keshgame::SerializeManager::On_MusicVolumeChanged.Clear();
-    kesh::KeshSetting::Internal_Reset();
-}
-
 class SaveFacadeTest : public kesh::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetFacades();
         kesh::PreferenceStore::DeleteAll();
-    }
-    void TearDown() override {
-        ResetFacades();
-        EngineTest::TearDown();
     }
 
     // The framework settings asset with these login switches.
@@ -68,9 +42,6 @@ protected:
         Keshgame::LoginFlow::CreateLoginFlow()->StartLogin([&] { reason.clear(); }, [&](const std::string& r) { reason = r; });
         return reason;
     }
-    // Forgets every store and flow, as a new run would.
-    void Restart() { ResetFacades(); }
-
     fs::path SaveFolder() const { return data.path() / "savedatas"; }
     std::string ReadSave(const std::string& file) const {
         std::ifstream in(SaveFolder() / file, std::ios::binary);

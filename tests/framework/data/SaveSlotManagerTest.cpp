@@ -27,13 +27,13 @@ protected:
                 this, name,
                 [this, name](const std::string& s, const std::string& r) { events.push_back(std::string(name) + " " + s + " " + r); });
         };
-        SaveSlotManager::OnSlotChangedHandle.Add(slot("changed"));
-        SaveSlotManager::OnSlotSaveSuccessHandle.Add(slot("saved"));
-        SaveSlotManager::OnSlotSaveFailHandle.Add(error("saveFail"));
-        SaveSlotManager::OnSlotLoadSuccessHandle.Add(slot("loaded"));
-        SaveSlotManager::OnSlotLoadFailHandle.Add(error("loadFail"));
-        SaveSlotManager::OnSlotDeleteSuccessHandle.Add(slot("deleted"));
-        SaveSlotManager::OnSlotDeleteFailHandle.Add(error("deleteFail"));
+        SaveSlotManager::OnSlotChangedHandle().Add(slot("changed"));
+        SaveSlotManager::OnSlotSaveSuccessHandle().Add(slot("saved"));
+        SaveSlotManager::OnSlotSaveFailHandle().Add(error("saveFail"));
+        SaveSlotManager::OnSlotLoadSuccessHandle().Add(slot("loaded"));
+        SaveSlotManager::OnSlotLoadFailHandle().Add(error("loadFail"));
+        SaveSlotManager::OnSlotDeleteSuccessHandle().Add(slot("deleted"));
+        SaveSlotManager::OnSlotDeleteFailHandle().Add(error("deleteFail"));
     }
     BaseSaveData::SuccessHandle Ok() {
         return [this](const std::string& s) { events.push_back("caller ok " + s); };

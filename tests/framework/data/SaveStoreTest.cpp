@@ -62,16 +62,13 @@ protected:
         frameDelta = 0.1f;
         EngineTest::SetUp();
         journal.clear();
-        ManagerA::Internal_Reset();
-        ManagerB::Internal_Reset();
-        ManagerC::Internal_Reset();
         ManagerA::Instance().name = "A";
         ManagerB::Instance().name = "B";
         ManagerC::Instance().name = "C";
     }
     void TearDown() override {
         kesh::EngineAccess::BeforeRename<kesh::FileSystem>() = nullptr;
-        SaveDataForFile::Internal_Clock = nullptr;
+        SaveDataForFile::Internal_Clock() = nullptr;
         store.reset();
         EngineTest::TearDown();
     }
@@ -119,7 +116,7 @@ TEST_F(SaveStoreTest, FileNamesOfStoresSlotsPicturesAndBackups) {
         const char* name;
     };
     for (const Stamp& st : {Stamp{2024, 12, 25, 18, 30, "savedata_202412251830.sav"}, Stamp{2024, 3, 7, 9, 5, "savedata_20243795.sav"}}) {
-        SaveDataForFile::Internal_Clock = [st] {
+        SaveDataForFile::Internal_Clock() = [st] {
             std::tm tm{};
             tm.tm_year = st.y - 1900, tm.tm_mon = st.mo - 1, tm.tm_mday = st.d, tm.tm_hour = st.h, tm.tm_min = st.mi;
             return tm;
@@ -422,14 +419,14 @@ TEST_F(SaveStoreTest, BackupsNeverReplaceOneOfAnotherMinute) {
     auto fileTime = [](std::tm tm) { return std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&tm))); };
     fs::path backups = data.path() / "savedatas_backup";
     auto count = [&] { return std::distance(fs::directory_iterator(backups), fs::directory_iterator{}); };
-    SaveDataForFile::Internal_Clock = [&] { return at(11, 1); };
+    SaveDataForFile::Internal_Clock() = [&] { return at(11, 1); };
     Load();
     ASSERT_TRUE(fs::exists(backups / "savedata_202411115.sav"));
     fs::last_write_time(backups / "savedata_202411115.sav", fileTime(at(11, 1)));
     Load();  // the same minute: replaced
     EXPECT_EQ(count(), 1);
     fs::last_write_time(backups / "savedata_202411115.sav", fileTime(at(11, 1)));
-    SaveDataForFile::Internal_Clock = [&] { return at(1, 11); };
+    SaveDataForFile::Internal_Clock() = [&] { return at(1, 11); };
     Load();  // another minute with the same stamp: kept, the new one gets a counter
     EXPECT_EQ(count(), 2);
     EXPECT_TRUE(fs::exists(backups / "savedata_202411115_1.sav"));
@@ -497,7 +494,6 @@ TEST_F(SaveStoreTest, SubSaveDataTreeForwardsParentFirst) {
             CreateChildren(&ManagerA::Instance());
         }
     };
-    Parent::Internal_Reset();
     Parent::Instance().name = "P";
     auto& s = MakeStore();
     Load();
@@ -515,7 +511,6 @@ TEST_F(SaveStoreTest, SubSaveDataTreeForwardsParentFirst) {
     s.DeleteAll();
     EXPECT_EQ(journal, (std::vector<std::string>{"P.deleted", "A.deleted", "B.deleted"}));
     s.Dispose();
-    Parent::Internal_Reset();
 }
 
 TEST(CustomDictionaryConverter, PairsRoundTripAndNull) {

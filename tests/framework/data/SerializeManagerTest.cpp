@@ -15,7 +15,6 @@ using savefacade::SaveFacadeTest;
 class SerializeManagerTest : public SaveFacadeTest {
 protected:
     void TearDown() override {
-        kesh::LocalizationManager::Internal_Reset();
         SaveFacadeTest::TearDown();
     }
     bool SettingsDirty() { return dynamic_cast<BaseAutoSaveData&>(SaveDataManager::Global()).IsDirty(); }
@@ -30,9 +29,9 @@ TEST_F(SerializeManagerTest, VolumesAreCachedAndWrittenOnlyWhenChanged) {
     };
     const Case cases[] = {
         {"SoundVolume", [] { return SerializeManager::SoundVolume(); }, [](float v) { SerializeManager::SoundVolume(v); },
-         SerializeManager::On_SoundVolumeChanged},
+         SerializeManager::On_SoundVolumeChanged()},
         {"MusicVolume", [] { return SerializeManager::MusicVolume(); }, [](float v) { SerializeManager::MusicVolume(v); },
-         SerializeManager::On_MusicVolumeChanged},
+         SerializeManager::On_MusicVolumeChanged()},
     };
     ASSERT_EQ(Login(true), "");
     for (const auto& c : cases) {
@@ -104,7 +103,7 @@ TEST_F(SerializeManagerTest, LanguageSwitchesTheTextsBeforeItIsStored) {
     ASSERT_EQ(Login(true), "");
 
     int storedWhenSwitched = 0;
-    kesh::LocalizationManager::On_LanguageChanged.Add(
+    kesh::LocalizationManager::On_LanguageChanged().Add(
         kesh::Delegate<void()>(this, "switch", [&] { storedWhenSwitched = SaveDataManager::Global().GetInt("Current_Language", -1); }));
     SerializeManager::Language(kesh::LanguageId::English);
     EXPECT_EQ(kesh::LocalizationManager::CurrentLanguage(), kesh::LanguageId::English);

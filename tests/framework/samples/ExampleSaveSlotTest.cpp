@@ -19,7 +19,7 @@ class ExampleSaveSlotTest : public savefacade::SaveFacadeTest {
 protected:
     void SetUp() override {
         SaveFacadeTest::SetUp();
-        ExampleSaveSlotItem::Now = [] { return std::string("2026-12-27T00:41:05"); };
+        ExampleSaveSlotItem::Now() = [] { return std::string("2026-12-27T00:41:05"); };
         ASSERT_EQ(Login(true), "");
         GameObject* holder = GameObject::Create("Templates");
         holder->SetActive(false);
@@ -41,7 +41,7 @@ protected:
         GameObject::Create("Placeholder", view->slotParent.get());
     }
     void TearDown() override {
-        ExampleSaveSlotItem::Now = nullptr;
+        ExampleSaveSlotItem::Now() = nullptr;
         SaveFacadeTest::TearDown();
     }
     template <class T>

@@ -23,7 +23,6 @@ class ExampleScreensTest : public savefacade::SaveFacadeTest {
 protected:
     void SetUp() override {
         SaveFacadeTest::SetUp();
-        LocalizationManager::Internal_Reset();
         WriteContent("Resources/Config/language.csv",
                      "id,file,displayName\nEnglish,text_en,English\nChinese,text_zh,简体中文\nChineseTraditional,text_tw,繁體中文\n");
         for (const char* table : {"text_en", "text_zh", "text_tw"})
@@ -31,7 +30,6 @@ protected:
         ASSERT_EQ(Login(true), "");
     }
     void TearDown() override {
-        LocalizationManager::Internal_Reset();
         SaveFacadeTest::TearDown();
     }
     // The option window wakes once its parts are in place.
@@ -73,13 +71,14 @@ TEST_F(ExampleScreensTest, TheStartingIndexIsTheCurrentLanguageOrTheFirst) {
         LanguageId current;
         int index;
     } cases[] = {{LanguageId::ChineseTraditional, 2}, {LanguageId::Chinese, 1}, {LanguageId::French, 0}};
+    LocalizationManager::Init(cases[0].current, LanguageId::None, LanguageId::English);
     for (const Case& c : cases) {
-        LocalizationManager::Internal_Reset();
-        LocalizationManager::Init(c.current, LanguageId::None, LanguageId::English);
+        LocalizationManager::ChangeLanguage(c.current);
         EXPECT_EQ(OptionWindow()->curIndex, c.index) << static_cast<int>(c.current);
     }
-    // Before any language is chosen the title names the first one, and the button goes on from it.
-    LocalizationManager::Internal_Reset();
+}
+
+TEST_F(ExampleScreensTest, BeforeAnyLanguageIsChosenTheTitleNamesTheFirstAndTheButtonGoesOn) {
     ExampleOptionWindow* window = OptionWindow();
     EXPECT_EQ(window->curIndex, 0);
     EXPECT_EQ(window->languageText->GetText(), "English");

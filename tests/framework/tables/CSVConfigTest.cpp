@@ -164,10 +164,9 @@ TEST_F(CSVConfigTest, InstanceIsMadeAndLoadedOnFirstUse) {
     EXPECT_EQ(shop.GetData("pear")->id, 2);
     EXPECT_EQ(shop.GetData(2), nullptr);
 
-    Singleton<ShopCfg>::Internal_Reset();
+    Restart();  // a new run loads it again
     EXPECT_TRUE(ShopCfg::Instance().HasData("apple"));
     EXPECT_EQ(ShopCfg::made, 2);
-    Singleton<ShopCfg>::Internal_Reset();
 }
 
 // Records the parser hooks in the order they run.

@@ -32,14 +32,20 @@ namespace {
 using namespace kesh;
 using fixture::Pool;
 
-TEST(Singleton, MadeOnceOnFirstUseAndKept) {
-    fixture::Counted::Internal_Reset();
+class SingletonTest : public test::EngineTest {};
+
+TEST_F(SingletonTest, MadeOnceOnFirstUseAndKeptForTheRun) {
     fixture::Counted::made = 0;
     EXPECT_FALSE(fixture::Counted::HasInstance());
     fixture::Counted::Instance().value = 7;
     EXPECT_EQ(fixture::Counted::Instance().value, 7);
     EXPECT_EQ(&fixture::Counted::Instance(), &fixture::Counted::Instance());
     EXPECT_EQ(fixture::Counted::made, 1);
+
+    UseContent(content.path());
+    EXPECT_FALSE(fixture::Counted::HasInstance()) << "a new run starts without one";
+    EXPECT_EQ(fixture::Counted::Instance().value, 0);
+    EXPECT_EQ(fixture::Counted::made, 2);
 }
 
 class ComponentSingletonTest : public test::EngineTest {};

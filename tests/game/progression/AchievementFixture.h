@@ -27,7 +27,6 @@ protected:
         AchievementPop::DestroyThis();
         AchievementPop::frontLayer = nullptr;
         SocialManager::Internal_Reset();
-        Singleton<AchievementCfg>::Internal_Reset();
         T::TearDown();
     }
 
@@ -39,7 +38,6 @@ protected:
             csv += id + ",T" + id + ",L" + id + ",U" + id + ",1,row " + id + "\n";
         }
         this->WriteContent("Resources/Config/achievement.csv", csv);
-        Singleton<AchievementCfg>::Internal_Reset();
     }
 
     static Keshgame::BaseSaveData& Global() { return Keshgame::SaveDataManager::Global(); }

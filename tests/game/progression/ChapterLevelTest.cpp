@@ -38,9 +38,9 @@ protected:
         ProgressionTest::SetUp();
         UseContent(SourceDir() / "content");
         ASSERT_TRUE(SceneManager::LoadSceneNow("GameStart"));
-        KeshManager::On_LevelLoadedHandle.Add(
+        KeshManager::On_LevelLoadedHandle().Add(
             Delegate<void(std::string)>(this, "loads", [this](const std::string& l) { loads.push_back(l); }));
-        KeshManager::On_LevelLoadingHandle.Add(Delegate<void(std::string)>(this, "loading", [this](const std::string&) { ++loadings; }));
+        KeshManager::On_LevelLoadingHandle().Add(Delegate<void(std::string)>(this, "loading", [this](const std::string&) { ++loadings; }));
         ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 8));
         Visitor::Flow().Change<FlowMainGame>();
         ASSERT_TRUE(StepUntilLoaded("C1-S1-B", 2));

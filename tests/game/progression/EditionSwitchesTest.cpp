@@ -29,8 +29,6 @@ class EditionTest : public EngineTest {
 protected:
     void TearDown() override {
         PublishInfoCtrl::requestData = nullptr;
-        LocalizationManager::Internal_Reset();
-        EngineAccess::Reset<Application>();
         if (savedLocale)
             setenv("LC_ALL", savedLocale->c_str(), 1);
         else

@@ -19,7 +19,7 @@ std::vector<std::string> FlowLines(const LogCapture& log) {
 TEST_F(FlowsTest, StartUpRunsFromTheFirstSceneThroughLoginHealthAndLogoIntoTheMenu) {
     StartGame();
     bool darkBeforeMenu = false;
-    KeshManager::On_LevelLoadingHandle.Add(Delegate<void(std::string)>(this, "fade", [&](const std::string& level) {
+    KeshManager::On_LevelLoadingHandle().Add(Delegate<void(std::string)>(this, "fade", [&](const std::string& level) {
         if (level == "LevelMenuScene") darkBeforeMenu = Root()->IsCameraFadeDark();
     }));
     PlayerData::Instance().CurLevel(LevelVO(1910, "", "Level1910B", true));

@@ -60,6 +60,15 @@ protected:
                              {"id": 13, "name": "Tip", "rectTransform": {"sizeDelta": [260, 40]}, "components": [{"type": "TextMeshLabelUI", "id": 23}]}]}]}]}})");
         root = StartRoot();
     }
+    // A new run, logged in again, with a started root object.
+    void ResetWorld() {
+        UI_HintForm01::Internal_Reset();
+        UI_HintForm02::Internal_Reset();
+        BubbleTipPop::Internal_Reset();
+        GuidingPop::Internal_Reset();
+        ScreensTest::ResetWorld();
+        root = StartRoot();
+    }
     void TearDown() override {
         GameController::Instance().CleanUICache();
         Step();

@@ -12,10 +12,8 @@ class LanguageSkinTest : public SpineTest {
 protected:
     void SetUp() override {
         SpineTest::SetUp();
-        savefacade::ResetFacades();
     }
     void TearDown() override {
-        savefacade::ResetFacades();
         SpineTest::TearDown();
     }
 };

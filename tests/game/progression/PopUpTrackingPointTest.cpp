@@ -19,10 +19,8 @@ protected:
         ASSERT_TRUE(fake.Start());
         WriteContent("Resources/ServiceConfig.json", nlohmann::json{{"type", "ServiceConfig"}, {"fields", {{"url", fake.Url()}}}}.dump());
         WriteContent("Resources/AntiSetting.json", R"({"type": "AntiSetting", "fields": {"projectName": "KeshDemo", "channel": "STEAM"}})");
-        Visitor::Internal_Reset();
     }
     void TearDown() override {
-        Visitor::Internal_Reset();
         fake.Stop();
         WorldTest::TearDown();
     }

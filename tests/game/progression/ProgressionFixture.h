@@ -94,9 +94,9 @@ protected:
     // Loads the first scene and starts recording level loads.
     void StartGame() {
         ASSERT_TRUE(SceneManager::LoadSceneNow("Start"));
-        KeshManager::On_LevelLoadedHandle.Add(
+        KeshManager::On_LevelLoadedHandle().Add(
             Delegate<void(std::string)>(this, "loads", [this](const std::string& level) { loads.push_back(level); }));
-        KeshManager::On_LevelLoadingHandle.Add(Delegate<void(std::string)>(this, "loading", [this](const std::string&) { ++loadings; }));
+        KeshManager::On_LevelLoadingHandle().Add(Delegate<void(std::string)>(this, "loading", [this](const std::string&) { ++loadings; }));
     }
 
     // Runs until the level has loaded or `seconds` have passed; false when it did not load.
@@ -116,15 +116,8 @@ protected:
 private:
     void Forget() {
         StartFlow::Install(nullptr);
-        Visitor::Internal_Reset();
-        savefacade::ResetFacades();
         SaveDataStarter::Internal_Reset();
         ChapterLevel::Internal_Reset();
-        Singleton<ChapterBoyCfg>::Internal_Reset();
-        Singleton<ChapterGirlCfg>::Internal_Reset();
-        Singleton<PlayerData>::Internal_Reset();
-        Singleton<LevelScrollData>::Internal_Reset();
-        Singleton<GameController>::Internal_Reset();
         WorldServices::Internal_Reset();
         BindProgressionServices();
         BindScreenServices();

@@ -58,6 +58,11 @@ protected:
                            {"id": 5, "name": "Name", "rectTransform": {}, "components": [{"type": "Text"}]}]}]}})");
         WriteContent("Resources/Windows/Form.json", R"({"root": {"name": "Form", "active": false, "rectTransform": {},
             "components": [{"type": "UI_FormWindow"}]}})");
+        Stage();
+    }
+
+    // The root object, a camera and the logic centre.
+    void Stage() {
         StartRoot();
         GameObject* cameraObject = GameObject::Create("Camera");
         cameraObject->tag = "MainCamera";
@@ -70,10 +75,20 @@ protected:
         Step();
     }
 
-    void TearDown() override {
+    void ForgetGameState() {
         UI_PropItemManager::Close();
         VellicorGameManager::Internal_Reset();
         LogicCenter::Internal_Reset();
+    }
+    // A new run, logged in again, on a new stage.
+    void ResetWorld() {
+        ForgetGameState();
+        ScreensTest::ResetWorld();
+        Stage();
+    }
+
+    void TearDown() override {
+        ForgetGameState();
         ScreensTest::TearDown();
     }
 

@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override {
         VellicorGameManager::Internal_Reset();
-        LocalizationManager::Internal_Reset();
         AchievementTestOf<ScreensTest>::TearDown();
     }
 

@@ -100,7 +100,6 @@ TEST_F(AutoFixSizeTest, APlacementPerLanguageCountsTraditionalAsChinese) {
         EXPECT_EQ(rect->anchoredPosition, c.pos);
         EXPECT_EQ(rect->sizeDelta, c.size);
     }
-    LocalizationManager::Internal_Reset();
 }
 
 TEST_F(AutoFixSizeTest, BordersFillTheSpaceOutsideTheDesignArea) {
@@ -113,7 +112,7 @@ TEST_F(AutoFixSizeTest, BordersFillTheSpaceOutsideTheDesignArea) {
         {{4780, 2560}, {37.8f, 2}, {5, 21.6f}},
     };
     for (const Case& c : cases) {
-        KeshManager::Internal_Reset();
+        Restart();  // a new run: no root object yet
         GameObject* canvasObject = GameObject::Create("RootCanvas", nullptr, true);
         auto* canvas = canvasObject->AddComponent<Canvas>();
         canvas->renderMode = RenderMode::WorldSpace;

@@ -29,8 +29,6 @@ protected:
     }
     void TearDown() override {
         SceneTool::Internal_Reset();
-        Singleton<LevelScrollData>::Internal_Reset();
-        Singleton<ChapterBoyCfg>::Internal_Reset();
         Time::SetTimeScale(1);
         WorldTest::TearDown();
     }

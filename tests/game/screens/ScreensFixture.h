@@ -24,17 +24,16 @@ protected:
     }
     void TearDown() override {
         DarkModalPro::StroyLock = false;
-        KeshManager::Internal_Reset();
-        GameInputGate::Internal_Reset();
         WorldTest::TearDown();
     }
 
     // Logs in again with chapter slots on: the settings file becomes the global store, apart
     // from the working data that slot switches replace.
     void UseSlots() {
-        ASSERT_NE(KeshSetting::Instance(), nullptr);
-        KeshSetting::Instance()->isEnableSlot = true;
+        WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {"isEnableSlot": true}})");
         ResetWorld();
+        ASSERT_NE(KeshSetting::Instance(), nullptr);
+        ASSERT_TRUE(KeshSetting::Instance()->isEnableSlot);
         ASSERT_TRUE(Keshgame::SaveDataManager::HasGlobal());
     }
 

@@ -21,7 +21,6 @@ class ScrollRectOnCenterTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<LevelScrollData>::Internal_Reset();
         ResetGameMode();
         GameObject* root = GameObject::Create("List", nullptr, true);
         root->SetActive(false);
@@ -53,7 +52,6 @@ protected:
     }
     void TearDown() override {
         ResetGameMode();
-        Singleton<LevelScrollData>::Internal_Reset();
         EngineTest::TearDown();
     }
     float ContentX() const { return list->content->position().x; }

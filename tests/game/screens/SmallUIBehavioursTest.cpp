@@ -190,7 +190,6 @@ TEST_F(SmallUIBehavioursTest, TouchScaleFollowsTheGateButAlwaysReturns) {
     touch->OnPointerDown(left);
     StepSeconds(0.1f);
     EXPECT_FLOAT_EQ(scale(), 1);
-    GameInputGate::Internal_Reset();
 }
 
 TEST_F(SmallUIBehavioursTest, ShakePulsesThenSettlesAtOne) {
@@ -221,14 +220,14 @@ TEST_F(SmallUIBehavioursTest, ClosingEventHearsItsScreenWhileEnabled) {
     diary->screenName = "Diary";
     auto* other = screens->AddComponent<KeshScreen>();
     other->screenName = "Settings";
-    KeshScreen::On_ClosingHandle.Invoke(other);
-    KeshScreen::On_ClosingHandle.Invoke(diary);
+    KeshScreen::On_ClosingHandle().Invoke(other);
+    KeshScreen::On_ClosingHandle().Invoke(diary);
     EXPECT_EQ(raised, 1);
     listener->screenName = "";
-    KeshScreen::On_ClosingHandle.Invoke(other);
+    KeshScreen::On_ClosingHandle().Invoke(other);
     EXPECT_EQ(raised, 2);
     go->SetActive(false);
-    KeshScreen::On_ClosingHandle.Invoke(diary);
+    KeshScreen::On_ClosingHandle().Invoke(diary);
     EXPECT_EQ(raised, 2);
 }
 
@@ -272,7 +271,6 @@ TEST_F(SmallUIBehavioursTest, LanguageObjectsFollowTheLanguage) {
     DestroyImmediate(fr);
     go->SetActive(true);
     EXPECT_TRUE(en->activeSelf());
-    LocalizationManager::Internal_Reset();
 }
 
 }  // namespace kesh::test

@@ -57,16 +57,14 @@ class StoryScreensTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        Visitor::Internal_Reset();
         UseSlots();
         WriteContent("Resources/Config/ChapterG.csv", "id,levelVO\nC2-S1-G,1908#a#Level1908G#1\n");
         StartRoot(true);
-        KeshManager::On_LevelLoadingHandle.Add(
+        KeshManager::On_LevelLoadingHandle().Add(
             Delegate<void(std::string)>(this, "loading", [this](const std::string& level) { loadings.push_back(level); }));
     }
     void TearDown() override {
         Chapter_Quillane::nextChapter = nullptr;
-        Visitor::Internal_Reset();
         ScreensTest::TearDown();
     }
     static Keshgame::BaseSaveData& Global() { return SaveDataManager::Global(); }

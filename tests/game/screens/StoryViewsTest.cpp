@@ -12,7 +12,6 @@ class StoryViewsTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        Visitor::Internal_Reset();
         WriteContent("Resources/Views/Story.json", R"({"root": {"name": "Story", "active": false, "rectTransform": {},
             "components": [{"type": "UI_StoryView", "fields": {"skipObj": {"ref": 2}}}],
             "children": [{"id": 2, "name": "Skip", "rectTransform": {}}]}})");
@@ -23,7 +22,6 @@ protected:
     }
     void TearDown() override {
         UI_StoryView::On_SkipHandle.Clear();
-        Visitor::Internal_Reset();
         ScreensTest::TearDown();
     }
     static void Tap() { KeshInputManager::DoFingerTapEvent(0, {100, 100}, 1); }

@@ -17,7 +17,6 @@ protected:
         StartRoot();
     }
     void TearDown() override {
-        LocalizationManager::Internal_Reset();
         AchievementTestOf<ScreensTest>::TearDown();
     }
 

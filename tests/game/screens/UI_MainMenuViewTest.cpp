@@ -23,7 +23,6 @@ class MainMenuTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        Visitor::Internal_Reset();
         UseSlots();
         WriteContent("Resources/Windows/AlertWindow.json", R"({"root": {"name": "AlertWindow", "active": false, "rectTransform": {},
             "components": [{"type": "AlertWindow", "fields": {"child": {"ref": 2}, "descLabel": {"ref": 3}}}],
@@ -48,7 +47,6 @@ protected:
         ASSERT_NE(menu, nullptr);
     }
     void TearDown() override {
-        Visitor::Internal_Reset();
         ScreensTest::TearDown();
     }
 
@@ -89,7 +87,7 @@ TEST_F(MainMenuTest, NewGameAndContinueTakeThePathOfTheGameSoFar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Visitor::Internal_Reset();
+        Visitor::Flow(nullptr);  // each case starts from a new flow manager
         PlayerData::Instance().newGaming = false;
         GUIControl::CloseAllWindows();
         Step();
@@ -175,7 +173,7 @@ TEST_F(MainMenuTest, ContinueRewritesAChapterThatIsNotTheFirstSceneOfItsChapter)
         DiarySaveManager::Instance().AddDiary("1931G_1", "", Gender::girl, DiaryType::None);
         Keshgame::SaveSlotManager::SaveSlot(slot, nullptr);
         Keshgame::SaveSlotManager::LoadSlot("");
-        Visitor::Internal_Reset();
+        Visitor::Flow(nullptr);
 
         menu->continueGameOption->ContinueGame(c.v);
         EXPECT_EQ(SerializeManager::ChapterSlotId(), slot);
@@ -228,7 +226,6 @@ TEST_F(MainMenuTest, TheChooserShowsUnlockedChaptersAndItsLanguageLayoutAndClose
     EXPECT_EQ(chooser->bgRect->anchoredPosition, (Vector2{10, 20}));
     AlertWindow::Show("any");
     EXPECT_FALSE(chooser->IsOpen());
-    LocalizationManager::Internal_Reset();
 }
 
 TEST_F(MainMenuTest, ExitAsksOnlyWhenNoWindowIsOpenAndAGoneChooserHearsNothing) {
@@ -252,7 +249,6 @@ TEST_F(MainMenuTest, ExitAsksOnlyWhenNoWindowIsOpenAndAGoneChooserHearsNothing) 
     menu->ClickExit();
     Confirm();
     EXPECT_TRUE(Application::QuitRequested());
-    EngineAccess::Reset<Application>();
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ protected:
         KeshEventCenter::AddListener("UpdateAdaption", EventHandle<>(this, "adapt", [this] { ++adaptions; }));
     }
     void TearDown() override {
-        LocalizationManager::Internal_Reset();
         SerializeManager::CleanCache();
         ScreensTest::TearDown();
     }
@@ -74,7 +73,7 @@ TEST_F(OptionTest, OpeningTheWindowWritesNoVolumeAndEveryDragDoes) {
     SaveDataManager::Global().SetFloat(SerializeManager::SoundVolumeKey, 0.25f);
     SerializeManager::CleanCache();
     int musicEvents = 0;
-    SerializeManager::On_MusicVolumeChanged.Add(Delegate<void()>(this, "music", [&] { ++musicEvents; }));
+    SerializeManager::On_MusicVolumeChanged().Add(Delegate<void()>(this, "music", [&] { ++musicEvents; }));
     GUIControl::OpenWindow(ScreenName::Option);
     Step();
     auto* option = dynamic_cast<UI_OptionView*>(GUIControl::GetWindow(ScreenName::Option));
@@ -92,7 +91,7 @@ TEST_F(OptionTest, OpeningTheWindowWritesNoVolumeAndEveryDragDoes) {
     option->ClickBackToMainView();
     Step(30);
     EXPECT_FALSE(GUIControl::IsWindowShow(ScreenName::Option));
-    SerializeManager::On_MusicVolumeChanged.Clear();
+    SerializeManager::On_MusicVolumeChanged().Clear();
 }
 
 TEST_F(OptionTest, HintMarksFollowTheStoredModeAndShowNeitherForAnotherValue) {

@@ -29,13 +29,11 @@ protected:
                      "C1-S1-B,1908#a#Level1908B#1;1909#b#Level1909B#1;1910#c#Level1910B#0\n");
         WindowsLevelManager::Instance().SaveChapter("C1-S1-B");
         ResetGameMode();
-        Singleton<LevelScrollData>::Internal_Reset();
         KeshEventCenter::AddListener("ScrollUp", EventHandle<>(&events, "up", [this] { events.push_back("ScrollUp"); }));
         KeshEventCenter::AddListener("ScrollDown", EventHandle<>(&events, "down", [this] { events.push_back("ScrollDown"); }));
     }
     void TearDown() override {
         ResetGameMode();
-        Singleton<LevelScrollData>::Internal_Reset();
         ScreensTest::TearDown();
     }
 
@@ -271,7 +269,7 @@ TEST_F(StripTest, AStripThatIsGoneIsNoLongerReached) {
     VellicorGameManager::InStoryModel();  // the game mode's strip hook finds nothing
     KeshEventCenter::PostEvent("AuTimeline");
     KeshEventCenter::PostEvent("OnWindowOpen");
-    KeshManager::On_LevelExitingHandle.Invoke("C1-S1-B");
+    KeshManager::On_LevelExitingHandle().Invoke("C1-S1-B");
     StepSeconds(1);
 }
 

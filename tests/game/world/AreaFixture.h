@@ -26,14 +26,12 @@ protected:
         WorldTest::SetUp();
         WriteContent("Resources/Skeletons/Two.skeleton.json", TwoAnimationSkeleton());
         WriteContent("Resources/AudioSystemSetting.json", R"({"type": "AudioSystemSetting", "fields": {"audioParams": []}})");
-        GameInputGate::Internal_Reset();
         Physics2DRaycaster::SetScreenToWorld([](Vector2 p) { return p; });
         GameObject::Create("Picker")->AddComponent<Physics2DRaycaster>();
         Step();
     }
     void TearDown() override {
         Physics2DRaycaster::SetScreenToWorld(nullptr);
-        GameInputGate::Internal_Reset();
         WorldTest::TearDown();
     }
 

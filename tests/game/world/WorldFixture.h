@@ -50,7 +50,6 @@ protected:
                      "rope,t_rope,,,\n");
         // The framework settings the login reads, all at their defaults.
         WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {}})");
-        savefacade::ResetFacades();
         BindGameModeOnly();
         ASSERT_EQ(Login(), "");
     }
@@ -71,7 +70,7 @@ protected:
     }
 
     void TearDown() override {
-        ForgetWorld();
+        ForgetGame();
         EngineTest::TearDown();
     }
 
@@ -82,28 +81,16 @@ protected:
         ASSERT_EQ(Login(), "");
     }
 
-    // Forgets every store, table, manager and binding and empties both buses.
-    void ForgetWorld() {
-        // The stores go first: they refer to the managers.
-        savefacade::ResetFacades();
+    // The game's own statics that outlive a run.
+    void ForgetGame() {
         SaveDataStarter::Internal_Reset();
-        Singleton<GameStatusCfg>::Internal_Reset();
-        Singleton<DiaryCfg>::Internal_Reset();
-        Singleton<MiniGameCfg>::Internal_Reset();
-        Singleton<SurveyCfg>::Internal_Reset();
-        Singleton<ItemCfg>::Internal_Reset();
-        Singleton<PropItemCfg>::Internal_Reset();
-        Singleton<ChapterBoyCfg>::Internal_Reset();
-        Singleton<ChapterGirlCfg>::Internal_Reset();
-        Singleton<GameStatusSaveManager>::Internal_Reset();
-        Singleton<DiaryStatusSaveManager>::Internal_Reset();
-        Singleton<SurveySaveManager>::Internal_Reset();
-        Singleton<MiniGameStatusSaveManager>::Internal_Reset();
-        Singleton<PropItemSaveManager>::Internal_Reset();
-        Singleton<PlayerData>::Internal_Reset();
+        WorldServices::Internal_Reset();
+    }
+    // Forgets every store, table, manager and binding and empties both buses: a new run.
+    void ForgetWorld() {
+        ForgetGame();
+        Restart();
         BindGameModeOnly();
-        GameEventCenter::Event().RemoveAllEvent();
-        KeshEventCenter::RemoveAllEvent();
     }
 
     // The working save file as written.

@@ -31,16 +31,16 @@ protected:
             {"name": "Privacy", "rectTransform": {}, "components": [
                 {"type": "Image"}, {"type": "AntiPrivacyButton", "id": 3},
                 {"type": "Button", "fields": {"onClick": [{"target": {"ref": 3}, "type": "AntiPrivacyButton", "method": "OnClick"}]}}]}]}})");
-        AntiAddictionSystem::platformSource = [this] { return platform; };
-        AntiAddictionSystem::languageSource = [this] { return language; };
+        AntiAddictionSystem::platformSource() = [this] { return platform; };
+        AntiAddictionSystem::languageSource() = [this] { return language; };
         ASSERT_TRUE(AntiSetting::Instance());
         AntiSetting::Instance()->isShowAgeBtn = true;
         AntiSetting::Instance()->isShowPrivacyBtn = true;
     }
 
     void TearDown() override {
-        AntiAddictionSystem::platformSource = nullptr;
-        AntiAddictionSystem::languageSource = nullptr;
+        AntiAddictionSystem::platformSource() = nullptr;
+        AntiAddictionSystem::languageSource() = nullptr;
         AntiKitTest::TearDown();
     }
 

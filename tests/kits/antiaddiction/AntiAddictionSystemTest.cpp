@@ -53,7 +53,7 @@ TEST_F(AntiAddictionSystemTest, LoginSendsOnePostWithTheProjectNameAndInstallsTh
     WriteSetting("Kesh \"Test\" \\ 一", fake.Url(ServiceFake::AntiSettingPath));  // written escaped, read back whole
     int calls = 0, finished = 0;
     bool installed = false;
-    AntiAddictionSystem::OnLoadDataFinishHandle.Add(Delegate<void()>(this, "count", [&] { ++finished; }));
+    AntiAddictionSystem::OnLoadDataFinishHandle().Add(Delegate<void()>(this, "count", [&] { ++finished; }));
     AntiAddictionSystem::InitAtLogin([&](bool ok) {
         ++calls;
         installed = ok;
@@ -135,11 +135,12 @@ TEST_F(AntiAddictionSystemTest, AFailedOrRefusedDownloadInstallsNothingAndItsWar
         fake.SetAntiSettingReply(c.reply);
         UseContent(content.path());
         AntiSaveSystem::SetCustomSaveFile(store);
+        AddictionWarningWindow::quitHook() = [this] { ++quits; };  // the hook lasts one run
         quits = 0;
         log.Clear();
         int finished = 0;
         bool warningFirst = false;
-        AntiAddictionSystem::OnLoadDataFinishHandle.Add(Delegate<void()>(this, "order", [&] {
+        AntiAddictionSystem::OnLoadDataFinishHandle().Add(Delegate<void()>(this, "order", [&] {
             ++finished;
             warningFirst = WarningShown();
         }));
@@ -190,7 +191,7 @@ TEST_F(AntiAddictionSystemTest, ASettingsDocumentNestedTooDeeplyIsRefusedAndTheG
 }
 
 TEST_F(AntiAddictionSystemTest, TheDefaultQuitAsksTheEngineToEnd) {
-    AddictionWarningWindow::quitHook = nullptr;
+    AddictionWarningWindow::quitHook() = nullptr;
     EXPECT_FALSE(Application::QuitRequested());
     AddictionWarningWindow::QuitGame();
     EXPECT_TRUE(Application::QuitRequested());
@@ -267,7 +268,7 @@ TEST(AntiAddictionSystemRules, EnabledPlatformsAndLanguages) {
         {RuntimePlatform::Android, true},     {RuntimePlatform::IPhonePlayer, true},  {RuntimePlatform::WebGLPlayer, false},
     };
     for (auto [platform, enabled] : platforms) {
-        AntiAddictionSystem::platformSource = [platform] { return platform; };
+        AntiAddictionSystem::platformSource() = [platform] { return platform; };
         EXPECT_EQ(AntiAddictionSystem::IsPlatformEnable(), enabled) << static_cast<int>(platform);
     }
     const std::pair<SystemLanguage, bool> languages[] = {{SystemLanguage::Chinese, true},
@@ -275,12 +276,12 @@ TEST(AntiAddictionSystemRules, EnabledPlatformsAndLanguages) {
                                                          {SystemLanguage::ChineseTraditional, false},
                                                          {SystemLanguage::English, false}};
     for (auto [language, enabled] : languages) {
-        AntiAddictionSystem::languageSource = [language] { return language; };
+        AntiAddictionSystem::languageSource() = [language] { return language; };
         EXPECT_EQ(AntiAddictionSystem::IsLanguageEnable(), enabled) << static_cast<int>(language);
     }
     // Our own builds are desktop builds.
-    AntiAddictionSystem::platformSource = nullptr;
-    AntiAddictionSystem::languageSource = nullptr;
+    AntiAddictionSystem::platformSource() = nullptr;
+    AntiAddictionSystem::languageSource() = nullptr;
     EXPECT_TRUE(AntiAddictionSystem::IsPlatformEnable());
 }
 
@@ -322,7 +323,7 @@ protected:
     void SetUp() override {
         AntiKitTest::SetUp();
         At(2026, 6, 10, 12, 0, 0);  // a Wednesday
-        AntiAddictionSystem::localClock = [this] { return wall; };
+        AntiAddictionSystem::localClock() = [this] { return wall; };
         system = AntiAddictionSystem::Instance();
         ASSERT_TRUE(InitAndWait(system));
         // Game time well past the longest tick, before any rule lets the clock count.
@@ -332,7 +333,7 @@ protected:
         ASSERT_GT(Time::time(), 40);
     }
     void TearDown() override {
-        AntiAddictionSystem::localClock = nullptr;
+        AntiAddictionSystem::localClock() = nullptr;
         AntiKitTest::TearDown();
     }
     void At(int y, int mo, int d, int h, int mi, int sec) {
@@ -514,7 +515,7 @@ TEST_F(AntiPlayClockTest, TheClockCountsWholeSecondsAndKeepsTheFractions) {
     ASSERT_TRUE(system->timeLimitData);
     ASSERT_FALSE(WarningShown());
     int changed = 0;
-    AntiAddictionSystem::OnPlayTimeChanged.Add(Delegate<void()>(this, "count", [&] { ++changed; }));
+    AntiAddictionSystem::OnPlayTimeChanged().Add(Delegate<void()>(this, "count", [&] { ++changed; }));
     Tick(15.0f);
     EXPECT_EQ(AntiSaveDB::PlaySeconds(), 0);
     EXPECT_EQ(changed, 0);

@@ -55,10 +55,10 @@ protected:
         layer = MakeLayer();
         AntiGUIControl::Internal_Init(layer);
         changes = 0;
-        AntiGUIControl::On_WindowChangeHandle.Add(AntiGUIControl::WindowChangeHandle(this, "count", [this] { ++changes; }));
+        AntiGUIControl::On_WindowChangeHandle().Add(AntiGUIControl::WindowChangeHandle(this, "count", [this] { ++changes; }));
     }
     void TearDown() override {
-        AntiGUIControl::On_WindowChangeHandle.Clear();
+        AntiGUIControl::On_WindowChangeHandle().Clear();
         EngineTest::TearDown();
     }
 
@@ -279,16 +279,16 @@ TEST_F(AntiGUIControlTest, ScreenEventsArriveInStepOrder) {
         return AntiScreen::ScreenHandle(&seen, what,
                                         [&seen, what](AntiScreen* s) { seen.push_back(std::string(what) + ":" + s->screenName); });
     };
-    AntiScreen::On_ShowingHandle.Add(record("showing"));
-    AntiScreen::On_ShowedHandle.Add(record("showed"));
-    AntiScreen::On_ClosingHandle.Add(record("closing"));
-    AntiScreen::On_ClosedHandle.Add(record("closed"));
+    AntiScreen::On_ShowingHandle().Add(record("showing"));
+    AntiScreen::On_ShowedHandle().Add(record("showed"));
+    AntiScreen::On_ClosingHandle().Add(record("closing"));
+    AntiScreen::On_ClosedHandle().Add(record("closed"));
     AntiGUIControl::OpenWindow("Plain");
     AntiGUIControl::CloseWindow("Plain");
-    AntiScreen::On_ShowingHandle.Remove(record("showing"));
-    AntiScreen::On_ShowedHandle.Remove(record("showed"));
-    AntiScreen::On_ClosingHandle.Remove(record("closing"));
-    AntiScreen::On_ClosedHandle.Remove(record("closed"));
+    AntiScreen::On_ShowingHandle().Remove(record("showing"));
+    AntiScreen::On_ShowedHandle().Remove(record("showed"));
+    AntiScreen::On_ClosingHandle().Remove(record("closing"));
+    AntiScreen::On_ClosedHandle().Remove(record("closed"));
     EXPECT_EQ(seen, (std::vector<std::string>{"showing:Plain", "showed:Plain", "closing:Plain", "closed:Plain"}));
 }
 

@@ -33,11 +33,11 @@ protected:
         WriteSetting("KeshTest", fake.Url(fake::ServiceFake::AntiSettingPath));
         store = std::make_shared<AntiDictionarySaveFile>();
         AntiSaveSystem::SetCustomSaveFile(store);
-        AddictionWarningWindow::quitHook = [this] { ++quits; };
+        AddictionWarningWindow::quitHook() = [this] { ++quits; };
     }
     void TearDown() override {
-        AntiAddictionSystem::localClock = nullptr;
-        AddictionWarningWindow::quitHook = nullptr;
+        AntiAddictionSystem::localClock() = nullptr;
+        AddictionWarningWindow::quitHook() = nullptr;
         AntiSaveSystem::SetCustomSaveFile(nullptr);
         fake.Stop();
         EngineTest::TearDown();
@@ -54,7 +54,7 @@ protected:
 
     // The kit's wall clock stands at noon on 2026-06-10 until the test ends.
     static void ClockAtNoon() {
-        AntiAddictionSystem::localClock = [] {
+        AntiAddictionSystem::localClock() = [] {
             std::tm t{};
             t.tm_year = 2026 - 1900;
             t.tm_mon = 5;
@@ -89,10 +89,10 @@ protected:
     // The kit initialised and its download finished; whether it installed the document.
     bool InitAndWait(AntiAddictionSystem* system) {
         int finished = 0;
-        AntiAddictionSystem::OnLoadDataFinishHandle.Add(Delegate<void()>(this, "wait", [&finished] { ++finished; }));
+        AntiAddictionSystem::OnLoadDataFinishHandle().Add(Delegate<void()>(this, "wait", [&finished] { ++finished; }));
         system->InitSystem(nullptr, "", nullptr);
         RunUntil([&] { return finished > 0; });
-        AntiAddictionSystem::OnLoadDataFinishHandle.Remove(Delegate<void()>(this, "wait", [] {}));
+        AntiAddictionSystem::OnLoadDataFinishHandle().Remove(Delegate<void()>(this, "wait", [] {}));
         return system->settingData != nullptr;
     }
 

@@ -73,7 +73,7 @@ TEST_F(AntiMessageBoardTest, TheLabelShowsPlayedAgainstAllowedMinutes) {
     EXPECT_TRUE(label->child->gameObject()->activeSelf());
     // The clock's tick updates the text.
     AntiSaveDB::SetPlaySeconds(30 * 60);
-    AntiAddictionSystem::OnPlayTimeChanged();
+    AntiAddictionSystem::OnPlayTimeChanged().Invoke();
     EXPECT_EQ(label->contentText->text, "今日已玩30/90分钟");
 
     // Grown up: the label fades out over 0.3 s and stays active, unseen.
@@ -87,7 +87,7 @@ TEST_F(AntiMessageBoardTest, TheLabelShowsPlayedAgainstAllowedMinutes) {
     // A label that is gone hears nothing.
     Ptr<AntiTimeUI> held = label;
     DestroyImmediate(label->gameObject());
-    AntiAddictionSystem::OnPlayTimeChanged();
+    AntiAddictionSystem::OnPlayTimeChanged().Invoke();
     system->TimeUIStateChange();
     EXPECT_FALSE(held);
 }

@@ -31,7 +31,7 @@ TEST_F(AntiSampleDeviceTest, TheKitJudgesTheLanguageOfTheLatestDeviceWhileItIsTh
     DestroyImmediate(chinese->gameObject());
     EXPECT_FALSE(AntiAddictionSystem::IsLanguageEnable());
     DestroyImmediate(english->gameObject());
-    EXPECT_FALSE(AntiAddictionSystem::languageSource);
+    EXPECT_FALSE(AntiAddictionSystem::languageSource());
     EXPECT_EQ(AntiAddictionSystem::IsLanguageEnable(), system);
 }
 

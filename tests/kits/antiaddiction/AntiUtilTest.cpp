@@ -64,7 +64,7 @@ TEST(AntiUtil, AgeOnTheDayBeforeAndOnTheBirthday) {
         int y, m, d, age;
     } cases[] = {{2024, 6, 14, 17}, {2024, 6, 15, 18}, {2024, 12, 31, 18}};
     for (const Case& c : cases) {
-        AntiAddictionSystem::localClock = [c] {
+        AntiAddictionSystem::localClock() = [c] {
             std::tm t{};
             t.tm_year = c.y - 1900;
             t.tm_mon = c.m - 1;
@@ -75,7 +75,7 @@ TEST(AntiUtil, AgeOnTheDayBeforeAndOnTheBirthday) {
         EXPECT_EQ(AntiUtil::IsBeyondAge("2006-06-15", 18), c.age >= 18);
     }
     EXPECT_EQ(AntiUtil::GetAge("no date"), -1);
-    AntiAddictionSystem::localClock = nullptr;
+    AntiAddictionSystem::localClock() = nullptr;
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ class PublishInformationExampleTest : public test::AntiKitTest {
 protected:
     void SetUp() override {
         AntiKitTest::SetUp();
-        PublishInformation::querySingleProjectDataPath = fake.Url(ServiceFake::PublishPath);
+        PublishInformation::querySingleProjectDataPath() = fake.Url(ServiceFake::PublishPath);
     }
     void TearDown() override {
-        PublishInformation::querySingleProjectDataPath = saved;
+        PublishInformation::querySingleProjectDataPath() = saved;
         AntiKitTest::TearDown();
     }
     // A panel made as a scene makes it: fields first, then its creation.
@@ -39,7 +39,7 @@ protected:
         RunUntil([&] { return Queries() > before && HttpClient::PendingCount() == 0; });
         Step(3);
     }
-    std::string saved = PublishInformation::querySingleProjectDataPath;
+    std::string saved = PublishInformation::querySingleProjectDataPath();
 };
 
 TEST_F(PublishInformationExampleTest, TheButtonShowsThePlateOrTheFailure) {

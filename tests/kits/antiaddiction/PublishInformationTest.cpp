@@ -46,10 +46,10 @@ protected:
             res.set_content(reply.dump(), "application/json");
         });
         AntiKitTest::SetUp();
-        PublishInformation::querySingleProjectDataPath = fake.Url(ServiceFake::PublishPath);
+        PublishInformation::querySingleProjectDataPath() = fake.Url(ServiceFake::PublishPath);
     }
     void TearDown() override {
-        PublishInformation::querySingleProjectDataPath = saved;
+        PublishInformation::querySingleProjectDataPath() = saved;
         AntiKitTest::TearDown();
     }
 
@@ -66,7 +66,7 @@ protected:
         return caller;
     }
 
-    std::string saved = PublishInformation::querySingleProjectDataPath;
+    std::string saved = PublishInformation::querySingleProjectDataPath();
 };
 
 TEST_F(PublishInformationTest, EachReplyReachesTheRightAction) {
@@ -94,7 +94,7 @@ TEST_F(PublishInformationTest, EachReplyReachesTheRightAction) {
     for (const Case& c : cases) {
         fake.SetPublishReply(c.reply.body.empty() && c.reply.status == 200 ? ServiceFake::Reply{200, ServiceFake::SamplePublish()}
                                                                            : c.reply);
-        PublishInformation::querySingleProjectDataPath =
+        PublishInformation::querySingleProjectDataPath() =
             c.down ? "http://127.0.0.1:" + std::to_string(test::DeadPort()) + ServiceFake::PublishPath : fake.Url(ServiceFake::PublishPath);
         size_t before = fake.Requests().size();
         Heard heard;
@@ -113,7 +113,7 @@ TEST_F(PublishInformationTest, EachReplyReachesTheRightAction) {
 }
 
 TEST_F(PublishInformationTest, OverlappingRequestsAnswerTheirOwnCallers) {
-    PublishInformation::querySingleProjectDataPath = fake.Url("/echo/querySingleProjectData");
+    PublishInformation::querySingleProjectDataPath() = fake.Url("/echo/querySingleProjectData");
     Heard first, second, gone;
     Ask(first, PublishInformation::SendJson({"projectName", "first"}));
     Ask(second, PublishInformation::SendJson({"projectName", "second"}));

@@ -28,7 +28,6 @@ protected:
         AccountLoginSystem::Instance().StartSystem("pellan", true, false);
     }
     void TearDown() override {
-        Visitor::Internal_Reset();
         ServiceTest::TearDown();
     }
 
@@ -70,13 +69,13 @@ TEST_F(AccountLoginSystemTest, ASuccessfulLoginKeepsTheAccountAndCallsTheHostOnc
     Fill(w, fake::ServiceFake::Account, fake::ServiceFake::Password, true, false);
     w->confirmBtn->onClick.Invoke();
     w->confirmBtn->onClick.Invoke();  // busy: sends nothing
-    EXPECT_TRUE(UserLoginWindow::isBusy);
+    EXPECT_TRUE(UserLoginWindow::isBusy());
     RunUntil([&] { return calls > 0; });
     Settle();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(token, fake::ServiceFake::LoginToken);
     EXPECT_EQ(RequestsTo("playerLogin").size(), 1u);
-    EXPECT_FALSE(UserLoginWindow::isBusy);
+    EXPECT_FALSE(UserLoginWindow::isBusy());
     EXPECT_FALSE(UserLoginWindow::IsOpen());
     EXPECT_EQ(PreferenceStore::GetString("AccountSystem_AccountSystem_account"), fake::ServiceFake::Account);
     // Remember-password off: the password is nowhere.
@@ -94,7 +93,7 @@ TEST_F(AccountLoginSystemTest, ARememberedPasswordLivesInTheSecretStoreOnlyAndAF
     UserLoginWindow* w = OpenLogin();
     Fill(w, fake::ServiceFake::Account, fake::ServiceFake::Password, true, true);
     w->OnClickConfirm();
-    RunUntil([&] { return !UserLoginWindow::isBusy; });
+    RunUntil([&] { return !UserLoginWindow::isBusy(); });
     EXPECT_EQ(SecretStore::Get(UserLoginWindow::PasswordKey), fake::ServiceFake::Password);
     PreferenceStore::Save();
     EXPECT_EQ(DataFile(PreferenceStore::FilePath()).find(fake::ServiceFake::Password), std::string::npos);
@@ -106,7 +105,7 @@ TEST_F(AccountLoginSystemTest, ARememberedPasswordLivesInTheSecretStoreOnlyAndAF
     EXPECT_TRUE(w->agreeSavedPassBtn->isOn());
     w->passWord->SetInpuValue("wrong-pass");
     w->OnClickConfirm();
-    RunUntil([&] { return !UserLoginWindow::isBusy; });
+    RunUntil([&] { return !UserLoginWindow::isBusy(); });
     Step();
     EXPECT_EQ(Information(), (std::pair<std::string, std::string>{"错  误", "账号或密码错误"}));
     EXPECT_TRUE(UserLoginWindow::IsOpen());
@@ -125,7 +124,7 @@ TEST_F(AccountLoginSystemTest, WithoutTheAgreementNothingIsSent) {
     Fill(w, fake::ServiceFake::Account, fake::ServiceFake::Password, false, false);
     w->OnClickConfirm();
     EXPECT_EQ(Information(), (std::pair<std::string, std::string>{"登录失败", "请阅读并同意协议。"}));
-    EXPECT_FALSE(UserLoginWindow::isBusy);
+    EXPECT_FALSE(UserLoginWindow::isBusy());
     Settle();
     EXPECT_TRUE(fake.Requests().empty());
 }
@@ -230,7 +229,7 @@ TEST_F(AccountLoginSystemTest, ALoginWindowGoneBeforeItsReplyIsNotReachedAndTheK
     ALGUIControl::CleanWindow(UserLoginWindow::WINDOW_NAME);
     Step();
     Settle();
-    EXPECT_FALSE(UserLoginWindow::isBusy);
+    EXPECT_FALSE(UserLoginWindow::isBusy());
     EXPECT_FALSE(SecretStore::Get(UserLoginWindow::PasswordKey));
 }
 
@@ -243,7 +242,7 @@ TEST_F(AccountLoginSystemTest, AReplyDeliveredWhileItsWindowIsBeingDestroyedIsNo
     ASSERT_TRUE(HttpClient::WaitForCompletion(20));
     ALGUIControl::CleanWindow(UserLoginWindow::WINDOW_NAME);
     HttpClient::DeliverCompletions();
-    EXPECT_FALSE(UserLoginWindow::isBusy);
+    EXPECT_FALSE(UserLoginWindow::isBusy());
     EXPECT_FALSE(SecretStore::Get(UserLoginWindow::PasswordKey));
     Settle();
     EXPECT_FALSE(SecretStore::Get(UserLoginWindow::PasswordKey));
@@ -258,7 +257,7 @@ TEST_F(AccountLoginSystemTest, StartingTwiceMakesOneCanvasAndLeavesTheOtherKitAl
     EXPECT_EQ(ALGUIControl::WindowLayer(), ALCanvas::Instance().windowLayer.get());
     int changes = 0;
     Delegate<void()> count(this, "count", [&] { ++changes; });
-    AccountLoginSystem::OnBusyStateChanged.Add(count);
+    AccountLoginSystem::OnBusyStateChanged().Add(count);
     OpenLogin();
     EXPECT_GT(changes, 0);
     EXPECT_EQ(ALGUIControl::CurrentWindowName(), UserLoginWindow::WINDOW_NAME);
@@ -266,7 +265,7 @@ TEST_F(AccountLoginSystemTest, StartingTwiceMakesOneCanvasAndLeavesTheOtherKitAl
     EXPECT_FALSE(AntiGUIControl::GetDarkModal());
     ASSERT_TRUE(ALGUIControl::GetDarkModal());
     EXPECT_FLOAT_EQ(ALGUIControl::GetDarkModal()->darkImage->color.a, 0.175f);
-    AccountLoginSystem::OnBusyStateChanged.Remove(count);
+    AccountLoginSystem::OnBusyStateChanged().Remove(count);
 }
 
 TEST(ALCanvasMatch, LongScreensMatchTheOtherSide) {
@@ -294,7 +293,7 @@ TEST_F(AccountLoginSystemTest, MessageBoxesCloseOnlyWhenOpen) {
     auto* box = go->AddComponent<TipMessageBox>();
     int closed = 0;
     Delegate<void(ALMessageBox*)> count(this, "closed", [&](ALMessageBox*) { ++closed; });
-    ALMessageBox::On_ClosedHandle.Add(count);
+    ALMessageBox::On_ClosedHandle().Add(count);
     box->CloseMessageBox();
     EXPECT_EQ(closed, 0);
     box->OpenMessageBox();
@@ -303,7 +302,7 @@ TEST_F(AccountLoginSystemTest, MessageBoxesCloseOnlyWhenOpen) {
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(box->IsClosed());
     EXPECT_FALSE(go->activeSelf());
-    ALMessageBox::On_ClosedHandle.Remove(count);
+    ALMessageBox::On_ClosedHandle().Remove(count);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ using namespace kesh;
 class AccountPanelsTest : public test::ServiceTest {
 protected:
     void TearDown() override {
-        Visitor::Internal_Reset();
         ServiceTest::TearDown();
     }
 

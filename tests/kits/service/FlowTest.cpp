@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "kits/service/Visitor.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -43,11 +44,13 @@ public:
     void OnShutDown() override { calls.push_back("S.shutdown"); }
 };
 
-class FlowManagerTest : public ::testing::Test {
+// Each test runs the engine: the facade's state lasts one run.
+class FlowManagerTest : public test::EngineTest {
 protected:
-    void SetUp() override { calls.clear(); }
-    void TearDown() override { Visitor::Internal_Reset(); }
-    LogCapture log;
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
     FlowManager manager;
 };
 

@@ -44,7 +44,6 @@ protected:
     }
     void TearDown() override {
         back.Stop();
-        Visitor::Internal_Reset();
         EngineTest::TearDown();
     }
 

@@ -12,7 +12,6 @@ using namespace kesh;
 class ServiceModulesTest : public test::ServiceTest {
 protected:
     void TearDown() override {
-        Visitor::Internal_Reset();
         ServiceTest::TearDown();
     }
     template <class T>

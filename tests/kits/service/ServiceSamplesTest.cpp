@@ -17,7 +17,6 @@ using namespace kesh;
 class ServiceSamplesTest : public test::ServiceTest {
 protected:
     void TearDown() override {
-        Visitor::Internal_Reset();
         ServiceTest::TearDown();
     }
 };

@@ -11,7 +11,6 @@ using namespace kesh;
 class UserModuleTest : public test::ServiceTest {
 protected:
     void TearDown() override {
-        Visitor::Internal_Reset();
         ServiceTest::TearDown();
     }
     // Logs in with these credentials and waits; true on success.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineFixture.h"
+
 namespace {
 
 using namespace kesh;
@@ -18,10 +20,8 @@ public:
     bool heldDuringShutDown = false;
 };
 
-class VisitorTest : public ::testing::Test {
-protected:
-    void TearDown() override { Visitor::Internal_Reset(); }
-};
+// Each test runs the engine: the facade's state lasts one run.
+class VisitorTest : public test::EngineTest {};
 
 TEST_F(VisitorTest, TheFirstReadCreatesTheManagerAndLaterReadsKeepIt) {
     EXPECT_FALSE(Visitor::HasFlow());

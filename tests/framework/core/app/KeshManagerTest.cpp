@@ -25,8 +25,6 @@ class KeshManagerTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        KeshSetting::Internal_Reset();
-        KeshUISetting::Internal_Reset();
         WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {"gameSetting": {"runInBackground": false}}})");
         WriteContent("Resources/KeshUISetting.json", R"({"type": "KeshUISetting", "fields": {}})");
         WriteContent("Resources/Prefabs/Dark.json", R"({"root": {"name": "Dark", "active": false, "rectTransform": {},
@@ -45,8 +43,6 @@ protected:
     }
     void TearDown() override {
         StartFlow::Install(nullptr);
-        KeshSetting::Internal_Reset();
-        KeshUISetting::Internal_Reset();
         EngineTest::TearDown();
     }
 
@@ -60,7 +56,7 @@ protected:
 
 TEST_F(KeshManagerTest, StartsUpInItsFixedOrderAndHandsOverBeforeTheFirstFrame) {
     bool managerReadyAtInited = false, screensSetAtInited = true;
-    KeshManager::On_InitedHandle.Add(Delegate<void()>(this, "inited", [&] {
+    KeshManager::On_InitedHandle().Add(Delegate<void()>(this, "inited", [&] {
         managerReadyAtInited = KeshManager::LevelManager().IsInit();
         screensSetAtInited = GUIControl::Property() != nullptr;
     }));
@@ -115,8 +111,8 @@ TEST_F(KeshManagerTest, WithoutAGameStartTheFrameworkRunsOnItsOwn) {
 
 TEST_F(KeshManagerTest, PauseAndResumeKeepTheTimeScaleOfThePause) {
     int pauses = 0, resumes = 0;
-    KeshManager::On_PauseHandle.Add(Delegate<void()>(this, "p", [&] { ++pauses; }));
-    KeshManager::On_ResumeHandle.Add(Delegate<void()>(this, "r", [&] { ++resumes; }));
+    KeshManager::On_PauseHandle().Add(Delegate<void()>(this, "p", [&] { ++pauses; }));
+    KeshManager::On_ResumeHandle().Add(Delegate<void()>(this, "r", [&] { ++resumes; }));
     KeshManager::ResumeGame();
     EXPECT_EQ(resumes, 0);
     KeshManager::GameSpeed(0.5f);
@@ -145,9 +141,9 @@ TEST_F(KeshManagerTest, FullDisplayIsARatioAboveOnePointEightSix) {
 TEST_F(KeshManagerTest, LowMemoryAndFocusReachTheStaticEvents) {
     ASSERT_NE(SceneManager::LoadSceneNow("Main"), nullptr);
     std::vector<std::string> heard;
-    KeshManager::OnLowMemoryHandle.Add(Delegate<void()>(this, "low", [&] { heard.push_back("low memory"); }));
-    KeshManager::On_ApplicationSuspendHandle.Add(Delegate<void()>(this, "s", [&] { heard.push_back("suspend"); }));
-    KeshManager::On_ApplicationResumeHandle.Add(Delegate<void()>(this, "r", [&] { heard.push_back("resume"); }));
+    KeshManager::OnLowMemoryHandle().Add(Delegate<void()>(this, "low", [&] { heard.push_back("low memory"); }));
+    KeshManager::On_ApplicationSuspendHandle().Add(Delegate<void()>(this, "s", [&] { heard.push_back("suspend"); }));
+    KeshManager::On_ApplicationResumeHandle().Add(Delegate<void()>(this, "r", [&] { heard.push_back("resume"); }));
     EngineAccess::RaiseLowMemory<Application>();
     EngineAccess::SetFocus<Application>(false);
     EngineAccess::SetFocus<Application>(true);
@@ -177,7 +173,7 @@ TEST_F(KeshManagerTest, TheDarkModalFollowsTheNewestModalWindow) {
         "components": [{"type": "KeshWindow", "fields": {"modal": true, "modalAlpha": 0.4}}]}})");
     ASSERT_NE(SceneManager::LoadSceneNow("Main"), nullptr);
     int blurCloses = 0;
-    KeshManager::On_CloseSceneBlurHandle.Add(Delegate<void()>(this, "c", [&] { ++blurCloses; }));
+    KeshManager::On_CloseSceneBlurHandle().Add(Delegate<void()>(this, "c", [&] { ++blurCloses; }));
     DarkModal* dark = KeshManager::Current()->GetDarkModal();
     ASSERT_NE(dark, nullptr);
     GUIControl::OpenWindow("Note");
@@ -193,8 +189,7 @@ TEST_F(KeshManagerTest, TheDarkModalFollowsTheNewestModalWindow) {
 TEST_F(KeshManagerTest, FingerInputStartsWithTheRootObjectOnlyWhenTheSettingsAskForIt) {
     for (bool enabled : {false, true}) {
         SCOPED_TRACE(enabled);
-        KeshInputManager::Internal_Reset();
-        KeshSetting::Internal_Reset();
+        Restart();
         WriteContent("Resources/KeshSetting.json",
                      std::string(R"({"type": "KeshSetting", "fields": {"fingerGestureEnable": )") + (enabled ? "true" : "false") + "}}");
         Resources::UnloadUnusedAssets();
@@ -202,15 +197,13 @@ TEST_F(KeshManagerTest, FingerInputStartsWithTheRootObjectOnlyWhenTheSettingsAsk
         ASSERT_EQ(KeshSetting::Instance()->fingerGestureEnable, enabled);
         GameObject* root = GameObject::Create("Root");
         root->AddComponent<KeshManager>();
-        EXPECT_EQ(KeshInputManager::isInited, enabled);
+        EXPECT_EQ(KeshInputManager::isInited(), enabled);
         DestroyImmediate(root);
     }
-    KeshInputManager::Internal_Reset();
 }
 
 TEST_F(KeshManagerTest, TheSettingsSwitchStartsTheDebuggerWhichShowsAndClosesByItsObject) {
     WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {"showDebugger": true}})");
-    KeshSetting::Internal_Reset();
     Resources::UnloadUnusedAssets();
     GameObject* root = GameObject::Create("Root");
     auto* manager = root->AddComponent<KeshManager>();

@@ -20,14 +20,12 @@ class KeshModuleTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameInputGate::Internal_Reset();
-        LevelControlModule::currentLevel.clear();
+        LevelControlModule::currentLevel().clear();
     }
     void TearDown() override {
-        GameInputGate::Internal_Reset();
-        LogicModule::backCurrentWindow = nullptr;
-        LogicModule::backCurrentView = nullptr;
-        LogicModule::effects = {};
+        LogicModule::backCurrentWindow() = nullptr;
+        LogicModule::backCurrentView() = nullptr;
+        LogicModule::effects() = {};
         EngineTest::TearDown();
     }
     void PressBack() {
@@ -40,19 +38,19 @@ protected:
 
 TEST_F(KeshModuleTest, LevelControlFollowsLoadedLevelsOnlyWhileEnabled) {
     auto* module = GameObject::Create("Modules")->AddComponent<LevelControlModule>();
-    EXPECT_EQ(LevelControlModule::instance.get(), module);
+    EXPECT_EQ(LevelControlModule::instance().get(), module);
     module->Init();
-    KeshManager::On_LevelLoadingHandle.Invoke("Hall");
+    KeshManager::On_LevelLoadingHandle().Invoke("Hall");
     EXPECT_EQ(LevelControlModule::CurrentLevel(), "");
-    KeshManager::On_LevelLoadedHandle.Invoke("Hall");
+    KeshManager::On_LevelLoadedHandle().Invoke("Hall");
     EXPECT_EQ(LevelControlModule::CurrentLevel(), "Hall");
     EXPECT_TRUE(log.Contains("当前关卡：LevelHall"));
     EXPECT_EQ(module->LastLevel(), "");
 
     module->SetEnabled(false);
-    KeshManager::On_LevelLoadedHandle.Invoke("Attic");
+    KeshManager::On_LevelLoadedHandle().Invoke("Attic");
     EXPECT_EQ(LevelControlModule::CurrentLevel(), "Hall");
-    EXPECT_TRUE(KeshManager::On_LevelLoadedHandle.IsEmpty());
+    EXPECT_TRUE(KeshManager::On_LevelLoadedHandle().IsEmpty());
     EXPECT_TRUE(GUIControl::On_ViewChangeHandle().IsEmpty());
 }
 
@@ -73,12 +71,12 @@ TEST_F(KeshModuleTest, BackKeyBacksTheWindowBeforeTheViewWhileControllable) {
     EXPECT_EQ(LogicModule::Instance(), logic);
     for (const Case& c : cases) {
         std::vector<std::string> backed;
-        LogicModule::backCurrentWindow = [&] {
+        LogicModule::backCurrentWindow() = [&] {
             if (!c.windowOpen) return false;
             backed.push_back("window");
             return true;
         };
-        LogicModule::backCurrentView = [&] {
+        LogicModule::backCurrentView() = [&] {
             backed.push_back("view");
             return true;
         };
@@ -104,12 +102,12 @@ TEST_F(KeshModuleTest, SceneSwitchEffectsPlayOnlyWhenFreeOrStrong) {
     for (const Case& c : cases) {
         std::vector<std::string> played;
         int finished = 0;
-        LogicModule::effects.isRunning = [&] { return c.running; };
-        LogicModule::effects.playHole = [&](BaseObject*, bool forward, bool, std::function<void()> finish) {
+        LogicModule::effects().isRunning = [&] { return c.running; };
+        LogicModule::effects().playHole = [&](BaseObject*, bool forward, bool, std::function<void()> finish) {
             played.push_back(forward ? "hole forward" : "hole back");
             if (finish) finish();
         };
-        LogicModule::effects.playDark = [&](BaseObject*, float duration, bool toDark, bool, std::function<void()> finish) {
+        LogicModule::effects().playDark = [&](BaseObject*, float duration, bool toDark, bool, std::function<void()> finish) {
             played.push_back(std::string(toDark ? "to dark " : "to light ") + std::to_string(static_cast<int>(duration * 10)));
             if (finish) finish();
         };
@@ -121,7 +119,7 @@ TEST_F(KeshModuleTest, SceneSwitchEffectsPlayOnlyWhenFreeOrStrong) {
         logic->ShowSceneSwitchEffect(0.5f, true, true, nullptr);  // back to dark for the next case
     }
     // Without the effects installed a play finishes at once, so callers never wait forever.
-    LogicModule::effects = {};
+    LogicModule::effects() = {};
     int finished = 0;
     logic->ShowSceneSwitchEffect(1, true, [&] { ++finished; });
     EXPECT_EQ(finished, 1);

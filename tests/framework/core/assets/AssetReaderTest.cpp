@@ -17,8 +17,8 @@ class AssetReaderTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        PrefabReaderController::readerDict.clear();
-        ImageReaderController::readerDic.clear();
+        PrefabReaderController::readerDict().clear();
+        ImageReaderController::readerDic().clear();
         for (const char* name : {"A", "B"})
             WriteContent(std::string("Resources/Prefabs/Rooms/") + name + ".json",
                          std::string(R"({"root": {"name": ")") + name + R"(", "transform": {"position": [5, 6, 0], "scale": [2, 2, 2]}}})");
@@ -26,8 +26,8 @@ protected:
         parent = GameObject::Create("Parent")->transform();
     }
     void TearDown() override {
-        PrefabReaderController::readerDict.clear();
-        ImageReaderController::readerDic.clear();
+        PrefabReaderController::readerDict().clear();
+        ImageReaderController::readerDic().clear();
         EngineTest::TearDown();
     }
     void WritePicture(const std::string& path, int width, int height) {
@@ -76,7 +76,7 @@ TEST_F(AssetReaderTest, TemplateCacheEvictsInInsertionOrder) {
     };
     for (Case c : {Case{1, 2}, Case{2, 1}}) {
         SCOPED_TRACE(c.max);
-        PrefabReaderController::readerDict.clear();
+        PrefabReaderController::readerDict().clear();
         EngineAccess::Clear<Resources>();
         Resources::ResetCounters();
         auto* reader = MakePrefabReader("Rooms", c.max);

@@ -16,21 +16,21 @@ TEST(KeshEditorBridge, OperationsFireTheirEventOnlyWhenSomeoneListens) {
     struct Owner {
     } owner;
     Delegate<void(const std::string&)> reload(&owner, "reload", [&](const std::string& p) { heard.push_back("reload " + p); });
-    KeshEditorBridge::OnCSVFileReloadHandle.Add(reload);
+    KeshEditorBridge::OnCSVFileReloadHandle().Add(reload);
     Delegate<void(Rect, const std::vector<std::string>&, int, KeshEditorBridge::PopupSelected)> popup(
         &owner, "popup", [&](Rect, const std::vector<std::string>& options, int current, KeshEditorBridge::PopupSelected pick) {
             heard.push_back("popup " + options[static_cast<size_t>(current)]);
             pick(1);
         });
-    KeshEditorBridge::OnSearchablePopupHandle.Add(popup);
+    KeshEditorBridge::OnSearchablePopupHandle().Add(popup);
     int picked = -1;
     KeshEditorBridge::Internal_CSVFileReload("Config/A.csv");
     KeshEditorBridge::Internal_CSVFileChanged("Config/B.csv");
     KeshEditorBridge::Internal_ShowSearchablePopup(Rect(0, 0, 10, 10), {"a", "b"}, 0, [&](int i) { picked = i; });
     EXPECT_EQ(heard, (std::vector<std::string>{"reload Config/A.csv", "popup a"}));
     EXPECT_EQ(picked, 1);
-    KeshEditorBridge::OnCSVFileReloadHandle.Remove(reload);
-    KeshEditorBridge::OnSearchablePopupHandle.Remove(popup);
+    KeshEditorBridge::OnCSVFileReloadHandle().Remove(reload);
+    KeshEditorBridge::OnSearchablePopupHandle().Remove(popup);
 }
 
 TEST(InspectorAttributes, AnEnumMarkExcludesOnlyTheNamesItWasGiven) {

@@ -16,12 +16,10 @@ class ScreenAdaptionTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        KeshSetting::Internal_Reset();
         WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {"devWidth": 1920, "devHeight": 1080}})");
     }
     void TearDown() override {
         EngineAccess::SetSize<Screen>(1920, 1080);
-        KeshSetting::Internal_Reset();
         EngineTest::TearDown();
     }
 };

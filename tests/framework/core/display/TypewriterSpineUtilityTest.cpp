@@ -13,14 +13,14 @@ using namespace kesh;
 class TypewriterSpineUtilityTest : public test::EngineTest {
 protected:
     void TearDown() override {
-        TypewriterSpineUtility::IsStatusDone = nullptr;
+        TypewriterSpineUtility::IsStatusDone() = nullptr;
         EngineTest::TearDown();
     }
 };
 
 TEST_F(TypewriterSpineUtilityTest, ActiveKeysFollowTheWrittenLetters) {
     std::vector<std::string> asked;
-    TypewriterSpineUtility::IsStatusDone = [&asked](const std::string& status) {
+    TypewriterSpineUtility::IsStatusDone() = [&asked](const std::string& status) {
         asked.push_back(status);
         return false;
     };

@@ -59,7 +59,6 @@ class UIEventListenerTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameInputGate::Internal_Reset();
         auto* caster = GameObject::Create("Caster")->AddComponent<fixture::ListenerRectCaster>();
         area = GameObject::Create("Area");
         child = GameObject::Create("Child", area->transform());
@@ -84,7 +83,6 @@ protected:
         Step();
     }
     void TearDown() override {
-        GameInputGate::Internal_Reset();
         EngineTest::TearDown();
     }
     void MoveTo(float x, float y) {

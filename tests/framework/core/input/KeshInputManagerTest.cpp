@@ -25,12 +25,12 @@ struct Recorder {
     void MoveEnd(int i, Vector2 p) { events.push_back("end" + std::to_string(i) + Point(p)); }
 
     void Subscribe() {
-        KeshInputManager::OnFingerDown.Add({this, &Recorder::Down});
-        KeshInputManager::OnFingerUp.Add({this, &Recorder::Up});
-        KeshInputManager::OnFingerTap.Add({this, &Recorder::Tap});
-        KeshInputManager::OnFingerMoveBegin.Add({this, &Recorder::MoveBegin});
-        KeshInputManager::OnFingerMove.Add({this, &Recorder::Move});
-        KeshInputManager::OnFingerMoveEnd.Add({this, &Recorder::MoveEnd});
+        KeshInputManager::OnFingerDown().Add({this, &Recorder::Down});
+        KeshInputManager::OnFingerUp().Add({this, &Recorder::Up});
+        KeshInputManager::OnFingerTap().Add({this, &Recorder::Tap});
+        KeshInputManager::OnFingerMoveBegin().Add({this, &Recorder::MoveBegin});
+        KeshInputManager::OnFingerMove().Add({this, &Recorder::Move});
+        KeshInputManager::OnFingerMoveEnd().Add({this, &Recorder::MoveEnd});
     }
     // Events without the per-frame moves, to read long drags.
     std::vector<std::string> WithoutMoves() const {
@@ -59,11 +59,9 @@ class FingerInputTest : public test::EngineTest {
 protected:
     void SetUp() override {
         test::EngineTest::SetUp();
-        KeshInputManager::Internal_Reset();
         recorder.Subscribe();
     }
     void TearDown() override {
-        KeshInputManager::Internal_Reset();
         test::EngineTest::TearDown();
     }
     void MouseTo(float x, float y) {
@@ -158,9 +156,9 @@ TEST_F(FingerInputTest, MouseButtonsAreFingersZeroToTwo) {
     Input::InjectMouseButton(1, true);
     Input::InjectMouseButton(0, true);
     Step();
-    ASSERT_TRUE(KeshInputManager::currentInput);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(KeshInputManager::currentInput->GetFinger(i)->IsDown()) << i;
-    EXPECT_EQ(KeshInputManager::currentInput->GetFinger(3), nullptr);
+    ASSERT_TRUE(KeshInputManager::currentInput());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(KeshInputManager::currentInput()->GetFinger(i)->IsDown()) << i;
+    EXPECT_EQ(KeshInputManager::currentInput()->GetFinger(3), nullptr);
     EXPECT_EQ(recorder.events, (Events{"down0(5,5)", "down1(5,5)", "down2(5,5)"}));
 }
 
@@ -219,37 +217,37 @@ TEST_F(FingerInputTest, ImpossiblePhasesAreCorrectedOrSkippedWithAWarning) {
 
 TEST_F(FingerInputTest, StartsOnceAndStopsThePollOnDestroy) {
     KeshInputManager::Init();
-    BaseKeshFingerInput* first = KeshInputManager::currentInput.get();
+    BaseKeshFingerInput* first = KeshInputManager::currentInput().get();
     KeshInputManager::Init();
-    EXPECT_EQ(KeshInputManager::currentInput.get(), first);
+    EXPECT_EQ(KeshInputManager::currentInput().get(), first);
     MouseTo(1, 1);
     Mouse(0, true);
     EXPECT_EQ(recorder.events, Events{"down0(1,1)"});
 
     KeshInputManager::Destroy();
-    EXPECT_FALSE(KeshInputManager::isInited);
+    EXPECT_FALSE(KeshInputManager::isInited());
     Mouse(0, false);
     EXPECT_EQ(recorder.events, Events{"down0(1,1)"});
-    EXPECT_EQ(KeshInputManager::currentInput.get(), first);
-    EXPECT_EQ(KeshInputManager::OnFingerDown.Count(), 1u);
+    EXPECT_EQ(KeshInputManager::currentInput().get(), first);
+    EXPECT_EQ(KeshInputManager::OnFingerDown().Count(), 1u);
 
     // Started again: the same source, polled once per frame.
     KeshInputManager::Init();
-    EXPECT_EQ(KeshInputManager::currentInput.get(), first);
+    EXPECT_EQ(KeshInputManager::currentInput().get(), first);
     recorder.events.clear();
     Mouse(0, false);
     Mouse(0, true);
     ASSERT_FALSE(recorder.events.empty());
     EXPECT_EQ(recorder.events.front(), "up0(1,1)");
     EXPECT_EQ(recorder.events.back(), "down0(1,1)");
-    EXPECT_EQ(KeshInputManager::OnFingersUpdated.Count(), 3u);
+    EXPECT_EQ(KeshInputManager::OnFingersUpdated().Count(), 3u);
 }
 
 TEST_F(FingerInputTest, NotStartedRaisesNothing) {
     MouseTo(1, 1);
     Mouse(0, true);
     Mouse(0, false);
-    EXPECT_FALSE(KeshInputManager::currentInput);
+    EXPECT_FALSE(KeshInputManager::currentInput());
     EXPECT_TRUE(recorder.events.empty());
 }
 

@@ -26,10 +26,10 @@ protected:
             event.Add(Delegate<void(std::string)>(this, what,
                                                   [this, what](std::string level) { journal.push_back(std::string(what) + " " + level); }));
         };
-        add(KeshManager::On_LevelLoadingHandle, "loading");
-        add(KeshManager::On_LevelExitingHandle, "exiting");
-        add(KeshManager::On_LevelExitHandle, "exit");
-        add(KeshManager::On_LevelLoadedHandle, "loaded");
+        add(KeshManager::On_LevelLoadingHandle(), "loading");
+        add(KeshManager::On_LevelExitingHandle(), "exiting");
+        add(KeshManager::On_LevelExitHandle(), "exit");
+        add(KeshManager::On_LevelLoadedHandle(), "loaded");
     }
 
     // Steps until the pending load has ended (a few frames at most).
@@ -100,7 +100,7 @@ TEST_F(LevelLoadingTest, GotoMainSceneLeavesTheLevelWithoutLoadingAndDeletesItsO
     Settle();
     GameObject::Create("LevelObject");
     int backs = 0;
-    KeshManager::On_BackMainHandle.Add(Delegate<void()>(this, "back", [&] { ++backs; }));
+    KeshManager::On_BackMainHandle().Add(Delegate<void()>(this, "back", [&] { ++backs; }));
     journal.clear();
     root->GotoMainScene();
     Step();

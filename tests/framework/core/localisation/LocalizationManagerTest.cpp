@@ -42,7 +42,6 @@ class LocalizationManagerTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LocalizationManager::Internal_Reset();
         const char* saved = std::getenv("LC_ALL");
         savedLocale = saved ? std::optional<std::string>(saved) : std::nullopt;
         SetDevice("en_GB.UTF-8");
@@ -52,7 +51,6 @@ protected:
         WriteContent("Resources/Config/text_fr.csv", "id,text,note\ngreet,Bonjour,\n");
     }
     void TearDown() override {
-        LocalizationManager::Internal_Reset();
         if (savedLocale)
             setenv("LC_ALL", savedLocale->c_str(), 1);
         else
@@ -61,7 +59,7 @@ protected:
     }
     static void SetDevice(const char* locale) { setenv("LC_ALL", locale, 1); }
     void CountChanges() {
-        LocalizationManager::On_LanguageChanged.Add(LocalizationManager::LanguageChangedHandle(this, "count", [this] { ++changes; }));
+        LocalizationManager::On_LanguageChanged().Add(LocalizationManager::LanguageChangedHandle(this, "count", [this] { ++changes; }));
     }
     KeyLabel* MakeLabel(const std::string& key) {
         GameObject* go = GameObject::Create("label");
@@ -93,7 +91,7 @@ TEST_F(LocalizationManagerTest, DefaultLanguageFollowsDeviceThenPreferredThenFir
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
-        LocalizationManager::Internal_Reset();
+        Restart();
         WriteContent("Resources/Config/language.csv", c.languages);
         EngineAccess::Clear<Resources>();
         SetDevice(c.device);
@@ -238,17 +236,7 @@ TEST_F(LocalizationManagerTest, DestroyedTargetStopsListening) {
     EXPECT_EQ(changes, 1);  // only the counter is left and nothing touched the dead label
 }
 
-class LanguageCfgTest : public test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Singleton<LanguageCfg>::Internal_Reset();
-    }
-    void TearDown() override {
-        Singleton<LanguageCfg>::Internal_Reset();
-        EngineTest::TearDown();
-    }
-};
+class LanguageCfgTest : public test::EngineTest {};
 
 TEST_F(LanguageCfgTest, NumbersAndBadNamesInTheIdColumn) {
     WriteContent("Resources/Config/language.csv",

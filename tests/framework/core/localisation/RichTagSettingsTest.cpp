@@ -48,13 +48,11 @@ class RichTagSettingsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LocalizationManager::Internal_Reset();
         WriteContent("Resources/Config/language.csv", "id,file,displayName\nEnglish,text_en,English\n");
         WriteContent("Resources/Config/text_en.csv", "id,text,note\nhero_name,Mira,\n");
         LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
     }
     void TearDown() override {
-        LocalizationManager::Internal_Reset();
         EngineTest::TearDown();
     }
 };
@@ -163,7 +161,6 @@ TEST_F(RichTagSettingsTest, ReplacementMatchesItsTagIgnoringLeadingSlashAndCase)
 
 TEST_F(RichTagSettingsTest, BundledSettingsConvertTheSampleTexts) {
     UseContent(test::SourceDir() / "content");
-    LocalizationManager::Internal_Reset();
     LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
     ASSERT_NE(RichTagSettings::Instance(), nullptr);
     EXPECT_EQ(RichTagManager::CovertText(LocalizationManager::GetLocalization("greeting").value_or("")), "Welcome back, Mira.");

@@ -26,7 +26,7 @@ protected:
         for (const char* id : {"ann", "bob", "cy"}) ends.push_back(hub->Connect(id, std::string(id) + " name"));
     }
     void TearDown() override {
-        KeshNetWorking::Instance().Internal_Reset();
+        KeshNetWorking::Instance().Exit();
         NetEventCenter::RemoveAllEvent();
         ends.clear();
         EngineTest::TearDown();

@@ -23,7 +23,6 @@ protected:
         KeshNetWorking::Instance().Enter(self);
     }
     void TearDown() override {
-        KeshNetWorking::Instance().Internal_Reset();
         NetEventCenter::RemoveAllEvent();
         EngineTest::TearDown();
     }

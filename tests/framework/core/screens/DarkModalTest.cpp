@@ -22,9 +22,9 @@ protected:
         WriteWindow("A");
         WriteWindow("B", R"({"modalAlpha": 0.6, "sceneBlurEffect": {"useBlurEffect": true, "showDuration": 0.4}})");
         WriteWindow("N", R"({"modal": false})");
-        ScreenHost::On_ShowSceneBlurHandle.Add(Delegate<void(SceneBlurData)>(
+        ScreenHost::On_ShowSceneBlurHandle().Add(Delegate<void(SceneBlurData)>(
             this, "blur", [this](SceneBlurData d) { blurs.push_back("show " + std::to_string(d.showDuration).substr(0, 3)); }));
-        ScreenHost::On_CloseSceneBlurHandle.Add(Delegate<void()>(this, "unblur", [this] { blurs.push_back("close"); }));
+        ScreenHost::On_CloseSceneBlurHandle().Add(Delegate<void()>(this, "unblur", [this] { blurs.push_back("close"); }));
         MakeHost();
     }
 

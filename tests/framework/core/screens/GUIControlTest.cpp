@@ -329,7 +329,6 @@ TEST_F(GUIControlTest, BackKeyClosesTheCurrentWindowElseBacksOutOfTheView) {
         EXPECT_EQ(ListText(), c.list);
         EXPECT_EQ(Hooks(), c.hooks);
     }
-    GameInputGate::Internal_Reset();
 }
 
 TEST_F(GUIControlTest, RegistrationLogsNoneAndDuplicatesAndResolvesResourceNames) {

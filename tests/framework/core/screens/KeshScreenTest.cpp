@@ -108,8 +108,8 @@ TEST_F(KeshScreenTest, HooksThatCloseOrDestroyTheScreenEndTheRequestCleanly) {
     window->showMotion = MotionRef(show);
     // A listener that closes the window while it begins to show, and again while it closes.
     int closes = 0;
-    KeshScreen::On_ShowingHandle.Add(KeshScreen::ScreenHandle(this, "close", [&](KeshScreen* s) { s->CloseScreen(); }));
-    KeshScreen::On_ClosingHandle.Add(KeshScreen::ScreenHandle(this, "again", [&](KeshScreen* s) {
+    KeshScreen::On_ShowingHandle().Add(KeshScreen::ScreenHandle(this, "close", [&](KeshScreen* s) { s->CloseScreen(); }));
+    KeshScreen::On_ClosingHandle().Add(KeshScreen::ScreenHandle(this, "again", [&](KeshScreen* s) {
         ++closes;
         s->CloseScreen();
     }));
@@ -117,8 +117,8 @@ TEST_F(KeshScreenTest, HooksThatCloseOrDestroyTheScreenEndTheRequestCleanly) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(StateOf(*window), (State{false, false, true}));
     EXPECT_TRUE(show->plays.empty()) << "a show closed by its own event plays nothing";
-    KeshScreen::On_ShowingHandle.Clear();
-    KeshScreen::On_ClosingHandle.Clear();
+    KeshScreen::On_ShowingHandle().Clear();
+    KeshScreen::On_ClosingHandle().Clear();
 
     // Destroyed while its show motion still plays: the motion's end reaches no freed screen.
     window->ShowScreen();

@@ -53,9 +53,6 @@ void ScreenTest::SetUp() {
 
 void ScreenTest::TearDown() {
     Journal().clear();
-    // Static events that outlive an engine run.
-    KeshManager::Internal_Reset();
-    GameInputGate::Internal_Reset();
     EngineTest::TearDown();
 }
 
@@ -87,10 +84,10 @@ void ScreenTest::JournalEvents() {
     auto note = [](const char* what) {
         return [what](KeshScreen* s) { Journal().push_back(std::string("event ") + what + " " + s->screenName); };
     };
-    KeshScreen::On_ShowingHandle.Add(KeshScreen::ScreenHandle(owner, "showing", note("showing")));
-    KeshScreen::On_ShowedHandle.Add(KeshScreen::ScreenHandle(owner, "showed", note("showed")));
-    KeshScreen::On_ClosingHandle.Add(KeshScreen::ScreenHandle(owner, "closing", note("closing")));
-    KeshScreen::On_ClosedHandle.Add(KeshScreen::ScreenHandle(owner, "closed", note("closed")));
+    KeshScreen::On_ShowingHandle().Add(KeshScreen::ScreenHandle(owner, "showing", note("showing")));
+    KeshScreen::On_ShowedHandle().Add(KeshScreen::ScreenHandle(owner, "showed", note("showed")));
+    KeshScreen::On_ClosingHandle().Add(KeshScreen::ScreenHandle(owner, "closing", note("closing")));
+    KeshScreen::On_ClosedHandle().Add(KeshScreen::ScreenHandle(owner, "closed", note("closed")));
     GUIControl::On_WindowChangeHandle().Add(Delegate<void()>(owner, "windows", [] {
         Journal().push_back("windows " + Joined(GUIControl::CurrentWindowList()) + " current " + GUIControl::CurrentWindowName());
     }));

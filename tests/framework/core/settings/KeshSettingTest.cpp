@@ -15,12 +15,8 @@ class KeshSettingTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        KeshSetting::Internal_Reset();
-        KeshUISetting::Internal_Reset();
     }
     void TearDown() override {
-        KeshSetting::Internal_Reset();
-        KeshUISetting::Internal_Reset();
         Application::runInBackground = true;
         Application::sleepTimeout = Application::SystemSleepSetting;
         EngineTest::TearDown();

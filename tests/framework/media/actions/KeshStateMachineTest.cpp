@@ -138,9 +138,9 @@ TEST_F(KeshStateMachineTest, StateOnAnInactiveObjectBecomesCurrentWithoutBeingEn
 
 TEST_F(KeshStateMachineTest, LogSwitchNamesTheNewState) {
     Step(1);
-    Keshgame::LogUtil::LogStateMechine = true;
+    Keshgame::LogUtil::LogStateMechine() = true;
     machine->ChangeState(1);
-    Keshgame::LogUtil::LogStateMechine = false;
+    Keshgame::LogUtil::LogStateMechine() = false;
     machine->ChangeState(2);
     EXPECT_EQ(log.Count("改变状态："), 1);
     EXPECT_TRUE(log.Contains("Machine改变状态：Walk"));

@@ -19,7 +19,6 @@ protected:
     // Player volumes start at their defaults (1) from a fresh settings store.
     void SetUp() override {
         EngineTest::SetUp();
-        Keshgame::SaveDataManager::Internal_Reset();
         Keshgame::SerializeManager::CleanCache();
     }
     // Mono 16-bit PCM at 4000 Hz, `seconds` long, every sample at `level`.

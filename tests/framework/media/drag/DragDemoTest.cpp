@@ -44,7 +44,7 @@ TEST_F(DragDemoTest, TheMouseMovesOneSquareAndOnlyACopyOfTheOther) {
     // The drag begins at the first move (where it kept its offset) and follows the other three.
     EXPECT_NEAR(At(blue).x, start.x + 150, 1);
     EXPECT_NEAR(At(blue).y, start.y + 75, 1);
-    EXPECT_FALSE(KeshDragInput::currentDrag);
+    EXPECT_FALSE(KeshDragInput::currentDrag());
 
     Vector2 orangeStart = At(orange);
     Drag(orangeStart, orangeStart + Vector2(-100, -150));

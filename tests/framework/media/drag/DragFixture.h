@@ -14,7 +14,7 @@ class DragTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        KeshDragInput::currentDrag = nullptr;
+        KeshDragInput::currentDrag() = nullptr;
         GameInputGate::SetControllable([this] { return controllable; });
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override {
         GameInputGate::SetControllable(nullptr);
-        KeshDragInput::currentDrag = nullptr;
+        KeshDragInput::currentDrag() = nullptr;
         EngineTest::TearDown();
     }
 

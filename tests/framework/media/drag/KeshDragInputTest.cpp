@@ -52,12 +52,12 @@ TEST_F(KeshDragInputTest, HooksReceiveScreenPixelsAndTheSlotNamesTheDraggedObjec
     RecordingDrag* a = Make("A");
     Begin(a->gameObject(), 3, {10, 20}, InputButton::Right);  // any button starts a drag
     EXPECT_EQ(a->dragFingerId, 3);
-    EXPECT_EQ(KeshDragInput::currentDrag.get(), a->gameObject());
+    EXPECT_EQ(KeshDragInput::currentDrag().get(), a->gameObject());
     Move(a->gameObject(), 3, {15, 22}, {5, 2});
     End(a->gameObject(), 3, {15, 22});
     EXPECT_EQ(journal, (Names{"A begin 10,20 10,20", "A move 15,22 5,2", "A end 15,22"}));
     EXPECT_EQ(a->dragFingerId, KeshDragInput::NoFinger);
-    EXPECT_FALSE(KeshDragInput::currentDrag);
+    EXPECT_FALSE(KeshDragInput::currentDrag());
 }
 
 TEST_F(KeshDragInputTest, OnlyOneSingleDragRunsAtATime) {
@@ -84,13 +84,13 @@ TEST_F(KeshDragInputTest, MultiDragIgnoresTheSlotButTakesOneFingerAndStillBlocks
     Begin(m->gameObject(), 2, {1, 1});  // beside a single drag
     Begin(m->gameObject(), 3, {2, 2});  // a second finger on itself is refused
     End(single->gameObject(), 1, {0, 0});
-    EXPECT_EQ(KeshDragInput::currentDrag.get(), m->gameObject());
+    EXPECT_EQ(KeshDragInput::currentDrag().get(), m->gameObject());
     Begin(single->gameObject(), 5, {3, 3});  // M holds the slot now
     Begin(n->gameObject(), 6, {4, 4});
     End(m->gameObject(), 2, {1, 1});  // the slot names N: M leaves it alone
-    EXPECT_EQ(KeshDragInput::currentDrag.get(), n->gameObject());
+    EXPECT_EQ(KeshDragInput::currentDrag().get(), n->gameObject());
     End(n->gameObject(), 6, {4, 4});
-    EXPECT_FALSE(KeshDragInput::currentDrag);
+    EXPECT_FALSE(KeshDragInput::currentDrag());
     EXPECT_EQ(journal, (Names{"S begin 0,0 0,0", "M begin 1,1 1,1", "S end 0,0", "N begin 4,4 4,4", "M end 1,1", "N end 4,4"}));
 }
 
@@ -99,7 +99,7 @@ TEST_F(KeshDragInputTest, TheGameGateRefusesBeginsAndHoldsMovesAndEndsUntilItReo
     controllable = false;
     Begin(a->gameObject(), 1, {0, 0});
     EXPECT_TRUE(journal.empty());
-    EXPECT_FALSE(KeshDragInput::currentDrag);
+    EXPECT_FALSE(KeshDragInput::currentDrag());
 
     controllable = true;
     Begin(a->gameObject(), 1, {0, 0});
@@ -107,7 +107,7 @@ TEST_F(KeshDragInputTest, TheGameGateRefusesBeginsAndHoldsMovesAndEndsUntilItReo
     Move(a->gameObject(), 1, {1, 1});
     End(a->gameObject(), 1, {1, 1});  // stays open: finger and slot kept
     EXPECT_EQ(a->dragFingerId, 1);
-    EXPECT_EQ(KeshDragInput::currentDrag.get(), a->gameObject());
+    EXPECT_EQ(KeshDragInput::currentDrag().get(), a->gameObject());
     controllable = true;
     Move(a->gameObject(), 1, {2, 2});
     End(a->gameObject(), 1, {3, 3});
@@ -144,7 +144,7 @@ TEST_F(KeshDragInputTest, DisablingMidDragEndsAtTheOriginAndFreesTheSlotEvenWhen
     controllable = false;
     a->SetEnabled(false);
     controllable = true;
-    EXPECT_FALSE(KeshDragInput::currentDrag);
+    EXPECT_FALSE(KeshDragInput::currentDrag());
     Begin(b->gameObject(), 2, {7, 7});
     a->SetEnabled(true);
     b->SetEnabled(false);
@@ -155,8 +155,8 @@ TEST_F(KeshDragInputTest, DisablingMidDragEndsAtTheOriginAndFreesTheSlotEvenWhen
 
 TEST_F(KeshDragInputTest, ADestroyedHolderFreesTheSlot) {
     RecordingDrag* b = Make("B");
-    KeshDragInput::currentDrag = GameObject::Create("Gone");
-    DestroyImmediate(KeshDragInput::currentDrag.get());
+    KeshDragInput::currentDrag() = GameObject::Create("Gone");
+    DestroyImmediate(KeshDragInput::currentDrag().get());
     Begin(b->gameObject(), 2, {1, 1});
     EXPECT_EQ(journal, (Names{"B begin 1,1 1,1"}));
 }

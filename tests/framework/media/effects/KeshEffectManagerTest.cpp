@@ -35,7 +35,6 @@ using effects_test::ManualEffect;
 class KeshEffectManagerTest : public test::TweenTest {
 protected:
     void TearDown() override {
-        KeshEffectManager::Internal_Reset();
         TweenTest::TearDown();
     }
     ManualEffect* Manual(const char* name) {

@@ -34,10 +34,10 @@ class KeshNavigationItemTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        KeshNavigationControl::OnNavigationChanged.Add(Delegate<void()>(this, "static", [this] { journal.push_back("static"); }));
+        KeshNavigationControl::OnNavigationChanged().Add(Delegate<void()>(this, "static", [this] { journal.push_back("static"); }));
     }
     void TearDown() override {
-        KeshNavigationControl::OnNavigationChanged.Clear();
+        KeshNavigationControl::OnNavigationChanged().Clear();
         EngineTest::TearDown();
     }
     NotingItem* Item(const char* name, Vector3 position, Constraint constraint = Constraint::None, int group = 0) {
@@ -68,7 +68,7 @@ TEST_F(KeshNavigationItemTest, AutomaticMovesPickTheCheapestItemWithinTheDirecti
     EXPECT_EQ(diagonal->GetLeft(), origin);  // down-left at exactly 45 degrees; (1, 0) lies outside the cone
     EXPECT_EQ(diagonal->GetDown(), right);
     EXPECT_EQ(origin->GetLeft(), nullptr);
-    EXPECT_EQ(KeshNavigationItem::tempList.size, 0);
+    EXPECT_EQ(KeshNavigationItem::tempList().size, 0);
 
     // A rotated item searches in its own directions: turned 90 degrees, its right is world up.
     origin->transform()->SetRotation(Quaternion::Euler(0, 0, 90));
@@ -144,14 +144,14 @@ TEST_F(KeshNavigationItemTest, DisablingOrDestroyingTheHoveredItemLeavesNoHover)
     a->SetEnabled(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"static"}));  // not its own event or hook
     EXPECT_EQ(KeshNavigationControl::CurrentHoverItem(), nullptr);
-    EXPECT_FALSE(KeshNavigationItem::list.Contains(Ptr<KeshNavigationItem>(a)));
+    EXPECT_FALSE(KeshNavigationItem::list().Contains(Ptr<KeshNavigationItem>(a)));
     EXPECT_EQ(b->GetLeft(), nullptr);
 
     // Enabled again it is listed last and its look refreshes.
     journal.clear();
     a->SetEnabled(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"A refresh off"}));
-    EXPECT_EQ(KeshNavigationItem::list[KeshNavigationItem::list.size - 1], a);
+    EXPECT_EQ(KeshNavigationItem::list()[KeshNavigationItem::list().size - 1], a);
 
     b->HoverThis();
     DestroyImmediate(b->gameObject());

@@ -23,7 +23,6 @@ class FontTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LocalizationManager::Internal_Reset();
         const char* saved = std::getenv("LC_ALL");
         savedLocale = saved ? std::optional<std::string>(saved) : std::nullopt;
         setenv("LC_ALL", "en_GB.UTF-8", 1);
@@ -35,7 +34,6 @@ protected:
         for (auto& font : fonts) font = std::make_unique<Font>();
     }
     void TearDown() override {
-        LocalizationManager::Internal_Reset();
         if (savedLocale)
             setenv("LC_ALL", savedLocale->c_str(), 1);
         else
@@ -273,7 +271,7 @@ TEST_F(LabelTest, UiTextMeshLabelsAreServedToo) {
 TEST_F(LabelTest, RichTagsAreConvertedOnlyWhenAsked) {
     WriteContent("Resources/RichTagSettings.json", R"({"type": "RichTagSettings", "fields": {"richTagDatas": [
         {"$type": "RichTagData", "matchTag": "who", "replaceData": {"$type": "LocalizeReplaceData", "localizeId": "bye"}}]}})");
-    RichTagSettings::instance = {};
+    RichTagSettings::instance() = {};
     WriteContent("Resources/Config/text_en.csv", "id,text,note\ngreet,Hello <who>,\nbye,Bye,\n");
     Start(LanguageId::English);
     LocalizationLabel* plain = MakeLabel<Text>("greet");
@@ -286,7 +284,7 @@ TEST_F(LabelTest, RichTagsAreConvertedOnlyWhenAsked) {
     rich->useRichTag = true;
     go->SetActive(true);
     EXPECT_EQ(rich->CurrentText(), "Hello Bye");
-    RichTagSettings::instance = {};
+    RichTagSettings::instance() = {};
 }
 
 TEST_F(LabelTest, LabelWithoutTextComponentDoesNothing) {

@@ -38,10 +38,10 @@ using nodes_test::CountingTrigger;
 class TriggerKindsTest : public test::EngineTest {
 protected:
     void TearDown() override {
-        GotoLevelTrigger::lightToDark = nullptr;
-        GotoLevelTrigger::gotoLevel = nullptr;
-        TriggerOnAwake::isFrameworkReady = nullptr;
-        LevelControlModule::instance = nullptr;
+        GotoLevelTrigger::lightToDark() = nullptr;
+        GotoLevelTrigger::gotoLevel() = nullptr;
+        TriggerOnAwake::isFrameworkReady() = nullptr;
+        LevelControlModule::instance() = nullptr;
         test::EngineTest::TearDown();
     }
     // `count` counting triggers, and the same as a trigger list (with an unset entry at the end).
@@ -145,7 +145,7 @@ TEST_F(TriggerKindsTest, TriggerFromLevelPicksItsListByTheLevelCameFrom) {
         EXPECT_EQ(after[0]->ons, c.after ? 1 : 0) << c.fromLevel << "/" << c.lastLevel;
     }
 
-    LevelControlModule::instance = nullptr;  // no module: nothing starts
+    LevelControlModule::instance() = nullptr;  // no module: nothing starts
     auto* starter = Make<TriggerFromLevel>("Starter");
     auto before = Lamps(1, starter->beforeTriggers);
     Step();
@@ -174,7 +174,7 @@ TEST_F(TriggerKindsTest, StartersTurnTheirTriggersOn) {
     Step();
     EXPECT_EQ(startLamps[0]->ons, 1);
 
-    TriggerOnAwake::isFrameworkReady = [] { return false; };
+    TriggerOnAwake::isFrameworkReady() = [] { return false; };
     auto* waiting = GameObject::Create("Waiting");
     waiting->SetActive(false);
     auto* notReady = waiting->AddComponent<TriggerOnAwake>();
@@ -306,11 +306,11 @@ TEST_F(TriggerKindsTest, ChangeParentKeepsWorldOrLocalPlacement) {
 TEST_F(TriggerKindsTest, GotoLevelFadesTurnsItselfOffThenChangesLevel) {
     std::vector<std::string> journal;
     std::function<void()> pendingFade;
-    GotoLevelTrigger::lightToDark = [&](float seconds, std::function<void()> done) {
+    GotoLevelTrigger::lightToDark() = [&](float seconds, std::function<void()> done) {
         journal.push_back("fade " + std::to_string(seconds).substr(0, 4));
         pendingFade = std::move(done);
     };
-    GotoLevelTrigger::gotoLevel = [&](const std::string& level) { journal.push_back("goto " + level); };
+    GotoLevelTrigger::gotoLevel() = [&](const std::string& level) { journal.push_back("goto " + level); };
 
     auto* trigger = Make<GotoLevelTrigger>();
     trigger->level = "Level1910";
@@ -330,11 +330,11 @@ TEST_F(TriggerKindsTest, GotoLevelFadesTurnsItselfOffThenChangesLevel) {
 
 TEST_F(TriggerKindsTest, GotoLevelWithoutALevelLogsAndLeavesTheScreenAlone) {
     std::vector<std::string> journal;
-    GotoLevelTrigger::lightToDark = [&](float, std::function<void()> done) {
+    GotoLevelTrigger::lightToDark() = [&](float, std::function<void()> done) {
         journal.push_back("fade");
         done();
     };
-    GotoLevelTrigger::gotoLevel = [&](const std::string& level) { journal.push_back("goto " + level); };
+    GotoLevelTrigger::gotoLevel() = [&](const std::string& level) { journal.push_back("goto " + level); };
     for (bool useEffect : {true, false}) {
         auto* trigger = Make<GotoLevelTrigger>();
         trigger->useEffect = useEffect;

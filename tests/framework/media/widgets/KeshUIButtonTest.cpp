@@ -128,13 +128,13 @@ TEST_F(ButtonTest, ClickInsideAClickCallbackIsIgnored) {
     Count(b->onClick, bClicks);
     a->onClick.AddListener(Delegate<void()>(&aClicks, "nested", [&] {
         ++aClicks;
-        EXPECT_EQ(BaseKeshUIButton::current.get(), a);
+        EXPECT_EQ(BaseKeshUIButton::current().get(), a);
         Send(b->gameObject(), &IPointerClickHandler::OnPointerClick);
     }));
     Send(a->gameObject(), &IPointerClickHandler::OnPointerClick);
     EXPECT_EQ(aClicks, 1);
     EXPECT_EQ(bClicks, 0);
-    EXPECT_EQ(BaseKeshUIButton::current.get(), nullptr);
+    EXPECT_EQ(BaseKeshUIButton::current().get(), nullptr);
     Send(b->gameObject(), &IPointerClickHandler::OnPointerClick);
     EXPECT_EQ(bClicks, 1);
 }

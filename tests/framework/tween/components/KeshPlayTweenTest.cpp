@@ -182,7 +182,7 @@ TEST_F(KeshPlayTweenTest, NoPlayerReportsWhileAnotherOneReports) {
     Step(3);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(secondReports, 0);
-    EXPECT_FALSE(KeshPlayTween::current);
+    EXPECT_FALSE(KeshPlayTween::current());
 }
 
 TEST_F(KeshPlayTweenTest, ATweenFinishingAfterItsPlayerWasDestroyedReportsNothing) {

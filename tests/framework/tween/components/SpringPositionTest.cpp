@@ -16,7 +16,7 @@ TEST_F(SpringPositionTest, LandsExactlyOnTheTargetOnceWithinTheLocalThreshold) {
     SpringPosition* spring = SpringPosition::Begin(go, {0, 0, 0}, 10);
     spring->onFinished = SpringPosition::OnFinished(&finished, "count", [&] {
         ++finished;
-        seen = SpringPosition::current.get();
+        seen = SpringPosition::current().get();
     });
     // Stops once the remaining squared distance is at most 0.00001 of the first (10000): 0.1.
     float lastRemaining = 0;
@@ -29,7 +29,7 @@ TEST_F(SpringPositionTest, LandsExactlyOnTheTargetOnceWithinTheLocalThreshold) {
     EXPECT_EQ(go->transform()->localPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(seen, spring);
-    EXPECT_FALSE(SpringPosition::current);
+    EXPECT_FALSE(SpringPosition::current());
     EXPECT_FALSE(spring->enabled());
 }
 

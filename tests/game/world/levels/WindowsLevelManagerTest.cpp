@@ -65,7 +65,6 @@ protected:
         levels().SaveChapter("C1-S1-B");
     }
     void TearDown() override {
-        Singleton<LevelScrollData>::Internal_Reset();
         WorldTest::TearDown();
     }
     static WindowsLevelManager& levels() { return WindowsLevelManager::Instance(); }

@@ -25,7 +25,6 @@ struct Wav : AudioFixture {
 class ObjectActionsTest : public StateMachineTest {
 protected:
     void TearDown() override {
-        Singleton<ObjectSaveManager>::Internal_Reset();
         StateMachineTest::TearDown();
     }
     // A room whose trigger starts on demand: `first` and then the probe Next.

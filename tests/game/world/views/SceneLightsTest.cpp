@@ -17,9 +17,7 @@ class SceneLightsTest : public AreaTest {
 protected:
     void SetUp() override { AreaTest::SetUp(); }
     void TearDown() override {
-        KeshManager::Internal_Reset();
         Light2DManager::Internal_Reset();
-        Singleton<Light2DSaveManager>::Internal_Reset();
         AreaTest::TearDown();
     }
     static Light2D* Light(const std::string& name, Color color, float intensity = 0.5f, GameObject* parent = nullptr) {
