@@ -179,7 +179,8 @@ void MainMenuChapterOption::ContinueGame(int v) {
         if (data && current != first && current != firstBoy) {
             data->gender = Gender::girl;
             data->currentSliderIndexB = 0;
-            data->currentSliderIndexG = v == 0 ? 1 : 0;
+            // A save with no chapter yet (a fresh install) opens at the first year.
+            data->currentSliderIndexG = v == 0 && !current.empty() ? 1 : 0;
             level.SaveChapter(first);
             if (v == 2) {
                 DiarySaveManager::Instance().DeleteDiaryData("1931G_1", Gender::girl);

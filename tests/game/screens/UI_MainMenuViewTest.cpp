@@ -153,6 +153,7 @@ TEST_F(MainMenuTest, ContinueRewritesAChapterThatIsNotTheFirstSceneOfItsChapter)
         bool diaryUnlocked;
     };
     const Case cases[] = {
+        {"chapter 1 never played opens at its first year", 0, nullptr, "C1-S1-G", Gender::girl, 0, 0, false},
         {"chapter 1 at the boy's first scene stays", 0, "C1-S1-B", "C1-S1-B", Gender::boy, 5, 5, false},
         {"chapter 1 elsewhere", 0, "C1-S2-B", "C1-S1-G", Gender::girl, 0, 1, false},
         {"chapter 2 elsewhere", 1, "C2-S2-G", "C2-S1-G", Gender::girl, 0, 0, true},
@@ -167,7 +168,7 @@ TEST_F(MainMenuTest, ContinueRewritesAChapterThatIsNotTheFirstSceneOfItsChapter)
         LeveData* data = WindowsLevelManager::Instance().Data();
         data->gender = Gender::boy;
         data->currentSliderIndexB = data->currentSliderIndexG = 5;
-        WindowsLevelManager::Instance().SaveChapter(c.stored);
+        if (c.stored) WindowsLevelManager::Instance().SaveChapter(c.stored);
         for (const char* id : {"3-193008G-2", "4-1965G-3", "5-1970G-1"}) GameStatusSaveManager::Instance().SetStatus(id, 1, true);
         GameStatusSaveManager::Instance().SetStatus("0-0-1", 0, true);
         DiarySaveManager::Instance().AddDiary("1931G_1", "", Gender::girl, DiaryType::None);
