@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessRoom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registration.h"
 #include "engine/render/Camera.h"
@@ -40,16 +41,7 @@ long PeakKb() {
 
 // Builds the room and draws it; returns the peak resident size.
 long RoomPeak(int sprites) {
-    EngineConfig config;
-    config.headless = true;
-    config.contentDir = "/nonexistent-kesh-bench-content";
-    config.dataDir = "/tmp/kesh-bench-memory";
-    RegisterLinkedTypes();
-    Engine::Init(config);
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>();
+    bench::StartHeadlessRoom("/tmp/kesh-bench-memory");
     std::vector<std::unique_ptr<Texture2D>> textures;
     std::vector<std::unique_ptr<Sprite>> art;
     for (int i = 0; i < 4; ++i) {

@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/HeadlessRoom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registration.h"
 #include "engine/render/Camera.h"
@@ -53,16 +54,7 @@ constexpr float Step = 1.0f / 60.0f;
 class Room {
 public:
     Room(int sprites, int tweens) {
-        EngineConfig config;
-        config.headless = true;
-        config.contentDir = "/nonexistent-kesh-bench-content";
-        config.dataDir = "/tmp/kesh-bench-room";
-        RegisterLinkedTypes();
-        Engine::Init(config);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>();
+        bench::StartHeadlessRoom("/tmp/kesh-bench-room");
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> x(-9, 9), y(-5, 5), c(0.3f, 1);
         for (int i = 0; i < 4; ++i) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessRoom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registration.h"
 #include "engine/core/Scene.h"
@@ -51,16 +52,7 @@ Routine Wander(int& steps) {
 class Engine1 {
 public:
     Engine1() {
-        EngineConfig config;
-        config.headless = true;
-        config.contentDir = "/nonexistent-kesh-bench-content";
-        config.dataDir = "/tmp/kesh-bench-teardown";
-        RegisterLinkedTypes();
-        Engine::Init(config);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>();
+        bench::StartHeadlessRoom("/tmp/kesh-bench-teardown");
         tex = std::make_unique<Texture2D>(8, 8);
         tex->Apply();
         art = Sprite::Create(tex.get(), {0, 0, 8, 8});
