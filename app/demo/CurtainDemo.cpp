@@ -17,7 +17,7 @@ std::string Number(float value) {
 }  // namespace
 
 void CurtainDemo::Start() {
-    FilmCurtain::effectLayer = effectLayer;
+    FilmCurtain::effectLayer() = effectLayer;
     ShowStatus("start");
     StartCoroutine(Run());
 }

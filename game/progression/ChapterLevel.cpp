@@ -111,7 +111,7 @@ void ChapterLevel::OnAwake() {
     if (!KeshManager::Inited()) return;  // opened on its own
     for (const Ptr<LevelPrefabObject>& room : levelData)
         if (room) room->gameObject()->SetActive(false);
-    currentChapterCtl = Ptr<ChapterLevel>(this);
+    Run().currentChapterCtl = Ptr<ChapterLevel>(this);
     auto& levels = WindowsLevelManager::Instance();
     if (Scene* scene = gameObject()->scene()) levels.SaveChapter(ChapterIdOf(scene->name));
     if (LeveData* data = levels.Data(); data && data->gender != gender) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/core/app/ComponentSingleton.h"
 #include "framework/core/levels/LevelObject.h"
 #include "game/world/status/SaveType.h"
@@ -70,8 +71,8 @@ class ChapterLevel : public LevelObject {
 public:
     // The strip distance at or below which a room is fully shown, and at or beyond which a
     // preview leaves it unchanged.
-    static inline float appearDis = 0.2f;
-    static inline float disappearDis = 0.8f;
+    static constexpr float appearDis = 0.2f;
+    static constexpr float disappearDis = 0.8f;
 
     Gender gender = Gender::boy;
     std::vector<Ptr<LevelPrefabObject>> levelData;
@@ -79,7 +80,7 @@ public:
     bool isColorOut = false;
 
     // The chapter scene that woke last (with the framework running); none once it is gone.
-    static ChapterLevel* CurrentChapterCtl() { return currentChapterCtl.get(); }
+    static ChapterLevel* CurrentChapterCtl() { return Run().currentChapterCtl.get(); }
 
     void OnAwake() override;
     // Makes the year current; false when it already was and no preview touched a room.
@@ -96,12 +97,14 @@ public:
     // The preview weight of a room at strip distance `d`; none when the room is left unchanged.
     static std::optional<float> Weight(float d);
 
-    static void Internal_Reset() { currentChapterCtl = nullptr; }
+    struct RunData {
+        Ptr<ChapterLevel> currentChapterCtl;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 private:
     LevelPrefabObject* Room(const std::string& levelName) const;
     bool LevelFrameChange(const Preview& pair);
-    static inline Ptr<ChapterLevel> currentChapterCtl;
 };
 
 // Kept across scene loads: the current year record and the loads of chapter scenes.

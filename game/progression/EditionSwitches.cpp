@@ -69,7 +69,7 @@ void PublishInfoCtrl::ShowInfo() {
         if (self && self->info) SetPlainText(self->info.get(), plate);
     };
     // Called in place: a stand-in's routine may keep referring to the stored callable.
-    StartCoroutine(requestData ? requestData(RequestText(projectName), shown, [] {})
+    StartCoroutine(requestData() ? requestData()(RequestText(projectName), shown, [] {})
                                : PublishInformation::GetRequestData(RequestText(projectName), shown, [] {}));
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/time/Routine.h"
 #include "framework/core/screens/KeshWindow.h"
 
@@ -36,13 +37,18 @@ public:
     Ptr<LabelGraphic> info;
     std::string projectName = "Zerovever";
 
-    // Stands in for the anti-addiction kit's publishing-information query when set.
-    static inline Request requestData;
+    // Stands in for the anti-addiction kit's publishing-information query when set, for the run.
+    static Request& requestData() { return Run().requestData; }
 
     void Start() override { ShowInfo(); }
     void ShowInfo();
     // One flat JSON object of the pair.
     static std::string RequestText(const std::string& projectName);
+
+    struct RunData {
+        Request requestData;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class DemoEndingButton : public MonoBehaviour {

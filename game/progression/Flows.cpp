@@ -70,8 +70,8 @@ void FlowLogin::LoginSuccess() {
     else
         Visitor::Flow().Change<FlowLogo>();
     if (VersionData::Instance().InitAnti()) {
-        if (initAnti)
-            initAnti();
+        if (initAnti())
+            initAnti()();
         else
             AntiAddictionSystem::InitAtLogin();
     }

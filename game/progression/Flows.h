@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "kits/service/Flow.h"
 
 namespace kesh {
@@ -20,7 +21,12 @@ public:
     static void LoginSuccess();
     static void LoginFail(const std::string& reason);
     // The anti-addiction kit's start after login; none starts the kit itself (its settings download).
-    static inline std::function<void()> initAnti;
+    static std::function<void()>& initAnti() { return Run().initAnti; }
+
+    struct RunData {
+        std::function<void()> initAnti;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class FlowLogo : public Flow {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -23,9 +24,9 @@ public:
     int pickPieceLayerMask = Physics2D::AllLayers;
 
     // The component that woke last; none once it is gone.
-    static LogicCenter* Instance() { return _instance.get(); }
+    static LogicCenter* Instance() { return Run()._instance.get(); }
 
-    void OnAwake() override { _instance = Ptr<LogicCenter>(this); }
+    void OnAwake() override { Run()._instance = Ptr<LogicCenter>(this); }
 
     // The T of every collider tagged `tagName` under a box of `size` at `point`, in hit order.
     template <class T>
@@ -51,10 +52,10 @@ public:
         return found;
     }
 
-    static void Internal_Reset() { _instance = nullptr; }
-
-private:
-    static inline Ptr<LogicCenter> _instance;
+    struct RunData {
+        Ptr<LogicCenter> _instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/RunState.h"
 #include "game/progression/SocialManager.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/WorldServices.h"
@@ -13,7 +14,7 @@ namespace {
 
 class GameModeGate : public IGameModeGate {
 public:
-    bool ScrollDraging() const override { return VellicorGameManager::scrollDraging; }
+    bool ScrollDraging() const override { return VellicorGameManager::scrollDraging(); }
     void InStoryModel(std::function<void()> done) override { VellicorGameManager::InStoryModel(std::move(done)); }
     void InPlayModel(std::function<void()> done) override { VellicorGameManager::InPlayModel(std::move(done)); }
 };
@@ -27,5 +28,15 @@ void BindProgressionServices() {
     BindGameModeGate();
     SocialManager::Internal_BindWorld();
 }
+
+namespace {
+// Made at every engine start after the world's and the framework's state: binds the layer's
+// services into them for the run.
+struct ProgressionServicesState {
+    ProgressionServicesState() { BindProgressionServices(); }
+};
+}  // namespace
+
+void RegisterProgressionServicesRun() { RunState::Register<ProgressionServicesState>(); }
 
 }  // namespace kesh

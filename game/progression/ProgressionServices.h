@@ -1,7 +1,8 @@
 #pragma once
 // The services the progression layer offers the world below it: the game mode (its gate over the
-// framework's input paths and its story and play switches) and the achievements. Bound once at
-// start-up by the library's registration; tests that forget the bindings bind them again here.
+// framework's input paths and its story and play switches) and the achievements. Bound at the
+// start of every run by the library's run state; tests that forget the bindings bind them again
+// here.
 
 namespace kesh {
 

@@ -1,9 +1,9 @@
-// Registration of the game_progression library: its types, its run resets and the services it
+// Registration of the game_progression library: its types, its per-run state and the services it
 // binds for the world below it. A type defined with KESH_TYPE in the library is listed here; a test
 // checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "game/progression/AchievementUnlockListener.h"
 #include "game/progression/ChapterLevel.h"
 #include "game/progression/EditionSwitches.h"
@@ -20,6 +20,8 @@
 #include "game/progression/VellicorGameManager.h"
 
 namespace kesh {
+
+void RegisterProgressionServicesRun();
 
 void RegisterGameProgressionTypes() {
     if (!TypeRegistry::Get().BeginLibrary("game_progression")) return;
@@ -50,14 +52,16 @@ void RegisterGameProgressionTypes() {
     RegisterType<kesh::TimeTrackDriver>();
     RegisterType<kesh::TrackPointLauncher>();
     RegisterType<kesh::LogicCenter>();
-    // Prop combination and progress start afresh in every engine run.
-    FrameworkRun::OnEngineStart([] {
-        LogicCenter::Internal_Reset();
-        kesh::SocialManager::Internal_Reset();
-        // The framework's input gates last one run: the game's go in at every start.
-        VellicorGameManager::InstallGates();
-    });
-    BindProgressionServices();
+    // The library's per-run state, made at every engine start in this order; the last binds the
+    // layer's services (the game's input gates among them) for the run.
+    RunState::Register<VellicorGameManager::RunData>();
+    RunState::Register<FlowLogin::RunData>();
+    RunState::Register<ChapterLevel::RunData>();
+    RunState::Register<PublishInfoCtrl::RunData>();
+    RunState::Register<TMPParserModel::RunData>();
+    RunState::Register<LogicCenter::RunData>();
+    RunState::Register<SocialManager::RunData>();
+    RegisterProgressionServicesRun();
 }
 
 }  // namespace kesh

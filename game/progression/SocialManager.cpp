@@ -40,7 +40,7 @@ void BaseSocialPlatform::InitFinishCallBack() {
 // ---- SocialManager ----------------------------------------------------------------------------------
 
 void SocialManager::Init(std::shared_ptr<BaseSocialPlatform> platform, std::function<void()> initFinish) {
-    State& s = S();
+    RunData& s = S();
     s._socialPlatform = std::move(platform);
     s._initFinish = std::move(initFinish);
     if (!s._socialPlatform) {
@@ -51,7 +51,7 @@ void SocialManager::Init(std::shared_ptr<BaseSocialPlatform> platform, std::func
 }
 
 void SocialManager::OnPlatformInitFinish() {
-    State& s = S();
+    RunData& s = S();
     // The platform learns of every unlock made while it was away.
     if (s._socialPlatform)
         for (const auto& row : *AchievementCfg::Instance().ConfigList())
@@ -87,13 +87,13 @@ void SocialManager::ReportAchievementProgress(const std::string& id, float perce
 
 void SocialManager::ShowAchievementProgress(const std::string& id, uint32_t current, uint32_t maximum) {
     if (BaseSocialPlatform* platform = ActivePlatform()) platform->ShowAchievementProgress(id, current, maximum);
-    On_AchievementProgressHandle(id, current, maximum);
+    On_AchievementProgressHandle()(id, current, maximum);
 }
 
 void SocialManager::UnlockAchievement(const std::string& id) {
     SetAchieveProgress(id, 100);
     if (BaseSocialPlatform* platform = ActivePlatform()) platform->UnlockAchievement(id);
-    On_AchievementUnlockHandle(id);
+    On_AchievementUnlockHandle()(id);
 }
 
 void SocialManager::CleanAchievement(const std::string& id) {
@@ -103,7 +103,7 @@ void SocialManager::CleanAchievement(const std::string& id) {
 
 void SocialManager::ResetAllAchievement() {
     for (const auto& row : *AchievementCfg::Instance().ConfigList()) CleanAchievement(row->id);
-    On_AchievementResetHandle();
+    On_AchievementResetHandle()();
 }
 
 namespace {
@@ -117,12 +117,5 @@ public:
 }  // namespace
 
 void SocialManager::Internal_BindWorld() { WorldServices::BindAchievements(std::make_unique<WorldAchievements>()); }
-
-void SocialManager::Internal_Reset() {
-    S() = State{};
-    On_AchievementProgressHandle.Clear();
-    On_AchievementUnlockHandle.Clear();
-    On_AchievementResetHandle.Clear();
-}
 
 }  // namespace kesh

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "framework/tables/CSVConfig.h"
 
 namespace kesh {
@@ -75,9 +76,9 @@ class SocialManager {
 public:
     SocialManager() = delete;
 
-    static inline Event<void(std::string, uint32_t, uint32_t)> On_AchievementProgressHandle;
-    static inline Event<void(std::string)> On_AchievementUnlockHandle;
-    static inline Event<void()> On_AchievementResetHandle;
+    static Event<void(std::string, uint32_t, uint32_t)>& On_AchievementProgressHandle() { return S().On_AchievementProgressHandle; }
+    static Event<void(std::string)>& On_AchievementUnlockHandle() { return S().On_AchievementUnlockHandle; }
+    static Event<void()>& On_AchievementResetHandle() { return S().On_AchievementResetHandle; }
 
     // Installs the adapter and starts it; without one only logs and works on the local store.
     static void Init(std::shared_ptr<BaseSocialPlatform> platform, std::function<void()> initFinish = nullptr);
@@ -100,19 +101,20 @@ public:
 
     // Binds the room's achievement seam (the scene's unlock action) to this manager.
     static void Internal_BindWorld();
-    // A new engine run: no adapter, no callback, no listeners.
-    static void Internal_Reset();
 
-private:
-    struct State {
+    // The run's adapter, callback and listeners; each run starts with none.
+    struct RunData {
         std::shared_ptr<BaseSocialPlatform> _socialPlatform;
         AchievementBridge _achievementBridge;
         std::function<void()> _initFinish;
+        Event<void(std::string, uint32_t, uint32_t)> On_AchievementProgressHandle;
+        Event<void(std::string)> On_AchievementUnlockHandle;
+        Event<void()> On_AchievementResetHandle;
     };
-    static State& S() {
-        static State state;
-        return state;
-    }
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
+private:
+    static RunData& S() { return Run(); }
     static void OnPlatformInitFinish();
 };
 

@@ -35,6 +35,7 @@ std::string TMPRichData::StartRichText(const std::string& value) const {
 std::string TMPRichData::EndRichText() const { return "</" + tmpRichKey + ">"; }
 
 TMPParserModel* TMPParserModel::Instance() {
+    Ptr<TMPParserModel>& instance = Run().instance;
     if (!instance) instance = Resources::Load<TMPParserModel>("RichModel");
     if (!instance) Debug::LogError("项目未设置RichModel");
     return instance.get();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Record.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Resources.h"
 
 namespace kesh {
@@ -46,7 +47,10 @@ public:
     // The first row whose startKey equals the name.
     const TMPRichData* GetCurrentRichData(const std::string& name) const;
 
-    static inline Ptr<TMPParserModel> instance;
+    struct RunData {
+        Ptr<TMPParserModel> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 struct TMPRichTag {

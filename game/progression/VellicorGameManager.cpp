@@ -21,7 +21,7 @@ void MoveCurtain(IGameModeScreens* screens, bool open, std::function<void()> don
 
 void VellicorGameManager::InPlayModel(std::function<void()> callback) {
     IGameModeScreens* screens = WorldServices::ModeScreens();
-    currentGameMode = GameModal::Play;
+    currentGameMode() = GameModal::Play;
     if (screens) screens->DarkModal(false, true);
     if (screens) screens->ScrollRaycasts(true);
     MoveCurtain(screens, false, [callback = std::move(callback)] {
@@ -37,7 +37,7 @@ void VellicorGameManager::InPlayModel(std::function<void()> callback) {
 
 void VellicorGameManager::InStoryModel(std::function<void()> callback) {
     IGameModeScreens* screens = WorldServices::ModeScreens();
-    currentGameMode = GameModal::Story;
+    currentGameMode() = GameModal::Story;
     if (screens) screens->DarkModal(true, false);
     if (screens) screens->ScrollRaycasts(false);
     MoveCurtain(screens, true, std::move(callback));
@@ -50,13 +50,6 @@ void VellicorGameManager::InStoryModel(std::function<void()> callback) {
 void VellicorGameManager::InstallGates() {
     GameInputGate::SetControllable(&VellicorGameManager::Controllable);
     GameInputGate::SetClickableNotUI(&VellicorGameManager::ClickableNotUI);
-}
-
-void VellicorGameManager::Internal_Reset() {
-    currentGameMode = GameModal::Play;
-    miniGameUnlocking = scrollDraging = scrollHorizontalDragable = false;
-    levelFading = propGetWindowShowing = gameViewInitialized = false;
-    WorldServices::BindModeScreens(nullptr);
 }
 
 }  // namespace kesh

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace kesh {
@@ -17,34 +18,44 @@ class VellicorGameManager {
 public:
     VellicorGameManager() = delete;
 
-    static inline GameModal currentGameMode = GameModal::Play;
-    static inline bool miniGameUnlocking = false;
-    static inline bool scrollDraging = false;
-    static inline bool scrollHorizontalDragable = false;
-    static inline bool levelFading = false;
-    static inline bool propGetWindowShowing = false;
-    static inline bool gameViewInitialized = false;
+    // The run's mode and flags; each run starts in free play with every flag down.
+    struct RunData {
+        GameModal currentGameMode = GameModal::Play;
+        bool miniGameUnlocking = false;
+        bool scrollDraging = false;
+        bool scrollHorizontalDragable = false;
+        bool levelFading = false;
+        bool propGetWindowShowing = false;
+        bool gameViewInitialized = false;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
+    static GameModal& currentGameMode() { return Run().currentGameMode; }
+    static bool& miniGameUnlocking() { return Run().miniGameUnlocking; }
+    static bool& scrollDraging() { return Run().scrollDraging; }
+    static bool& scrollHorizontalDragable() { return Run().scrollHorizontalDragable; }
+    static bool& levelFading() { return Run().levelFading; }
+    static bool& propGetWindowShowing() { return Run().propGetWindowShowing; }
+    static bool& gameViewInitialized() { return Run().gameViewInitialized; }
 
     // Play mode and no mini-game unlock playing.
-    static bool Controllable() { return currentGameMode == GameModal::Play && !miniGameUnlocking; }
+    static bool Controllable() { return currentGameMode() == GameModal::Play && !miniGameUnlocking(); }
     // Also no level-strip drag.
-    static bool Clickable() { return Controllable() && !scrollDraging; }
+    static bool Clickable() { return Controllable() && !scrollDraging(); }
     // Also no year fade: scene areas.
-    static bool ClickableNotUI() { return Clickable() && !levelFading; }
+    static bool ClickableNotUI() { return Clickable() && !levelFading(); }
     // The level strip's own scroll, once the game view is up.
-    static bool ScrollDragable() { return Controllable() && gameViewInitialized; }
+    static bool ScrollDragable() { return Controllable() && gameViewInitialized(); }
 
-    static void SetPlay() { currentGameMode = GameModal::Play; }
-    static void SetStory() { currentGameMode = GameModal::Story; }
+    static void SetPlay() { currentGameMode() = GameModal::Play; }
+    static void SetStory() { currentGameMode() = GameModal::Story; }
     // Not idempotent: each call moves the curtain and posts its events again.
     static void InPlayModel(std::function<void()> callback = nullptr);
     static void InStoryModel(std::function<void()> callback = nullptr);
 
-    // Binds the gates to the framework's input paths. Called by the library's service binding.
+    // Binds the gates to the framework's input paths. Called by the library's service binding at
+    // the start of every run.
     static void InstallGates();
-
-    // Tests only: mode and flags back to their start values, the screens unbound.
-    static void Internal_Reset();
 };
 
 }  // namespace kesh

@@ -21,8 +21,8 @@ namespace tw = tweenlib;
 
 void AchievementListener::Init() {
     const Delegate<void(std::string)> handler(&AchievementListener::OnAchievementUnlock);
-    SocialManager::On_AchievementUnlockHandle.Remove(handler);
-    SocialManager::On_AchievementUnlockHandle.Add(handler);
+    SocialManager::On_AchievementUnlockHandle().Remove(handler);
+    SocialManager::On_AchievementUnlockHandle().Add(handler);
 }
 
 void AchievementListener::OnAchievementUnlock(std::string id) {
@@ -69,8 +69,9 @@ void AchievementBar::PlayEffect() {
 
 void AchievementPop::ShowAchievement(std::shared_ptr<const AchievementVO> row) {
     if (!row) return;
+    Ptr<AchievementPop>& instance = Run().instance;
     if (!instance) {
-        Transform* parent = frontLayer.get();
+        Transform* parent = frontLayer().get();
         if (!parent)
             if (KeshManager* root = KeshManager::Current()) parent = root->uiParent.get();
         GameObject* made = GUIControl::LoadInstancePrefab(templatePath, parent);
@@ -89,6 +90,7 @@ void AchievementPop::ShowAchievement(std::shared_ptr<const AchievementVO> row) {
 }
 
 void AchievementPop::DestroyThis() {
+    Ptr<AchievementPop>& instance = Run().instance;
     if (instance) KeshTool::DestroyObject(instance->gameObject());
     instance = nullptr;
 }

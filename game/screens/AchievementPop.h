@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Routine.h"
 #include "framework/core/app/BaseObject.h"
@@ -62,7 +63,7 @@ public:
     static constexpr float comicSeconds = 3.0f;
 
     // The layer the pop-up is made under; the root object's UI layer while unset.
-    static inline Ptr<Transform> frontLayer;
+    static Ptr<Transform>& frontLayer() { return Run().frontLayer; }
 
     Ptr<AchievementBar> _bar;
     // The sound of each banner.
@@ -70,7 +71,7 @@ public:
 
     // Queues the row, making the pop-up first when there is none.
     static void ShowAchievement(std::shared_ptr<const AchievementVO> row);
-    static AchievementPop* Instance() { return instance.get(); }
+    static AchievementPop* Instance() { return Run().instance.get(); }
     static void DestroyThis();
 
     void Init();
@@ -87,11 +88,16 @@ public:
     size_t Queued() const { return _queue.size(); }
     bool Busy() const { return _busy; }
 
+    struct RunData {
+        Ptr<Transform> frontLayer;
+        Ptr<AchievementPop> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
 private:
     Routine TryPopUpRoutine();
     Routine ShowAchievement(std::string key);
 
-    static inline Ptr<AchievementPop> instance;
     bool _busy = false;
     bool _initialized = false;
     bool _comicPlaying = false;

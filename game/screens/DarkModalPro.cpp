@@ -7,19 +7,19 @@ namespace kesh {
 
 void DarkModalPro::OnAwake() {
     DarkModal::OnAwake();
-    if (_controller && _controller.get() != this) Debug::LogError("错误的情况, DarkModal已在场上存在");
-    _controller = Ptr<DarkModalPro>(this);
+    if (Run()._controller && Run()._controller.get() != this) Debug::LogError("错误的情况, DarkModal已在场上存在");
+    Run()._controller = Ptr<DarkModalPro>(this);
 }
 
-bool DarkModalPro::CloseEnable() { return _controller && _controller->isEnableModal; }
+bool DarkModalPro::CloseEnable() { return Run()._controller && Run()._controller->isEnableModal; }
 
 void DarkModalPro::CloseEnable(bool value) {
-    if (StroyLock || !_controller) return;
-    _controller->isEnableModal = value;
+    if (StroyLock() || !Run()._controller) return;
+    Run()._controller->isEnableModal = value;
 }
 
 void DarkModalPro::SetStoryLock(bool stroyLock, bool closeEnable) {
-    StroyLock = stroyLock;
+    StroyLock() = stroyLock;
     CloseEnable(closeEnable);
 }
 

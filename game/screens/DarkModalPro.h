@@ -2,6 +2,7 @@
 // DarkModalPro: the game's dark background behind windows. While the story lock is on (story
 // mode) whether a click on it closes its window cannot be changed.
 
+#include "engine/core/RunState.h"
 #include "framework/core/screens/DarkModal.h"
 
 namespace kesh {
@@ -9,8 +10,9 @@ namespace kesh {
 class DarkModalPro : public DarkModal {
     KESH_OBJECT(DarkModalPro, DarkModal)
 public:
-    static DarkModalPro* darkModalController() { return _controller.get(); }
-    static inline bool StroyLock = false;
+    static DarkModalPro* darkModalController() { return Run()._controller.get(); }
+    // Set by the game mode's switch; off at the start of every run.
+    static bool& StroyLock() { return Run().StroyLock; }
 
     // Whether a click on the background reaches its window; false without a dark modal.
     static bool CloseEnable();
@@ -28,8 +30,11 @@ public:
 
     void OnAwake() override;
 
-private:
-    static inline Ptr<DarkModalPro> _controller;
+    struct RunData {
+        Ptr<DarkModalPro> _controller;
+        bool StroyLock = false;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

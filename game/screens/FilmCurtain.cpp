@@ -16,8 +16,8 @@ namespace kesh {
 using KeshGame::Tween::KeshTweenModuleUI;
 
 FilmCurtain* FilmCurtain::instance() {
-    if (_instance) return _instance.get();
-    Transform* parent = effectLayer.get();
+    if (Run()._instance) return Run()._instance.get();
+    Transform* parent = effectLayer().get();
     if (!parent)
         if (KeshManager* root = KeshManager::Current()) parent = root->uiParent.get();
     GameObject* made = GUIControl::LoadInstancePrefab(templatePath, parent);
@@ -28,7 +28,7 @@ FilmCurtain* FilmCurtain::instance() {
         KeshTool::DestroyObject(made);
         return nullptr;
     }
-    _instance = Ptr<FilmCurtain>(curtain);
+    Run()._instance = Ptr<FilmCurtain>(curtain);
     return curtain;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "framework/tween/FinishedCallbackList.h"
 
@@ -23,7 +24,7 @@ public:
 
     static constexpr const char* templatePath = "UI/FilmCurtain";
     // The parent of the instance; the root object's UI parent when unset.
-    static inline Ptr<Transform> effectLayer;
+    static Ptr<Transform>& effectLayer() { return Run().effectLayer; }
 
     // The live instance, made when there is none; null when the template cannot be loaded.
     static FilmCurtain* instance();
@@ -37,9 +38,14 @@ public:
     // Without a curtain `done` runs at once, so the switch never stalls.
     static void Move(bool open, float duration, std::function<void()> done);
 
+    struct RunData {
+        Ptr<Transform> effectLayer;
+        Ptr<FilmCurtain> _instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
 private:
     void Slide(float topFrom, float topTo, float duration, const TweenCallback& del);
-    static inline Ptr<FilmCurtain> _instance;
 };
 
 }  // namespace kesh

@@ -56,7 +56,7 @@ void FingerScrollCtl::OnDragEnd(Vector2) {
 void FingerScrollCtl::VerticalSwipe() {
     if (screenHeight <= 0) return;
     const float ratio = currentDragDelta.y / screenHeight;
-    const bool ready = VellicorGameManager::gameViewInitialized;
+    const bool ready = VellicorGameManager::gameViewInitialized();
     if (ratio >= scrollDragPercentage && ready) onSwipeUp.Invoke();
     if (std::fabs(currentDragDelta.x) < xSwipeDownThreshold && ratio <= -scrollDragPercentage && ready) onSwipeDown.Invoke();
 }

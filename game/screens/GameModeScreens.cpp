@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/RunState.h"
 #include "game/screens/AchievementPop.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
@@ -67,5 +68,15 @@ void BindScreenServices() {
     VellicorKeshManager::Internal_BindWorld();
     SceneTool::Internal_BindWorld();
 }
+
+namespace {
+// Made at every engine start after the lower layers' state: binds the layer's services into them
+// for the run.
+struct ScreenServicesState {
+    ScreenServicesState() { BindScreenServices(); }
+};
+}  // namespace
+
+void RegisterScreenServicesRun() { RunState::Register<ScreenServicesState>(); }
 
 }  // namespace kesh

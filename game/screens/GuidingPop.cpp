@@ -93,13 +93,8 @@ void GuidingBar::SetAnim(const std::string& loop, const std::string& act, const 
 
 // ---- GuidingPop ----------------------------------------------------------------------------------
 
-std::map<std::string, Ptr<GuidingBar>>& GuidingPop::Dic() {
-    static std::map<std::string, Ptr<GuidingBar>> dic;
-    return dic;
-}
-
 void GuidingPop::Show() {
-    if (_instance) return;
+    if (Run()._instance) return;
     KeshManager* root = KeshManager::Current();
     GameObject* made = GUIControl::LoadInstancePrefab(templatePath, root ? root->windowLayer.get() : nullptr);
     if (!made) return;
@@ -109,7 +104,7 @@ void GuidingPop::Show() {
         KeshTool::DestroyObject(made);
         return;
     }
-    _instance = Ptr<GuidingPop>(pop);
+    Run()._instance = Ptr<GuidingPop>(pop);
     pop->Init();
 }
 
@@ -166,7 +161,7 @@ GuidingBar* GuidingPop::CreateBar(const std::string& id, int prefabId, const std
 }
 
 void GuidingPop::Close(const std::string& id) {
-    if (!_instance) return;
+    if (!Run()._instance) return;
     auto& dic = Dic();
     auto found = dic.find(id);
     if (found == dic.end()) return;
@@ -175,23 +170,18 @@ void GuidingPop::Close(const std::string& id) {
 }
 
 void GuidingPop::DestroyThis() {
-    if (!_instance) return;
-    _instance->CleanEvent();
-    KeshTool::DestroyObject(_instance->gameObject());
+    if (!Run()._instance) return;
+    Run()._instance->CleanEvent();
+    KeshTool::DestroyObject(Run()._instance->gameObject());
     Dic().clear();
-    _instance = nullptr;
+    Run()._instance = nullptr;
 }
 
 void GuidingPop::OnDestroyed() {
     CleanEvent();
     // Gone with its scene or layer: its bars went with it.
-    if (_instance.get() == this) Dic().clear();
+    if (Run()._instance.get() == this) Dic().clear();
     BaseObject::OnDestroyed();
-}
-
-void GuidingPop::Internal_Reset() {
-    _instance = nullptr;
-    Dic().clear();
 }
 
 // ---- GuideCtrl -----------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
@@ -62,7 +63,7 @@ class GuidingPop : public BaseObject {
 public:
     static constexpr const char* templatePath = "UI/GuidingPop";
 
-    static GuidingPop* instance() { return _instance.get(); }
+    static GuidingPop* instance() { return Run()._instance.get(); }
     // The live bars by guide id.
     static const std::map<std::string, Ptr<GuidingBar>>& guideDic() { return Dic(); }
 
@@ -81,11 +82,15 @@ public:
 
     void OnDestroyed() override;
 
-    static void Internal_Reset();
+    // The run's pop-up and bars; each run starts with none.
+    struct RunData {
+        Ptr<GuidingPop> _instance;
+        std::map<std::string, Ptr<GuidingBar>> dic;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 private:
-    static std::map<std::string, Ptr<GuidingBar>>& Dic();
-    static inline Ptr<GuidingPop> _instance;
+    static std::map<std::string, Ptr<GuidingBar>>& Dic() { return Run().dic; }
     bool listening = false;
 };
 

@@ -30,14 +30,14 @@ void LevelButton::Init(int defaultIndex, const std::any& data) {
 void LevelButton::LevelChange() {
     ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
     if (!chapter || !chapter->SetLevelToChange(levelRecord ? *levelRecord : levelData)) return;
-    VellicorGameManager::levelFading = true;
+    VellicorGameManager::levelFading() = true;
     WindowsLevelManager::Instance().SaveSliderIndex(Index);
     KeshEventCenter::PostEvent("AuTimeline");
     CancelInvoke("OnFadeEnd");
     Invoke("OnFadeEnd", fadeSeconds);
 }
 
-void LevelButton::OnFadeEnd() { VellicorGameManager::levelFading = false; }
+void LevelButton::OnFadeEnd() { VellicorGameManager::levelFading() = false; }
 
 }  // namespace kesh
 

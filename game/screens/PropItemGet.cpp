@@ -83,7 +83,7 @@ void UI_PropItemShowWindow::OnAwake() {
 
 void UI_PropItemShowWindow::OnDisabled() {
     UI_FormWindow::OnDisabled();
-    VellicorGameManager::propGetWindowShowing = false;
+    VellicorGameManager::propGetWindowShowing() = false;
 }
 
 void UI_PropItemShowWindow::OnShowIng(const ScreenArgs& args) {
@@ -96,7 +96,7 @@ void UI_PropItemShowWindow::OnShowIng(const ScreenArgs& args) {
     SetWindow(_itemType, _itemId);
     busying = true;
     _isClosing = false;
-    VellicorGameManager::propGetWindowShowing = true;
+    VellicorGameManager::propGetWindowShowing() = true;
     Timers::Cancel(this, "Idle");
     Timers::Add(Ptr<Object>(this), "Idle", showBusySeconds);
 }
@@ -182,7 +182,7 @@ Routine UI_PropItemShowWindow::HandOut() {
     if (!id.empty()) PropItemSaveManager::Instance().AddPropItem(id);
     co_await WaitForEndOfFrame{};
     CloseScreen();
-    VellicorGameManager::propGetWindowShowing = false;
+    VellicorGameManager::propGetWindowShowing() = false;
     KeshEventCenter::PostEvent("PropWindowClosed");
 }
 

@@ -157,7 +157,7 @@ void BubbleBar::ActiveBar() {
 // ---- UI_PropItemManager -----------------------------------------------------------------------------
 
 UI_PropItemManager* UI_PropItemManager::Instance() {
-    if (instance) return instance.get();
+    if (Run().instance) return Run().instance.get();
     LogicCenter* center = LogicCenter::Instance();
     if (!center || !center->uiFrontLayer) {
         Debug::LogWarning("UI_PropItemManager: no front UI layer for the prop bar");
@@ -176,7 +176,7 @@ UI_PropItemManager* UI_PropItemManager::Instance() {
         if (bar) Destroy(bar);
         return nullptr;
     }
-    instance = Ptr<UI_PropItemManager>(manager);
+    Run().instance = Ptr<UI_PropItemManager>(manager);
     return manager;
 }
 
@@ -189,8 +189,8 @@ void UI_PropItemManager::Show() {
 }
 
 void UI_PropItemManager::Close() {
-    UI_PropItemManager* bar = instance.get();
-    instance = nullptr;
+    UI_PropItemManager* bar = Run().instance.get();
+    Run().instance = nullptr;
     if (!bar) return;
     bar->UnRegister();
     Destroy(bar->gameObject());
@@ -236,7 +236,7 @@ void UI_PropItemManager::UnRegister() {
 }
 
 void UI_PropItemManager::OnDestroyed() {
-    if (instance.get() == this) instance = nullptr;
+    if (Run().instance.get() == this) Run().instance = nullptr;
     GameEventCenter::RemoveListener(EventId::PropItemGet, EventHandle<std::string>(this, &UI_PropItemManager::OnPropItemGet));
 }
 
@@ -479,7 +479,7 @@ void PropItemDrag::OnBubbleTipClosed() { HideName(); }
 void PropItemDrag::ItemTextFade() { FadeName(0, fadeSeconds); }
 
 void PropItemDrag::OnBeginDrag(PointerEventData& eventData) {
-    if (!VellicorGameManager::Controllable() || VellicorGameManager::propGetWindowShowing) return;
+    if (!VellicorGameManager::Controllable() || VellicorGameManager::propGetWindowShowing()) return;
     DragItem::OnBeginDrag(eventData);
     FadeName(0, 0.05f);
     canTweenFade = false;
@@ -487,7 +487,7 @@ void PropItemDrag::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void PropItemDrag::OnDrag(PointerEventData& eventData) {
-    if (!VellicorGameManager::Controllable() || VellicorGameManager::propGetWindowShowing) return;
+    if (!VellicorGameManager::Controllable() || VellicorGameManager::propGetWindowShowing()) return;
     DragItem::OnDrag(eventData);
     if (UI_PropItemManager* bar = UI_PropItemManager::Current()) bar->isDraging = true;
     if (!_isOut && (transform()->localPosition() - _startPos).Magnitude() >= maxDragDistance) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -91,7 +92,7 @@ public:
     // The bar, made under the front UI layer on first use; none without a front layer.
     static UI_PropItemManager* Instance();
     // The live bar only, made by nobody.
-    static UI_PropItemManager* Current() { return instance.get(); }
+    static UI_PropItemManager* Current() { return Run().instance.get(); }
     // The game view is shown: queued props are granted, the bubbles made, the listeners added.
     static void Show();
     // The game view is gone: listeners off, the bar destroyed.
@@ -113,14 +114,16 @@ public:
     void Update() override;
     void OnDestroyed() override;
 
-    static void Internal_Reset() { instance = nullptr; }
+    struct RunData {
+        Ptr<UI_PropItemManager> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 private:
     // A new bubble for the record of `id`.
     PropItem* NewBubble(const std::string& id);
     Routine CreatePropItemTask(std::string id);
     bool _registered = false;
-    static inline Ptr<UI_PropItemManager> instance;
 };
 
 class PropItem : public BaseObject {

@@ -1,9 +1,9 @@
-// Registration of the game_screens library: its types, its run resets and the services it binds
+// Registration of the game_screens library: its types, its per-run state and the services it binds
 // for the layers below it. A type defined with KESH_TYPE in the library is listed here; a test
 // checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "game/screens/AchievementPop.h"
 #include "game/screens/AlertWindow.h"
 #include "game/screens/AutoFixSize.h"
@@ -50,6 +50,8 @@
 #include "game/screens/UI_StaffWindow.h"
 
 namespace kesh {
+
+void RegisterScreenServicesRun();
 
 void RegisterGameScreensTypes() {
     if (!TypeRegistry::Get().BeginLibrary("game_screens")) return;
@@ -183,10 +185,26 @@ void RegisterGameScreensTypes() {
     RegisterType<kesh::PropItemUseArea>();
     RegisterType<kesh::PropItemGetArea>();
     RegisterType<kesh::UI_PropItemShowWindow>();
-    FrameworkRun::OnEngineStart([] { UI_PropItemManager::Internal_Reset(); });
-    // The tool box's switches start afresh in every engine run.
-    FrameworkRun::OnEngineStart([] { kesh::SceneTool::Internal_Reset(); });
-    BindScreenServices();
+    // The library's per-run state, made at every engine start in this order; the last binds the
+    // layer's services for the run.
+    RunState::Register<HintLayers::RunData>();
+    RunState::Register<UI_HintForm01::RunData>();
+    RunState::Register<UI_HintForm02::RunData>();
+    RunState::Register<BubbleTipPop::RunData>();
+    RunState::Register<GuidingPop::RunData>();
+    RunState::Register<AchievementPop::RunData>();
+    RunState::Register<DarkModalPro::RunData>();
+    RunState::Register<FilmCurtain::RunData>();
+    RunState::Register<UI_PropItemManager::RunData>();
+    RunState::Register<SceneTool::RunData>();
+    RunState::Register<Chapter_Quillane::RunData>();
+    RunState::Register<UI_StoryView::RunData>();
+    RunState::Register<UI_MGameView::RunData>();
+    RunState::Register<UI_Coin::RunData>();
+    RunState::Register<UI_Diary::RunData>();
+    RunState::Register<UI_GameView::RunData>();
+    RunState::Register<UI_Scroll::RunData>();
+    RegisterScreenServicesRun();
 }
 
 }  // namespace kesh

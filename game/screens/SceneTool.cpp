@@ -43,7 +43,7 @@ bool Blank(const std::string& id) { return id.find_first_not_of(" \t\r\n") == st
 }  // namespace
 
 bool SceneTool::IsRunning(const std::string& message) {
-    if (isPlaying) return true;
+    if (isPlaying()) return true;
     Debug::Log(message);
     return false;
 }
@@ -168,34 +168,34 @@ void SceneTool::ChangeCoin() {
 
 void SceneTool::ActiveSceneCanvas() {
     if (!DebugEnabled("ActiveSceneCanvas")) return;
-    if (canvasState) {
+    if (canvasState()) {
         for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-            canvasTemp.emplace_back(canvas->gameObject());
+            canvasTemp().emplace_back(canvas->gameObject());
             canvas->gameObject()->SetActive(false);
         }
         Debug::Log("关闭场景UI");
-        canvasState = false;
+        canvasState() = false;
         return;
     }
-    for (auto it = canvasTemp.rbegin(); it != canvasTemp.rend(); ++it)
+    for (auto it = canvasTemp().rbegin(); it != canvasTemp().rend(); ++it)
         if (*it) (*it)->SetActive(true);
-    canvasTemp.clear();
+    canvasTemp().clear();
     Debug::Log("开启场景UI");
-    canvasState = true;
+    canvasState() = true;
 }
 
 void SceneTool::ChangeCanvasMode() {
     if (!DebugEnabled("ChangeCanvasMode")) return;
-    const bool toCamera = !canvasModeCamera;
+    const bool toCamera = !canvasModeCamera();
     for (Canvas* canvas : FindObjectsOfType<Canvas>(true))
         canvas->renderMode = toCamera ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay;
-    canvasModeCamera = toCamera;
+    canvasModeCamera() = toCamera;
     Debug::Log(toCamera ? "切换UI为屏幕空间-相机" : "切换UI为屏幕空间-覆盖");
 }
 
 void SceneTool::ClearSave() {
     if (!DebugEnabled("ClearSave")) return;
-    if (isPlaying) {
+    if (isPlaying()) {
         Debug::Log("请在未播放时清除存档！");
         return;
     }
@@ -224,13 +224,5 @@ public:
 }  // namespace
 
 void SceneTool::Internal_BindWorld() { WorldServices::BindSceneTool(std::make_unique<WorldSceneTool>()); }
-
-void SceneTool::Internal_Reset() {
-    canvasTemp.clear();
-    canvasState = true;
-    canvasModeCamera = false;
-    focusCanvas = false;
-    isPlaying = true;
-}
 
 }  // namespace kesh

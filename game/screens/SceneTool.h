@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -16,13 +17,23 @@ class SceneTool {
 public:
     SceneTool() = delete;
 
-    static inline std::vector<Ptr<GameObject>> canvasTemp;
-    static inline bool canvasState = true;
-    static inline bool canvasModeCamera = false;
-    static inline bool focusCanvas = false;
-    // Whether the game is playing (the authoring tools call some tools outside play); always true
-    // in a run of the game.
-    static inline bool isPlaying = true;
+    // The run's tool state; each run starts with the canvases shown and the game playing.
+    struct RunData {
+        std::vector<Ptr<GameObject>> canvasTemp;
+        bool canvasState = true;
+        bool canvasModeCamera = false;
+        bool focusCanvas = false;
+        // Whether the game is playing (the authoring tools call some tools outside play); always
+        // true in a run of the game.
+        bool isPlaying = true;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
+    static std::vector<Ptr<GameObject>>& canvasTemp() { return Run().canvasTemp; }
+    static bool& canvasState() { return Run().canvasState; }
+    static bool& canvasModeCamera() { return Run().canvasModeCamera; }
+    static bool& focusCanvas() { return Run().focusCanvas; }
+    static bool& isPlaying() { return Run().isPlaying; }
 
     // True while playing; otherwise logs the message.
     static bool IsRunning(const std::string& message = "播放状态下使用！");
@@ -54,7 +65,6 @@ public:
 
     // Binds the room's year-unlock seam to these tools.
     static void Internal_BindWorld();
-    static void Internal_Reset();
 };
 
 }  // namespace kesh

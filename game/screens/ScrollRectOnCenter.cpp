@@ -110,7 +110,7 @@ void ScrollRectOnCenter::GetCurrentIndex() {
 
 void ScrollRectOnCenter::Update() {
     GetScrollIndex();
-    if (VellicorGameManager::scrollDraging || !CheckCurrentState()) return;
+    if (VellicorGameManager::scrollDraging() || !CheckCurrentState()) return;
     RectTransform* item = ItemRect(toIndex);
     if (!item || !content) return;
     const Vector2 itemCenter = RectInfo(*item).CenterPos();
@@ -161,13 +161,13 @@ void ScrollRectOnCenter::OnDrag(Vector2 delta) {
     }
     currentDragDelta.x += delta.x;
     if (std::fabs(currentDragDelta.x) > dragThreshold || std::fabs(currentDragDelta.y) > dragThreshold)
-        VellicorGameManager::scrollDraging = true;
+        VellicorGameManager::scrollDraging() = true;
     CheckContentPos();
     onDraging.Invoke();
 }
 
 void ScrollRectOnCenter::OnEndDrag() {
-    VellicorGameManager::scrollDraging = false;
+    VellicorGameManager::scrollDraging() = false;
     GetCurrentIndex();
     onDragEnd.Invoke();
 }

@@ -138,8 +138,8 @@ void Chapter_Quillane::OnFirstCardComplete() {
 
 void Chapter_Quillane::StepTaken(const std::string& key) {
     bool deleteData = GlobalInt(key) != 1;
-    if (nextChapter)
-        nextChapter(deleteData);
+    if (nextChapter())
+        nextChapter()(deleteData);
     else
         GameController::Instance().NextChapter(deleteData);
     SetGlobal(key, 1);
@@ -318,7 +318,7 @@ void UI_CurtainCallView::BackMenu() {
 // ---- mini-game view -------------------------------------------------------------------------------
 
 void UI_MGameView::OnStart() {
-    instance = Ptr<UI_MGameView>(this);
+    instance() = Ptr<UI_MGameView>(this);
     if (!viewGroup) viewGroup = Ptr<CanvasGroup>(gameObject()->GetComponent<CanvasGroup>());
 }
 

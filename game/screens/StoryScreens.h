@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/time/Routine.h"
 #include "framework/core/app/BaseObject.h"
 #include "framework/core/screens/KeshScreen.h"
@@ -49,8 +50,8 @@ public:
     // Seconds a card without a skeleton stays before it fades out and completes.
     float stillCardSeconds = 2;
 
-    // Stands in for the chapter-end step (GameController::NextChapter) when set.
-    static inline std::function<void(bool deleteData)> nextChapter;
+    // Stands in for the chapter-end step (GameController::NextChapter) when set, for the run.
+    static std::function<void(bool deleteData)>& nextChapter() { return Run().nextChapter; }
 
     // The plan for a saved chapter id; none for an id outside the table. An empty id is the
     // start of chapter 1 (card 0).
@@ -68,6 +69,11 @@ public:
     void OnFirstCardComplete();
     int PlayingCard() const { return playing; }
 
+    struct RunData {
+        std::function<void(bool deleteData)> nextChapter;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
 private:
     void PlayCard(int n, void (Chapter_Quillane::*complete)());
     void FadeOut();
@@ -82,7 +88,7 @@ private:
 class UI_StoryView : public KeshView {
     KESH_OBJECT(UI_StoryView, KeshView)
 public:
-    static inline Event<void()> On_SkipHandle;
+    static Event<void()>& On_SkipHandle() { return Run().On_SkipHandle; }
     Ptr<GameObject> skipObj;
     Ptr<LabelGraphic> iconLabel;
     float delayClose = 3;
@@ -95,8 +101,13 @@ public:
     void ShowSkipBtn();
     void CloseSkipBtn();
     void ClickSkipBtn();
-    void SkipStory() { On_SkipHandle.Invoke(); }
+    void SkipStory() { On_SkipHandle().Invoke(); }
     void OnTap(int finger, Vector2 position, int count);
+
+    struct RunData {
+        Event<void()> On_SkipHandle;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class UI_EndingWindow : public KeshWindow {
@@ -137,13 +148,18 @@ private:
 class UI_MGameView : public KeshView {
     KESH_OBJECT(UI_MGameView, KeshView)
 public:
-    static inline Ptr<UI_MGameView> instance;
+    static Ptr<UI_MGameView>& instance() { return Run().instance; }
     Ptr<CanvasGroup> viewGroup;
 
     void OnStart() override;
     void OnBackScreenHandle() override { Back(); }
     void Back();
     void CloseGroup();
+
+    struct RunData {
+        Ptr<UI_MGameView> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -41,7 +41,7 @@ std::string UI_Coin::CurrentChapterId() { return KeshSceneManager::ExchangeLevel
 
 void UI_Coin::OnAwake() {
     BaseObject::OnAwake();
-    instance = Ptr<UI_Coin>(this);
+    Run().instance = Ptr<UI_Coin>(this);
     WorldServices::BindCoin(Ptr<Component>(this));
     _spineEntity = std::make_unique<SpineEntity>(target ? static_cast<Component*>(target.get()) : transform());
 }

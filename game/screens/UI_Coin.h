@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/app/BaseObject.h"
 #include "game/world/status/SaveType.h"
@@ -47,7 +48,7 @@ public:
     ~UI_Coin() override;
 
     // The coin that woke last; none once it is gone.
-    static UI_Coin* Instance() { return instance.get(); }
+    static UI_Coin* Instance() { return Run().instance.get(); }
 
     void OnAwake() override;
     void OnStart() override;
@@ -73,7 +74,10 @@ public:
     // The chapter id of the scene that is active: its name without "Level".
     static std::string CurrentChapterId();
 
-    static void Internal_Reset() { instance = nullptr; }
+    struct RunData {
+        Ptr<UI_Coin> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 private:
     // Asks for the chapter scene; on a refusal (an id of no table) every step taken is undone.
@@ -86,7 +90,6 @@ private:
     std::unique_ptr<SpineEntity> _spineEntity;
     Gender _curGender = Gender::boy;
     Gender _nextGender = Gender::boy;
-    static inline Ptr<UI_Coin> instance;
 };
 
 }  // namespace kesh

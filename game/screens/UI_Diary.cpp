@@ -21,7 +21,7 @@ UI_Diary::~UI_Diary() = default;
 
 void UI_Diary::OnAwake() {
     BaseObject::OnAwake();
-    if (!instance) instance = Ptr<UI_Diary>(this);
+    if (!Run().instance) Run().instance = Ptr<UI_Diary>(this);
     _spineEntity = std::make_unique<SpineEntity>(skeleton ? static_cast<Component*>(skeleton.get()) : transform());
     GameEventCenter::AddListener(EventId::DiaryAdd, AddHandle(this));
     AddListener("OnDiaryClosed", EventHandle<Gender>(this, &UI_Diary::OnDiaryWindowClosed));

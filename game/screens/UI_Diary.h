@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "framework/core/app/BaseObject.h"
 #include "game/world/DiaryTipArgs.h"
 #include "game/world/status/SaveType.h"
@@ -32,7 +33,7 @@ public:
     ~UI_Diary() override;
 
     // The first diary button that woke; none once it is gone.
-    static UI_Diary* Instance() { return instance.get(); }
+    static UI_Diary* Instance() { return Run().instance.get(); }
 
     void OnAwake() override;
     void OnStart() override;
@@ -48,7 +49,10 @@ public:
     // The animation on track 0; empty without a skeleton.
     std::string CurrentAnimation() const;
 
-    static void Internal_Reset() { instance = nullptr; }
+    struct RunData {
+        Ptr<UI_Diary> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 private:
     void Play(const std::string& name, bool loop);
@@ -56,7 +60,6 @@ private:
     void PlayThen(const std::string& first, const std::string& then);
 
     std::unique_ptr<SpineEntity> _spineEntity;
-    static inline Ptr<UI_Diary> instance;
 };
 
 class DiaryArea : public MonoBehaviour {

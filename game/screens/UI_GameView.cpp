@@ -23,7 +23,7 @@ void ShowQuitAlert() {
 
 }  // namespace
 
-void UI_GameView::OnAwake() { controller = Ptr<UI_GameView>(this); }
+void UI_GameView::OnAwake() { Run().controller = Ptr<UI_GameView>(this); }
 
 void UI_GameView::OnStart() {
     Invoke("InitData", initDelay);
@@ -33,9 +33,9 @@ void UI_GameView::OnStart() {
 void UI_GameView::OnDestroyed() {
     KeshView::OnDestroyed();
     // The strip's scroll gate opens only under a live game view.
-    if (controller.get() == this) {
-        controller = nullptr;
-        VellicorGameManager::gameViewInitialized = false;
+    if (Run().controller.get() == this) {
+        Run().controller = nullptr;
+        VellicorGameManager::gameViewInitialized() = false;
     }
 }
 
@@ -62,7 +62,7 @@ void UI_GameView::ShowPauseWindow() {
 }
 
 void UI_GameView::InitData() {
-    VellicorGameManager::gameViewInitialized = true;
+    VellicorGameManager::gameViewInitialized() = true;
     AchievementUnlockListener().Check();
 }
 

@@ -3,6 +3,7 @@
 // the level strip and the quit-to-title alert; the game mode opens and closes its group.
 // GameViewHome: the home button's alert, behind the click gate.
 
+#include "engine/core/RunState.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/screens/KeshScreen.h"
 
@@ -13,7 +14,7 @@ class UI_GameView : public KeshView {
 public:
     static constexpr float initDelay = 0.4f;
     // The live game view; none once it is gone.
-    static UI_GameView* gameViewController() { return controller.get(); }
+    static UI_GameView* gameViewController() { return Run().controller.get(); }
 
     bool _initialized = false;
     Ptr<CanvasGroup> viewGroup;
@@ -38,10 +39,11 @@ public:
 
     // Confirming the quit-to-title alert.
     static void QuitToTitle();
-    static void Internal_Reset() { controller = nullptr; }
 
-private:
-    static inline Ptr<UI_GameView> controller;
+    struct RunData {
+        Ptr<UI_GameView> controller;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class GameViewHome : public MonoBehaviour {

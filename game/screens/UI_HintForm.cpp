@@ -69,7 +69,7 @@ float PaddedHeight(float minHeight, float textHeight, float margin) {
 }
 
 Transform* HintLayers::Front() {
-    if (front) return front.get();
+    if (front()) return front().get();
     if (LogicCenter* center = LogicCenter::Instance(); center && center->uiFrontLayer) return center->uiFrontLayer.get();
     KeshManager* root = KeshManager::Current();
     return root ? root->uiParent.get() : nullptr;
@@ -322,19 +322,19 @@ Bar* HintPoolBase::TakeBar(std::vector<Ptr<Bar>>& list, Taken& how) {
 HintBar01* UI_HintForm01::Show(const std::string& key, float x, float y, SideType type) {
     UI_HintForm01* form = GUIControl::SingletonComponent<UI_HintForm01>(templatePath, HintLayers::Front());
     if (!form) return nullptr;
-    _instance = Ptr<UI_HintForm01>(form);
+    Run()._instance = Ptr<UI_HintForm01>(form);
     return form->CreateBar(key, x, y, type);
 }
 
 void UI_HintForm01::Dissipate(const std::string& key) {
-    if (_instance) _instance->HideBar(key);
+    if (Run()._instance) Run()._instance->HideBar(key);
 }
 
 void UI_HintForm01::DestroyThis() {
-    if (!_instance) return;
-    _instance->CleanEvent();
-    KeshTool::DestroyObject(_instance->gameObject());
-    _instance = nullptr;
+    if (!Run()._instance) return;
+    Run()._instance->CleanEvent();
+    KeshTool::DestroyObject(Run()._instance->gameObject());
+    Run()._instance = nullptr;
 }
 
 HintBar01* UI_HintForm01::CreateBar(const std::string& key, float x, float y, SideType type) {
@@ -384,19 +384,19 @@ void UI_HintForm01::HideAllBar(HintBar01* keep) {
 HintBar02* UI_HintForm02::Show(const std::string& key, float x, float y, SideType type) {
     UI_HintForm02* form = GUIControl::SingletonComponent<UI_HintForm02>(templatePath, HintLayers::Front());
     if (!form) return nullptr;
-    _instance = Ptr<UI_HintForm02>(form);
+    Run()._instance = Ptr<UI_HintForm02>(form);
     return form->CreateBar(key, x, y, type);
 }
 
 void UI_HintForm02::Dissipate(const std::string& key) {
-    if (_instance) _instance->HideBar(key);
+    if (Run()._instance) Run()._instance->HideBar(key);
 }
 
 void UI_HintForm02::DestroyThis() {
-    if (!_instance) return;
-    _instance->CleanEvent();
-    KeshTool::DestroyObject(_instance->gameObject());
-    _instance = nullptr;
+    if (!Run()._instance) return;
+    Run()._instance->CleanEvent();
+    KeshTool::DestroyObject(Run()._instance->gameObject());
+    Run()._instance = nullptr;
 }
 
 HintBar02* UI_HintForm02::CreateBar(const std::string& key, float x, float y, SideType type) {
@@ -445,19 +445,19 @@ void UI_HintForm02::HideAllBar() {
 bool BubbleTipPop::Show(const std::string& id, float x, float y, const std::string& skin) {
     BubbleTipPop* pop = GUIControl::SingletonComponent<BubbleTipPop>(templatePath, HintLayers::Front());
     if (!pop) return false;
-    _instance = Ptr<BubbleTipPop>(pop);
+    Run()._instance = Ptr<BubbleTipPop>(pop);
     return pop->CreateBar(id, x, y, skin);
 }
 
 void BubbleTipPop::Dissipate(const std::string& id) {
-    if (_instance) _instance->HideBar(id);
+    if (Run()._instance) Run()._instance->HideBar(id);
 }
 
 void BubbleTipPop::DestroyThis() {
-    if (!_instance) return;
-    _instance->CleanEvent();
-    KeshTool::DestroyObject(_instance->gameObject());
-    _instance = nullptr;
+    if (!Run()._instance) return;
+    Run()._instance->CleanEvent();
+    KeshTool::DestroyObject(Run()._instance->gameObject());
+    Run()._instance = nullptr;
 }
 
 bool BubbleTipPop::CreateBar(const std::string& id, float x, float y, const std::string& skin) {

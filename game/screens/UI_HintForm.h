@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/time/Routine.h"
@@ -32,8 +33,13 @@ enum class SideType { None = 0, LeftUp = 1, LeftBottom = 2, RightUp = 3, RightBo
 
 // Where the hint pools are made: `front` when set, else the root object's UI parent.
 struct HintLayers {
-    static inline Ptr<Transform> front;
+    static Ptr<Transform>& front() { return Run().front; }
     static Transform* Front();
+
+    struct RunData {
+        Ptr<Transform> front;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 // The skeleton skin of a bubble standing on `side`: the corner that carries its pointer, opposite
@@ -158,7 +164,7 @@ class UI_HintForm01 : public HintPoolBase {
     KESH_OBJECT(UI_HintForm01, HintPoolBase)
 public:
     static constexpr const char* templatePath = "UI/HintsUI01";
-    static UI_HintForm01* instance() { return _instance.get(); }
+    static UI_HintForm01* instance() { return Run()._instance.get(); }
 
     std::vector<Ptr<HintBar01>> barLt;
 
@@ -175,17 +181,17 @@ public:
     // Every bar in use with a show tween closes, but `keep`.
     void HideAllBar(HintBar01* keep);
 
-    static void Internal_Reset() { _instance = nullptr; }
-
-private:
-    static inline Ptr<UI_HintForm01> _instance;
+    struct RunData {
+        Ptr<UI_HintForm01> _instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class UI_HintForm02 : public HintPoolBase {
     KESH_OBJECT(UI_HintForm02, HintPoolBase)
 public:
     static constexpr const char* templatePath = "UI/HintsUI02";
-    static UI_HintForm02* instance() { return _instance.get(); }
+    static UI_HintForm02* instance() { return Run()._instance.get(); }
 
     std::vector<Ptr<HintBar02>> barLt;
 
@@ -199,17 +205,17 @@ public:
     void HideBar(const std::string& key);
     void HideAllBar() override;
 
-    static void Internal_Reset() { _instance = nullptr; }
-
-private:
-    static inline Ptr<UI_HintForm02> _instance;
+    struct RunData {
+        Ptr<UI_HintForm02> _instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class BubbleTipPop : public HintPoolBase {
     KESH_OBJECT(BubbleTipPop, HintPoolBase)
 public:
     static constexpr const char* templatePath = "UI/BubbleTipPop";
-    static BubbleTipPop* instance() { return _instance.get(); }
+    static BubbleTipPop* instance() { return Run()._instance.get(); }
 
     std::vector<Ptr<BubbleTipBar>> barLt;
 
@@ -224,10 +230,10 @@ public:
     void HideBar(const std::string& id);
     void HideAllBar() override;
 
-    static void Internal_Reset() { _instance = nullptr; }
-
-private:
-    static inline Ptr<BubbleTipPop> _instance;
+    struct RunData {
+        Ptr<BubbleTipPop> _instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

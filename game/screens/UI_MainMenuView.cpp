@@ -210,7 +210,7 @@ void UI_MainMenuView::OnShowed() {
         if (AntiAddictionSystem* anti = AntiAddictionSystem::Current()) anti->StartSystem();
         player.isAddictionWarning = true;
     }
-    VellicorGameManager::gameViewInitialized = false;
+    VellicorGameManager::gameViewInitialized() = false;
 }
 
 void UI_MainMenuView::ExitGame() {

@@ -55,7 +55,7 @@ Delegate<void(std::string)> LevelHandler(UI_Scroll* strip, const char* key, void
 // ---- start-up ------------------------------------------------------------------------------------
 
 void UI_Scroll::OnAwake() {
-    instance = Ptr<UI_Scroll>(this);
+    Run().instance = Ptr<UI_Scroll>(this);
     WorldServices::BindStrip(Ptr<Component>(this));
     dMgr = &LevelScrollData::Instance();
     ScrollCheckUpdate();
@@ -86,7 +86,7 @@ void UI_Scroll::OnDestroyed() {
         GameEventCenter::RemoveConfigListener(EventId::GameStatusIdChanged, showFilmState, EventHandle<>(this, &UI_Scroll::ScrollShowCall));
     if (scrollCenter) scrollCenter->onDragEnd.Remove(Delegate<void()>(this, &UI_Scroll::ScrollCheckUpdate));
     RemoveAllListener();
-    if (instance.get() == this) instance = nullptr;
+    if (Run().instance.get() == this) Run().instance = nullptr;
 }
 
 void UI_Scroll::InitComponent() {
@@ -235,13 +235,13 @@ void UI_Scroll::UpScroll(float duration) {
     swipeUp = false;
     Invoke("SetScrollHorizontalDrag", horizontalDragDelay);
     PlayUpAudio();
-    VellicorGameManager::scrollDraging = true;
+    VellicorGameManager::scrollDraging() = true;
     PostEvent("ScrollUp");
 }
 
 void UI_Scroll::SetScrollHorizontalDrag() {
-    VellicorGameManager::scrollDraging = false;
-    VellicorGameManager::scrollHorizontalDragable = true;
+    VellicorGameManager::scrollDraging() = false;
+    VellicorGameManager::scrollHorizontalDragable() = true;
 }
 
 void UI_Scroll::DownScroll(float duration) {
@@ -250,7 +250,7 @@ void UI_Scroll::DownScroll(float duration) {
     SetGroupRaycasts(false);
     TweenY(y_top, y0, duration);
     swipeUp = true;
-    VellicorGameManager::scrollHorizontalDragable = false;
+    VellicorGameManager::scrollHorizontalDragable() = false;
     PostEvent("ScrollDown");
 }
 
@@ -264,14 +264,14 @@ void UI_Scroll::DownImmediately() {
     timer = 0;
     SetGroupRaycasts(false);
     swipeUp = true;
-    VellicorGameManager::scrollHorizontalDragable = false;
+    VellicorGameManager::scrollHorizontalDragable() = false;
 }
 
 void UI_Scroll::PostDownEvent() { PostEvent("ScrollDown"); }
 
 void UI_Scroll::Update() {
     if (KeshManager::IsLoading() || scrollDuration < 0) return;
-    if (VellicorGameManager::scrollDraging) {
+    if (VellicorGameManager::scrollDraging()) {
         timer = 0;
         return;
     }

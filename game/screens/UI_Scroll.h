@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/app/BaseObject.h"
 #include "game/world/WorldServices.h"
@@ -28,7 +29,7 @@ public:
     static constexpr float upAudioSeconds = 0.5f;
 
     // The live strip; none once it is gone.
-    static UI_Scroll* Instance() { return instance.get(); }
+    static UI_Scroll* Instance() { return Run().instance.get(); }
 
     LevelScrollData* dMgr = nullptr;
     Ptr<RectTransform> rectTransform;
@@ -96,7 +97,10 @@ public:
     void DownOnOtherWindowOpen();
     void UpOnOtherWindowClose();
 
-    static void Internal_Reset() { instance = nullptr; }
+    struct RunData {
+        Ptr<UI_Scroll> instance;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 private:
     void SetGroupRaycasts(bool value);
@@ -104,7 +108,6 @@ private:
     void FadeButtons(float from, float to);
     // Index of every button equal to its place in the list.
     void Renumber();
-    static inline Ptr<UI_Scroll> instance;
 };
 
 }  // namespace kesh

@@ -1,8 +1,8 @@
-// Registration of the game_world library: its types and its run resets. A type defined with
+// Registration of the game_world library: its types and its per-run state. A type defined with
 // KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/core/app/FrameworkRun.h"
 #include "game/world/status/SaveDataStarter.h"
 #include "game/world/status/StatusParam.h"
 #include "game/world/areas/BaseArea.h"
@@ -85,6 +85,8 @@
 #include "game/world/views/CharacterSortOrder.h"
 #include "game/world/views/SceneLights.h"
 #include "game/world/views/StatusViews.h"
+#include "game/world/WorldServices.h"
+#include "game/world/levels/LevelChangeSeam.h"
 
 namespace kesh {
 
@@ -250,15 +252,15 @@ void RegisterGameWorldTypes() {
     RegisterType<kesh::world::FadeActiveAction>();
     RegisterType<kesh::world::SoundPlayAction>();
     RegisterType<kesh::world::StopBgmAction>();
-    // The areas' switches open again at every engine run.
-    FrameworkRun::OnEngineStart([] {
-        BaseArea::Internal_ResetRun();
-        ClickObjectAreas::Internal_ResetRun();
-        ClickSpinePlayMSingleArea::Internal_ResetRun();
-        ClickSpineMSingleNotSaveArea::Internal_ResetRun();
-    });
-    // The scene lights' registry starts empty in every engine run.
-    FrameworkRun::OnEngineStart([] { kesh::Light2DManager::Internal_Reset(); });
+    // The library's per-run state, made at every engine start in this order.
+    RunState::Register<WorldServices::RunData>();
+    RunState::Register<SaveDataStarter::RunData>();
+    RunState::Register<BaseArea::RunData>();
+    RunState::Register<ClickObjectAreas::RunData>();
+    RunState::Register<ClickSpinePlayMSingleArea::RunData>();
+    RunState::Register<ClickSpineMSingleNotSaveArea::RunData>();
+    RunState::Register<world::LevelChangeSeam::RunData>();
+    RunState::Register<Light2DManager::RunData>();
 }
 
 }  // namespace kesh

@@ -2,9 +2,9 @@
 // WorldServices: the one way code of a lower game layer reaches a higher one. The room's statuses,
 // areas and actions (and the progression's flows and mode switches) ask through these interfaces
 // for the game mode, the window opener, the screens, the coin figure, the level strip, the
-// developer tool box and the achievements. The higher layers bind their classes here at start-up
-// (BindProgressionServices, BindScreenServices); until then every lookup gives none and the caller
-// does nothing. The scene parts (coin figure, level strip) are held as handles and read as none
+// developer tool box and the achievements. The higher layers bind their classes here at the start
+// of every run (BindProgressionServices, BindScreenServices, from their run state); until then
+// every lookup gives none and the caller does nothing. The scene parts (coin figure, level strip) are held as handles and read as none
 // once their object is destroyed.
 
 #include <functional>
@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "game/world/status/SaveType.h"
 #include "game/world/tables/ChapterCfg.h"
@@ -128,11 +129,9 @@ public:
     static void BindCoin(Ptr<Component> coin) { S().coin = std::move(coin); }
     static void BindStrip(Ptr<Component> strip) { S().strip = std::move(strip); }
 
-    // Tests only: forgets every binding.
-    static void Internal_Reset() { S() = {}; }
-
-private:
-    struct Bindings {
+    // The run's bindings: each run starts with none, and the layers above bind theirs as their own
+    // run state is made.
+    struct RunData {
         std::unique_ptr<IGameModeGate> gates;
         std::unique_ptr<IWindowOpener> windows;
         std::unique_ptr<IGameModeScreens> modeScreens;
@@ -142,10 +141,10 @@ private:
         Ptr<Component> coin;
         Ptr<Component> strip;
     };
-    static Bindings& S() {
-        static Bindings bindings;
-        return bindings;
-    }
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
+private:
+    static RunData& S() { return Run(); }
 };
 
 }  // namespace kesh

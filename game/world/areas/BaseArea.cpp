@@ -44,15 +44,15 @@ void BaseArea::Awake() {
 }
 
 void BaseArea::OnPointerDownArea(GameObject*, PointerEventData& e) {
-    if (isAllEnable) OnDownHandle(e);
+    if (isAllEnable()) OnDownHandle(e);
 }
 
 void BaseArea::OnClickArea(GameObject*, PointerEventData& e) {
-    if (isAllEnable) OnClickHandle(e);
+    if (isAllEnable()) OnClickHandle(e);
 }
 
 void BaseArea::OnInArea(GameObject*, PointerEventData& e) {
-    if (isAllEnable) OnInHandle(e);
+    if (isAllEnable()) OnInHandle(e);
 }
 
 void BaseArea::RemoveClickHandler() {
@@ -77,15 +77,15 @@ void ClickObjectAreas::Awake() {
 }
 
 void ClickObjectAreas::OnPointerDownArea(GameObject*, PointerEventData&) {
-    if (isAllEnable) onDownEvent.Invoke();
+    if (isAllEnable()) onDownEvent.Invoke();
 }
 
 void ClickObjectAreas::OnClickArea(GameObject*, PointerEventData&) {
-    if (isAllEnable) onClickEvent.Invoke();
+    if (isAllEnable()) onClickEvent.Invoke();
 }
 
 void ClickObjectAreas::OnInArea(GameObject*, PointerEventData&) {
-    if (isAllEnable) onInEvent.Invoke();
+    if (isAllEnable()) onInEvent.Invoke();
 }
 
 }  // namespace kesh

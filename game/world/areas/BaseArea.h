@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
+#include "engine/core/RunState.h"
 #include "engine/input/EventData.h"
 
 namespace kesh {
@@ -40,8 +41,9 @@ std::string SpineClickKey(const GameObject* go);
 class BaseArea : public MonoBehaviour {
     KESH_OBJECT(BaseArea, MonoBehaviour)
 public:
-    // While false, no area derived from BaseArea answers press down, click or hover in.
-    static inline bool isAllEnable = true;
+    // While false, no area derived from BaseArea answers press down, click or hover in. Open at
+    // the start of every run.
+    static bool& isAllEnable() { return Run().isAllEnable; }
 
     bool isUI = false;
     Ptr<Transform> target;
@@ -61,7 +63,10 @@ public:
     void OnClickArea(GameObject* go, PointerEventData& e);
     void OnInArea(GameObject* go, PointerEventData& e);
 
-    static void Internal_ResetRun() { isAllEnable = true; }
+    struct RunData {
+        bool isAllEnable = true;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 protected:
     // Takes the click handler off the listener of `objectArea` for good; press down and hover in
@@ -86,7 +91,7 @@ class ClickObjectAreas : public MonoBehaviour {
     KESH_OBJECT(ClickObjectAreas, MonoBehaviour)
 public:
     // Its own switch, apart from the one of BaseArea.
-    static inline bool isAllEnable = true;
+    static bool& isAllEnable() { return Run().isAllEnable; }
 
     CallbackList<> onClickEvent;
     CallbackList<> onDownEvent;
@@ -103,7 +108,10 @@ public:
     void OnClickHandle() { onClickEvent.Invoke(); }
     void OnInHandle() { onInEvent.Invoke(); }
 
-    static void Internal_ResetRun() { isAllEnable = true; }
+    struct RunData {
+        bool isAllEnable = true;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 private:
     void OnPointerDownArea(GameObject* go, PointerEventData& e);

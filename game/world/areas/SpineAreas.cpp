@@ -51,7 +51,7 @@ void PointerSpinePlayArea::PressEnded() {
 }
 
 void PointerSpinePlayArea::OnPointerUp(GameObject*, PointerEventData&) {
-    if (!BaseArea::isAllEnable) return;
+    if (!BaseArea::isAllEnable()) return;
     _isUp = true;
     Release();
 }

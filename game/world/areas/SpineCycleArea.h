@@ -72,17 +72,20 @@ private:
 class ClickSpinePlayMSingleArea : public SpineCycleArea {
     KESH_OBJECT(ClickSpinePlayMSingleArea, SpineCycleArea)
 public:
-    static inline bool isAllEnable = true;
+    static bool& isAllEnable() { return Run().isAllEnable; }
 
     std::string ClickKey() const { return SpineClickKey(gameObject()); }
     // Saves 0, loops state 0 and raises its loop event; the shown object stays.
     void SetToInitStatus();
     virtual void SaveClick(const std::string& key, int index);
 
-    static void Internal_ResetRun() { isAllEnable = true; }
+    struct RunData {
+        bool isAllEnable = true;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 protected:
-    bool SwitchOpen() const override { return isAllEnable; }
+    bool SwitchOpen() const override { return isAllEnable(); }
     int StoredIndex() const override;
     void StoreIndex(int index) override { SaveClick(ClickKey(), index); }
 };
@@ -90,16 +93,19 @@ protected:
 class ClickSpineMSingleNotSaveArea : public SpineCycleArea {
     KESH_OBJECT(ClickSpineMSingleNotSaveArea, SpineCycleArea)
 public:
-    static inline bool isAllEnable = true;
+    static bool& isAllEnable() { return Run().isAllEnable; }
     int counter = 0;
 
     // Back to state 0 and its loop, with no event and the shown object unchanged.
     void SetToInitStatus();
 
-    static void Internal_ResetRun() { isAllEnable = true; }
+    struct RunData {
+        bool isAllEnable = true;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 protected:
-    bool SwitchOpen() const override { return isAllEnable; }
+    bool SwitchOpen() const override { return isAllEnable(); }
     int StoredIndex() const override { return counter; }
     void StoreIndex(int index) override { counter = index; }
 };

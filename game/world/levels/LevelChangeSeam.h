@@ -5,15 +5,19 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 
 namespace kesh::world {
 
 struct LevelChangeSeam {
     using Handler = Delegate<void(const std::string&, const std::string&)>;
-    static Event<void(const std::string&, const std::string&)>& onLevelChanged() {
-        static Event<void(const std::string&, const std::string&)> event;
-        return event;
-    }
+    static Event<void(const std::string&, const std::string&)>& onLevelChanged() { return Run().onLevelChanged; }
+
+    // The run's listeners; each run starts with none.
+    struct RunData {
+        Event<void(const std::string&, const std::string&)> onLevelChanged;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh::world

@@ -41,7 +41,7 @@ Keshgame::BaseLoginFlow* SaveDataStarter::CheckLoginFlow(Keshgame::BaseLoginFlow
     Keshgame::BaseLoginFlow* loginFlow = LoginFlow();
     if (!loginFlow) {
         loginFlow = Keshgame::LoginFlow::CreateLoginFlow();
-        holdsFlow = true;
+        Run().holdsFlow = true;
     }
     if (loginFlow->IsSuccess()) return loginFlow;
     loginFlow->StartLogin(
@@ -53,13 +53,9 @@ Keshgame::BaseLoginFlow* SaveDataStarter::CheckLoginFlow(Keshgame::BaseLoginFlow
     return loginFlow;
 }
 
-Keshgame::BaseLoginFlow* SaveDataStarter::LoginFlow() { return holdsFlow ? Keshgame::LoginFlow::CurrentLoginFlow() : nullptr; }
+Keshgame::BaseLoginFlow* SaveDataStarter::LoginFlow() { return Run().holdsFlow ? Keshgame::LoginFlow::CurrentLoginFlow() : nullptr; }
 
 void SaveDataStarter::Text() { Debug::Log(context); }
-
-void SaveDataStarter::Internal_Reset() {
-    holdsFlow = false;
-}
 
 bool SaveDataGetter::HasSaveData() {
     auto& store = Keshgame::SaveDataManager::Default();

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "framework/data/BaseLoginFlow.h"
 #include "framework/data/SubSaveData.h"
 
@@ -32,19 +33,17 @@ public:
     // calls neither handler; a call while a login runs is ignored by the flow.
     static Keshgame::BaseLoginFlow* CheckLoginFlow(Keshgame::BaseLoginFlow::SuccessHandle successHandle,
                                                    Keshgame::BaseLoginFlow::FailHandle failHandle);
-    static void CleanLoginFlow() { holdsFlow = false; }
+    static void CleanLoginFlow() { Run().holdsFlow = false; }
     // The held flow; none before the first check, after CleanLoginFlow or once the framework
     // dropped its flow.
     static Keshgame::BaseLoginFlow* LoginFlow();
     void Text();
 
-    // Tests: forgets the flow, the listener and the fourteen managers. The stores that held them
-    // must be gone first.
-    static void Internal_Reset();
-
-private:
-    // The flow itself stays with the framework's holder, which may drop it.
-    static inline bool holdsFlow = false;
+    struct RunData {
+        // The flow itself stays with the framework's holder, which may drop it.
+        bool holdsFlow = false;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 class SaveDataGetter {

@@ -16,8 +16,8 @@ using KeshGame::Tween::ShortcutExtensions;
 // ---- Light2DManager ------------------------------------------------------------------------------
 
 void Light2DManager::SetLightScript(MainLight2D* value) {
-    mainLight = value;
-    light2D = value ? value->light2D : Ptr<Light2D>();
+    Run().mainLight = value;
+    Run().light2D = value ? value->light2D : Ptr<Light2D>();
 }
 
 KeshTweener* Light2DManager::IntensityLightTween(Light2D* light, float duration, Color color, float intensity) {
@@ -39,14 +39,7 @@ void Light2DManager::SaveLight2D(const Light2D& light) {
     Light2DSaveManager::Instance().SaveLight2D(scene ? scene->name : std::string(), light.gameObject()->name, light);
 }
 
-void Light2DManager::RetrevableAdd(Light2D* light) { currentSceneLight2DList.emplace_back(light); }
-
-void Light2DManager::Internal_Reset() {
-    light2D = {};
-    mainLight = {};
-    IsFrist = true;
-    currentSceneLight2DList.clear();
-}
+void Light2DManager::RetrevableAdd(Light2D* light) { Run().currentSceneLight2DList.emplace_back(light); }
 
 // ---- lights --------------------------------------------------------------------------------------
 

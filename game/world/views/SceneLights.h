@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/render/Light2D.h"
 #include "engine/time/Routine.h"
 #include "framework/core/app/ComponentSingleton.h"
@@ -21,11 +22,20 @@ class MainLight2D;
 
 class Light2DManager {
 public:
-    static inline Ptr<Light2D> light2D;
-    static inline bool IsFrist = true;
-    static inline std::vector<Ptr<Light2D>> currentSceneLight2DList;
+    // The run's registry; each run starts with none.
+    struct RunData {
+        Ptr<Light2D> light2D;
+        bool IsFrist = true;
+        std::vector<Ptr<Light2D>> currentSceneLight2DList;
+        Ptr<MainLight2D> mainLight;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
-    static MainLight2D* LightScript() { return mainLight.get(); }
+    static Ptr<Light2D>& light2D() { return Run().light2D; }
+    static bool& IsFrist() { return Run().IsFrist; }
+    static std::vector<Ptr<Light2D>>& currentSceneLight2DList() { return Run().currentSceneLight2DList; }
+
+    static MainLight2D* LightScript() { return Run().mainLight.get(); }
     // Also takes the main light's light.
     static void SetLightScript(MainLight2D* value);
 
@@ -35,11 +45,6 @@ public:
     // Saved under the active scene's name and the light's object name.
     static void SaveLight2D(const Light2D& light);
     static void RetrevableAdd(Light2D* light);
-
-    static void Internal_Reset();
-
-private:
-    static inline Ptr<MainLight2D> mainLight;
 };
 
 // The scene's global light.

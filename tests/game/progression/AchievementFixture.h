@@ -19,14 +19,12 @@ protected:
     void SetUp() override {
         T::SetUp();
         WriteTable(rows);
-        SocialManager::On_AchievementUnlockHandle.Add(
+        SocialManager::On_AchievementUnlockHandle().Add(
             Delegate<void(std::string)>(this, "unlock", [this](std::string id) { unlocked.push_back(id); }));
-        SocialManager::On_AchievementResetHandle.Add(Delegate<void()>(this, "reset", [this] { ++resets; }));
+        SocialManager::On_AchievementResetHandle().Add(Delegate<void()>(this, "reset", [this] { ++resets; }));
     }
     void TearDown() override {
         AchievementPop::DestroyThis();
-        AchievementPop::frontLayer = nullptr;
-        SocialManager::Internal_Reset();
         T::TearDown();
     }
 

@@ -28,7 +28,6 @@ struct FakeQuery {
 class EditionTest : public EngineTest {
 protected:
     void TearDown() override {
-        PublishInfoCtrl::requestData = nullptr;
         if (savedLocale)
             setenv("LC_ALL", savedLocale->c_str(), 1);
         else
@@ -81,7 +80,7 @@ TEST_F(EditionTest, PlatformObjectsStayOnlyOnTheirPlatformAndMarket) {
 TEST_F(EditionTest, PublishingTextIsShownPlainOnSuccessAndNothingChangesOnFailureOrAfterDestruction) {
     FakeQuery::sent.clear();
     FakeQuery::succeed = true;
-    PublishInfoCtrl::requestData = &FakeQuery::Request;
+    PublishInfoCtrl::requestData() = &FakeQuery::Request;
     auto make = [&] {
         auto* ctrl = Make<PublishInfoCtrl>("Publish");
         auto* label = ctrl->gameObject()->AddComponent<Text>();

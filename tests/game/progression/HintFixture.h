@@ -62,20 +62,12 @@ protected:
     }
     // A new run, logged in again, with a started root object.
     void ResetWorld() {
-        UI_HintForm01::Internal_Reset();
-        UI_HintForm02::Internal_Reset();
-        BubbleTipPop::Internal_Reset();
-        GuidingPop::Internal_Reset();
         ScreensTest::ResetWorld();
         root = StartRoot();
     }
     void TearDown() override {
         GameController::Instance().CleanUICache();
         Step();
-        UI_HintForm01::Internal_Reset();
-        UI_HintForm02::Internal_Reset();
-        BubbleTipPop::Internal_Reset();
-        GuidingPop::Internal_Reset();
         ScreensTest::TearDown();
     }
 

@@ -116,12 +116,6 @@ protected:
 private:
     void Forget() {
         StartFlow::Install(nullptr);
-        SaveDataStarter::Internal_Reset();
-        ChapterLevel::Internal_Reset();
-        WorldServices::Internal_Reset();
-        BindProgressionServices();
-        BindScreenServices();
-        world::LevelChangeSeam::onLevelChanged().Clear();
         GameEventCenter::Event().RemoveAllEvent();
         KeshEventCenter::RemoveAllEvent();
     }

@@ -75,20 +75,15 @@ protected:
         Step();
     }
 
-    void ForgetGameState() {
-        UI_PropItemManager::Close();
-        VellicorGameManager::Internal_Reset();
-        LogicCenter::Internal_Reset();
-    }
     // A new run, logged in again, on a new stage.
     void ResetWorld() {
-        ForgetGameState();
+        UI_PropItemManager::Close();
         ScreensTest::ResetWorld();
         Stage();
     }
 
     void TearDown() override {
-        ForgetGameState();
+        UI_PropItemManager::Close();
         ScreensTest::TearDown();
     }
 

@@ -101,7 +101,7 @@ TEST_F(SocialManagerTest, ProgressIsCappedAtOneHundredAndStopsOnceUnlocked) {
 
 TEST_F(SocialManagerTest, CountedProgressAddsTheStoredShareAndAZeroTotalReadsNothing) {
     std::vector<std::string> shown;
-    SocialManager::On_AchievementProgressHandle.Add(
+    SocialManager::On_AchievementProgressHandle().Add(
         Delegate<void(std::string, uint32_t, uint32_t)>(this, "shown", [&](std::string id, uint32_t current, uint32_t total) {
             shown.push_back(id + " " + std::to_string(current) + "/" + std::to_string(total));
         }));
@@ -123,7 +123,7 @@ TEST_F(SocialManagerTest, ResetSetsEveryRowToZeroThenAnnouncesOnce) {
     WriteTable(3);
     for (const char* id : {"1", "2", "3"}) SocialManager::UnlockAchievement(id);
     std::vector<float> atReset;
-    SocialManager::On_AchievementResetHandle.Add(Delegate<void()>(this, "atReset", [&] {
+    SocialManager::On_AchievementResetHandle().Add(Delegate<void()>(this, "atReset", [&] {
         for (const char* id : {"1", "2", "3"}) atReset.push_back(SocialManager::GetAchieveProgress(id));
     }));
     SocialManager::ResetAllAchievement();
@@ -148,6 +148,18 @@ TEST_F(SocialManagerTest, AnAdapterHearsEveryChangeAndTheUnlocksMadeBeforeItStar
     SocialManager::CleanAchievement("1");
     EXPECT_EQ(platform->calls,
               (std::vector<std::string>{"init", "unlock 1", "unlock 3", "unlock 1", "unlock 3", "progress 4 2/5", "clean 1"}));
+}
+
+TEST_F(SocialManagerTest, ANewRunStartsWithoutTheAdapterAndListenersOfTheLastOne) {
+    auto platform = std::make_shared<RecordingPlatform>();
+    SocialManager::Init(platform);
+    ASSERT_EQ(SocialManager::ActivePlatform(), platform.get());
+    ResetWorld();
+    EXPECT_EQ(SocialManager::ActivePlatform(), nullptr);
+    SocialManager::UnlockAchievement("2");
+    EXPECT_TRUE(unlocked.empty());
+    EXPECT_EQ(SocialManager::On_AchievementUnlockHandle().Count(), 0u);
+    EXPECT_EQ(platform->calls, std::vector<std::string>{"init"});
 }
 
 TEST_F(SocialManagerTest, TheSceneActionSeamUnlocksThroughTheManager) {

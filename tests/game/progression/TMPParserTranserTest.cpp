@@ -6,14 +6,6 @@ namespace kesh::test {
 
 class TMPParserTranserTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TMPParserModel::instance = {};
-    }
-    void TearDown() override {
-        TMPParserModel::instance = {};
-        EngineTest::TearDown();
-    }
     void WriteModel() {
         WriteContent("Resources/RichModel.json", R"({"type": "TMPParserModel", "fields": {"richList": [
             {"startKey": "c", "tmpRichKey": "color",

@@ -14,12 +14,7 @@ namespace {
 
 class VellicorGameManagerTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        VellicorGameManager::Internal_Reset();
-    }
     void TearDown() override {
-        VellicorGameManager::Internal_Reset();
         KeshEventCenter::RemoveAllEvent();
         EngineTest::TearDown();
     }
@@ -52,7 +47,7 @@ protected:
         for (const char* name : {"PopupAchv", "DiaryTipAdd", "InPlayMode", "InStoryMode"})
             KeshEventCenter::AddListener(name, EventHandle<>(this, name, [this, name] { heard.push_back(name); }));
     }
-    void ModeLine() { heard.push_back(std::string("mode ") + EnumToString(VellicorGameManager::currentGameMode)); }
+    void ModeLine() { heard.push_back(std::string("mode ") + EnumToString(VellicorGameManager::currentGameMode())); }
 
     std::vector<std::string> heard;
     std::function<void()> curtainDone;
@@ -76,11 +71,11 @@ TEST_F(VellicorGameManagerTest, GatesOverEveryFlagCombination) {
         {true, false, false, false, true, false, false, false, false},  // story
     };
     auto apply = [](bool story, bool unlocking, bool drag, bool fade, bool viewUp) {
-        VellicorGameManager::currentGameMode = story ? GameModal::Story : GameModal::Play;
-        VellicorGameManager::miniGameUnlocking = unlocking;
-        VellicorGameManager::scrollDraging = drag;
-        VellicorGameManager::levelFading = fade;
-        VellicorGameManager::gameViewInitialized = viewUp;
+        VellicorGameManager::currentGameMode() = story ? GameModal::Story : GameModal::Play;
+        VellicorGameManager::miniGameUnlocking() = unlocking;
+        VellicorGameManager::scrollDraging() = drag;
+        VellicorGameManager::levelFading() = fade;
+        VellicorGameManager::gameViewInitialized() = viewUp;
     };
     for (const Row& r : named) {
         apply(r.story, r.unlocking, r.drag, r.fade, r.viewUp);
@@ -105,7 +100,7 @@ TEST_F(VellicorGameManagerTest, GatesOverEveryFlagCombination) {
     }
     // The mode nobody sets still shuts the gates (only Play opens them).
     apply(false, false, false, false, true);
-    VellicorGameManager::currentGameMode = GameModal::Anim;
+    VellicorGameManager::currentGameMode() = GameModal::Anim;
     EXPECT_FALSE(VellicorGameManager::Controllable());
 }
 
@@ -138,17 +133,40 @@ TEST_F(VellicorGameManagerTest, PlayWithoutCallbackStillAnnouncesAchievementsOnc
 }
 
 TEST_F(VellicorGameManagerTest, WithoutBoundPartsSwitchesSetTheModeAndCallBackAtOnce) {
+    WorldServices::BindModeScreens(nullptr);
     int called = 0;
     VellicorGameManager::InStoryModel([&] { ++called; });
-    EXPECT_EQ(VellicorGameManager::currentGameMode, GameModal::Story);
+    EXPECT_EQ(VellicorGameManager::currentGameMode(), GameModal::Story);
     EXPECT_FALSE(VellicorGameManager::Controllable());
     VellicorGameManager::InPlayModel([&] { ++called; });
-    EXPECT_EQ(VellicorGameManager::currentGameMode, GameModal::Play);
+    EXPECT_EQ(VellicorGameManager::currentGameMode(), GameModal::Play);
     EXPECT_EQ(called, 2);
     VellicorGameManager::SetStory();
-    EXPECT_EQ(VellicorGameManager::currentGameMode, GameModal::Story);
+    EXPECT_EQ(VellicorGameManager::currentGameMode(), GameModal::Story);
     VellicorGameManager::SetPlay();
-    EXPECT_EQ(VellicorGameManager::currentGameMode, GameModal::Play);
+    EXPECT_EQ(VellicorGameManager::currentGameMode(), GameModal::Play);
+}
+
+TEST_F(VellicorGameManagerTest, EachRunStartsInFreePlayWithItsGatesAndServicesBound) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(VellicorGameManager::currentGameMode(), GameModal::Play);
+        EXPECT_FALSE(VellicorGameManager::miniGameUnlocking() || VellicorGameManager::scrollDraging() ||
+                     VellicorGameManager::scrollHorizontalDragable() || VellicorGameManager::levelFading() ||
+                     VellicorGameManager::propGetWindowShowing() || VellicorGameManager::gameViewInitialized());
+        ASSERT_NE(WorldServices::Gates(), nullptr);
+        EXPECT_NE(WorldServices::ModeScreens(), nullptr);
+        EXPECT_NE(WorldServices::Achievements(), nullptr);
+        // The framework's input paths read this run's gates.
+        EXPECT_TRUE(GameInputGate::Controllable());
+        VellicorGameManager::miniGameUnlocking() = true;
+        VellicorGameManager::scrollDraging() = true;
+        EXPECT_FALSE(GameInputGate::Controllable());
+        EXPECT_TRUE(WorldServices::Gates()->ScrollDraging());
+        VellicorGameManager::SetStory();
+        WorldServices::BindModeScreens(nullptr);
+        Restart();
+    }
 }
 
 }  // namespace

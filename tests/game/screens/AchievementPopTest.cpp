@@ -29,10 +29,6 @@ protected:
         StartRoot();
         AchievementListener().Init();
     }
-    void TearDown() override {
-        VellicorGameManager::Internal_Reset();
-        AchievementTestOf<ScreensTest>::TearDown();
-    }
 
     AchievementBar* Bar() const {
         AchievementPop* pop = AchievementPop::Instance();
@@ -129,7 +125,7 @@ TEST_F(AchievementPopTest, AnIdWithoutARowShowsNothingAndADestroyedPopUpIsMadeAg
     Step();
     EXPECT_EQ(AchievementPop::Instance(), nullptr);
     StepSeconds(5);
-    AchievementPop::frontLayer = Ptr<Transform>(windowLayer);
+    AchievementPop::frontLayer() = Ptr<Transform>(windowLayer);
     SocialManager::UnlockAchievement("2");
     ASSERT_NE(AchievementPop::Instance(), nullptr);
     EXPECT_EQ(AchievementPop::Instance()->transform()->parent(), windowLayer);

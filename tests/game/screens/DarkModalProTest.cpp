@@ -30,9 +30,9 @@ TEST_F(DarkModalProTest, TheStoryLockKeepsCloseEnableAsItWas) {
     DarkModalPro* dark = Make("Dark");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locked);
-        DarkModalPro::StroyLock = false;
+        DarkModalPro::StroyLock() = false;
         DarkModalPro::CloseEnable(true);
-        DarkModalPro::StroyLock = c.locked;
+        DarkModalPro::StroyLock() = c.locked;
         DarkModalPro::CloseEnable(false);
         EXPECT_EQ(DarkModalPro::CloseEnable(), c.expected);
         EXPECT_EQ(dark->isEnableModal, c.expected);

@@ -31,14 +31,10 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         WriteContent("Resources/Skeletons/Diary.skeleton.json", DiarySkeleton());
-        VellicorGameManager::Internal_Reset();
+        // The game mode switches without screens.
+        WorldServices::BindModeScreens(nullptr);
         SetCharacter(Gender::boy, "C1-S1-B");
         for (const char* id : {"1908B-1", "1909B-1", "1910B-1"}) Diary().AddDiary(id, "", Gender::boy, DiaryType::None);
-    }
-    void TearDown() override {
-        VellicorGameManager::Internal_Reset();
-        UI_Coin::Internal_Reset();
-        ScreensTest::TearDown();
     }
 
     static DiarySaveManager& Diary() { return DiarySaveManager::Instance(); }

@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/progression/VellicorGameManager.h"
-#include "tests/game/screens/GameModeReset.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -86,16 +85,11 @@ class FingerScrollCtlTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetGameMode();
-        VellicorGameManager::gameViewInitialized = true;
+        VellicorGameManager::gameViewInitialized() = true;
         ctl = GameObject::Create("Swipes")->AddComponent<FingerScrollCtl>();
         ctl->screenHeight = 10.8f;
         ctl->onSwipeUp.AddListener(Delegate<void()>(&ups, "up", [this] { ++ups; }));
         ctl->onSwipeDown.AddListener(Delegate<void()>(&downs, "down", [this] { ++downs; }));
-    }
-    void TearDown() override {
-        ResetGameMode();
-        EngineTest::TearDown();
     }
     FingerScrollCtl* ctl = nullptr;
     int ups = 0, downs = 0;
@@ -119,7 +113,7 @@ TEST_F(FingerScrollCtlTest, SwipesNeedThreeTenthsOfTheScreenAndADownOneLittleSid
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ups = downs = 0;
-        VellicorGameManager::gameViewInitialized = c.initialised;
+        VellicorGameManager::gameViewInitialized() = c.initialised;
         ctl->OnDragBegin({});
         ctl->OnDragMove(c.move);
         ctl->OnDragEnd({});

@@ -42,7 +42,7 @@ TEST_F(PropGetTest, TheWindowIgnoresTapsForItsFirstPointEightSeconds) {
         SCOPED_TRACE(c.name);
         VellicorKeshManager::ShowPropItemWindow("Item_Key", nullptr, false);
         StepSeconds(c.after);
-        EXPECT_TRUE(VellicorGameManager::propGetWindowShowing);
+        EXPECT_TRUE(VellicorGameManager::propGetWindowShowing());
         if (c.back)
             Window()->BackScreen();
         else
@@ -50,7 +50,7 @@ TEST_F(PropGetTest, TheWindowIgnoresTapsForItsFirstPointEightSeconds) {
         StepSeconds(1.0f);
         EXPECT_EQ(!Shown(), c.closes);
         EXPECT_EQ(Props().IsGetPropItem("Item_Key"), c.closes);
-        EXPECT_EQ(VellicorGameManager::propGetWindowShowing, !c.closes);
+        EXPECT_EQ(VellicorGameManager::propGetWindowShowing(), !c.closes);
         if (!c.closes) TapAway();
         Props().ClearPropItem("Item_Key");
         Step();
@@ -136,10 +136,10 @@ TEST_F(PropGetTest, APropGetAreaHandsItsPropOutOnce) {
     PropItemGetArea* key = area("Key", "Item_Key");
     Step();
     PointerEventData e;
-    VellicorGameManager::levelFading = true;
+    VellicorGameManager::levelFading() = true;
     key->OnClickHandle(e);
     EXPECT_EQ(Queue().Count(), 0) << "scene areas wait for the year fade";
-    VellicorGameManager::levelFading = false;
+    VellicorGameManager::levelFading() = false;
     Ptr<GameObject> keyObject(key->gameObject());
     key->OnClickHandle(e);
     Step();

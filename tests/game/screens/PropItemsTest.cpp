@@ -106,7 +106,7 @@ TEST_F(PropBarTest, TheNameShowsOnATapForAboutOnePointSevenSeconds) {
 
 TEST_F(PropBarTest, TheStripIgnoresTheFingerWhileABubbleIsDragged) {
     ShowBar({"Item_Key"});
-    VellicorGameManager::gameViewInitialized = true;
+    VellicorGameManager::gameViewInitialized() = true;
     auto* strip = GameObject::Create("Swipes")->AddComponent<FingerScrollCtl>();
     int ups = 0;
     strip->onSwipeUp.AddListener(Delegate<void()>(this, "up", [&] { ++ups; }));
@@ -290,11 +290,11 @@ TEST_F(PropDropTest, AShortDragSpringsBackWithoutThePopOut) {
 TEST_F(PropDropTest, DragsWaitForTheGatesAndThePropGetWindow) {
     PropItemDrag* bubble = Bubble("Item_Can");
     const Vector3 before = bubble->transform()->position();
-    VellicorGameManager::propGetWindowShowing = true;
+    VellicorGameManager::propGetWindowShowing() = true;
     DragTo(bubble, {900, 900});
     EXPECT_EQ(bubble->transform()->position().y, before.y) << "refused while the prop-get window shows";
-    VellicorGameManager::propGetWindowShowing = false;
-    VellicorGameManager::miniGameUnlocking = true;
+    VellicorGameManager::propGetWindowShowing() = false;
+    VellicorGameManager::miniGameUnlocking() = true;
     DragTo(bubble, {900, 900});
     EXPECT_EQ(bubble->transform()->position().y, before.y);
     EXPECT_TRUE(used.empty());

@@ -28,7 +28,6 @@ protected:
         Debugger(true);
     }
     void TearDown() override {
-        SceneTool::Internal_Reset();
         Time::SetTimeScale(1);
         WorldTest::TearDown();
     }
@@ -61,7 +60,7 @@ TEST_F(SceneToolTest, EachToolRefusesAWrongModeOrAMissingChoiceWithItsOneLine) {
     LevelScrollData::Instance().Insert(0, LevelVO(1908, "a", "Level1908B", true));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
-        SceneTool::isPlaying = c.playing;
+        SceneTool::isPlaying() = c.playing;
         log.Clear();
         c.run();
         EXPECT_EQ(log.Count(c.line), 1) << log.Joined();
@@ -77,7 +76,7 @@ TEST_F(SceneToolTest, WithTheDebuggerOffOnlyTheYearToolsOfPlayRemain) {
     SceneTool::ChangeCoin();
     SceneTool::UnlcokDiaryUI();
     SceneTool::UnlockAllYear();
-    SceneTool::isPlaying = false;
+    SceneTool::isPlaying() = false;
     SceneTool::ClearSave();
     EXPECT_EQ(log.Count(LogType::Warning, "developer tools are off"), 4);
     EXPECT_FALSE(Status("1-1909B-2", "2"));
@@ -85,7 +84,7 @@ TEST_F(SceneToolTest, WithTheDebuggerOffOnlyTheYearToolsOfPlayRemain) {
     EXPECT_FALSE(WindowsLevelManager::Instance().IsUnlock(1910));
     EXPECT_TRUE(std::filesystem::exists(data.path() / "savedatas"));
     // The scene's year action goes through the bound tools and still works.
-    SceneTool::isPlaying = true;
+    SceneTool::isPlaying() = true;
     ASSERT_NE(WorldServices::SceneTool(), nullptr);
     WorldServices::SceneTool()->UnlockYear("Level1909B");
     EXPECT_TRUE(WindowsLevelManager::Instance().IsUnlock(1909));
@@ -119,7 +118,7 @@ TEST_F(SceneToolTest, CheatsChangeDataThroughTheSaveManagers) {
 
 TEST_F(SceneToolTest, ClearSaveOutsidePlayRemovesTheSaveFoldersAndTheirBackups) {
     data.Write("savedatas_backup/savedata.sav", "{}");
-    SceneTool::isPlaying = false;
+    SceneTool::isPlaying() = false;
     SceneTool::ClearSave();
     EXPECT_TRUE(log.Contains("清除存档"));
     EXPECT_FALSE(std::filesystem::exists(data.path() / "savedatas"));
@@ -144,7 +143,7 @@ TEST_F(SceneToolTest, TheCanvasToggleRestoresExactlyWhatItHid) {
     EXPECT_TRUE(log.Contains("开启场景UI"));
     EXPECT_FALSE(hidden->activeSelf());
     EXPECT_FALSE(again->activeSelf());
-    EXPECT_TRUE(SceneTool::canvasTemp.empty());
+    EXPECT_TRUE(SceneTool::canvasTemp().empty());
 }
 
 TEST_F(SceneToolTest, TheDebugMenuBuildsItsButtonsAndTheSpeedNeverGoesBelowZero) {

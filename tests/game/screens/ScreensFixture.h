@@ -22,10 +22,6 @@ protected:
         WorldTest::SetUp();
         Step();
     }
-    void TearDown() override {
-        DarkModalPro::StroyLock = false;
-        WorldTest::TearDown();
-    }
 
     // Logs in again with chapter slots on: the settings file becomes the global store, apart
     // from the working data that slot switches replace.

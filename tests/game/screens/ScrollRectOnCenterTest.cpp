@@ -7,7 +7,6 @@
 #include "game/world/levels/LevelScrollData.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/LevelButton.h"
-#include "tests/game/screens/GameModeReset.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -21,7 +20,6 @@ class ScrollRectOnCenterTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetGameMode();
         GameObject* root = GameObject::Create("List", nullptr, true);
         root->SetActive(false);
         Rect(root)->sizeDelta = {1000, 100};
@@ -50,10 +48,6 @@ protected:
         }
         root->SetActive(true);
     }
-    void TearDown() override {
-        ResetGameMode();
-        EngineTest::TearDown();
-    }
     float ContentX() const { return list->content->position().x; }
     void SetContentX(float x) { list->content->anchoredPosition.x = x; }
     // Where the item's middle is, seen from the viewport's middle.
@@ -81,11 +75,11 @@ TEST_F(ScrollRectOnCenterTest, DragMovesTheContentSixtyUnitsPerDragUnitAndMarksT
         SetContentX(0);
         list->OnBeginDrag();
         for (Vector2 d : c.deltas) list->OnDrag(d);
-        EXPECT_EQ(VellicorGameManager::scrollDraging, c.dragged);
+        EXPECT_EQ(VellicorGameManager::scrollDraging(), c.dragged);
         EXPECT_NEAR(list->content->anchoredPosition.x, c.moved, 1e-4);
         EXPECT_EQ(list->content->anchoredPosition.y, 0);
         list->OnEndDrag();
-        EXPECT_FALSE(VellicorGameManager::scrollDraging);
+        EXPECT_FALSE(VellicorGameManager::scrollDraging());
     }
 }
 

@@ -63,10 +63,6 @@ protected:
         KeshManager::On_LevelLoadingHandle().Add(
             Delegate<void(std::string)>(this, "loading", [this](const std::string& level) { loadings.push_back(level); }));
     }
-    void TearDown() override {
-        Chapter_Quillane::nextChapter = nullptr;
-        ScreensTest::TearDown();
-    }
     static Keshgame::BaseSaveData& Global() { return SaveDataManager::Global(); }
 
     // A title card scene of four still cards and the 1930s background, started on `saved`.
@@ -92,7 +88,7 @@ protected:
     std::vector<bool> deleteCalls;
     std::vector<std::string> loadings;
     void RecordNextChapter() {
-        Chapter_Quillane::nextChapter = [this](bool deleteData) { deleteCalls.push_back(deleteData); };
+        Chapter_Quillane::nextChapter() = [this](bool deleteData) { deleteCalls.push_back(deleteData); };
     }
 };
 

@@ -20,16 +20,12 @@ protected:
             "children": [{"id": 2, "name": "Panel", "rectTransform": {}}]}})");
         StartRoot(true);
     }
-    void TearDown() override {
-        UI_StoryView::On_SkipHandle.Clear();
-        ScreensTest::TearDown();
-    }
     static void Tap() { KeshInputManager::DoFingerTapEvent(0, {100, 100}, 1); }
 };
 
 TEST_F(StoryViewsTest, ATapShowsTheSkipButtonForThreeSecondsAndOnlyAShownButtonSkips) {
     int skips = 0;
-    UI_StoryView::On_SkipHandle.Add(Delegate<void()>(this, "skip", [&] { ++skips; }));
+    UI_StoryView::On_SkipHandle().Add(Delegate<void()>(this, "skip", [&] { ++skips; }));
     GUIControl::ChangeView(ScreenName::Story);
     Step(2);
     auto* story = dynamic_cast<UI_StoryView*>(GUIControl::GetView(ScreenName::Story));
@@ -82,7 +78,7 @@ TEST_F(StoryViewsTest, TheReplayViewHidesItsGroupAndGoesBackToTheGame) {
     auto* view = go->AddComponent<UI_MGameView>();
     go->SetActive(true);
     Step();
-    EXPECT_EQ(UI_MGameView::instance.get(), view);
+    EXPECT_EQ(UI_MGameView::instance().get(), view);
     view->CloseGroup();
     EXPECT_EQ(group->alpha, 0);
     EXPECT_FALSE(group->interactable);
@@ -90,7 +86,7 @@ TEST_F(StoryViewsTest, TheReplayViewHidesItsGroupAndGoesBackToTheGame) {
     view->OnBackScreenHandle();
     EXPECT_NE(dynamic_cast<FlowMainGame*>(Visitor::Flow().Current()), nullptr);
     DestroyImmediate(go);
-    EXPECT_EQ(UI_MGameView::instance.get(), nullptr);
+    EXPECT_EQ(UI_MGameView::instance().get(), nullptr);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ protected:
                      R"({"root": {"name": "Note", "active": false, "rectTransform": {}, "components": [{"type": "KeshWindow"}]}})");
         WriteContent("Resources/Skeletons/Coin.skeleton.json", R"({"bones": [{"name": "root"}], "animations": {
             "boyLoop": {"duration": 1}, "girlLoop": {"duration": 1}, "boyToGirl": {"duration": 0.5}, "girlToBoy": {"duration": 0.5}}})");
-        VellicorGameManager::Internal_Reset();
+        // The game mode switches without screens: the curtain counts as moved at once.
+        WorldServices::BindModeScreens(nullptr);
         StartGame();
         ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
         Visitor::Flow().Change<FlowMainGame>();
@@ -35,11 +36,6 @@ protected:
         loads.clear();
         // Made now, hidden: the overlay is made shown.
         LoadingTip::Instance()->gameObject()->SetActive(false);
-    }
-    void TearDown() override {
-        VellicorGameManager::Internal_Reset();
-        UI_Coin::Internal_Reset();
-        ProgressionTest::TearDown();
     }
 
     // A coin of the game view (kept across loads) or of the chapter scene.
@@ -117,8 +113,8 @@ TEST_F(UI_CoinTest, TapsAreRefusedByTheGatesTheFixedYearsAnOpenWindowAndTheLock)
     };
     const Case cases[] = {
         {"story mode", [] { VellicorGameManager::SetStory(); }},
-        {"strip drag", [] { VellicorGameManager::scrollDraging = true; }},
-        {"mini-game unlock", [] { VellicorGameManager::miniGameUnlocking = true; }},
+        {"strip drag", [] { VellicorGameManager::scrollDraging() = true; }},
+        {"mini-game unlock", [] { VellicorGameManager::miniGameUnlocking() = true; }},
         {"year 1965G", [] { PlayerData::Instance().CurLevel(LevelVO(1965, "", "Level1965G", true)); }},
         {"year 1930.08G", [] { PlayerData::Instance().CurLevel(LevelVO(1930, "", "Level1930.08G", true)); }},
         {"open window", [] { GUIControl::OpenWindow("Note"); }},
@@ -136,7 +132,7 @@ TEST_F(UI_CoinTest, TapsAreRefusedByTheGatesTheFixedYearsAnOpenWindowAndTheLock)
         StepSeconds(1);
         EXPECT_EQ(loadings, loadingsBefore);
         EXPECT_FALSE(OverlayShown());
-        VellicorGameManager::Internal_Reset();
+        VellicorGameManager::Run() = {};
         PlayerData::Instance().CurLevel(year);
         GUIControl::CloseAllWindows();
         coin->Lock = false;

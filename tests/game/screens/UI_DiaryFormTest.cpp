@@ -215,7 +215,7 @@ TEST_F(UI_DiaryFormTest, TheDiaryAreaOpensOnlyAtAYearTheCharacterHasAndWhileClic
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         PlayerData::Instance().CurLevel(LevelVO(1908, "", c.level, true));
-        VellicorGameManager::scrollDraging = !c.clickable;
+        VellicorGameManager::scrollDraging() = !c.clickable;
         int before = showing;
         area->OnClick();
         EXPECT_EQ(GUIControl::IsWindowShow(ScreenName::Diary), c.opens);
@@ -226,7 +226,7 @@ TEST_F(UI_DiaryFormTest, TheDiaryAreaOpensOnlyAtAYearTheCharacterHasAndWhileClic
             w->PlayCloseAnim();
             StepSeconds(0.5f);
         }
-        VellicorGameManager::Internal_Reset();
+        VellicorGameManager::Run() = {};
     }
 }
 

@@ -5,7 +5,6 @@
 #include "framework/data/SaveDataManager.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/screens/AlertWindow.h"
-#include "tests/game/screens/GameModeReset.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace kesh::test {
@@ -15,16 +14,11 @@ class GameViewTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        ResetGameMode();
         WriteContent("Resources/Windows/AlertWindow.json", R"({"root": {"name": "AlertWindow", "active": false, "rectTransform": {},
             "components": [{"type": "AlertWindow", "fields": {"child": {"ref": 2}}}],
             "children": [{"id": 2, "name": "Panel", "rectTransform": {}}]}})");
         WriteContent("Resources/Windows/Other.json",
                      R"({"root": {"name": "Other", "active": false, "rectTransform": {}, "components": [{"type": "KeshWindow"}]}})");
-    }
-    void TearDown() override {
-        ResetGameMode();
-        ScreensTest::TearDown();
     }
     UI_GameView* View() {
         GameObject* go = GameObject::Create("GameView", nullptr, true);
@@ -80,10 +74,10 @@ TEST_F(GameViewTest, TheQuitAlertWaitsForNoWindowAndTheHomeButtonAlsoForTheClick
     StartRoot();
     UI_GameView* view = View();
     auto* home = view->gameObject()->AddComponent<GameViewHome>();
-    VellicorGameManager::scrollDraging = true;
+    VellicorGameManager::scrollDraging() = true;
     home->ShowPauseWindow();
     EXPECT_FALSE(AlertShown());
-    VellicorGameManager::scrollDraging = false;
+    VellicorGameManager::scrollDraging() = false;
     home->ShowPauseWindow();
     ASSERT_TRUE(AlertShown());
     auto* alert = dynamic_cast<AlertWindow*>(GUIControl::GetWindow(ScreenName::AlertWindow));

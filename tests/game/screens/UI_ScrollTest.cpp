@@ -10,7 +10,6 @@
 #include "game/screens/LevelButton.h"
 #include "game/screens/ScrollRectOnCenter.h"
 #include "game/world/levels/WindowsLevelManager.h"
-#include "tests/game/screens/GameModeReset.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace kesh::test {
@@ -28,13 +27,8 @@ protected:
                      "id,levelVO\n"
                      "C1-S1-B,1908#a#Level1908B#1;1909#b#Level1909B#1;1910#c#Level1910B#0\n");
         WindowsLevelManager::Instance().SaveChapter("C1-S1-B");
-        ResetGameMode();
         KeshEventCenter::AddListener("ScrollUp", EventHandle<>(&events, "up", [this] { events.push_back("ScrollUp"); }));
         KeshEventCenter::AddListener("ScrollDown", EventHandle<>(&events, "down", [this] { events.push_back("ScrollDown"); }));
-    }
-    void TearDown() override {
-        ResetGameMode();
-        ScreensTest::TearDown();
     }
 
     UI_Scroll* Strip(const std::string& showFilmState = "") {
@@ -131,12 +125,12 @@ TEST_F(StripTest, RaisesAndSinksByItselfAfterThreeUntouchedSeconds) {
     UI_Scroll* strip = DownStrip();
     EXPECT_EQ(Y(strip), -160);
     strip->UpScroll(0.3f);
-    EXPECT_TRUE(VellicorGameManager::scrollDraging);  // scene clicks refused while it rises
+    EXPECT_TRUE(VellicorGameManager::scrollDraging());  // scene clicks refused while it rises
     EXPECT_EQ(events, (std::vector<std::string>{"ScrollUp"}));
     StepSeconds(0.35f);
     EXPECT_FLOAT_EQ(Y(strip), 40);
-    EXPECT_FALSE(VellicorGameManager::scrollDraging);
-    EXPECT_TRUE(VellicorGameManager::scrollHorizontalDragable);
+    EXPECT_FALSE(VellicorGameManager::scrollDraging());
+    EXPECT_TRUE(VellicorGameManager::scrollHorizontalDragable());
 
     int sounds = Sounds();
     strip->UpScroll(0.3f);  // already up: nothing
@@ -151,7 +145,7 @@ TEST_F(StripTest, RaisesAndSinksByItselfAfterThreeUntouchedSeconds) {
     StepSeconds(0.4f);
     EXPECT_FLOAT_EQ(Y(strip), -160);
     EXPECT_TRUE(strip->swipeUp);
-    EXPECT_FALSE(VellicorGameManager::scrollHorizontalDragable);
+    EXPECT_FALSE(VellicorGameManager::scrollHorizontalDragable());
     EXPECT_EQ(events.back(), "ScrollDown");
     strip->timer = 2;
     strip->DownScroll(0.3f);  // already down: the timer only
@@ -172,10 +166,10 @@ TEST_F(StripTest, ADragHoldsTheTimerAndNegativeDurationNeverSinks) {
         strip->scrollDuration = c.scrollDuration;
         strip->UpScroll(0.3f);
         StepSeconds(0.3f);
-        VellicorGameManager::scrollDraging = c.dragging;
+        VellicorGameManager::scrollDraging() = c.dragging;
         StepSeconds(5);
         EXPECT_FLOAT_EQ(Y(strip), 40);
-        VellicorGameManager::scrollDraging = false;
+        VellicorGameManager::scrollDraging() = false;
         DestroyImmediate(strip->gameObject());
     }
 }
@@ -294,7 +288,7 @@ TEST_F(LevelButtonTest, TakesOnlyAYearRecordAndShowsTheYearInAPlainLabelWithoutY
     EXPECT_EQ(button->levelData.levelName, "");
     // No chapter scene to ask: nothing changes.
     button->Call();
-    EXPECT_FALSE(VellicorGameManager::levelFading);
+    EXPECT_FALSE(VellicorGameManager::levelFading());
     EXPECT_EQ(WindowsLevelManager::Instance().SaveSliderIndex(), 0);
 }
 

@@ -54,10 +54,10 @@ protected:
         ASSERT_EQ(Login(), "");
     }
 
-    // The room sees the game mode and its screens, as the game binds them at start-up; the other
-    // services stay unbound until a test binds its own.
+    // The room sees the game mode and its screens, as the game binds them at the start of a run;
+    // the other services stay unbound until a test binds its own.
     static void BindGameModeOnly() {
-        WorldServices::Internal_Reset();
+        WorldServices::Run() = {};
         BindGameModeGate();
         BindGameModeScreens();
     }
@@ -69,11 +69,6 @@ protected:
         return reason;
     }
 
-    void TearDown() override {
-        ForgetGame();
-        EngineTest::TearDown();
-    }
-
     // A fresh run: everything forgotten, the save folder removed, logged in again.
     void ResetWorld() {
         ForgetWorld();
@@ -81,14 +76,8 @@ protected:
         ASSERT_EQ(Login(), "");
     }
 
-    // The game's own statics that outlive a run.
-    void ForgetGame() {
-        SaveDataStarter::Internal_Reset();
-        WorldServices::Internal_Reset();
-    }
     // Forgets every store, table, manager and binding and empties both buses: a new run.
     void ForgetWorld() {
-        ForgetGame();
         Restart();
         BindGameModeOnly();
     }

@@ -16,7 +16,7 @@ public:
 using WorldServicesTest = WorldTest;
 
 TEST_F(WorldServicesTest, NothingBoundGivesNone) {
-    WorldServices::Internal_Reset();
+    WorldServices::Run() = {};
     EXPECT_EQ(WorldServices::Gates(), nullptr);
     EXPECT_EQ(WorldServices::Windows(), nullptr);
     EXPECT_EQ(WorldServices::SceneTool(), nullptr);
@@ -35,6 +35,24 @@ TEST_F(WorldServicesTest, BoundSceneFigureReadsNoneOnceDestroyed) {
     EXPECT_EQ(coin->next, "C1-S2-B");
     DestroyImmediate(coin->gameObject());
     EXPECT_EQ(WorldServices::Coin(), nullptr);
+}
+
+TEST_F(WorldServicesTest, EachRunBindsTheLayersServicesAfresh) {
+    auto* coin = GameObject::Create("Coin")->AddComponent<FakeCoin>();
+    WorldServices::BindCoin(Ptr<Component>(coin));
+    WorldServices::BindWindows(nullptr);
+    ASSERT_EQ(WorldServices::Coin(), coin);
+
+    Restart();
+    // The run's bindings of the layers above, and none of the last run's.
+    EXPECT_NE(WorldServices::Gates(), nullptr);
+    EXPECT_NE(WorldServices::Windows(), nullptr);
+    EXPECT_NE(WorldServices::ModeScreens(), nullptr);
+    EXPECT_NE(WorldServices::Screens(), nullptr);
+    EXPECT_NE(WorldServices::SceneTool(), nullptr);
+    EXPECT_NE(WorldServices::Achievements(), nullptr);
+    EXPECT_EQ(WorldServices::Coin(), nullptr);
+    EXPECT_EQ(WorldServices::Strip(), nullptr);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(BaseAreaTest, SwitchOffSilencesBaseAreasOnly) {
 
     for (GameObject* go : {plain->gameObject(), spine->gameObject(), many, cycle->gameObject()}) Activate(go);
     Step();
-    BaseArea::isAllEnable = false;
+    BaseArea::isAllEnable() = false;
     for (float x : {0.f, 5.f, 10.f, 17.f}) Click(x);
     EXPECT_EQ(ins + downs + clicks, 0);
     EXPECT_EQ(Anim(spine->gameObject()), "rest");
@@ -73,9 +73,9 @@ TEST_F(BaseAreaTest, SwitchOffSilencesBaseAreasOnly) {
     EXPECT_EQ(Anim(cycle->gameObject()), "wave");
 
     // Each of the others has a switch of its own.
-    BaseArea::isAllEnable = true;
-    ClickObjectAreas::isAllEnable = false;
-    ClickSpinePlayMSingleArea::isAllEnable = false;
+    BaseArea::isAllEnable() = true;
+    ClickObjectAreas::isAllEnable() = false;
+    ClickSpinePlayMSingleArea::isAllEnable() = false;
     StepSeconds(1.2f);
     for (float x : {0.f, 10.f, 17.f}) Click(x);
     EXPECT_EQ(clicks, 1);
@@ -83,6 +83,18 @@ TEST_F(BaseAreaTest, SwitchOffSilencesBaseAreasOnly) {
     EXPECT_EQ(Anim(cycle->gameObject()), "rest");
     shelf->OnClickHandle();  // the public entry ignores the switch
     EXPECT_EQ(shelfClicks, 2);
+}
+
+TEST_F(BaseAreaTest, EverySwitchIsOpenAgainInTheNextRun) {
+    BaseArea::isAllEnable() = false;
+    ClickObjectAreas::isAllEnable() = false;
+    ClickSpinePlayMSingleArea::isAllEnable() = false;
+    ClickSpineMSingleNotSaveArea::isAllEnable() = false;
+    Restart();
+    EXPECT_TRUE(BaseArea::isAllEnable());
+    EXPECT_TRUE(ClickObjectAreas::isAllEnable());
+    EXPECT_TRUE(ClickSpinePlayMSingleArea::isAllEnable());
+    EXPECT_TRUE(ClickSpineMSingleNotSaveArea::isAllEnable());
 }
 
 TEST_F(BaseAreaTest, SeveralHitObjectsRaiseOneSetOfEvents) {

@@ -124,7 +124,7 @@ TEST_F(ClickSpinePlayAreaTest, ClickPlayForBoundEventsSkipsTheEventsAndTheSwitch
     EXPECT_FALSE(area->Lock);
     Activate(area->gameObject());
     Step();
-    BaseArea::isAllEnable = false;
+    BaseArea::isAllEnable() = false;
     area->OnClickPlay();
     EXPECT_EQ(Anim(area->gameObject()), "wave");
     EXPECT_EQ(Door(), 1);

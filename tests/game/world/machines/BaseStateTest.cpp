@@ -315,12 +315,12 @@ TEST_F(TriggerTest, YearTriggerWaitsForItsYearAndAnIdleStrip) {
     EXPECT_TRUE(journal.empty());
 
     Singleton<PlayerData>::Instance().CurLevel(LevelVO{1909, "", "Level1909B", true});
-    VellicorGameManager::scrollDraging = true;
+    VellicorGameManager::scrollDraging() = true;
     SetDoor("0");
     SetDoor("1");  // its year, but the strip is dragged
     StepSeconds(0.5f);
     EXPECT_TRUE(journal.empty());
-    VellicorGameManager::scrollDraging = false;
+    VellicorGameManager::scrollDraging() = false;
 
     world::LevelChangeSeam::onLevelChanged().Invoke("Level1908B", "Level1909B");  // tests again
     StepSeconds(0.5f);
@@ -332,7 +332,6 @@ TEST_F(TriggerTest, YearTriggerWaitsForItsYearAndAnIdleStrip) {
     DestroyImmediate(room);
     world::LevelChangeSeam::onLevelChanged().Invoke("Level1908B", "Level1909B");  // no dangling listener
     EXPECT_EQ(world::LevelChangeSeam::onLevelChanged().Count(), 0u);
-    VellicorGameManager::Internal_Reset();
 }
 
 }  // namespace

@@ -30,10 +30,6 @@ using world::StatusTrigger;
 
 class SceneActionsTest : public StateMachineTest {
 protected:
-    void TearDown() override {
-        VellicorGameManager::Internal_Reset();
-        StateMachineTest::TearDown();
-    }
     // A room whose trigger starts on demand: `first` and then the probe Next.
     template <class T>
     T* Room(GameObject*& room) {
@@ -106,7 +102,7 @@ TEST_F(SceneActionsTest, GameModeActionWaitsForTheCurtainOnlyWhenAsked) {
         SCOPED_TRACE(testing::Message() << c.story << c.play << c.waitForTween);
         journal.clear();
         std::function<void()> curtain;
-        VellicorGameManager::Internal_Reset();
+        VellicorGameManager::Run() = {};
         BindGameModeGate();
         WorldServices::BindModeScreens(std::make_unique<CurtainScreens>(curtain));
         GameObject* room;
@@ -118,7 +114,7 @@ TEST_F(SceneActionsTest, GameModeActionWaitsForTheCurtainOnlyWhenAsked) {
         Activate(room);
         trigger->Execute();
         StepSeconds(1);
-        EXPECT_EQ(VellicorGameManager::currentGameMode, c.mode);
+        EXPECT_EQ(VellicorGameManager::currentGameMode(), c.mode);
         EXPECT_EQ(Lines("run").size(), c.nextBeforeCurtain ? 1u : 0u);
         if (curtain) curtain();
         StepSeconds(1);

@@ -16,10 +16,6 @@ const Color kBlack(0, 0, 0, 1);
 class SceneLightsTest : public AreaTest {
 protected:
     void SetUp() override { AreaTest::SetUp(); }
-    void TearDown() override {
-        Light2DManager::Internal_Reset();
-        AreaTest::TearDown();
-    }
     static Light2D* Light(const std::string& name, Color color, float intensity = 0.5f, GameObject* parent = nullptr) {
         auto* light = GameObject::Create(name, parent ? parent->transform() : nullptr)->AddComponent<Light2D>();
         light->color = color;
@@ -149,7 +145,7 @@ TEST_F(SceneLightsTest, MainLightHandsItsColourToTheGlobalLightOnlyOnceStarted) 
     StepSeconds(1);
     EXPECT_FALSE(own->enabled());
     EXPECT_EQ(global->color, Color::white());
-    EXPECT_EQ(Light2DManager::light2D.get(), own);
+    EXPECT_EQ(Light2DManager::light2D().get(), own);
 
     GameObject::Create("KeshManager")->AddComponent<KeshManager>();
     Step();
@@ -164,8 +160,26 @@ TEST_F(SceneLightsTest, RetrievableLightsRegisterWhenTheyWake) {
     Light2D* light = Light("Lamp", Color::white());
     light->gameObject()->AddComponent<RetrievableLight2D>();
     GameObject::Create("Bare")->AddComponent<RetrievableLight2D>();
-    ASSERT_EQ(Light2DManager::currentSceneLight2DList.size(), 1u);
-    EXPECT_EQ(Light2DManager::currentSceneLight2DList[0].get(), light);
+    ASSERT_EQ(Light2DManager::currentSceneLight2DList().size(), 1u);
+    EXPECT_EQ(Light2DManager::currentSceneLight2DList()[0].get(), light);
+}
+
+TEST_F(SceneLightsTest, ANewRunStartsWithNoLightsRegistered) {
+    Light("Lamp", Color::white())->gameObject()->AddComponent<RetrievableLight2D>();
+    GameObject* room = GameObject::Create("Room");
+    room->SetActive(false);
+    Light2D* own = Light("RoomLight", Color::white(), 1, room);
+    room->AddComponent<MainLight2D>()->light2D = own;
+    room->SetActive(true);
+    Light2DManager::IsFrist() = false;
+    ASSERT_EQ(Light2DManager::light2D().get(), own);
+    ASSERT_EQ(Light2DManager::currentSceneLight2DList().size(), 1u);
+
+    Restart();
+    EXPECT_EQ(Light2DManager::light2D(), nullptr);
+    EXPECT_EQ(Light2DManager::LightScript(), nullptr);
+    EXPECT_TRUE(Light2DManager::IsFrist());
+    EXPECT_TRUE(Light2DManager::currentSceneLight2DList().empty());
 }
 
 }  // namespace
