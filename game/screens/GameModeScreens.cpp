@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/RunState.h"
 #include "game/screens/AchievementPop.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
