@@ -4,9 +4,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/levels/ILevelManager.h"
+#include "framework/core/levels/KeshSceneManager.h"
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/settings/KeshSetting.h"
@@ -42,6 +44,13 @@ void OnNextLoadComplete(void (*action)()) {
 std::string SettingView(std::string KeshSetting::*field) {
     KeshSetting* setting = KeshSetting::Instance();
     return setting ? setting->*field : std::string();
+}
+
+// The game cannot go on without its chapter: the screen comes back from dark and the player is
+// told, then led back to the menu.
+void ChapterMissing(const std::string& what) {
+    if (KeshManager* root = KeshManager::Current()) root->DarkToLight(0.5f);
+    if (IGameScreens* screens = WorldServices::Screens()) screens->ContentMissing(what);
 }
 
 void ResetYear() {
@@ -136,8 +145,14 @@ void FlowMainGame::OnLoadComplete() {
     GameController::Instance().StoreFirstChapterIfNone();
     std::shared_ptr<const ChapterVO> chapter = GameController::Instance().GetCurChapter();
     if (!chapter) {
-        Debug::LogError("没有当前章节");
-        if (KeshManager* root = KeshManager::Current()) root->DarkToLight(fadeInSeconds);
+        Debug::LogError("没有当前章节 (no chapter to play: the chapter table is missing or empty)");
+        const LeveData* data = WindowsLevelManager::Instance().Data();
+        ChapterMissing(data && data->gender == Gender::girl ? "Config/ChapterG" : "Config/ChapterB");
+        return;
+    }
+    if (std::string scene = KeshSceneManager::ExchangeSceneName(chapter->id); !SceneManager::SceneExists(scene)) {
+        Goto(chapter->id, *chapter);  // names the scene in the log and fails the run
+        ChapterMissing("Scenes/" + scene);
         return;
     }
     Goto(chapter->id, *chapter);

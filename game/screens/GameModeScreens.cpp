@@ -3,7 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "framework/core/localisation/LocalizationManager.h"
+#include "game/progression/Flows.h"
 #include "game/screens/AchievementPop.h"
+#include "game/screens/AlertWindow.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
 #include "game/screens/GuidingPop.h"
@@ -14,6 +17,7 @@
 #include "game/screens/UI_Scroll.h"
 #include "game/screens/VellicorKeshManager.h"
 #include "game/world/WorldServices.h"
+#include "kits/service/Visitor.h"
 
 namespace kesh {
 
@@ -54,6 +58,11 @@ public:
         UI_HintForm02::DestroyThis();
         BubbleTipPop::DestroyThis();
         GuidingPop::DestroyThis();
+    }
+    void ContentMissing(const std::string& what) override {
+        std::string text = LocalizationManager::GetLocalization("UI_ContentMissing").value_or("UI_ContentMissing");
+        if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, what);
+        AlertWindow::Show(text, AlertButtonType::confirm, nullptr, nullptr, [] { Visitor::Flow().Change<FlowMenu>(); });
     }
 };
 

@@ -213,6 +213,36 @@ void UI_StoryView::ClickSkipBtn() {
 
 // ---- ending window --------------------------------------------------------------------------------
 
+bool UI_EndingWindow::OtherWindowShown() const {
+    const std::vector<std::string>& shown = GUIControl::CurrentWindowList();
+    return std::any_of(shown.begin(), shown.end(), [this](const std::string& name) { return name != screenName; });
+}
+
+void UI_EndingWindow::OnShowIng(const ScreenArgs& args) {
+    KeshWindow::OnShowIng(args);
+    if (!OtherWindowShown()) return;
+    if (!waiting) KeshScreen::On_ClosedHandle().Add(Delegate<void(KeshScreen*)>(this, &UI_EndingWindow::OnScreenClosed));
+    waiting = true;
+    CloseScreen();
+}
+
+void UI_EndingWindow::OnScreenClosed(KeshScreen* closed) {
+    if (closed == this || OtherWindowShown()) return;
+    StopWaiting();
+    GUIControl::OpenWindow(screenName);
+}
+
+void UI_EndingWindow::StopWaiting() {
+    if (!waiting) return;
+    waiting = false;
+    KeshScreen::On_ClosedHandle().Remove(Delegate<void(KeshScreen*)>(this, &UI_EndingWindow::OnScreenClosed));
+}
+
+void UI_EndingWindow::OnDestroyed() {
+    StopWaiting();
+    KeshWindow::OnDestroyed();
+}
+
 void UI_EndingWindow::ShowPauseWindow() {
     CloseScreen();
     Visitor::Flow().Change<FlowCurtainCall>();

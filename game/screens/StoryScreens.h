@@ -110,11 +110,22 @@ public:
     static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
+// Opened over another window (the diary clicked right after the last door), the ending would
+// take the click meant for that window: it steps back and opens when the others have closed.
 class UI_EndingWindow : public KeshWindow {
     KESH_OBJECT(UI_EndingWindow, KeshWindow)
 public:
     void OnClickModalHandle() override { CloseScreen(); }
+    void OnShowIng(const ScreenArgs& args) override;
+    void OnDestroyed() override;
     void ShowPauseWindow();
+    bool IsWaiting() const { return waiting; }
+
+private:
+    bool OtherWindowShown() const;
+    void OnScreenClosed(KeshScreen* closed);
+    void StopWaiting();
+    bool waiting = false;
 };
 
 class UI_CurtainCallView : public KeshView {

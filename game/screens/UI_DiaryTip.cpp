@@ -51,6 +51,12 @@ void UI_DiaryTip::OnDisabled() {
     RemoveListeners();
     // Disabling stopped a playing toast's routine; the next one must not wait for it.
     _busy = false;
+    ClearText();
+}
+
+// The skeleton fades only its own drawing: the text, a child label, goes with the toast.
+void UI_DiaryTip::ClearText() {
+    if (label) label->ChangeText("");
 }
 
 void UI_DiaryTip::RegisterListeners() {
@@ -123,6 +129,7 @@ Routine UI_DiaryTip::PlayTip(DiaryTipArgs tip) {
     do {
         co_await NextFrame{};
     } while (!_tipDone);
+    ClearText();
     _busy = false;
     CheckTip();
 }

@@ -51,6 +51,7 @@ public:
 private:
     Routine PlayTip(DiaryTipArgs tip);
     void RemoveListeners();
+    void ClearText();
 
     std::unique_ptr<SpineEntity> spineEntity;
     std::deque<DiaryTipArgs> _queue;

@@ -56,6 +56,8 @@ public:
     virtual void OnGameStart() = 0;
     // Drops the hint bubbles, tips and guide pops kept for the next show.
     virtual void CleanHintViews() = 0;
+    // A table or scene the game needs is missing: the player is told and led back to the menu.
+    virtual void ContentMissing(const std::string& /*what*/) {}
 };
 
 // Opens the game's windows at a scene or UI point.

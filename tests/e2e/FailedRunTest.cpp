@@ -245,23 +245,47 @@ TEST_F(FailedRunTest, BadAndUnfinishedScriptsFailTheRun) {
     EXPECT_NE(missing.output.find("none.txt: cannot read the file"), std::string::npos) << missing.output;
 }
 
-// A table the game needs, missing from the content: New Game names it in a readable error and
-// the run fails with the content errors' exit code.
-TEST_F(FailedRunTest, AMissingChapterTableFailsTheRunNamingIt) {
-    kesh::test::SampleContent sample;
-    ASSERT_TRUE(sample.ready());
-    fs::remove(sample.content() / "Resources/Config/ChapterB.csv");
-    fs::path script = content.Write("new-game.txt",
-                                    "wait for KeshManager/SceneLayer/Menu/NewGame 15\n"
-                                    "wait 0.5\n"
-                                    "click KeshManager/SceneLayer/Menu/NewGame\n"
-                                    "wait 6\n");
-    RunResult r = RunKesh("--headless" + sample.contentArg() + " --scene GameStart --data-dir " + Quote((data.path() / "m").string()) +
-                          " --script " + Quote(script.string()));
-    EXPECT_FALSE(r.signalled) << r.output;
-    EXPECT_EQ(r.exitCode, 3) << r.output;
-    EXPECT_EQ(Count(r.output, "the table Config/ChapterB.csv is missing"), 1) << r.output;
-    EXPECT_NE(r.output.find("the run failed: 1 content error(s)"), std::string::npos) << r.output;
+// A table or scene the game needs, missing from the content: New Game names it in a readable
+// error, an alert tells the player and leads back to the title menu, and the run fails with the
+// content errors' exit code.
+TEST_F(FailedRunTest, AMissingChapterTableOrSceneAlertsBackToTheMenuAndFailsTheRun) {
+    struct Case {
+        const char* file;
+        const char* shown;
+        const char* logged;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"Resources/Config/ChapterB.csv", "Config/ChapterB", "the table Config/ChapterB.csv is missing",
+         "the run failed: 1 content error(s)"},
+        {"Scenes/LevelC1-S1-B.json", "Scenes/LevelC1-S1-B", "Scene 'LevelC1-S1-B' couldn't be loaded",
+         "the run failed: 0 content error(s), 1 scene load(s) failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        kesh::test::SampleContent sample;
+        ASSERT_TRUE(sample.ready());
+        fs::remove(sample.content() / c.file);
+        fs::path script = content.Write("new-game.txt", std::string("wait for KeshManager/SceneLayer/Menu/NewGame 15\n"
+                                                                    "wait 0.5\n"
+                                                                    "click KeshManager/SceneLayer/Menu/NewGame\n"
+                                                                    "wait for KeshManager/WindowLayer/AlertWindow/Panel/Confirm 8\n"
+                                                                    "wait 0.5\n"
+                                                                    "assert text KeshManager/WindowLayer/AlertWindow/Panel/Desc "
+                                                                    "Part of the game is missing (") +
+                                                            c.shown +
+                                                            "). Back to the title menu.\n"
+                                                            "click KeshManager/WindowLayer/AlertWindow/Panel/Confirm\n"
+                                                            "wait for KeshManager/SceneLayer/Menu/NewGame 8\n"
+                                                            "log back at the menu\n");
+        RunResult r = RunKesh("--headless" + sample.contentArg() + " --scene GameStart --data-dir " +
+                              Quote((data.path() / fs::path(c.file).stem()).string()) + " --script " + Quote(script.string()));
+        EXPECT_FALSE(r.signalled) << r.output;
+        EXPECT_EQ(r.exitCode, 3) << r.output;
+        EXPECT_EQ(Count(r.output, c.logged), 1) << r.output;
+        EXPECT_NE(r.output.find("back at the menu"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.summary), std::string::npos) << r.output;
+    }
 }
 
 // A broken scene in the demo tour: the tour goes on, and the run names the scene and fails.

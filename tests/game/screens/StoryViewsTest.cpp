@@ -18,6 +18,9 @@ protected:
         WriteContent("Resources/Windows/Ending.json", R"({"root": {"name": "Ending", "active": false, "rectTransform": {},
             "components": [{"type": "UI_EndingWindow", "fields": {"child": {"ref": 2}}}],
             "children": [{"id": 2, "name": "Panel", "rectTransform": {}}]}})");
+        WriteContent("Resources/Windows/Diary.json", R"({"root": {"name": "Diary", "active": false, "rectTransform": {},
+            "components": [{"type": "KeshWindow", "fields": {"child": {"ref": 2}}}],
+            "children": [{"id": 2, "name": "Panel", "rectTransform": {}}]}})");
         StartRoot(true);
     }
     static void Tap() { KeshInputManager::DoFingerTapEvent(0, {100, 100}, 1); }
@@ -69,6 +72,37 @@ TEST_F(StoryViewsTest, TheEndingBackgroundClosesWithoutCreditsAndItsButtonStarts
     Step(30);
     ending->ShowPauseWindow();
     EXPECT_NE(dynamic_cast<FlowCurtainCall*>(Visitor::Flow().Current()), nullptr);
+}
+
+// The ending opened over the diary would take the click meant for the diary's back button.
+TEST_F(StoryViewsTest, TheEndingOpenedOverAnotherWindowWaitsUntilItCloses) {
+    GUIControl::OpenWindow(ScreenName::Diary);
+    Step(30);
+    GUIControl::OpenWindow(ScreenName::Ending);
+    Step(30);
+    auto* ending = dynamic_cast<UI_EndingWindow*>(GUIControl::GetWindow(ScreenName::Ending));
+    ASSERT_NE(ending, nullptr);
+    EXPECT_FALSE(GUIControl::IsWindowShow(ScreenName::Ending));
+    EXPECT_TRUE(ending->IsWaiting());
+    EXPECT_TRUE(GUIControl::IsWindowShow(ScreenName::Diary));
+    GUIControl::CloseWindow(ScreenName::Diary);
+    Step(30);
+    EXPECT_TRUE(GUIControl::IsWindowShow(ScreenName::Ending));
+    EXPECT_TRUE(ending->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(ending->IsWaiting());
+
+    // Gone while it waits, it leaves nothing behind that a later close could reach.
+    ending->CloseScreen();
+    Step(30);
+    GUIControl::OpenWindow(ScreenName::Diary);
+    Step(30);
+    GUIControl::OpenWindow(ScreenName::Ending);
+    Step(30);
+    ASSERT_TRUE(ending->IsWaiting());
+    DestroyImmediate(ending->gameObject());
+    GUIControl::CloseWindow(ScreenName::Diary);
+    Step(30);
+    EXPECT_FALSE(GUIControl::IsWindowShow(ScreenName::Ending));
 }
 
 TEST_F(StoryViewsTest, TheReplayViewHidesItsGroupAndGoesBackToTheGame) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/core/events/KeshEventCenter.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "game/world/status/PlayerData.h"
 #include "tests/game/screens/DiaryFixture.h"
 
@@ -34,6 +35,9 @@ protected:
 };
 
 TEST_F(UI_DiaryTipTest, TipsOfAMiniGameWaitForItsWindowAndFreePlayThenPlayInTurn) {
+    WriteContent("Resources/Config/language.csv", "id,file,displayName\nEnglish,text_en,English\n");
+    WriteContent("Resources/Config/text_en.csv", "id,text,note\ntip_1909B-2,A new page,\ntip_1910B-2,Another page,\n");
+    LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
     UI_DiaryTip* toast = MakeToast();
     GUIControl::OpenWindow("Note");
     VellicorGameManager::SetStory();
@@ -49,12 +53,14 @@ TEST_F(UI_DiaryTipTest, TipsOfAMiniGameWaitForItsWindowAndFreePlayThenPlayInTurn
     EXPECT_TRUE(toast->Busy());
     EXPECT_EQ(Anim(toast->gameObject()), "act-DiaryTips1");
     EXPECT_EQ(Toasts(), 1);
+    EXPECT_EQ(toast->label->CurrentText(), "A new page");
     StepSeconds(0.35f);
     EXPECT_EQ(Toasts(), 2) << "the second follows the first";
     EXPECT_EQ(Pending(), 2u) << "pending until the queue has run empty";
     StepSeconds(0.35f);
     EXPECT_FALSE(toast->Busy());
     EXPECT_EQ(Anim(toast->gameObject()), "init");
+    EXPECT_EQ(toast->label->CurrentText(), "") << "the text goes with the toast";
     EXPECT_EQ(Pending(), 0u);
     EXPECT_EQ(Toasts(), 2);
 }
