@@ -525,7 +525,7 @@ void PumpEvents() {
     if (!D().eventsInit) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        SdlEvents::OnEvent.Invoke(e);
+        SdlEvents::OnEvent().Invoke(e);
         switch (e.type) {
             case SDL_QUIT:
                 Application::Quit();
