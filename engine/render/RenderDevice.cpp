@@ -664,12 +664,21 @@ double CpuMs(clockid_t clock) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+// The scene a frame's figures go to: the newest loaded one, so that scenes loaded additively
+// under the active one (the tour's samples under Main) are told apart.
+const Scene* FrameScene() {
+    const auto& all = SceneList::All();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->isLoaded && it->get() != SceneList::PersistentIfAny()) return it->get();
+    return nullptr;
+}
+
 // One frame's CPU time, from the end of the last frame's drawing to the end of this one's.
 void NoteFrameCpu(double driverMs) {
     auto& d = D();
     const double thread = CpuMs(CLOCK_THREAD_CPUTIME_ID), process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     if (d.lastThread >= 0) {
-        Scene* scene = SceneList::ActiveIfAny();
+        const Scene* scene = FrameScene();
         auto& f = d.frameCpu[scene ? scene->name : std::string()];
         f.thread.push_back(static_cast<float>(thread - d.lastThread));
         f.driver.push_back(static_cast<float>(driverMs));

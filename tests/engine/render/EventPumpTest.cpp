@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <SDL.h>
 
+#include "engine/core/Scene.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SortingLayers.h"
@@ -122,6 +124,31 @@ TEST_F(EventPumpTest, ANewRunStartsWithoutTheLastRunsListenersOrLayers) {
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(SortingLayers::Names(), std::vector<std::string>{"Default"});
     EXPECT_EQ(SortingLayers::Value("Front"), 0);
+}
+
+// A window run logs each scene's frame CPU at its end; a scene loaded additively under the
+// active one has its own figures from its first frame.
+TEST(FrameCpu, FiguresGoToTheNewestLoadedScene) {
+    Engine::Shutdown();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    TempDir content, data;
+    LogCapture log;
+    EngineConfig config;
+    config.contentDir = content.str();
+    config.dataDir = data.str();
+    config.headless = false;
+    Engine::Init(config);
+    if (!Display::hasWindow()) {
+        Engine::Shutdown();
+        GTEST_SKIP() << "no window on this video driver";
+    }
+    SceneList::SetActive(SceneList::Create("Main"));
+    Engine::Step(3);  // the first frame only starts the clock
+    SceneList::Create("Sample");
+    Engine::Step(4);
+    Engine::Shutdown();
+    EXPECT_TRUE(log.Contains("frame CPU in Main: 2 frames")) << log.Joined();
+    EXPECT_TRUE(log.Contains("frame CPU in Sample: 4 frames")) << log.Joined();
 }
 
 }  // namespace kesh::test
