@@ -287,7 +287,7 @@ int RunGameLogged(const AppOptions& options) {
         return 1;
     }
     ScriptRunner* script = ScriptRunner::Playing();
-    SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnDebugKey));
+    SdlEvents::OnEvent().Add(Delegate<void(const SDL_Event&)>(&OnDebugKey));
     // A headless run needs an end: it stops after its frames (600 by default), or when its
     // script ends (each step has its own time-out). A window run goes on until the player quits
     // or --frames runs out, on the real clock.
@@ -320,7 +320,7 @@ int RunGameLogged(const AppOptions& options) {
                         " scene load(s) failed");
         code = ExitContentErrors;
     }
-    SdlEvents::OnEvent.Remove(Delegate<void(const SDL_Event&)>(&OnDebugKey));
+    SdlEvents::OnEvent().Remove(Delegate<void(const SDL_Event&)>(&OnDebugKey));
     Engine::Shutdown();
     return code;
 }

@@ -118,7 +118,7 @@ void Init() {
     EngineAccess::Reset<Input>();
     EngineAccess::Reset(EventSystem::current());
     EngineAccess::Reset<DragGesture>();
-    if (!c.headless) SdlEvents::OnEvent.Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
+    if (!c.headless) SdlEvents::OnEvent().Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     hookInput = Engine::AddHook(
         EnginePhase::Input, [] { EngineAccess::BeginFrame<Input>(); }, -50);
     hookGesture = Engine::AddHook(
@@ -128,7 +128,7 @@ void Init() {
 }
 
 void Shutdown() {
-    SdlEvents::OnEvent.Remove(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
+    SdlEvents::OnEvent().Remove(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     Engine::RemoveHook(hookInput);
     Engine::RemoveHook(hookGesture);
     Engine::RemoveHook(hookEvents);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/RunState.h"
+
 namespace kesh {
 
 void DrawMesh::AddQuad(const Vector2 pos[4], const Vector2 uv[4], const Color col[4]) {
@@ -258,10 +260,17 @@ void DrawList::Clear() {
     nextSequence = 0;
 }
 
-DrawList& DrawList::Current() {
-    static DrawList list;
-    return list;
-}
+struct DrawList::RunData {
+    DrawList current;
+    std::uint64_t quadStamps = 0;
+};
+
+DrawList& DrawList::Current() { return RunState::Get<RunData>().current; }
+
+std::uint64_t DrawList::NewQuadStamp() { return ++RunState::Get<RunData>().quadStamps; }
+
+// Part of the library's registration.
+void RegisterDrawListRun() { RunState::Register<DrawList::RunData>(); }
 
 namespace {
 struct SourceEntry {

@@ -116,7 +116,7 @@ public:
         ++worldCount;
     }
     // A stamp for AddQuad no other content has had.
-    static std::uint64_t NewQuadStamp() { return ++quadStamps; }
+    static std::uint64_t NewQuadStamp();
     // The packed key CommitWorld gives an item of these fields.
     static std::uint64_t SortKey(const WorldSortFields& fields);
     void CommitWorld();
@@ -143,8 +143,11 @@ public:
         return {world.data(), worldCount};
     }
 
-    // The list of the frame being drawn.
+    // The list of the frame being drawn (one per engine run, with the stamps).
     static DrawList& Current();
+    // One run's list and stamp counter: the stamps start again with a fresh list, so no slot
+    // holds a stamp of an earlier run. Defined in the .cpp.
+    struct RunData;
 
     // A producer called at every frame's draw, after the world renderers, to add its items
     // (a UI layer adds its canvases here). Lower `order` runs first. Returns an id for RemoveSource.
@@ -197,7 +200,6 @@ private:
     std::uint64_t reusedSorts = 0;
     std::uint64_t nextSequence = 0;
     bool sorted = false;
-    static inline std::uint64_t quadStamps = 0;
 };
 
 }  // namespace kesh

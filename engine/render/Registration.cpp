@@ -1,6 +1,7 @@
 // Registration of the engine_render library: its types, engine modules and resource loaders.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
@@ -8,6 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlEvents.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +22,7 @@ namespace kesh {
 void RegisterRenderModule();
 void RegisterMaterialLoader();
 void RegisterSpriteLoaders();
+void RegisterDrawListRun();
 
 void RegisterEngineRenderTypes() {
     if (!TypeRegistry::Get().BeginLibrary("engine_render")) return;
@@ -50,6 +53,10 @@ void RegisterEngineRenderTypes() {
     RegisterMaterialLoader();
     RegisterSpriteLoaders();
     RegisterType<kesh::TrailRenderer>();
+    RunState::Register<SortingLayers::RunData>();
+    RunState::Register<Renderer::RunData>();
+    RunState::Register<SdlEvents::RunData>();
+    RegisterDrawListRun();
 }
 
 }  // namespace kesh

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -161,6 +162,70 @@ void SweepTextures() {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
+// The software renderer maps a texture over a triangle in 32-bit fixed point: once the
+// triangle's area (in half pixels, doubled) times its largest texel coordinate passes 2^31 the
+// sums wrap and it reads outside the texture. That is a large texture scaled or stretched over
+// much of the screen. Such a mesh is drawn as its triangles split at their midpoints, every one
+// to the same depth: shared edges are cut at the same points (no cracks), and uvs on whole
+// texels stay on whole texels (the renderer rounds a vertex's uv to a texel).
+namespace soft_split {
+constexpr double Limit = 1u << 30;
+constexpr int MaxDepth = 8;                 // each level quarters a triangle
+constexpr size_t MaxTriangles = 1u << 20;  // a mesh that needs more is not drawn
+
+struct Vertex {
+    float x, y, r, g, b, a, u, v;
+};
+
+Vertex From(const SDL_Vertex& s) {
+    return {s.position.x, s.position.y, float(s.color.r), float(s.color.g), float(s.color.b), float(s.color.a), s.tex_coord.x, s.tex_coord.y};
+}
+
+Uint8 Byte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.f, 255.f))); }
+
+SDL_Vertex To(const Vertex& v) { return {{v.x, v.y}, {Byte(v.r), Byte(v.g), Byte(v.b), Byte(v.a)}, {v.u, v.v}}; }
+
+// The same value whichever end comes first.
+Vertex Mid(const Vertex& p, const Vertex& q) {
+    auto m = [](float a, float b) { return (a + b) * 0.5f; };
+    return {m(p.x, q.x), m(p.y, q.y), m(p.r, q.r), m(p.g, q.g), m(p.b, q.b), m(p.a, q.a), m(p.u, q.u), m(p.v, q.v)};
+}
+
+// The renderer's fixed-point load of a triangle whose texture's larger side is `texels`.
+double Load(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double texels) {
+    const SDL_FPoint &p = a.position, &q = b.position, &r = c.position;
+    const double area = std::fabs((double(q.x) - p.x) * (double(r.y) - p.y) - (double(q.y) - p.y) * (double(r.x) - p.x));
+    double reach = 1;
+    for (const SDL_Vertex* v : {&a, &b, &c}) reach = std::max({reach, std::fabs(double(v->tex_coord.x)), std::fabs(double(v->tex_coord.y))});
+    return 4 * area * (reach * texels + 1);
+}
+
+// Levels of splitting that bring the load under the bound; MaxDepth + 1 when none does.
+int DepthFor(double load) {
+    if (!std::isfinite(load)) return MaxDepth + 1;
+    int depth = 0;
+    while (load >= Limit && depth <= MaxDepth) {
+        load /= 4;
+        ++depth;
+    }
+    return depth;
+}
+
+void Split(const Vertex& a, const Vertex& b, const Vertex& c, int depth, std::vector<SDL_Vertex>& out) {
+    if (depth == 0) {
+        out.push_back(To(a));
+        out.push_back(To(b));
+        out.push_back(To(c));
+        return;
+    }
+    const Vertex ab = Mid(a, b), bc = Mid(b, c), ca = Mid(c, a);
+    Split(a, ab, ca, depth - 1, out);
+    Split(ab, b, bc, depth - 1, out);
+    Split(ca, bc, c, depth - 1, out);
+    Split(ab, bc, ca, depth - 1, out);
+}
+}  // namespace soft_split
+
 // Draws a mesh whose vertices map to target pixels (top-left origin) through `toPixel`.
 template <class F>
 void DrawMeshSdl(const DrawMesh& mesh, BlendMode blend, F toPixel) {
@@ -177,7 +242,29 @@ void DrawMeshSdl(const DrawMesh& mesh, BlendMode blend, F toPixel) {
     if (mesh.texture && !tex) return;
     if (tex) SDL_SetTextureBlendMode(tex, SdlBlend(blend));
     SDL_SetRenderDrawBlendMode(R(), SdlBlend(blend));
-    SDL_RenderGeometry(R(), tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    const auto count = static_cast<int>(verts.size());
+    const std::vector<int>& idx = mesh.indices;
+    if (tex && !D().gpu) {
+        const double texels = std::max(mesh.texture->width(), mesh.texture->height());
+        int depth = 0;
+        for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+            if (idx[i] < 0 || idx[i] >= count || idx[i + 1] < 0 || idx[i + 1] >= count || idx[i + 2] < 0 || idx[i + 2] >= count) return;
+            depth = std::max(depth, soft_split::DepthFor(soft_split::Load(verts[idx[i]], verts[idx[i + 1]], verts[idx[i + 2]], texels)));
+        }
+        if (depth > 0) {
+            const size_t triangles = idx.size() / 3;
+            if (depth > soft_split::MaxDepth || triangles << (2 * depth) > soft_split::MaxTriangles) return;
+            static std::vector<SDL_Vertex> split;
+            split.clear();
+            for (size_t i = 0; i + 2 < idx.size(); i += 3)
+                soft_split::Split(soft_split::From(verts[idx[i]]), soft_split::From(verts[idx[i + 1]]), soft_split::From(verts[idx[i + 2]]),
+                                  depth, split);
+            SDL_RenderGeometry(R(), tex, split.data(), static_cast<int>(split.size()), nullptr, 0);
+            D().stats.triangles += static_cast<int>(triangles);
+            return;
+        }
+    }
+    SDL_RenderGeometry(R(), tex, verts.data(), count, idx.data(), static_cast<int>(idx.size()));
     D().stats.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
@@ -525,7 +612,7 @@ void PumpEvents() {
     if (!D().eventsInit) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        SdlEvents::OnEvent.Invoke(e);
+        SdlEvents::OnEvent().Invoke(e);
         switch (e.type) {
             case SDL_QUIT:
                 Application::Quit();
@@ -577,12 +664,21 @@ double CpuMs(clockid_t clock) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+// The scene a frame's figures go to: the newest loaded one, so that scenes loaded additively
+// under the active one (the tour's samples under Main) are told apart.
+const Scene* FrameScene() {
+    const auto& all = SceneList::All();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->isLoaded && it->get() != SceneList::PersistentIfAny()) return it->get();
+    return nullptr;
+}
+
 // One frame's CPU time, from the end of the last frame's drawing to the end of this one's.
 void NoteFrameCpu(double driverMs) {
     auto& d = D();
     const double thread = CpuMs(CLOCK_THREAD_CPUTIME_ID), process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     if (d.lastThread >= 0) {
-        Scene* scene = SceneList::ActiveIfAny();
+        const Scene* scene = FrameScene();
         auto& f = d.frameCpu[scene ? scene->name : std::string()];
         f.thread.push_back(static_cast<float>(thread - d.lastThread));
         f.driver.push_back(static_cast<float>(driverMs));

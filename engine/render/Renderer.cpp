@@ -67,7 +67,7 @@ Renderer::Renderer() { Registry().Add(this); }
 
 Renderer::~Renderer() {
     Registry().Remove(this);
-    ++removals;
+    ++Run().removals;
 }
 
 const std::vector<Renderer*>& Renderer::All() {

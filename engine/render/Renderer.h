@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -163,9 +164,15 @@ private:
     void VisibilityChanged(bool seen);
     int LookUpLayerValue() const;
     Extras& Extra() const;
-    // Renderers destroyed so far (all of them), for lists that hold them across calls.
-    static std::uint64_t Internal_Removals() { return removals; }
-    static inline std::uint64_t removals = 0;
+    // Renderers destroyed so far in this run, for lists that hold them across calls.
+    static std::uint64_t Internal_Removals() { return Run().removals; }
+
+public:
+    // One run's state, made fresh at every engine start.
+    struct RunData {
+        std::uint64_t removals = 0;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -5,12 +5,19 @@
 #include <SDL.h>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
 class SdlEvents {
 public:
-    static inline Event<void(const SDL_Event&)> OnEvent;
+    static Event<void(const SDL_Event&)>& OnEvent() { return Run().OnEvent; }
+
+    // One run's listeners, made fresh at every engine start.
+    struct RunData {
+        Event<void(const SDL_Event&)> OnEvent;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 };
 
 }  // namespace kesh

@@ -7,10 +7,7 @@ KESH_TYPE(kesh::SortingLayerSettings) { KESH_FIELDS(kesh::SortingLayerSettings, 
 namespace kesh {
 
 namespace {
-std::vector<std::string>& List() {
-    static std::vector<std::string> names{"Default"};
-    return names;
-}
+std::vector<std::string>& List() { return SortingLayers::Run().names; }
 }  // namespace
 
 const std::vector<std::string>& SortingLayers::Names() { return List(); }
@@ -18,7 +15,7 @@ const std::vector<std::string>& SortingLayers::Names() { return List(); }
 void SortingLayers::Set(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     List() = std::move(names);
-    ++version;
+    ++Run().version;
 }
 
 int SortingLayers::Value(std::string_view name) {
@@ -35,7 +32,7 @@ bool SortingLayers::Exists(std::string_view name) {
 
 void SortingLayers::Internal_Reload() {
     List() = {"Default"};
-    ++version;
+    ++Run().version;
     if (Resources::FindFile("SortingLayers", SortingLayerSettings::StaticType()).empty()) return;
     if (auto* s = Resources::Load<SortingLayerSettings>("SortingLayers")) Set(s->layers);
 }

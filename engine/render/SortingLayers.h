@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/scene/Resources.h"
 
 namespace kesh {
@@ -59,13 +60,19 @@ public:
     static int Value(std::string_view name);
     static bool Exists(std::string_view name);
     // Goes up whenever the list changes (for callers that keep a looked-up value).
-    static unsigned Version() { return version; }
+    static unsigned Version() { return Run().version; }
+
+    // One run's list, made fresh at every engine start.
+    struct RunData {
+        std::vector<std::string> names{"Default"};
+        unsigned version = 1;
+    };
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
 private:
     friend struct EngineAccess;
     // Reads the content setting again (at every engine start).
     static void Internal_Reload();
-    static inline unsigned version = 1;
 };
 
 }  // namespace kesh

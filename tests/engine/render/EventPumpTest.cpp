@@ -1,10 +1,13 @@
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <SDL.h>
 
+#include "engine/core/Scene.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SdlEvents.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/Application.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -41,7 +44,7 @@ protected:
 
 TEST_F(EventPumpTest, EventsArePublishedAndWindowNoticesReachTheApplication) {
     std::vector<Uint32> seen;
-    SdlEvents::OnEvent += Delegate<void(const SDL_Event&)>(this, "probe", [&](const SDL_Event& e) { seen.push_back(e.type); });
+    SdlEvents::OnEvent() += Delegate<void(const SDL_Event&)>(this, "probe", [&](const SDL_Event& e) { seen.push_back(e.type); });
     SDL_Event lost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&lost), 1);
@@ -53,7 +56,7 @@ TEST_F(EventPumpTest, EventsArePublishedAndWindowNoticesReachTheApplication) {
     Step(1);
     EXPECT_TRUE(Application::isFocused());
     EXPECT_TRUE(Application::QuitRequested());
-    SdlEvents::OnEvent -= Delegate<void(const SDL_Event&)>(this, "probe", [](const SDL_Event&) {});
+    SdlEvents::OnEvent() -= Delegate<void(const SDL_Event&)>(this, "probe", [](const SDL_Event&) {});
     EXPECT_EQ(seen, (std::vector<Uint32>{SDL_WINDOWEVENT, SDL_WINDOWEVENT, SDL_QUIT}));
 }
 
@@ -106,6 +109,46 @@ TEST(DisplayTest, HeadlessTargetIsTheDesignSize) {
     auto list = Display::resolutions();
     ASSERT_FALSE(list.empty());
     EXPECT_NE(std::find(list.begin(), list.end(), Resolution{1920, 1080}), list.end());
+}
+
+// The listeners and sorting layers of one run are not those of the next.
+TEST_F(EventPumpTest, ANewRunStartsWithoutTheLastRunsListenersOrLayers) {
+    int heard = 0;
+    SdlEvents::OnEvent() += Delegate<void(const SDL_Event&)>(this, "left over", [&](const SDL_Event&) { ++heard; });
+    SortingLayers::Set({"Back", "Default", "Front"});
+    Restart();
+    SDL_Event lost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_EQ(SDL_PushEvent(&lost), 1);
+    Step(1);
+    EXPECT_FALSE(Application::isFocused());  // the event was pumped
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(SortingLayers::Names(), std::vector<std::string>{"Default"});
+    EXPECT_EQ(SortingLayers::Value("Front"), 0);
+}
+
+// A window run logs each scene's frame CPU at its end; a scene loaded additively under the
+// active one has its own figures from its first frame.
+TEST(FrameCpu, FiguresGoToTheNewestLoadedScene) {
+    Engine::Shutdown();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    TempDir content, data;
+    LogCapture log;
+    EngineConfig config;
+    config.contentDir = content.str();
+    config.dataDir = data.str();
+    config.headless = false;
+    Engine::Init(config);
+    if (!Display::hasWindow()) {
+        Engine::Shutdown();
+        GTEST_SKIP() << "no window on this video driver";
+    }
+    SceneList::SetActive(SceneList::Create("Main"));
+    Engine::Step(3);  // the first frame only starts the clock
+    SceneList::Create("Sample");
+    Engine::Step(4);
+    Engine::Shutdown();
+    EXPECT_TRUE(log.Contains("frame CPU in Main: 2 frames")) << log.Joined();
+    EXPECT_TRUE(log.Contains("frame CPU in Sample: 4 frames")) << log.Joined();
 }
 
 }  // namespace kesh::test

@@ -149,6 +149,50 @@ TEST_F(SpriteDraw, FlipMirrorsTheTexture) {
     EXPECT_EQ(At(img, CX + 10, CY), kRed);
 }
 
+// A texture of four half-transparent quadrants, scaled or stretched over the whole screen and
+// past it: every pixel away from the middle lines shows its quadrant over the black background
+// (no piece missing or drawn twice, nothing read outside the texture).
+TEST_F(SpriteDraw, LargeTexturesOverTheWholeScreenDrawEveryPixelOnce) {
+    struct Case {
+        int width, height;
+        float scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {1024, 1024, 2, 2},    // scaled up over the screen
+        {2048, 512, 1, 4},     // stretched
+        {4096, 64, 0.5f, 40},  // a long strip stretched across
+        {256, 256, 100, 100},  // far past every edge of the screen
+    };
+    const Color quadrant[4] = {Color(1, 0, 0, 0.5f), Color(0, 1, 0, 0.5f), Color(0, 0, 1, 0.5f), Color(1, 1, 1, 0.5f)};
+    const Color32 seen[4] = {{128, 0, 0, 255}, {0, 128, 0, 255}, {0, 0, 128, 255}, {128, 128, 128, 255}};
+    MakeCamera();
+    for (const Case& c : cases) {
+        auto tex = std::make_unique<Texture2D>(c.width, c.height);
+        std::vector<Color> pixels(static_cast<size_t>(c.width) * c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                pixels[static_cast<size_t>(y) * c.width + x] = quadrant[(x < c.width / 2 ? 0 : 1) + (y < c.height / 2 ? 0 : 2)];
+        tex->SetPixels(pixels);
+        tex->filterMode = FilterMode::Point;
+        tex->Apply();
+        auto sprite = Sprite::Create(tex.get(), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
+        GameObject* go = GameObject::Create("big");
+        go->transform()->SetLocalScale({c.scaleX, c.scaleY, 1});
+        go->AddComponent<SpriteRenderer>()->sprite = Ptr<Sprite>(sprite.get());
+        const ImageData img = Frame();
+        int wrong = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                if (std::abs(x - CX) < 8 || std::abs(y - CY) < 8) continue;
+                if (Near(At(img, x, y), seen[(x < CX ? 0 : 1) + (y < CY ? 0 : 2)], 3)) continue;
+                if (wrong++ == 0) firstX = x, firstY = y;
+            }
+        EXPECT_EQ(wrong, 0) << c.width << "x" << c.height << " at " << c.scaleX << "x" << c.scaleY << ": first wrong pixel at " << firstX
+                            << ", " << firstY;
+        DestroyImmediate(go);
+    }
+}
+
 TEST_F(SpriteDraw, SlicedKeepsBordersAndTiledRepeats) {
     MakeCamera();
     // 30 x 30: a 10-pixel red frame around a blue middle.
