@@ -29,18 +29,20 @@ set(KESH_PCH_HEADERS <algorithm> <array> <cstdint> <functional> <map> <memory> <
     "${CMAKE_SOURCE_DIR}/engine/core/JsonExtern.h")
 file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/NoUnity.txt KESH_NO_UNITY REGEX "^[^#]")
 
-# kesh_build_speed(TARGET [UNITY] [PCH header...])
-# Precompiled headers (the common ones and the extra PCH headers) and, with UNITY, a unity build
-# that leaves out the files of cmake/NoUnity.txt.
+# kesh_build_speed(TARGET [NO_UNITY] [PCH header...])
+# Precompiled headers (the common ones and the extra PCH headers) and, unless NO_UNITY, a unity
+# build that leaves out the files of cmake/NoUnity.txt.
 function(kesh_build_speed target)
-  cmake_parse_arguments(ARG "UNITY" "" "PCH" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "PCH" ${ARGN})
   if(KESH_PCH)
     target_precompile_headers(${target} PRIVATE ${KESH_PCH_HEADERS} ${ARG_PCH})
   endif()
-  if(KESH_UNITY AND ARG_UNITY)
+  if(KESH_UNITY AND NOT ARG_NO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KESH_UNITY_BATCH})
     get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
     foreach(source ${sources})
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${folder})
       file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
       if(relative IN_LIST KESH_NO_UNITY)
         set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -49,11 +51,11 @@ function(kesh_build_speed target)
   endif()
 endfunction()
 
-# kesh_library(NAME DIRS dir... DEPS target... [PRIVATE_DEPS target...] [UNITY] [PCH header...])
-# One library from every .cpp under the given folders; UNITY builds it as unity files, PCH adds
-# headers to the precompiled ones.
+# kesh_library(NAME DIRS dir... DEPS target... [PRIVATE_DEPS target...] [NO_UNITY] [PCH header...])
+# One library from every .cpp under the given folders, built as unity files unless NO_UNITY; PCH
+# adds headers to the precompiled ones.
 function(kesh_library name)
-  cmake_parse_arguments(ARG "UNITY" "" "DIRS;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   kesh_sources(sources RECURSE ${ARG_DIRS})
   if(NOT sources)
     # A folder with headers only (or not written yet).
@@ -65,8 +67,8 @@ function(kesh_library name)
   add_library(${name} ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  if(ARG_UNITY)
-    kesh_build_speed(${name} UNITY PCH ${ARG_PCH})
+  if(ARG_NO_UNITY)
+    kesh_build_speed(${name} NO_UNITY PCH ${ARG_PCH})
   else()
     kesh_build_speed(${name} PCH ${ARG_PCH})
   endif()
@@ -149,12 +151,12 @@ ${call}}
   endforeach()
 endfunction()
 
-# kesh_test(NAME DIRS dir... DEPS target... [LABELS label...] [UNITY])
+# kesh_test(NAME DIRS dir... DEPS target... [LABELS label...] [NO_UNITY])
 # One GoogleTest executable from every .cpp under the given test folders (and their topic
 # subfolders), registered with CTest under the labels given and its own name
-# (`ctest -L game_play` runs the tests of one library). UNITY builds it as unity files.
+# (`ctest -L game_play` runs the tests of one library). Built as unity files unless NO_UNITY.
 function(kesh_test name)
-  cmake_parse_arguments(ARG "UNITY" "" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;DEPS;LABELS" ${ARGN})
   kesh_sources(sources RECURSE ${ARG_DIRS})
   if(NOT sources)
     return()
@@ -164,8 +166,8 @@ function(kesh_test name)
   # Types a test defines for itself register when the program loads; library types only through
   # the registration the test main runs.
   target_compile_definitions(${name} PRIVATE KESH_TYPES_REGISTER_ON_LOAD)
-  if(ARG_UNITY)
-    kesh_build_speed(${name} UNITY PCH <gtest/gtest.h> <gmock/gmock.h>)
+  if(ARG_NO_UNITY)
+    kesh_build_speed(${name} NO_UNITY PCH <gtest/gtest.h> <gmock/gmock.h>)
   else()
     kesh_build_speed(${name} PCH <gtest/gtest.h> <gmock/gmock.h>)
   endif()

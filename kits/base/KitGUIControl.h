@@ -23,7 +23,7 @@
 namespace kesh {
 
 // A registered window: its name and the template under "Windows/" it is made from.
-struct ScreenCacheCfg {
+struct KitWindowCfg {
     std::string screenName;
     std::string resourceName;
 };
@@ -52,7 +52,7 @@ public:
     // Initialised on a layer that still exists.
     static bool CheckInit() { return s()._isInit && s()._windowLayerParent; }
 
-    static void RegisterWindow(const ScreenCacheCfg& cfg) {
+    static void RegisterWindow(const KitWindowCfg& cfg) {
         if (s().cacheWindowCfgs.count(cfg.screenName)) {
             Debug::LogError("重复注册ScreenName：" + cfg.screenName);
             return;
@@ -100,7 +100,7 @@ public:
     static Window* GetWindow(const std::string& name) {
         if (!CheckInit()) return nullptr;
         if (Window* cached = CachedWindow(name)) return cached;
-        const ScreenCacheCfg* cfg = GetWindowCfg(name);
+        const KitWindowCfg* cfg = GetWindowCfg(name);
         std::string path = "Windows/" + (cfg ? cfg->resourceName : name);
         GameObject* instance = InstantiateTemplate(path, false);
         if (!instance) return nullptr;
@@ -119,7 +119,7 @@ public:
         s().cacheWindows[name] = window;
         return window;
     }
-    static const ScreenCacheCfg* GetWindowCfg(const std::string& name) {
+    static const KitWindowCfg* GetWindowCfg(const std::string& name) {
         auto it = s().cacheWindowCfgs.find(name);
         return it == s().cacheWindowCfgs.end() ? nullptr : &it->second;
     }
@@ -168,7 +168,7 @@ private:
         // The windows of showWindowList, index for index.
         std::vector<Ptr<Window>> shownWindows;
         std::map<std::string, Ptr<Window>> cacheWindows;
-        std::map<std::string, ScreenCacheCfg> cacheWindowCfgs;
+        std::map<std::string, KitWindowCfg> cacheWindowCfgs;
         Ptr<DarkModal> darkModal;
         bool _isInit = false;
         Event<void()> On_WindowChangeHandle;
