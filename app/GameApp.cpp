@@ -140,7 +140,7 @@ void OnDebugKey(const SDL_Event& e) {
 
 // Window runs aim at 60 frames a second unless the game sets another rate.
 void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
-    int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
     auto target = frameStart + std::chrono::microseconds(1000000 / rate);
     std::this_thread::sleep_until(target);
 }
@@ -277,7 +277,7 @@ int RunGameLogged(const AppOptions& options) {
     config.screenshotDir = options.screenshotDir;
     config.scriptFile = options.scriptFile;
     Engine::Init(config);
-    Application::productName = project.value("productName", std::string("Kesh"));
+    Application::productName() = project.value("productName", std::string("Kesh"));
     Debug::Log("data folder: " + Application::persistentDataPath());
 
     std::string first = options.scene.empty() ? project.value("firstScene", std::string()) : options.scene;

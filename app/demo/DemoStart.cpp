@@ -11,12 +11,12 @@
 namespace kesh::demo {
 
 void DemoLevelManager::OnInitHandle() {
-    SceneManager::sceneLoaded.Add(
+    SceneManager::sceneLoaded().Add(
         Delegate<void(Scene*, LoadSceneMode)>(this, "DemoLevelManager", [this](Scene* s, LoadSceneMode m) { OnSceneLoaded(s, m); }));
 }
 
 void DemoLevelManager::OnDestroyHandle() {
-    SceneManager::sceneLoaded.Remove(Delegate<void(Scene*, LoadSceneMode)>(this, "DemoLevelManager", [](Scene*, LoadSceneMode) {}));
+    SceneManager::sceneLoaded().Remove(Delegate<void(Scene*, LoadSceneMode)>(this, "DemoLevelManager", [](Scene*, LoadSceneMode) {}));
 }
 
 void DemoLevelManager::OnLoadScene(const std::string& sceneName, const std::any&) {

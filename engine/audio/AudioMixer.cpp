@@ -1,5 +1,4 @@
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/EngineAccess.h"
 
 #include <SDL.h>
 
@@ -7,27 +6,15 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
 namespace kesh {
 
-AudioMixer& AudioMixer::Get() {
-    // Never destroyed: sources going during the program's exit still stop their voices.
-    static AudioMixer* m = new AudioMixer;
-    return *m;
-}
-
-void AudioMixer::Internal_Reset(int outputRate) {
-    std::lock_guard g(lock);
-    voices.clear();
-    finished.clear();
-    anyFinished = false;
-    rate = outputRate;
-    masterVolume = 1;
-    masterPaused = false;
-    voiceLimit = 32;
-}
+// The run's own mixer; one that a source stops outside a run (at the program's exit) is the
+// stand-alone set's.
+AudioMixer& AudioMixer::Get() { return RunState::Get<AudioMixer>(); }
 
 AudioMixer::Voice* AudioMixer::Find(int id) {
     for (Voice& v : voices)
@@ -197,8 +184,9 @@ DeviceState& D() {
     return d;
 }
 
-void Callback(void*, Uint8* stream, int bytes) {
-    AudioMixer::Get().Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * AudioMixer::OutputChannels));
+// The audio thread mixes the run's mixer it was opened with: it never looks the mixer up.
+void Callback(void* mixer, Uint8* stream, int bytes) {
+    static_cast<AudioMixer*>(mixer)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * AudioMixer::OutputChannels));
 }
 
 void OpenDevice() {
@@ -213,6 +201,7 @@ void OpenDevice() {
     want.channels = AudioMixer::OutputChannels;
     want.samples = 1024;
     want.callback = Callback;
+    want.userdata = &AudioMixer::Get();
     D().device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!D().device) {
         Debug::LogWarning(std::string("audio: cannot open the audio device (") + SDL_GetError() + "), sound is muted");
@@ -257,7 +246,6 @@ void Internal_AudioFrame();  // AudioSource.cpp: parameters in, finished voices 
 void RegisterAudioModule() {
     Engine::RegisterModule({"audio", 30,
                             [] {
-                                EngineAccess::Reset(&AudioMixer::Get(), 48000);
                                 D().clock = 0;
                                 D().produced = 0;
                                 D().block.clear();
@@ -276,7 +264,6 @@ void RegisterAudioModule() {
                             [] {
                                 Engine::RemoveHook(D().hook);
                                 CloseDevice();
-                                EngineAccess::Reset(&AudioMixer::Get(), 48000);
                             }});
 }
 

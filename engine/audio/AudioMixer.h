@@ -56,10 +56,6 @@ public:
     void Mix(float* out, int frames);
 
 private:
-    friend struct EngineAccess;
-    void Internal_Reset(int outputRate);
-
-private:
     struct Voice {
         int id = 0;
         std::shared_ptr<const AudioClipData> data;

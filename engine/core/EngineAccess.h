@@ -1,6 +1,6 @@
 #pragma once
 // EngineAccess: the one door to the engine's private internals (hierarchy links, lifecycle state,
-// frame ticks, resets and the test seams of the services). Every engine class with internals names
+// frame ticks, clears and the test seams of the services). Every engine class with internals names
 // it a friend and keeps them private; the engine's own files, its tests and the program's host reach
 // them through the forwarders below, so each use reads as EngineAccess::Name and can be found.
 //
@@ -31,15 +31,15 @@ concept Target = std::is_pointer_v<std::remove_cvref_t<P>> || requires(P p) {
     requires engine_access::Target<P>                        \
     static decltype(auto) Name(P&& self, A&&... args) { return self->Internal_##Name(std::forward<A>(args)...); }
 
-// A forwarder to a private field or static variable: `self->field` or `T::Internal_Name`.
+// A forwarder to a private field or a static seam: `self->field` or `T::Internal_Name()`.
 #define KESH_ENGINE_FIELD(Name, field) \
     template <class P>                 \
     requires engine_access::Target<P>  \
     static auto& Name(P&& self) { return self->field; }
-#define KESH_ENGINE_STATIC(Name)   \
-    template <class T>             \
-    static auto& Name() {          \
-        return T::Internal_##Name; \
+#define KESH_ENGINE_STATIC(Name)     \
+    template <class T>               \
+    static auto& Name() {            \
+        return T::Internal_##Name(); \
     }
 
 struct EngineAccess {
@@ -75,12 +75,11 @@ struct EngineAccess {
     KESH_ENGINE_FIELD(WorldCacheStamp, worldCacheStamp)
     KESH_ENGINE_FIELD(Life, life)
 
-    // Frame ticks, clears and resets of the engine's services.
+    // Frame ticks and clears of the engine's services.
     KESH_ENGINE_INTERNAL(Tick)
     KESH_ENGINE_INTERNAL(Update)
     KESH_ENGINE_INTERNAL(Busy)
     KESH_ENGINE_INTERNAL(Clear)
-    KESH_ENGINE_INTERNAL(Reset)
     KESH_ENGINE_INTERNAL(BeginFrame)
     KESH_ENGINE_INTERNAL(State)
     KESH_ENGINE_INTERNAL(CloseAll)
@@ -102,7 +101,6 @@ struct EngineAccess {
     KESH_ENGINE_INTERNAL(SetFocus)
     KESH_ENGINE_INTERNAL(SetPause)
     KESH_ENGINE_INTERNAL(RaiseLowMemory)
-    KESH_ENGINE_INTERNAL(SetPaths)
     KESH_ENGINE_STATIC(ReachabilityOverride)
     KESH_ENGINE_STATIC(BeforeRename)
 

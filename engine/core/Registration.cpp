@@ -1,4 +1,4 @@
-// Registration of the engine_core library: its types.
+// Registration of the engine_core library: its types and run state.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/AnimationCurve.h"
@@ -6,9 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Record.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 namespace kesh {
 
@@ -27,6 +31,9 @@ void RegisterEngineCoreTypes() {
     RegisterType<kesh::Asset>();
     RegisterType<kesh::TextAsset>();
     RegisterType<kesh::ScriptableObject>();
+    RunState::Register<Time::State>();
+    RunState::Register<Application::RunData>();
+    RunState::Register<SceneManager::RunData>();
 }
 
 }  // namespace kesh

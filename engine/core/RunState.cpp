@@ -1,5 +1,6 @@
 #include "engine/core/RunState.h"
 
+#include <stdexcept>
 #include <unordered_map>
 
 namespace kesh {
@@ -7,6 +8,7 @@ namespace kesh {
 namespace {
 struct Kind {
     std::string name;
+    const void* identity;
     void* (*make)();
     void (*drop)(void*);
 };
@@ -60,12 +62,17 @@ void DropAll(Set* set) {
 }
 }  // namespace
 
-int RunState::Add(const char* typeName, Make make, Drop drop) {
+int RunState::Add(const char* typeName, const void* identity, Make make, Drop drop) {
     Registry& r = R();
     auto found = r.slots.find(typeName);
-    if (found != r.slots.end()) return found->second;
+    if (found != r.slots.end()) {
+        if (r.kinds[found->second].identity != identity)
+            throw std::logic_error(std::string("run state: two different types are named ") + typeName +
+                                   "; give a file-private state a name of its own");
+        return found->second;
+    }
     int slot = static_cast<int>(r.kinds.size());
-    r.kinds.push_back(Kind{typeName, make, drop});
+    r.kinds.push_back(Kind{typeName, identity, make, drop});
     r.slots.emplace(typeName, slot);
     return slot;
 }

@@ -9,6 +9,10 @@
 // Outside a run (before the first Init, between runs) Get makes a stand-alone set on first use;
 // the next Init drops it, so a run always starts from fresh objects. A type read before it was
 // registered is registered then, after the others.
+//
+// A slot is found by the type's name, so that the copies of a template that libraries make agree.
+// Two different types of one name (two file-private `State`s) would share a slot: the second to
+// register throws std::logic_error instead.
 
 #include <string>
 #include <typeinfo>
@@ -40,7 +44,7 @@ private:
 
     template <class T>
     struct Index {
-        // The slot of T; -1 until first use. Library copies of this agree through the type's name.
+        // The slot of T; -1 until first use. Its address tells T from another type of T's name.
         inline static int value = -1;
     };
 
@@ -48,12 +52,12 @@ private:
     static int Slot() {
         int& slot = Index<T>::value;
         if (slot < 0)
-            slot = Add(typeid(T).name(), [] { return static_cast<void*>(new T()); },
+            slot = Add(typeid(T).name(), &slot, [] { return static_cast<void*>(new T()); },
                        [](void* p) { delete static_cast<T*>(p); });
         return slot;
     }
 
-    static int Add(const char* typeName, Make make, Drop drop);
+    static int Add(const char* typeName, const void* identity, Make make, Drop drop);
     static void* Object(int slot);
 
     // Called by Engine::Init and Engine::Shutdown.

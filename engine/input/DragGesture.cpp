@@ -5,19 +5,10 @@
 namespace kesh {
 namespace {
 
-enum class Source { None, Mouse, Touch };
+using Source = DragGesture::RunData::Source;
+using Follow = DragGesture::RunData::Follow;
 
-struct Follow {
-    Source source = Source::None;
-    int fingerId = -1;
-    bool dragging = false;
-    Vector2 start, last;
-};
-
-Follow& State() {
-    static Follow follow;
-    return follow;
-}
+Follow& State() { return RunState::Get<DragGesture::RunData>().follow; }
 
 const Touch* FindTouch(int fingerId) {
     for (const Touch& t : Input::touches())
@@ -30,23 +21,23 @@ void Press(Follow& f, Source source, int fingerId, Vector2 at) { f = Follow{sour
 // A pointer that is held at `at` this frame.
 void Held(Follow& f, Vector2 at) {
     if (!f.dragging) {
-        float limit = DragGesture::threshold;
+        float limit = DragGesture::threshold();
         if ((at - f.start).SqrMagnitude() < limit * limit) return;
         f.dragging = true;
         f.last = at;
-        DragGesture::OnDragBegin.Invoke(at, f.start);
+        DragGesture::OnDragBegin().Invoke(at, f.start);
         return;
     }
     if (at == f.last) return;
     Vector2 delta = at - f.last;
     f.last = at;
-    DragGesture::OnDragMove.Invoke(at, delta);
+    DragGesture::OnDragMove().Invoke(at, delta);
 }
 
 void Released(Follow& f, Vector2 at) {
     bool wasDragging = f.dragging;
     f = Follow{};
-    if (wasDragging) DragGesture::OnDragEnd.Invoke(at);
+    if (wasDragging) DragGesture::OnDragEnd().Invoke(at);
 }
 
 }  // namespace
@@ -85,14 +76,6 @@ void DragGesture::Internal_Update() {
             break;
         }
     }
-}
-
-void DragGesture::Internal_Reset() {
-    State() = Follow{};
-    OnDragBegin.Clear();
-    OnDragMove.Clear();
-    OnDragEnd.Clear();
-    threshold = 5;
 }
 
 }  // namespace kesh

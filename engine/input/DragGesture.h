@@ -6,6 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -13,24 +14,38 @@ class DragGesture {
 public:
     DragGesture() = delete;
 
+    struct RunData {
+        Event<void(Vector2, Vector2)> OnDragBegin, OnDragMove;
+        Event<void(Vector2)> OnDragEnd;
+        float threshold = 5;
+        // The pointer being followed.
+        enum class Source { None, Mouse, Touch };
+        struct Follow {
+            Source source = Source::None;
+            int fingerId = -1;
+            bool dragging = false;
+            Vector2 start, last;
+        } follow;
+    };
+
     // Finger position and the position where the press began.
-    static inline Event<void(Vector2, Vector2)> OnDragBegin;
+    static Event<void(Vector2, Vector2)>& OnDragBegin() { return Run().OnDragBegin; }
     // Finger position and the movement since the previous begin or move.
-    static inline Event<void(Vector2, Vector2)> OnDragMove;
+    static Event<void(Vector2, Vector2)>& OnDragMove() { return Run().OnDragMove; }
     // Finger position when the drag was released.
-    static inline Event<void(Vector2)> OnDragEnd;
+    static Event<void(Vector2)>& OnDragEnd() { return Run().OnDragEnd; }
 
     // Travel in pixels from the press point that makes a press a drag.
-    static inline float threshold = 5;
+    static float& threshold() { return Run().threshold; }
 
     static bool IsDragging();
 
 private:
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
     friend struct EngineAccess;
     // One step of the recogniser over this frame's input; the input module runs it every frame.
     static void Internal_Update();
-    // Forgets the pointer being followed and every handler.
-    static void Internal_Reset();
 };
 
 }  // namespace kesh

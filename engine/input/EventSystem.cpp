@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RunState.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/input/Input.h"
 #include "engine/input/Raycasters.h"
@@ -17,18 +18,7 @@ bool ExecuteEvents::ShouldSend(const Component* component) {
     return component->gameObject()->activeInHierarchy();
 }
 
-EventSystem* EventSystem::current() {
-    static EventSystem system;
-    return &system;
-}
-
-void EventSystem::Internal_Reset() {
-    pointers.clear();
-    lastResults.clear();
-    selected.reset();
-    selecting = false;
-    pixelDragThreshold = 10;
-}
+EventSystem* EventSystem::current() { return &RunState::Get<EventSystem>(); }
 
 void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData* pointer) {
     if (selecting) return;

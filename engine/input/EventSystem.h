@@ -20,7 +20,7 @@ namespace kesh {
 
 class EventSystem {
 public:
-    // The one event system of the run.
+    // The one event system of the run (the run's own object: a new run starts with none selected).
     static EventSystem* current();
 
     // Pixels a pointer moves from its press before a drag begins.
@@ -46,10 +46,6 @@ public:
 
     // Runs one frame of event processing (the engine calls it after input).
     void Process();
-
-private:
-    friend struct EngineAccess;
-    void Internal_Reset();
 
 private:
     PointerEventData& Pointer(int pointerId);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/RunState.h"
+
 namespace kesh {
 namespace {
 
@@ -23,12 +25,10 @@ struct InputState {
     std::set<int> keysHeld, keysDown, keysUp;
     std::string typed;
     bool mouseUsed = false;
+    Input::WindowMapping mapping;
 };
 
-InputState& S() {
-    static InputState s;
-    return s;
-}
+InputState& S() { return RunState::Get<InputState>(); }
 
 Queued Q(Queued::Kind kind, Vector2 v = {}) {
     Queued q;
@@ -151,19 +151,13 @@ void Input::Internal_BeginFrame() {
     }
 }
 
-void Input::Internal_Reset() { S() = InputState{}; }
+// Part of the library's registration.
+void RegisterInputRun() { RunState::Register<InputState>(); }
 
-namespace {
-Input::WindowMapping& Mapping() {
-    static Input::WindowMapping m;
-    return m;
-}
-}  // namespace
-
-void Input::SetWindowMapping(WindowMapping mapping) { Mapping() = std::move(mapping); }
+void Input::SetWindowMapping(WindowMapping mapping) { S().mapping = std::move(mapping); }
 
 Vector2 Input::WindowToScreen(Vector2 p) {
-    if (Mapping()) return Mapping()(p);
+    if (const auto& mapping = S().mapping) return mapping(p);
     return {p.x * static_cast<float>(Screen::width()), (1 - p.y) * static_cast<float>(Screen::height())};
 }
 

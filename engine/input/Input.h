@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -45,19 +46,21 @@ enum class KeyCode {
 // only scales the finished frame. Tests may set another size.
 class Screen {
 public:
-    static int width() { return w; }
-    static int height() { return h; }
+    struct RunData {
+        int width = 1280, height = 720;
+    };
+    static int width() { return Run().width; }
+    static int height() { return Run().height; }
     static float dpi() { return 96.f; }
 
 private:
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
     friend struct EngineAccess;
     static void Internal_SetSize(int width, int height) {
-        w = width;
-        h = height;
+        Run().width = width;
+        Run().height = height;
     }
-
-private:
-    static inline int w = 1280, h = 720;
 };
 
 class Input {
@@ -103,7 +106,6 @@ private:
     friend struct EngineAccess;
     // Applies queued events and starts the input frame (the engine's input phase).
     static void Internal_BeginFrame();
-    static void Internal_Reset();
 };
 
 }  // namespace kesh

@@ -115,9 +115,6 @@ void Init() {
     // The screen of the game is the design-size render target, whatever the window: pointer
     // positions, cameras and canvases all work in its pixels.
     EngineAccess::SetSize<Screen>(Display::DesignWidth, Display::DesignHeight);
-    EngineAccess::Reset<Input>();
-    EngineAccess::Reset(EventSystem::current());
-    EngineAccess::Reset<DragGesture>();
     if (!c.headless) SdlEvents::OnEvent().Add(Delegate<void(const SDL_Event&)>(&OnSdlEvent));
     hookInput = Engine::AddHook(
         EnginePhase::Input, [] { EngineAccess::BeginFrame<Input>(); }, -50);
@@ -132,9 +129,6 @@ void Shutdown() {
     Engine::RemoveHook(hookInput);
     Engine::RemoveHook(hookGesture);
     Engine::RemoveHook(hookEvents);
-    EngineAccess::Reset<DragGesture>();
-    EngineAccess::Reset(EventSystem::current());
-    EngineAccess::Reset<Input>();
 }
 
 }  // namespace

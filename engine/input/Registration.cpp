@@ -1,7 +1,11 @@
-// Registration of the engine_input library: its types, engine modules.
+// Registration of the engine_input library: its types, engine modules and run state.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/DragGesture.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/input/Raycasters.h"
 
@@ -9,6 +13,7 @@ namespace kesh {
 
 // Defined beside the code they start.
 void RegisterInputModule();
+void RegisterInputRun();
 
 void RegisterEngineInputTypes() {
     if (!TypeRegistry::Get().BeginLibrary("engine_input")) return;
@@ -16,6 +21,10 @@ void RegisterEngineInputTypes() {
     RegisterType<kesh::EventTrigger>();
     RegisterType<kesh::BaseRaycaster>();
     RegisterType<kesh::Physics2DRaycaster>();
+    RunState::Register<Screen::RunData>();
+    RegisterInputRun();
+    RunState::Register<DragGesture::RunData>();
+    RunState::Register<EventSystem>();
     RegisterInputModule();
 }
 

@@ -71,7 +71,7 @@ bool FileSystem::ReplaceAtomically(const std::string& path, std::string_view dat
         ::unlink(temp.c_str());
         return false;
     }
-    if (Internal_BeforeRename && !Internal_BeforeRename(temp)) return false;
+    if (const auto& hook = Run().beforeRename; hook && !hook(temp)) return false;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         Debug::LogError("cannot replace " + path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());

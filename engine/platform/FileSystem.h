@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RunState.h"
+
 namespace kesh {
 
 class FileSystem {
@@ -49,11 +51,17 @@ public:
                                          ListKind kind = ListKind::Files);
     static bool WildcardMatch(std::string_view pattern, std::string_view name);
 
+    struct RunData {
+        std::function<bool(const std::string& tempPath)> beforeRename;
+    };
+
 private:
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
     friend struct EngineAccess;
     // Test hook run between the write of the temporary file and the rename; returning false
     // stops the replace there, as a crash at that moment would.
-    static inline std::function<bool(const std::string& tempPath)> Internal_BeforeRename;
+    static std::function<bool(const std::string& tempPath)>& Internal_BeforeRename() { return Run().beforeRename; }
 };
 
 }  // namespace kesh

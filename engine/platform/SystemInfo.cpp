@@ -51,7 +51,7 @@ int64_t SystemInfo::heapInUseBytes() {
 void SystemInfo::CollectGarbage() { malloc_trim(0); }
 
 void QualitySettings::SetQualityLevel(int index) {
-    level = std::clamp(index, 0, static_cast<int>(levelNames.size()) - 1);
+    Run().level = std::clamp(index, 0, static_cast<int>(levelNames.size()) - 1);
 }
 
 }  // namespace kesh

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
+
 namespace kesh {
 
 class SystemInfo {
@@ -24,15 +26,19 @@ public:
 
 class QualitySettings {
 public:
+    struct RunData {
+        int level = 2;
+        int vSyncCount = 1;
+    };
     static const std::vector<std::string>& names() { return levelNames; }
-    static int GetQualityLevel() { return level; }
+    static int GetQualityLevel() { return Run().level; }
     // Out-of-range levels are clamped.
     static void SetQualityLevel(int index);
-    static inline int vSyncCount = 1;
+    static int& vSyncCount() { return Run().vSyncCount; }
 
 private:
-    static inline std::vector<std::string> levelNames{"Low", "Medium", "High"};
-    static inline int level = 2;
+    static RunData& Run() { return RunState::Get<RunData>(); }
+    static inline const std::vector<std::string> levelNames{"Low", "Medium", "High"};
 };
 
 }  // namespace kesh

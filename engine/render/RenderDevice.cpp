@@ -851,7 +851,7 @@ bool RenderDevice::Internal_Open(bool headless, int windowWidth, int windowHeigh
         } else {
             d.videoInit = true;
             Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            d.window = SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            d.window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         std::max(1, windowWidth), std::max(1, windowHeight), flags);
             if (d.window) d.windowRenderer = SDL_CreateRenderer(d.window, -1, 0);
             SDL_RendererInfo info{};

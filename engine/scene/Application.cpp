@@ -33,12 +33,15 @@ void ForEachActiveBehaviour(F&& fn) {
 }
 }  // namespace
 
+Application::RunData::RunData() : persistentDataPath(Engine::Config().dataDir), contentPath(Engine::Config().contentDir) {}
+
 void Application::Quit(int exitCode) {
-    if (exitCode != 0) exitCode_ = exitCode;
-    if (quitRequested) return;
-    quitRequested = true;
+    RunData& run = Run();
+    if (exitCode != 0) run.exitCode = exitCode;
+    if (run.quitRequested) return;
+    run.quitRequested = true;
     ForEachActiveBehaviour([](MonoBehaviour& b) { b.OnApplicationQuit(); });
-    quitting.Invoke();
+    Run().quitting.Invoke();
 }
 
 std::string Application::temporaryCachePath() {
@@ -87,7 +90,7 @@ SystemLanguage Application::systemLanguage() {
 }
 
 NetworkReachability Application::internetReachability() {
-    if (Internal_ReachabilityOverride) return Internal_ReachabilityOverride();
+    if (const auto& reachability = Run().reachabilityOverride) return reachability();
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     bool up = false;
@@ -98,7 +101,7 @@ NetworkReachability Application::internetReachability() {
 }
 
 DisplayResolution Application::currentResolution() {
-    if (resolution.width > 0) return resolution;
+    if (Run().resolution.width > 0) return Run().resolution;
     const auto& c = Engine::Config();
     return {c.windowWidth, c.windowHeight, 60};
 }
@@ -112,7 +115,7 @@ bool Application::OpenURL(const std::string& url) {
         Debug::LogError("OpenURL refused: only http and https addresses open");
         return false;
     }
-    openedUrls.push_back(url);
+    Run().openedUrls.push_back(url);
     if (Engine::Config().headless) return true;
     // Started directly (no shell), so the address is one argument whatever it contains.
     std::string error;
@@ -124,34 +127,21 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 void Application::Internal_SetFocus(bool hasFocus) {
-    if (focused == hasFocus) return;
-    focused = hasFocus;
+    if (Run().focused == hasFocus) return;
+    Run().focused = hasFocus;
     ForEachActiveBehaviour([hasFocus](MonoBehaviour& b) { b.OnApplicationFocus(hasFocus); });
-    focusChanged.Invoke(hasFocus);
+    Run().focusChanged.Invoke(hasFocus);
 }
 
 void Application::Internal_SetPause(bool isPaused) {
-    if (paused == isPaused) return;
-    paused = isPaused;
+    if (Run().paused == isPaused) return;
+    Run().paused = isPaused;
     ForEachActiveBehaviour([isPaused](MonoBehaviour& b) { b.OnApplicationPause(isPaused); });
 }
 
 void Application::Internal_RaiseLowMemory() {
     Debug::Log("low memory");
-    lowMemory.Invoke();
-}
-
-void Application::Internal_SetPaths(const std::string& content, const std::string& data) {
-    contentPath = content;
-    dataPath_ = data;
-}
-
-void Application::Internal_Reset() {
-    focused = true;
-    paused = false;
-    quitRequested = false;
-    exitCode_ = 0;
-    openedUrls.clear();
+    Run().lowMemory.Invoke();
 }
 
 }  // namespace kesh

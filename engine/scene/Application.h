@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 
 namespace kesh {
 
@@ -29,29 +30,50 @@ struct DisplayResolution {
 
 class Application {
 public:
-    static inline Event<void()> lowMemory;
-    static inline Event<void()> quitting;
-    static inline Event<void(bool)> focusChanged;
+    static constexpr int NeverSleep = -1, SystemSleepSetting = -2;
 
-    static bool isFocused() { return focused; }
-    static bool isPaused() { return paused; }
+    // What lasts one run: notices, settings, the state the platform reports.
+    struct RunData {
+        RunData();
+        Event<void()> lowMemory;
+        Event<void()> quitting;
+        Event<void(bool)> focusChanged;
+        std::string productName = "Kesh";
+        std::string version = "0.1.0";
+        int targetFrameRate = -1;
+        int vSyncCount = 1;
+        bool runInBackground = true;
+        int sleepTimeout = SystemSleepSetting;
+        bool focused = true, paused = false, quitRequested = false;
+        int exitCode = 0;
+        std::string persistentDataPath, contentPath;  // the configured folders of the run
+        DisplayResolution resolution{};
+        std::vector<std::string> openedUrls;
+        std::function<NetworkReachability()> reachabilityOverride;
+    };
+
+    static Event<void()>& lowMemory() { return Run().lowMemory; }
+    static Event<void()>& quitting() { return Run().quitting; }
+    static Event<void(bool)>& focusChanged() { return Run().focusChanged; }
+
+    static bool isFocused() { return Run().focused; }
+    static bool isPaused() { return Run().paused; }
     // Asks the run to end after this frame; the process exits with `exitCode`.
     static void Quit(int exitCode = 0);
-    static int ExitCode() { return exitCode_; }
-    static bool QuitRequested() { return quitRequested; }
+    static int ExitCode() { return Run().exitCode; }
+    static bool QuitRequested() { return Run().quitRequested; }
 
-    static const std::string& persistentDataPath() { return dataPath_; }
-    static const std::string& dataPath() { return contentPath; }
+    static const std::string& persistentDataPath() { return Run().persistentDataPath; }
+    static const std::string& dataPath() { return Run().contentPath; }
     static std::string temporaryCachePath();
-    static inline std::string productName = "Kesh";
-    static inline std::string version = "0.1.0";
-    static inline int targetFrameRate = -1;
+    static std::string& productName() { return Run().productName; }
+    static std::string& version() { return Run().version; }
+    static int& targetFrameRate() { return Run().targetFrameRate; }
     // Vertical sync: 0 off, else the number of display refreshes per frame.
-    static inline int vSyncCount = 1;
-    static inline bool runInBackground = true;
+    static int& vSyncCount() { return Run().vSyncCount; }
+    static bool& runInBackground() { return Run().runInBackground; }
     // Screen sleep time-out in seconds, or one of the two special values.
-    static constexpr int NeverSleep = -1, SystemSleepSetting = -2;
-    static inline int sleepTimeout = SystemSleepSetting;
+    static int& sleepTimeout() { return Run().sleepTimeout; }
 
     // The user's language from the locale settings (LC_ALL, LC_MESSAGES, LANG, LANGUAGE).
     static SystemLanguage systemLanguage();
@@ -67,27 +89,18 @@ public:
     // Opens an http or https address with the desktop's handler (xdg-open, started without a
     // shell). Other addresses are refused with an error; headless runs only record the address.
     static bool OpenURL(const std::string& url);
-    static const std::vector<std::string>& OpenedURLs() { return openedUrls; }
+    static const std::vector<std::string>& OpenedURLs() { return Run().openedUrls; }
 
 private:
-    friend struct EngineAccess;
-    static void Internal_SetResolution(DisplayResolution r) { resolution = r; }
-    static inline std::function<NetworkReachability()> Internal_ReachabilityOverride;
+    static RunData& Run() { return RunState::Get<RunData>(); }
 
     friend struct EngineAccess;
+    static void Internal_SetResolution(DisplayResolution r) { Run().resolution = r; }
+    static std::function<NetworkReachability()>& Internal_ReachabilityOverride() { return Run().reachabilityOverride; }
     // Tells every active behaviour (OnApplicationFocus / OnApplicationPause) and the listeners.
     static void Internal_SetFocus(bool hasFocus);
     static void Internal_SetPause(bool isPaused);
     static void Internal_RaiseLowMemory();
-    static void Internal_SetPaths(const std::string& content, const std::string& data);
-    static void Internal_Reset();
-
-private:
-    static inline bool focused = true, paused = false, quitRequested = false;
-    static inline int exitCode_ = 0;
-    static inline std::string dataPath_, contentPath;
-    static inline DisplayResolution resolution{};
-    static inline std::vector<std::string> openedUrls;
 };
 
 }  // namespace kesh

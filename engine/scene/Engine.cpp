@@ -12,7 +12,6 @@
 #include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -101,12 +100,8 @@ void Engine::Init(const EngineConfig& config) {
     std::filesystem::create_directories(S().config.dataDir, ec);
     Resources::SetRoot(S().config.contentDir + "/Resources");
     SceneManager::SetScenesFolder(S().config.contentDir + "/Scenes");
-    EngineAccess::SetPaths<Application>(S().config.contentDir, S().config.dataDir);
-    EngineAccess::Reset<Application>();
-    EngineAccess::Reset<Time>();
     ContentReader::ResetErrorCount();
-    SceneManager::ResetFailedLoadCount();
-    // After the engine's own resets: a state may read them as it is made.
+    // After the configuration: a state may read it as it is made (the application's folders).
     RunState::BeginRun();
     S().start = std::chrono::steady_clock::now();
     S().initialised = true;

@@ -27,7 +27,6 @@ struct Request {
 struct SceneManagerState {
     std::string folder = "content/Scenes";
     std::deque<Request> queue;
-    int failedLoads = 0;
 };
 
 SceneManagerState& S() {
@@ -42,19 +41,19 @@ void UnloadNow(Scene* scene) {
     for (GameObject* r : scene->roots) Destroy(r);
     Lifecycle::ProcessDestroys();
     scene->isLoaded = false;
-    SceneManager::sceneUnloaded.Invoke(scene);
+    SceneManager::sceneUnloaded().Invoke(scene);
     SceneList::Remove(scene);
 }
 
 bool ReadDoc(std::string_view name, Json& doc) {
     JsonReadResult read = JsonIO::ParseFile(SceneFile(name));
     if (read.missing) {
-        ++S().failedLoads;
+        ++RunState::Get<SceneManager::RunData>().failedLoads;
         Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no such scene in " + S().folder);
         return false;
     }
     if (!read) {
-        ++S().failedLoads;
+        ++RunState::Get<SceneManager::RunData>().failedLoads;
         ContentReader::ReportError("Scene '" + std::string(name) + "' is not valid JSON: " + read.error);
         return false;
     }
@@ -76,8 +75,8 @@ Scene* Build(std::string_view name, LoadSceneMode mode, const Json& doc) {
     bool makeActive = mode == LoadSceneMode::Single || !previous || previous == SceneList::PersistentIfAny();
     if (makeActive) SceneList::SetActive(scene);
     ContentReader::BuildScene(doc, scene, scene->path);
-    if (makeActive) SceneManager::activeSceneChanged.Invoke(previous, scene);
-    SceneManager::sceneLoaded.Invoke(scene, mode);
+    if (makeActive) SceneManager::activeSceneChanged().Invoke(previous, scene);
+    SceneManager::sceneLoaded().Invoke(scene, mode);
     return scene;
 }
 }  // namespace
@@ -92,7 +91,7 @@ bool SceneManager::SceneExists(std::string_view name) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     if (!SceneExists(name)) {
-        ++S().failedLoads;
+        ++RunState::Get<SceneManager::RunData>().failedLoads;
         Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no such scene in " + S().folder);
         return nullptr;
     }
@@ -120,7 +119,7 @@ bool SceneManager::SetActiveScene(Scene* scene) {
     if (!scene || !scene->isLoaded) return false;
     Scene* previous = SceneList::Active();
     SceneList::SetActive(scene);
-    if (previous != scene) activeSceneChanged.Invoke(previous, scene);
+    if (previous != scene) activeSceneChanged().Invoke(previous, scene);
     return true;
 }
 
@@ -163,8 +162,8 @@ void SceneManager::Internal_Tick() {
     EngineAccess::Complete(done.op);
 }
 
-int SceneManager::FailedLoadCount() { return S().failedLoads; }
-void SceneManager::ResetFailedLoadCount() { S().failedLoads = 0; }
+int SceneManager::FailedLoadCount() { return RunState::Get<SceneManager::RunData>().failedLoads; }
+void SceneManager::ResetFailedLoadCount() { RunState::Get<SceneManager::RunData>().failedLoads = 0; }
 
 bool SceneManager::Internal_Busy() { return !S().queue.empty(); }
 void SceneManager::Internal_Clear() { S().queue.clear(); }

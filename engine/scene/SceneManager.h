@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/time/AsyncOperation.h"
 
@@ -36,11 +37,20 @@ public:
     static int FailedLoadCount();
     static void ResetFailedLoadCount();
 
-    static inline Event<void(Scene*, LoadSceneMode)> sceneLoaded;
-    static inline Event<void(Scene*)> sceneUnloaded;
-    static inline Event<void(Scene*, Scene*)> activeSceneChanged;
+    // The run's scene notices and its count of failed loads.
+    struct RunData {
+        Event<void(Scene*, LoadSceneMode)> sceneLoaded;
+        Event<void(Scene*)> sceneUnloaded;
+        Event<void(Scene*, Scene*)> activeSceneChanged;
+        int failedLoads = 0;
+    };
+    static Event<void(Scene*, LoadSceneMode)>& sceneLoaded() { return Run().sceneLoaded; }
+    static Event<void(Scene*)>& sceneUnloaded() { return Run().sceneUnloaded; }
+    static Event<void(Scene*, Scene*)>& activeSceneChanged() { return Run().activeSceneChanged; }
 
 private:
+    static RunData& Run() { return RunState::Get<RunData>(); }
+
     friend struct EngineAccess;
     // Advances pending loads; called by the engine at the start of each frame.
     static void Internal_Tick();

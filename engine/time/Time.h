@@ -2,6 +2,8 @@
 // Time: the frame clock. Game time follows the time scale (0 pauses it); unscaled time does not.
 // The engine advances it once per frame; headless runs and tests use a fixed step (the fake clock).
 
+#include "engine/core/RunState.h"
+
 namespace kesh {
 
 // Engine-internal clock state; doubles so long runs do not drift.
@@ -15,30 +17,31 @@ struct TimeState {
 
 class Time {
 public:
-    static float time() { return static_cast<float>(s.time); }
-    static float deltaTime() { return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime; }
-    static float unscaledTime() { return static_cast<float>(s.unscaledTime); }
-    static float unscaledDeltaTime() { return s.unscaledDeltaTime; }
-    static float fixedDeltaTime() { return s.fixedDeltaTime; }
-    static void SetFixedDeltaTime(float v) { s.fixedDeltaTime = v; }
-    static float fixedTime() { return static_cast<float>(s.fixedTime); }
-    static float realtimeSinceStartup() { return static_cast<float>(s.realtime); }
-    static int frameCount() { return s.frameCount; }
-    static float timeScale() { return s.timeScale; }
-    static void SetTimeScale(float v) { s.timeScale = v < 0 ? 0 : v; }
-    static bool inFixedTimeStep() { return s.inFixedStep; }
-
     using State = TimeState;
 
-private:
-    friend struct EngineAccess;
-    static State& Internal_State() { return s; }
-    // Starts a frame of `unscaledDelta` seconds (frameCount, time and deltas).
-    static void Internal_BeginFrame(float unscaledDelta, double realtimeNow);
-    static void Internal_Reset() { s = State{}; }
+    static float time() { return static_cast<float>(S().time); }
+    static float deltaTime() {
+        const State& s = S();
+        return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
+    }
+    static float unscaledTime() { return static_cast<float>(S().unscaledTime); }
+    static float unscaledDeltaTime() { return S().unscaledDeltaTime; }
+    static float fixedDeltaTime() { return S().fixedDeltaTime; }
+    static void SetFixedDeltaTime(float v) { S().fixedDeltaTime = v; }
+    static float fixedTime() { return static_cast<float>(S().fixedTime); }
+    static float realtimeSinceStartup() { return static_cast<float>(S().realtime); }
+    static int frameCount() { return S().frameCount; }
+    static float timeScale() { return S().timeScale; }
+    static void SetTimeScale(float v) { S().timeScale = v < 0 ? 0 : v; }
+    static bool inFixedTimeStep() { return S().inFixedStep; }
 
 private:
-    static inline State s{};
+    static State& S() { return RunState::Get<State>(); }
+
+    friend struct EngineAccess;
+    static State& Internal_State() { return S(); }
+    // Starts a frame of `unscaledDelta` seconds (frameCount, time and deltas).
+    static void Internal_BeginFrame(float unscaledDelta, double realtimeNow);
 };
 
 }  // namespace kesh

@@ -1,7 +1,9 @@
 // Registration of the engine_tweenlib library: its types, engine modules.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/tweenlib/Tween.h"
 #include "engine/tweenlib/TweenPlayer.h"
 
 namespace kesh {
@@ -14,6 +16,7 @@ void RegisterTweenlibModule();
 void RegisterEngineTweenlibTypes() {
     if (!TypeRegistry::Get().BeginLibrary("engine_tweenlib")) return;
     RegisterType<kesh::tweenlib::TweenPlayer>();
+    RunState::Register<kesh::tweenlib::Tweens::RunData>();
     tweenlib::RegisterTweenlibModule();
 }
 

@@ -664,9 +664,10 @@ std::vector<Sequence*>& Tweens::SequencePool() {
 void Tweens::Register(Tween* tween) {
     tween->pooled = false;
     tween->killed = false;
-    tween->ease = defaultEase;
-    tween->autoKill = defaultAutoKill;
-    tween->loopType = defaultLoopType;
+    const RunData& run = Run();
+    tween->ease = run.defaultEase;
+    tween->autoKill = run.defaultAutoKill;
+    tween->loopType = run.defaultLoopType;
     M().active.push_back(tween);
 }
 

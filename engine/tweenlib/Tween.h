@@ -18,6 +18,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunState.h"
 #include "engine/tweenlib/Ease.h"
 
 namespace kesh::tweenlib {
@@ -325,11 +326,18 @@ public:
     // Kills and drops everything at once, without callbacks (engine shutdown).
     static void Clear();
 
-    static inline Ease defaultEase = Ease::OutQuad;
-    static inline bool defaultAutoKill = true;
-    static inline LoopType defaultLoopType = LoopType::Restart;
+    // What a new tween of the run starts with.
+    struct RunData {
+        Ease defaultEase = Ease::OutQuad;
+        bool defaultAutoKill = true;
+        LoopType defaultLoopType = LoopType::Restart;
+    };
+    static Ease& defaultEase() { return Run().defaultEase; }
+    static bool& defaultAutoKill() { return Run().defaultAutoKill; }
+    static LoopType& defaultLoopType() { return Run().defaultLoopType; }
 
 private:
+    static RunData& Run() { return RunState::Get<RunData>(); }
     template <class T>
     static Tweener<T>* Acquire();
     static Sequence* AcquireSequence();

@@ -401,7 +401,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void LayoutRebuilder::Rebuild(RectTransform* root) {
     std::erase_if(Pending(), [root](const Ptr<RectTransform>& p) { return !p || p.get() == root; });
-    onLayoutRebuilt.Invoke(root);
+    onLayoutRebuilt().Invoke(root);
 }
 
 void LayoutRebuilder::RebuildPending() {

@@ -12,6 +12,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 
 namespace kesh {
@@ -226,10 +227,14 @@ public:
     static Counts RebuildCounts();
     // Runs every queued rebuild, and those of groups whose children changed (each frame).
     static void RebuildPending();
+    struct RunData {
+        Event<void(RectTransform*)> onLayoutRebuilt;
+    };
     // Raised after each rebuilt layout root.
-    static inline Event<void(RectTransform*)> onLayoutRebuilt;
+    static Event<void(RectTransform*)>& onLayoutRebuilt() { return Run().onLayoutRebuilt; }
 
 private:
+    static RunData& Run() { return RunState::Get<RunData>(); }
     friend struct EngineAccess;
     static void Internal_Clear();
     static void Rebuild(RectTransform* root);

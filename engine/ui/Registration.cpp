@@ -1,6 +1,7 @@
 // Registration of the engine_ui library: its types, engine modules.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -51,6 +52,7 @@ void RegisterEngineUiTypes() {
     RegisterType<kesh::LabelGraphic>();
     RegisterType<kesh::Text>();
     RegisterType<kesh::TextMeshLabelUI>();
+    RunState::Register<LayoutRebuilder::RunData>();
     RegisterUiModule();
 }
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/EngineAccess.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
 #include "engine/testing/ScriptRunner.h"
 
 namespace kesh::fuzz {
@@ -22,7 +22,12 @@ inline constexpr int ScriptFrames = 12;
 
 // True when the bytes parsed as a script (and so were played).
 inline bool PlayScriptBytes(std::string_view bytes) {
-    EngineAccess::Reset<Application>();  // an earlier script's quit or failure is not this one's
+    if (Application::QuitRequested()) {
+        // An earlier script quit or failed, which ends its run: this one plays in a new run.
+        const EngineConfig config = Engine::Config();
+        Engine::Shutdown();
+        Engine::Init(config);
+    }
     Scene* before = SceneList::ActiveIfAny();
     Scene* scene = SceneList::Create("FuzzScript");
     SceneList::SetActive(scene);

@@ -69,15 +69,15 @@ void FingerScrollCtl::ValueReset() {
 // ---- FingerDrag ----------------------------------------------------------------------------------
 
 void FingerDrag::OnEnable() {
-    DragGesture::OnDragBegin.Add(Delegate<void(Vector2, Vector2)>(this, &FingerDrag::OnGestureDragBegin));
-    DragGesture::OnDragMove.Add(Delegate<void(Vector2, Vector2)>(this, &FingerDrag::OnGestureDragMove));
-    DragGesture::OnDragEnd.Add(Delegate<void(Vector2)>(this, &FingerDrag::OnGestureDragEnd));
+    DragGesture::OnDragBegin().Add(Delegate<void(Vector2, Vector2)>(this, &FingerDrag::OnGestureDragBegin));
+    DragGesture::OnDragMove().Add(Delegate<void(Vector2, Vector2)>(this, &FingerDrag::OnGestureDragMove));
+    DragGesture::OnDragEnd().Add(Delegate<void(Vector2)>(this, &FingerDrag::OnGestureDragEnd));
 }
 
 void FingerDrag::OnDisable() {
-    DragGesture::OnDragBegin.Remove(Delegate<void(Vector2, Vector2)>(this, &FingerDrag::OnGestureDragBegin));
-    DragGesture::OnDragMove.Remove(Delegate<void(Vector2, Vector2)>(this, &FingerDrag::OnGestureDragMove));
-    DragGesture::OnDragEnd.Remove(Delegate<void(Vector2)>(this, &FingerDrag::OnGestureDragEnd));
+    DragGesture::OnDragBegin().Remove(Delegate<void(Vector2, Vector2)>(this, &FingerDrag::OnGestureDragBegin));
+    DragGesture::OnDragMove().Remove(Delegate<void(Vector2, Vector2)>(this, &FingerDrag::OnGestureDragMove));
+    DragGesture::OnDragEnd().Remove(Delegate<void(Vector2)>(this, &FingerDrag::OnGestureDragEnd));
 }
 
 void FingerDrag::OnGestureDragBegin(Vector2 fingerPos, Vector2) {

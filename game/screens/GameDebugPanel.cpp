@@ -106,9 +106,9 @@ void GameDebugPanel::OnShowFrameRate() {
 void GameDebugPanel::OnShowMemo() {
     if (_frameDebug) _frameDebug->IsShowMemo(true);
 }
-void GameDebugPanel::OnSetFrame60() { Application::targetFrameRate = 60; }
-void GameDebugPanel::OnSetFrame30() { Application::targetFrameRate = 30; }
-void GameDebugPanel::OnSetFrameDefault() { Application::targetFrameRate = -1; }
+void GameDebugPanel::OnSetFrame60() { Application::targetFrameRate() = 60; }
+void GameDebugPanel::OnSetFrame30() { Application::targetFrameRate() = 30; }
+void GameDebugPanel::OnSetFrameDefault() { Application::targetFrameRate() = -1; }
 void GameDebugPanel::OnNextYear() {
     if (SceneTool::DebugEnabled("OnNextYear")) SceneTool::UnlockNextYear();
 }

@@ -327,7 +327,7 @@ void PropItem::Init(const std::string& id) {
     gameObject()->SetActive(true);
     if (!_listening) {
         _listening = true;
-        SceneManager::sceneLoaded.Add(Delegate<void(Scene*, LoadSceneMode)>(this, &PropItem::OnSceneLoaded));
+        SceneManager::sceneLoaded().Add(Delegate<void(Scene*, LoadSceneMode)>(this, &PropItem::OnSceneLoaded));
         GameEventCenter::AddConfigListener(EventId::PropItemUse, id, EventHandle<>(this, &PropItem::OnUseEvent));
         AddListener("BubbleBarOpen", &PropItem::OnBarOpen);
         AddListener("BubbleBarClose", &PropItem::OnBarClose);
@@ -343,7 +343,7 @@ void PropItem::Init(const std::string& id) {
 void PropItem::OnDisabled() {
     if (!_listening) return;
     _listening = false;
-    SceneManager::sceneLoaded.Remove(Delegate<void(Scene*, LoadSceneMode)>(this, &PropItem::OnSceneLoaded));
+    SceneManager::sceneLoaded().Remove(Delegate<void(Scene*, LoadSceneMode)>(this, &PropItem::OnSceneLoaded));
     GameEventCenter::RemoveConfigListener(EventId::PropItemUse, propItemId, EventHandle<>(this, &PropItem::OnUseEvent));
     RemoveAllListener();
 }

@@ -68,8 +68,8 @@ public:
         // First made after the quit notice went out, it starts quitting.
         RunData() : isQuit(Application::QuitRequested()) {
             Delegate<void()> quit(&OnQuitting);
-            Application::quitting.Remove(quit);
-            Application::quitting.Add(quit);
+            Application::quitting().Remove(quit);
+            Application::quitting().Add(quit);
         }
         Ptr<T> m_Instance;
         bool isQuit = false;

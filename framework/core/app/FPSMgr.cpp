@@ -5,8 +5,8 @@
 namespace kesh {
 
 void FPSMgr::Start() {
-    Application::vSyncCount = 0;
-    Application::targetFrameRate = Application::currentResolution().refreshRate;
+    Application::vSyncCount() = 0;
+    Application::targetFrameRate() = Application::currentResolution().refreshRate;
 }
 
 }  // namespace kesh

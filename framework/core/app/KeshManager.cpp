@@ -28,8 +28,8 @@ std::shared_ptr<ILevelManager>& Installed() { return KeshManager::Run().levelMan
 
 void SubscribeLowMemory() {
     Delegate<void()> relay(&KeshManager::Internal_OnLowMemory);
-    Application::lowMemory.Remove(relay);
-    Application::lowMemory.Add(relay);
+    Application::lowMemory().Remove(relay);
+    Application::lowMemory().Add(relay);
 }
 
 void Say(const std::string& line) { Debug::Log("KeshManager: " + line); }
@@ -165,7 +165,7 @@ void KeshManager::OnReadyAwake() {
     instance() = Ptr<KeshManager>(this);
     isReady() = true;
     DontDestroyOnLoad(gameObject());
-    Application::runInBackground = true;
+    Application::runInBackground() = true;
 
     if (darkPrefab) {
         if (GameObject* made = KeshTool::Instance(darkPrefab.get(), windowLayer.get())) {
@@ -191,7 +191,7 @@ void KeshManager::OnReadyAwake() {
         Say("finger input started");
     }
     SubscribeLowMemory();
-    Application::focusChanged.Add(Delegate<void(bool)>(this, &KeshManager::OnFocusChanged));
+    Application::focusChanged().Add(Delegate<void(bool)>(this, &KeshManager::OnFocusChanged));
     Init();
 }
 
@@ -253,7 +253,7 @@ void KeshManager::OnDestroyed() {
     if (instance().get() != this) return;
     isReady() = false;
     GUIControl::On_WindowChangeHandle().Remove(Delegate<void()>(this, &KeshManager::UpdateDarkModal));
-    Application::focusChanged.Remove(Delegate<void(bool)>(this, &KeshManager::OnFocusChanged));
+    Application::focusChanged().Remove(Delegate<void(bool)>(this, &KeshManager::OnFocusChanged));
     if (KeshSetting* setting = KeshSetting::Instance(); setting && setting->fingerGestureEnable) KeshInputManager::Destroy();
     if (auto& manager = Installed()) manager->Internal_Destroy();
     Installed().reset();

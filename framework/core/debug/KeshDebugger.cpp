@@ -189,8 +189,8 @@ std::vector<std::string> KeshDebugger::TabLines() const {
             break;
         }
         case DebugType::Environment:
-            lines = {"Environment Information",           "项目名称：" + Application::productName,         "项目ID：kesh",
-                     "项目版本：" + Application::version, "引擎版本：Kesh engine " + Application::version, "公司名称：Kesh"};
+            lines = {"Environment Information",           "项目名称：" + Application::productName(),         "项目ID：kesh",
+                     "项目版本：" + Application::version(), "引擎版本：Kesh engine " + Application::version(), "公司名称：Kesh"};
             break;
     }
     return lines;

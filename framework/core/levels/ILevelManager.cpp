@@ -62,12 +62,12 @@ void BaseLevelManager::StartSceneLoad(const std::string& sceneName, LoadSceneMod
 // ---- default --------------------------------------------------------------------------------------
 
 void DefaultLevelManager::OnInitHandle() {
-    SceneManager::sceneLoaded.Add(
+    SceneManager::sceneLoaded().Add(
         Delegate<void(Scene*, LoadSceneMode)>(this, "DefaultLevelManager", [this](Scene* s, LoadSceneMode m) { OnSceneLoaded(s, m); }));
 }
 
 void DefaultLevelManager::OnDestroyHandle() {
-    SceneManager::sceneLoaded.Remove(Delegate<void(Scene*, LoadSceneMode)>(this, "DefaultLevelManager", [](Scene*, LoadSceneMode) {}));
+    SceneManager::sceneLoaded().Remove(Delegate<void(Scene*, LoadSceneMode)>(this, "DefaultLevelManager", [](Scene*, LoadSceneMode) {}));
 }
 
 void DefaultLevelManager::OnLoadScene(const std::string& sceneName, const std::any&) {
@@ -89,13 +89,13 @@ void DefaultLevelManager::OnSceneLoaded(Scene* scene, LoadSceneMode mode) {
 
 void QuillaneLevelManager::OnInitHandle() {
     BaseLevelManager::OnInitHandle();
-    SceneManager::sceneLoaded.Add(
+    SceneManager::sceneLoaded().Add(
         Delegate<void(Scene*, LoadSceneMode)>(this, "QuillaneLevelManager", [this](Scene* s, LoadSceneMode m) { OnSceneLoaded(s, m); }));
 }
 
 void QuillaneLevelManager::OnDestroyHandle() {
     BaseLevelManager::OnDestroyHandle();
-    SceneManager::sceneLoaded.Remove(Delegate<void(Scene*, LoadSceneMode)>(this, "QuillaneLevelManager", [](Scene*, LoadSceneMode) {}));
+    SceneManager::sceneLoaded().Remove(Delegate<void(Scene*, LoadSceneMode)>(this, "QuillaneLevelManager", [](Scene*, LoadSceneMode) {}));
 }
 
 void QuillaneLevelManager::OnLoadScene(const std::string& sceneName, const std::any& levelParam) {

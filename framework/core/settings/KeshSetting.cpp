@@ -18,11 +18,11 @@ void KeshGameSetting::OnInitHandle() {
     NeverSleep(neverSleep);
 }
 
-bool KeshGameSetting::RunInBackground() { return Application::runInBackground; }
-void KeshGameSetting::RunInBackground(bool value) { Application::runInBackground = value; }
-bool KeshGameSetting::NeverSleep() { return Application::sleepTimeout == Application::NeverSleep; }
+bool KeshGameSetting::RunInBackground() { return Application::runInBackground(); }
+void KeshGameSetting::RunInBackground(bool value) { Application::runInBackground() = value; }
+bool KeshGameSetting::NeverSleep() { return Application::sleepTimeout() == Application::NeverSleep; }
 void KeshGameSetting::NeverSleep(bool value) {
-    Application::sleepTimeout = value ? Application::NeverSleep : Application::SystemSleepSetting;
+    Application::sleepTimeout() = value ? Application::NeverSleep : Application::SystemSleepSetting;
 }
 
 // ---- log ----------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "engine/core/RunState.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ public:
     void OnDestroy() override { trace.push_back("object gone"); }
 };
 
+// Registers the Twin of RunStateTwin.cpp.
+void RegisterTheOtherTwin();
+
 }  // namespace run_state_test
 
 KESH_TYPE(run_state_test::Ender) {}
@@ -42,6 +47,11 @@ KESH_TYPE(run_state_test::Ender) {}
 namespace {
 
 using namespace run_state_test;
+
+// File-private, named as the one of RunStateTwin.cpp.
+struct Twin {
+    int value = 1;
+};
 
 std::vector<std::string> Take() {
     auto out = trace;
@@ -109,6 +119,22 @@ TEST_F(RunStateTest, ATypeReadBeforeRegistrationJoinsAfterTheOthers) {
     Restart();
     EXPECT_EQ(Take(), (std::vector<std::string>{"drop C", "drop B", "A=0", "drop A", "make A", "make B", "make C"}))
         << "a late type is made and dropped with the others";
+}
+
+TEST_F(RunStateTest, ASecondTypeOfATakenNameIsRefusedAndTheFirstKeepsItsSlot) {
+    RunState::Register<Twin>();
+    RunState::Register<Twin>();  // the same type again changes nothing
+    try {
+        RegisterTheOtherTwin();
+        ADD_FAILURE() << "two types shared the slot of " << typeid(Twin).name();
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find(typeid(Twin).name()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(RunState::Get<Twin>().value, 1);
+    Restart();
+    EXPECT_EQ(RunState::Get<Twin>().value, 1) << "made in the next run as the first type";
+    auto names = RunState::Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), typeid(Twin).name()), 1);
 }
 
 }  // namespace

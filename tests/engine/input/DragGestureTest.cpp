@@ -18,11 +18,11 @@ class DragGestureTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        DragGesture::OnDragBegin.Add(Delegate<void(Vector2, Vector2)>(
+        DragGesture::OnDragBegin().Add(Delegate<void(Vector2, Vector2)>(
             &recorder, "begin", [this](Vector2 at, Vector2 from) { events.push_back("begin " + Text(at) + " from " + Text(from)); }));
-        DragGesture::OnDragMove.Add(Delegate<void(Vector2, Vector2)>(
+        DragGesture::OnDragMove().Add(Delegate<void(Vector2, Vector2)>(
             &recorder, "move", [this](Vector2 at, Vector2 by) { events.push_back("move " + Text(at) + " by " + Text(by)); }));
-        DragGesture::OnDragEnd.Add(Delegate<void(Vector2)>(&recorder, "end", [this](Vector2 at) { events.push_back("end " + Text(at)); }));
+        DragGesture::OnDragEnd().Add(Delegate<void(Vector2)>(&recorder, "end", [this](Vector2 at) { events.push_back("end " + Text(at)); }));
     }
     int recorder = 0;
     std::vector<std::string> events;
@@ -89,7 +89,7 @@ TEST_F(DragGestureTest, FollowsTheFirstTouchAndEndsWhenItIsLifted) {
 TEST_F(DragGestureTest, HandlerOfADestroyedObjectIsDropped) {
     GameObject* go = GameObject::Create("Listener");
     int calls = 0;
-    DragGesture::OnDragEnd.Add(Delegate<void(Vector2)>(go, "count", [&calls](Vector2) { ++calls; }));
+    DragGesture::OnDragEnd().Add(Delegate<void(Vector2)>(go, "count", [&calls](Vector2) { ++calls; }));
     DestroyImmediate(go);
     Input::InjectMouseButton(0, true);
     Step();

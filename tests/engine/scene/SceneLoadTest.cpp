@@ -18,12 +18,12 @@ protected:
         loaded.Add(Delegate<void(Scene*, LoadSceneMode)>(this, "record", [this](Scene* s, LoadSceneMode m) {
             notices.push_back(s->name + (m == LoadSceneMode::Single ? ":single" : ":additive"));
         }));
-        SceneManager::sceneLoaded.Add(Delegate<void(Scene*, LoadSceneMode)>(this, "notice", [this](Scene* s, LoadSceneMode m) {
+        SceneManager::sceneLoaded().Add(Delegate<void(Scene*, LoadSceneMode)>(this, "notice", [this](Scene* s, LoadSceneMode m) {
             loaded.Invoke(s, m);
         }));
     }
     void TearDown() override {
-        SceneManager::sceneLoaded.Clear();
+        SceneManager::sceneLoaded().Clear();
         EngineTest::TearDown();
     }
     Event<void(Scene*, LoadSceneMode)> loaded;
@@ -110,13 +110,13 @@ public:
 TEST_F(SceneLoadTest, ApplicationNoticesReachActiveBehaviours) {
     auto* probe = GameObject::Create("Probe")->AddComponent<FocusProbe>();
     int lowMemory = 0;
-    Application::lowMemory.Add(Delegate<void()>(this, "low", [&] { ++lowMemory; }));
+    Application::lowMemory().Add(Delegate<void()>(this, "low", [&] { ++lowMemory; }));
     EngineAccess::SetFocus<Application>(false);
     EngineAccess::SetPause<Application>(true);
     EngineAccess::SetPause<Application>(false);
     EngineAccess::SetFocus<Application>(true);
     EngineAccess::RaiseLowMemory<Application>();
-    Application::lowMemory.Clear();
+    Application::lowMemory().Clear();
     EXPECT_EQ(probe->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
     EXPECT_EQ(lowMemory, 1);
 }

@@ -17,7 +17,7 @@ class TweenTest : public test::EngineTest {
 protected:
     TweenTest() { frameDelta = 0.1f; }
     void TearDown() override {
-        Tweens::defaultEase = Ease::OutQuad;
+        Tweens::defaultEase() = Ease::OutQuad;
         test::EngineTest::TearDown();
     }
     // A float tween of `value` to `end`.

@@ -233,11 +233,11 @@ protected:
         RectTransform* backdrop = Box("Backdrop", {}, {}, nullptr);
         backdrop->anchorMin = {0, 0};
         backdrop->anchorMax = {1, 1};
-        LayoutRebuilder::onLayoutRebuilt.Add(Delegate<void(RectTransform*)>(this, "count", [this](RectTransform*) { ++layouts; }));
+        LayoutRebuilder::onLayoutRebuilt().Add(Delegate<void(RectTransform*)>(this, "count", [this](RectTransform*) { ++layouts; }));
         Step(2);
     }
     void TearDown() override {
-        LayoutRebuilder::onLayoutRebuilt.Clear();
+        LayoutRebuilder::onLayoutRebuilt().Clear();
         UiTest::TearDown();
     }
     // Screen items drawn with `colour` (the image's tint shows in its vertices).

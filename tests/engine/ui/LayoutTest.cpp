@@ -134,7 +134,7 @@ TEST_F(UiTest, VerticalGroupWithFitterGrowsWhenChildrenAreAdded) {
         items.push_back(item);
     }
     int rebuilt = 0;
-    LayoutRebuilder::onLayoutRebuilt.Add(Delegate<void(RectTransform*)>(this, "count", [&](RectTransform*) { ++rebuilt; }));
+    LayoutRebuilder::onLayoutRebuilt().Add(Delegate<void(RectTransform*)>(this, "count", [&](RectTransform*) { ++rebuilt; }));
     Step();
     EXPECT_GE(rebuilt, 1);
     // 2 + 30 + 4 + 40 + 4 + 50 + 2.
@@ -157,7 +157,7 @@ TEST_F(UiTest, VerticalGroupWithFitterGrowsWhenChildrenAreAdded) {
     LayoutRebuilder::MarkLayoutForRebuild(extra);
     Step();
     EXPECT_NEAR(box->rect().height, 132, kTol);
-    LayoutRebuilder::onLayoutRebuilt.Clear();
+    LayoutRebuilder::onLayoutRebuilt().Clear();
 }
 
 TEST_F(UiTest, HorizontalGroupSharesSurplusByFlexibleWidth) {
@@ -674,7 +674,7 @@ TEST_F(ListSolverTest, SolvedListMatchesTheGroupsOwnLayout) {
             l.elements[1]->preferredWidth = 47;
         };
         int keptRebuilt = 0;
-        LayoutRebuilder::onLayoutRebuilt.Add(Delegate<void(RectTransform*)>(this, "count", [&](RectTransform* root) {
+        LayoutRebuilder::onLayoutRebuilt().Add(Delegate<void(RectTransform*)>(this, "count", [&](RectTransform* root) {
             if (root == kept.root) ++keptRebuilt;
         }));
         LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
@@ -694,7 +694,7 @@ TEST_F(ListSolverTest, SolvedListMatchesTheGroupsOwnLayout) {
         // Settled: asked again, nothing is laid out.
         LayoutRebuilder::ForceRebuildLayoutImmediate(kept.root);
         EXPECT_EQ(LayoutRebuilder::RebuildCounts().rebuilt, after.rebuilt);
-        LayoutRebuilder::onLayoutRebuilt.Clear();
+        LayoutRebuilder::onLayoutRebuilt().Clear();
 
         // The same history without any record.
         c.change(*this, fresh);

@@ -12,20 +12,20 @@ using namespace kesh;
 class FPSMgrTest : public test::EngineTest {
 protected:
     void TearDown() override {
-        Application::targetFrameRate = -1;
-        Application::vSyncCount = 1;
+        Application::targetFrameRate() = -1;
+        Application::vSyncCount() = 1;
         EngineTest::TearDown();
     }
 };
 
 TEST_F(FPSMgrTest, BeforeItsFirstFrameItFollowsTheDisplayRefreshRate) {
-    Application::vSyncCount = 1;
+    Application::vSyncCount() = 1;
     EngineAccess::SetResolution<Application>(DisplayResolution{1920, 1080, 75});
     GameObject::Create("FPS")->AddComponent<FPSMgr>();
-    EXPECT_EQ(Application::targetFrameRate, -1) << "nothing changes before its first frame";
+    EXPECT_EQ(Application::targetFrameRate(), -1) << "nothing changes before its first frame";
     Step();
-    EXPECT_EQ(Application::vSyncCount, 0);
-    EXPECT_EQ(Application::targetFrameRate, 75);
+    EXPECT_EQ(Application::vSyncCount(), 0);
+    EXPECT_EQ(Application::targetFrameRate(), 75);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(KeshManagerTest, StartsUpInItsFixedOrderAndHandsOverBeforeTheFirstFrame) 
     EXPECT_FALSE(fade->activeSelf());  // clear until a fade asks for dark
     EXPECT_NE(root->RootCanvas(), nullptr);
     // The game settings' switch decides after the root object's own.
-    EXPECT_FALSE(Application::runInBackground);
+    EXPECT_FALSE(Application::runInBackground());
     // Kept across scene loads.
     EXPECT_EQ(root->gameObject()->scene()->name, "DontDestroyOnLoad");
 }

@@ -17,8 +17,8 @@ protected:
         EngineTest::SetUp();
     }
     void TearDown() override {
-        Application::runInBackground = true;
-        Application::sleepTimeout = Application::SystemSleepSetting;
+        Application::runInBackground() = true;
+        Application::sleepTimeout() = Application::SystemSleepSetting;
         EngineTest::TearDown();
     }
 };
@@ -72,11 +72,11 @@ TEST_F(KeshSettingTest, FrameworkStartAppliesTheGameSwitches) {
         setting.gameSetting.runInBackground = c.runInBackground;
         setting.gameSetting.neverSleep = c.neverSleep;
         // The root object turns background running on when it is made.
-        Application::runInBackground = true;
-        Application::sleepTimeout = 30;
+        Application::runInBackground() = true;
+        Application::sleepTimeout() = 30;
         setting.Internal_FrameWorkStarted();
-        EXPECT_EQ(Application::runInBackground, c.runInBackground);
-        EXPECT_EQ(Application::sleepTimeout, c.sleepTimeout);
+        EXPECT_EQ(Application::runInBackground(), c.runInBackground);
+        EXPECT_EQ(Application::sleepTimeout(), c.sleepTimeout);
         EXPECT_EQ(KeshGameSetting::NeverSleep(), c.neverSleep);
     }
 }
