@@ -3,9 +3,11 @@
 
   scripts/house/split.py TABLE [--root ROOT]
 
-The code moves verbatim: every top-level piece of the header's namespace (a class with the comment
-above it, an enum, a using) and of the source (the member definitions of a type, its KESH_TYPE
-block) goes to the file of the type it names. Helpers of the source's anonymous namespace go with
+The code moves verbatim: every top-level piece of the header's namespaces (a class with the comment
+above it, an enum, a using, a free function, the types a macro makes) and of the source (the member
+definitions of a type, a free function, its KESH_TYPE block) goes to the file of the type it names,
+in the namespace it stood in. A declaration ahead (`class X;`) goes to each file that names X
+without holding it, and that file's source includes X's header. Section dividers (`// ----`) go. Helpers of the source's anonymous namespace go with
 every file that uses them. Each new file keeps the includes of the old one that it uses (by the
 name of the included file, or a word the table gives for it), and includes the new files whose
 types it names; includers of the old header get the new headers whose types they name. The old
@@ -22,6 +24,11 @@ A table:
   helpers SceneEventHelpers scene_event game/world/events/EventAbstract.h
                                                 # source helpers that several new files use go to
                                                 # this header, in this namespace, with these includes
+  sources                                       # only the source splits: each file's header is
+                                                # there already, the old header stays
+
+A static the statics table (tests/statics/Statics.txt) lists under the old header is listed under
+the new header that holds it.
 """
 
 import pathlib
