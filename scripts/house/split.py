@@ -662,27 +662,32 @@ def main():
         if local:
             src += local + [""]
         reach = include_paths(cincs) + own_incs + [new_headers[name]]
+        # A namespace the file has code in; a shared helper is named in its own one, else in the
+        # first of them.
+        local_in = lambda b: [h for h in local_helpers if helper_block[helpers.index(h)] == b]
+        filled = [b for b in range(len(c_blocks)) if source_parts[name][b] or local_in(b)]
+        using_in = {}
+        for h in shared_here:
+            hb = helper_block[helpers.index(h)]
+            using_in.setdefault(hb if hb in filled or not filled else filled[0], []).append(h)
         blocks = []
         for b, (ns, _) in enumerate(c_blocks):
-            lines, directives = [], []
+            if b not in filled and b not in using_in:
+                continue
+            lines = []
             for ub, ch, what in usings:
                 if ub == b and any(declares_namespace(p, what) for p in reach):
-                    directives += ch + [""]
-            if shared_here:
+                    lines += ch + [""]
+            if b in using_in:
                 hns = spec["helpers"][1]
-                mine = [h for h in shared_here if helper_block[helpers.index(h)] == b or len(c_blocks) == 1]
-                if mine:
-                    lines += ["using %s::%s;" % (hns, helper_names[helpers.index(h)]) for h in mine] + [""]
-            mine = [h for h in local_helpers if helper_block[helpers.index(h)] == b]
+                lines += ["using %s::%s;" % (hns, helper_names[helpers.index(h)]) for h in using_in[b]] + [""]
+            mine = local_in(b)
             if mine:
                 lines += ["namespace {", "", "\n\n".join("\n".join(h) for h in mine), "", "}  // namespace", ""]
             body_text = "\n\n".join("\n".join(c) for c in source_parts[name][b])
             if body_text:
                 lines += [body_text, ""]
-            if lines:
-                blocks.append((ns, directives + lines))
-        if not blocks and c_blocks:
-            blocks.append((c_blocks[0][0], []))
+            blocks.append((ns, lines))
         for ns, lines in blocks:
             src += block_lines(ns, lines)
         if type_blocks[name]:
