@@ -187,14 +187,11 @@ def declared_in(path, depth=0):
     return names
 
 
-def wanted_includes(includes, text, provides, skip, seen=()):
-    """The includes whose header declares a name the text uses; then, for names still unknown (by
-    those and by the headers `seen`, included anyway), those that bring it in through their own
-    includes."""
+def wanted_includes(includes, text, provides, skip):
+    """The includes whose header declares a name the text uses; then, for names still unknown,
+    those that bring it in through their own includes."""
     used = words(text)
     keep, rest, known = [], [], set(re.findall(r"^\s*(?:class|struct|enum class|enum)\s+(\w+)", text, re.M))
-    for path in seen:
-        known |= set(declared_in(path, 3))
     for inc in includes:
         m = re.match(r'#include\s+([<"])([^">]+)[">]', inc)
         path = m.group(2)
@@ -651,7 +648,7 @@ def main():
         cother = [n for n in new_headers if n != name and n not in others and any(t in code_words(all_text) or (not sources_only and t in declared_ahead[name]) for t in types_of[n])]
         # The source's own includes, for what it or its header names (a type the header only
         # declares ahead is used in full here).
-        cincs = wanted_includes(c_incs, all_text + "\n" + htext, spec["provides"], {new_headers[name]}, [new_headers[name]])
+        cincs = wanted_includes(c_incs, all_text + "\n" + htext, spec["provides"], {new_headers[name]})
         cincs += ['#include "%s"' % new_headers[n] for n in cother]
         if shared_here:
             cincs.append('#include "%s"' % helper_header)
@@ -691,7 +688,10 @@ def main():
         for ns, lines in blocks:
             src += block_lines(ns, lines)
         if type_blocks[name]:
-            opened = [ns for ns, _ in blocks]
+            # The namespaces of the file's code and of its types.
+            opened = [ns for ns, _ in blocks] + [h_blocks[b][0] for b in range(len(h_blocks)) if header_chunks[name][b]]
+            if sources_only:
+                opened += [m.group(1) for m in map(NS_OPEN.match, htext.split("\n")) if m]
             keep = [u for u in tail_usings if any((o + "::").startswith(u.split()[2].rstrip(";") + "::") for o in opened)]
             if keep:
                 src += keep + [""]
