@@ -1,4 +1,12 @@
-#include "framework/core/localisation/RichTagSettings.h"
+#include "framework/core/localisation/richtags/ColorData.h"
+#include "framework/core/localisation/richtags/LocalizeParam.h"
+#include "framework/core/localisation/richtags/LocalizeReplaceData.h"
+#include "framework/core/localisation/richtags/RichTagData.h"
+#include "framework/core/localisation/richtags/RichTagManager.h"
+#include "framework/core/localisation/richtags/RichTagSettings.h"
+#include "framework/core/localisation/richtags/StringData.h"
+#include "framework/core/localisation/richtags/StringReplaceData.h"
+#include "framework/core/localisation/richtags/TMPReplaceData.h"
 
 #include <string>
 
