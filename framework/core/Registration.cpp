@@ -55,7 +55,17 @@
 #include "framework/core/screens/KeshScreen.h"
 #include "framework/core/screens/KeshWindow.h"
 #include "framework/core/screens/ScreenHost.h"
+#include "framework/core/settings/KeshExtraSetting.h"
+#include "framework/core/settings/KeshGameSetting.h"
+#include "framework/core/settings/KeshLogSetting.h"
+#include "framework/core/settings/KeshPlatformSetting.h"
 #include "framework/core/settings/KeshSetting.h"
+#include "framework/core/settings/KeshUISetting.h"
+#include "framework/core/settings/ScreenCfg.h"
+#include "framework/core/settings/SteamSetting.h"
+#include "framework/core/settings/SVNSetting.h"
+#include "framework/core/settings/SyncItem.h"
+#include "framework/core/settings/UICfgItem.h"
 #include "framework/core/util/BezierGenerate.h"
 
 namespace kesh {
