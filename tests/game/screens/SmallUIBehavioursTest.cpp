@@ -1,4 +1,12 @@
-#include "game/screens/SmallUIBehaviours.h"
+#include "game/screens/behaviours/AutoHideByTime.h"
+#include "game/screens/behaviours/CaptionScroll.h"
+#include "game/screens/behaviours/CloseWindowButton.h"
+#include "game/screens/behaviours/CursorMgr.h"
+#include "game/screens/behaviours/DisplayGroup.h"
+#include "game/screens/behaviours/DoEventWhenWindowClosing.h"
+#include "game/screens/behaviours/LanguageObjectActive.h"
+#include "game/screens/behaviours/TouchScaleEffect.h"
+#include "game/screens/behaviours/UIAutoShakeOnActive.h"
 
 #include "engine/core/Lifecycle.h"
 #include "engine/input/Input.h"
