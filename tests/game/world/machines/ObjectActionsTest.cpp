@@ -1,4 +1,10 @@
-#include "game/world/machines/ObjectActions.h"
+#include "game/world/machines/actions/ActiveAction.h"
+#include "game/world/machines/actions/AlphaFadeAction.h"
+#include "game/world/machines/actions/AudioPlayAction.h"
+#include "game/world/machines/actions/FadeActiveAction.h"
+#include "game/world/machines/actions/ObjectActive.h"
+#include "game/world/machines/actions/ObjectStatusSave.h"
+#include "game/world/machines/actions/StopBgmAction.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
