@@ -1,4 +1,11 @@
-#include "game/world/events/SceneSounds.h"
+#include "game/world/events/sounds/AudioEventListener.h"
+#include "game/world/events/sounds/BgSoundCtrl.h"
+#include "game/world/events/sounds/ClickSoundPlay.h"
+#include "game/world/events/sounds/PlaySound.h"
+#include "game/world/events/sounds/PlaySoundOnEnable.h"
+#include "game/world/events/sounds/StopSound.h"
+#include "game/world/events/sounds/UIPlaySound.h"
+#include "game/world/events/sounds/UIPointDownSound.h"
 
 #include "engine/time/Time.h"
 
