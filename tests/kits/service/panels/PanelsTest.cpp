@@ -25,7 +25,7 @@ using namespace kesh;
 
 // Panels built in code: every object is made under an inactive root, so that the components
 // wake with their fields set once the root is switched on.
-class AccountPanelsTest : public test::ServiceTest {
+class PanelsTest : public test::ServiceTest {
 protected:
     void TearDown() override {
         ServiceTest::TearDown();
@@ -107,7 +107,7 @@ protected:
     GameObject* root = nullptr;
 };
 
-TEST_F(AccountPanelsTest, APanelStartsOnItsFirstModeAndThreeSwitchesComeBackToIt) {
+TEST_F(PanelsTest, APanelStartsOnItsFirstModeAndThreeSwitchesComeBackToIt) {
     auto* panel = MakePanel<UI_RegisterBack>();
     AccountRegister(panel);
     PhoneMode<UI_PhoneRegister>(panel, "手机注册");
@@ -121,7 +121,7 @@ TEST_F(AccountPanelsTest, APanelStartsOnItsFirstModeAndThreeSwitchesComeBackToIt
     }
 }
 
-TEST_F(AccountPanelsTest, RowsShowTheirTipsEveryFrameAndTheActionWaitsForAllOfThem) {
+TEST_F(PanelsTest, RowsShowTheirTipsEveryFrameAndTheActionWaitsForAllOfThem) {
     auto* panel = MakePanel<UI_RegisterBack>();
     auto* mode = AccountRegister(panel);
     Show();
@@ -153,7 +153,7 @@ TEST_F(AccountPanelsTest, RowsShowTheirTipsEveryFrameAndTheActionWaitsForAllOfTh
     }
 }
 
-TEST_F(AccountPanelsTest, TheSmsButtonCountsDownSixtySecondsAfterASuccessfulRequest) {
+TEST_F(PanelsTest, TheSmsButtonCountsDownSixtySecondsAfterASuccessfulRequest) {
     auto* panel = MakePanel<UI_RegisterBack>();
     auto* mode = PhoneMode<UI_PhoneRegister>(panel, "手机注册");
     Show();
@@ -180,7 +180,7 @@ TEST_F(AccountPanelsTest, TheSmsButtonCountsDownSixtySecondsAfterASuccessfulRequ
     EXPECT_EQ(RequestsTo("sendSms").size(), 1u);
 }
 
-TEST_F(AccountPanelsTest, ModesSendTheirRequestsOrNone) {
+TEST_F(PanelsTest, ModesSendTheirRequestsOrNone) {
     auto* panel = MakePanel<UI_LoginBack>();
     auto* phoneLogin = PhoneMode<UI_PhoneLogin>(panel, "手机登录");
     auto* phoneRegister = PhoneMode<UI_PhoneRegister>(panel, "手机注册");
@@ -222,7 +222,7 @@ TEST_F(AccountPanelsTest, ModesSendTheirRequestsOrNone) {
               (nlohmann::json{{"operateType", 1}, {"account", "13800000000"}, {"password", "20240101"}, {"captcha", "123456"}}));
 }
 
-TEST_F(AccountPanelsTest, TokenLoginNeedsAStoredTokenAndAPanelGoneBeforeItsReplyIsNotReached) {
+TEST_F(PanelsTest, TokenLoginNeedsAStoredTokenAndAPanelGoneBeforeItsReplyIsNotReached) {
     auto* panel = MakePanel<UI_LoginBack>();
     auto* login = AccountLogin(panel);
     Show();

@@ -28,7 +28,7 @@ namespace {
 using world::BaseState;
 using world::StatusTrigger;
 
-class SceneActionsTest : public StateMachineTest {
+class LogicActionsTest : public StateMachineTest {
 protected:
     void TearDown() override {
         VellicorGameManager::Internal_Reset();
@@ -47,7 +47,7 @@ protected:
     StatusTrigger* trigger = nullptr;
 };
 
-TEST_F(SceneActionsTest, GameLogicActionsDoTheirWorkAndHandOver) {
+TEST_F(LogicActionsTest, GameLogicActionsDoTheirWorkAndHandOver) {
     KeshEventCenter::AddListener("OnMiniGameUnlock",
                                  EventHandle<std::string>(this, "unlock", [this](std::string id) { journal.push_back("unlock " + id); }));
     GameObject* room;
@@ -90,7 +90,7 @@ private:
     std::function<void()>& curtain;
 };
 
-TEST_F(SceneActionsTest, GameModeActionWaitsForTheCurtainOnlyWhenAsked) {
+TEST_F(LogicActionsTest, GameModeActionWaitsForTheCurtainOnlyWhenAsked) {
     struct Case {
         bool story, play, waitForTween;
         GameModal mode;
@@ -128,7 +128,7 @@ TEST_F(SceneActionsTest, GameModeActionWaitsForTheCurtainOnlyWhenAsked) {
     }
 }
 
-TEST_F(SceneActionsTest, TargetlessActionsSkipTheirStepAndHandOver) {
+TEST_F(LogicActionsTest, TargetlessActionsSkipTheirStepAndHandOver) {
     GameObject* room;
     auto* spine = Room<world::SpinePlayAction>(room);
     spine->animationName = "wave";
@@ -147,10 +147,10 @@ TEST_F(SceneActionsTest, TargetlessActionsSkipTheirStepAndHandOver) {
     EXPECT_EQ(Lines("run").size(), 1u);
 }
 
-class SpineActionsTest : public SceneActionsTest {
+class SpineActionsTest : public LogicActionsTest {
 protected:
     void SetUp() override {
-        SceneActionsTest::SetUp();
+        LogicActionsTest::SetUp();
         WriteContent("Resources/Skeletons/Two.skeleton.json", TwoAnimationSkeleton());
         WriteContent(
             "Scenes/Skel.json",

@@ -20,7 +20,7 @@
 
 namespace kesh::test {
 
-class SmallUIBehavioursTest : public EngineTest {
+class BehavioursTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -37,7 +37,7 @@ protected:
     GameObject* canvas = nullptr;
 };
 
-TEST_F(SmallUIBehavioursTest, DisplayGroupShowsTheFirstElementsAndFadesOutDropped) {
+TEST_F(BehavioursTest, DisplayGroupShowsTheFirstElementsAndFadesOutDropped) {
     GameObject* group = Ui("Group");
     group->SetActive(false);
     std::vector<Image*> images;
@@ -71,7 +71,7 @@ TEST_F(SmallUIBehavioursTest, DisplayGroupShowsTheFirstElementsAndFadesOutDroppe
     EXPECT_FLOAT_EQ(images[3]->color.a, 1);
 }
 
-TEST_F(SmallUIBehavioursTest, CloseButtonHidesInStoryModeAndStaysLockedAfterAnUnlock) {
+TEST_F(BehavioursTest, CloseButtonHidesInStoryModeAndStaysLockedAfterAnUnlock) {
     GameObject* go = Ui("Close");
     auto* button = go->AddComponent<CloseWindowButton>();
     Step(1);
@@ -95,7 +95,7 @@ TEST_F(SmallUIBehavioursTest, CloseButtonHidesInStoryModeAndStaysLockedAfterAnUn
     StepSeconds(0.5f);
 }
 
-TEST_F(SmallUIBehavioursTest, CloseButtonWithoutStoryHidingListensToNothing) {
+TEST_F(BehavioursTest, CloseButtonWithoutStoryHidingListensToNothing) {
     GameObject* go = Ui("Close");
     go->SetActive(false);
     go->AddComponent<CloseWindowButton>()->hideInStoryMode = false;
@@ -105,7 +105,7 @@ TEST_F(SmallUIBehavioursTest, CloseButtonWithoutStoryHidingListensToNothing) {
     EXPECT_TRUE(go->activeSelf());
 }
 
-TEST_F(SmallUIBehavioursTest, CaptionScrollsOnlyWhenWiderAndWraps) {
+TEST_F(BehavioursTest, CaptionScrollsOnlyWhenWiderAndWraps) {
     struct Case {
         const char* text;
         bool scrolls;
@@ -139,7 +139,7 @@ TEST_F(SmallUIBehavioursTest, CaptionScrollsOnlyWhenWiderAndWraps) {
     }
 }
 
-TEST_F(SmallUIBehavioursTest, CursorStaysInsideTheScreen) {
+TEST_F(BehavioursTest, CursorStaysInsideTheScreen) {
     GameObject* go = GameObject::Create("Cursor");
     GameObject* drawn = GameObject::Create("Drawn");
     auto* cursor = go->AddComponent<CursorMgr>();
@@ -160,7 +160,7 @@ TEST_F(SmallUIBehavioursTest, CursorStaysInsideTheScreen) {
     }
 }
 
-TEST_F(SmallUIBehavioursTest, AutoHideRestartsItsCountdownOnEachEnable) {
+TEST_F(BehavioursTest, AutoHideRestartsItsCountdownOnEachEnable) {
     GameObject* go = GameObject::Create("Toast");
     go->SetActive(false);
     go->AddComponent<AutoHideByTime>()->time = 1;
@@ -174,7 +174,7 @@ TEST_F(SmallUIBehavioursTest, AutoHideRestartsItsCountdownOnEachEnable) {
     EXPECT_FALSE(go->activeSelf());
 }
 
-TEST_F(SmallUIBehavioursTest, TouchScaleFollowsTheGateButAlwaysReturns) {
+TEST_F(BehavioursTest, TouchScaleFollowsTheGateButAlwaysReturns) {
     GameObject* go = Ui("Button");
     auto* touch = go->AddComponent<TouchScaleEffect>();
     PointerEventData left, right;
@@ -200,7 +200,7 @@ TEST_F(SmallUIBehavioursTest, TouchScaleFollowsTheGateButAlwaysReturns) {
     EXPECT_FLOAT_EQ(scale(), 1);
 }
 
-TEST_F(SmallUIBehavioursTest, ShakePulsesThenSettlesAtOne) {
+TEST_F(BehavioursTest, ShakePulsesThenSettlesAtOne) {
     GameObject* go = Ui("Shake");
     go->SetActive(false);
     auto* shake = go->AddComponent<UIAutoShakeOnActive>();
@@ -217,7 +217,7 @@ TEST_F(SmallUIBehavioursTest, ShakePulsesThenSettlesAtOne) {
     EXPECT_EQ(go->transform()->localScale(), (Vector3{1, 1, 1}));  // no tween left
 }
 
-TEST_F(SmallUIBehavioursTest, ClosingEventHearsItsScreenWhileEnabled) {
+TEST_F(BehavioursTest, ClosingEventHearsItsScreenWhileEnabled) {
     GameObject* go = Ui("Listener");
     auto* listener = go->AddComponent<DoEventWhenWindowClosing>();
     listener->screenName = "Diary";
@@ -239,7 +239,7 @@ TEST_F(SmallUIBehavioursTest, ClosingEventHearsItsScreenWhileEnabled) {
     EXPECT_EQ(raised, 2);
 }
 
-TEST_F(SmallUIBehavioursTest, LanguageObjectsFollowTheLanguage) {
+TEST_F(BehavioursTest, LanguageObjectsFollowTheLanguage) {
     WriteContent("Resources/Config/language.csv",
                  "id,file,displayName\nChinese,text_zh,中文\nChineseTraditional,text_tw,繁體\nEnglish,text_en,English\n"
                  "French,text_fr,Français\n");

@@ -28,7 +28,7 @@ struct Wav : AudioFixture {
     using AudioFixture::LevelWav;
 };
 
-class ObjectActionsTest : public StateMachineTest {
+class DisplayActionsTest : public StateMachineTest {
 protected:
     void TearDown() override {
         StateMachineTest::TearDown();
@@ -61,7 +61,7 @@ protected:
     StatusTrigger* trigger = nullptr;
 };
 
-TEST_F(ObjectActionsTest, ActiveActionFadesTheFirstShowingAndSwitchesAtOnceOnARerun) {
+TEST_F(DisplayActionsTest, ActiveActionFadesTheFirstShowingAndSwitchesAtOnceOnARerun) {
     GameObject* room;
     auto* action = Room<ActiveAction>(room);
     SpriteRenderer* lamp = Prop("Lamp", false);
@@ -86,7 +86,7 @@ TEST_F(ObjectActionsTest, ActiveActionFadesTheFirstShowingAndSwitchesAtOnceOnARe
     EXPECT_EQ(lamp->color.a, 1) << "no second fade";
 }
 
-TEST_F(ObjectActionsTest, ActiveActionUnderAReachedYearPutsSeenObjectsBackAtOnce) {
+TEST_F(DisplayActionsTest, ActiveActionUnderAReachedYearPutsSeenObjectsBackAtOnce) {
     struct Case {
         const char* name;
         bool yearTrigger, statusHolds, seenBefore, shown;
@@ -116,7 +116,7 @@ TEST_F(ObjectActionsTest, ActiveActionUnderAReachedYearPutsSeenObjectsBackAtOnce
     }
 }
 
-TEST_F(ObjectActionsTest, ObjectStatusSaveFadesEachFirstTimeOnly) {
+TEST_F(DisplayActionsTest, ObjectStatusSaveFadesEachFirstTimeOnly) {
     SpriteRenderer* lamp = Prop("Lamp", true);
     auto* save = lamp->gameObject()->AddComponent<ObjectStatusSave>();
     save->SetActive(false, false);  // first hide: a fade, then off
@@ -140,7 +140,7 @@ TEST_F(ObjectActionsTest, ObjectStatusSaveFadesEachFirstTimeOnly) {
     EXPECT_FALSE(bare->activeSelf());
 }
 
-TEST_F(ObjectActionsTest, AlphaFadeSetsEveryDisplayPartAtOnce) {
+TEST_F(DisplayActionsTest, AlphaFadeSetsEveryDisplayPartAtOnce) {
     GameObject* room;
     auto* action = Room<world::AlphaFadeAction>(room);
     GameObject* group = GameObject::Create("Group");
@@ -165,7 +165,7 @@ TEST_F(ObjectActionsTest, AlphaFadeSetsEveryDisplayPartAtOnce) {
     EXPECT_EQ(Lines("run").size(), 1u);
 }
 
-TEST_F(ObjectActionsTest, FadeActiveRunsOverAtOnceAndItsFadesEndLater) {
+TEST_F(DisplayActionsTest, FadeActiveRunsOverAtOnceAndItsFadesEndLater) {
     GameObject* room;
     auto* action = Room<world::FadeActiveAction>(room);
     action->duration = 2;
@@ -197,7 +197,7 @@ TEST_F(ObjectActionsTest, FadeActiveRunsOverAtOnceAndItsFadesEndLater) {
     EXPECT_LT(hidden->color.a, 0.2f);
 }
 
-TEST_F(ObjectActionsTest, MusicActionsLeaveTheSameMusicPlaying) {
+TEST_F(DisplayActionsTest, MusicActionsLeaveTheSameMusicPlaying) {
     WriteContent("Resources/Audios/Music/calm.wav", Wav::LevelWav(3));
     WriteContent("Resources/Audios/Music/RainLoop.wav", Wav::LevelWav(3));
     WriteContent("Resources/Audios/Music/storm.wav", Wav::LevelWav(3));

@@ -52,7 +52,7 @@ const char* const kRules = R"({
   }
 })";
 
-class RichTagSettingsTest : public test::EngineTest {
+class RichTagsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(RichTagSettingsTest, ConvertsTagsByTheRules) {
+TEST_F(RichTagsTest, ConvertsTagsByTheRules) {
     WriteContent("Resources/RichTagSettings.json", kRules);
     struct Case {
         const char* text;
@@ -100,7 +100,7 @@ TEST_F(RichTagSettingsTest, ConvertsTagsByTheRules) {
     EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
 }
 
-TEST_F(RichTagSettingsTest, TextTablePreviewConvertsEveryText) {
+TEST_F(RichTagsTest, TextTablePreviewConvertsEveryText) {
     WriteContent("Resources/RichTagSettings.json", kRules);
     WriteContent("Resources/Config/text_en.csv", "id,text,note\nhero_name,Mira,\nhi,Hi <hero>!,\n");
     LocalizationManager::Reload();
@@ -112,7 +112,7 @@ TEST_F(RichTagSettingsTest, TextTablePreviewConvertsEveryText) {
     EXPECT_EQ(LocalizationCfg::TextDropDownItems().back(), (std::pair<std::string, std::string>{"hi(Hi <hero>!)", "hi"}));
 }
 
-TEST_F(RichTagSettingsTest, MissingSettingsLeaveTagsAndLogOnEveryAccess) {
+TEST_F(RichTagsTest, MissingSettingsLeaveTagsAndLogOnEveryAccess) {
     EXPECT_EQ(RichTagManager::CovertText("no tags"), "no tags");
     EXPECT_EQ(log.Count("项目未设置RichTagSettings"), 0);
     EXPECT_EQ(RichTagManager::CovertText("<hero> and <key=red>"), "<hero> and <key=red>");
@@ -120,7 +120,7 @@ TEST_F(RichTagSettingsTest, MissingSettingsLeaveTagsAndLogOnEveryAccess) {
     EXPECT_EQ(log.Count(LogType::Error, "项目未设置RichTagSettings"), 3);
 }
 
-TEST_F(RichTagSettingsTest, TagKeyAndValue) {
+TEST_F(RichTagsTest, TagKeyAndValue) {
     struct Case {
         const char* tag;
         const char* name;
@@ -140,7 +140,7 @@ TEST_F(RichTagSettingsTest, TagKeyAndValue) {
     }
 }
 
-TEST_F(RichTagSettingsTest, ParameterTexts) {
+TEST_F(RichTagsTest, ParameterTexts) {
     EXPECT_EQ(ColorToHtmlRGBA({1, 0.5f, 0, 0.2f}), "#FF800033");
     EXPECT_EQ(ColorToHtmlRGBA({2, -1, 0.0039f, 1}), "#FF0001FF");  // clamped channels
     ColorData color;
@@ -156,7 +156,7 @@ TEST_F(RichTagSettingsTest, ParameterTexts) {
     EXPECT_EQ(param.Text(), "Mira");
 }
 
-TEST_F(RichTagSettingsTest, ReplacementMatchesItsTagIgnoringLeadingSlashAndCase) {
+TEST_F(RichTagsTest, ReplacementMatchesItsTagIgnoringLeadingSlashAndCase) {
     TMPReplaceData data;
     EXPECT_FALSE(data.IsMatch("color"));
     data.replaceTag = "color";
@@ -167,7 +167,7 @@ TEST_F(RichTagSettingsTest, ReplacementMatchesItsTagIgnoringLeadingSlashAndCase)
     EXPECT_EQ(ColorData::SelectionList().front(), (PopUpDataCollection{"aqua", "浅绿色(aqua)"}));
 }
 
-TEST_F(RichTagSettingsTest, BundledSettingsConvertTheSampleTexts) {
+TEST_F(RichTagsTest, BundledSettingsConvertTheSampleTexts) {
     UseContent(test::SourceDir() / "content");
     LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
     ASSERT_NE(RichTagSettings::Instance(), nullptr);

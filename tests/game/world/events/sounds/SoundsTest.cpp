@@ -21,7 +21,7 @@ struct Wav : AudioFixture {
 };
 
 // "tick" is a listed sound of half a second; every other id is unlisted (the journal of sounds).
-class SceneSoundsTest : public AreaTest {
+class SoundsTest : public AreaTest {
 protected:
     void SetUp() override {
         AreaTest::SetUp();
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(SceneSoundsTest, ClickSoundIsBusyForTheLengthOfItsSound) {
+TEST_F(SoundsTest, ClickSoundIsBusyForTheLengthOfItsSound) {
     GameObject* go = HitObject("Bell", 0);
     auto* bell = go->AddComponent<ClickSoundPlay>();
     bell->objectArea = Ptr<GameObject>(go);
@@ -72,7 +72,7 @@ TEST_F(SceneSoundsTest, ClickSoundIsBusyForTheLengthOfItsSound) {
     EXPECT_TRUE(bell->_busy);
 }
 
-TEST_F(SceneSoundsTest, DelayedSoundsCountFromTheStartNotFromEachOther) {
+TEST_F(SoundsTest, DelayedSoundsCountFromTheStartNotFromEachOther) {
     auto* sounds = Put<PlaySound>("Room");
     SoundData a, b;
     a.audioId = "a";
@@ -97,7 +97,7 @@ TEST_F(SceneSoundsTest, DelayedSoundsCountFromTheStartNotFromEachOther) {
     EXPECT_TRUE(Sounds().empty());
 }
 
-TEST_F(SceneSoundsTest, SoundOnEnableIsDroppedByADisableBeforeItsDelay) {
+TEST_F(SoundsTest, SoundOnEnableIsDroppedByADisableBeforeItsDelay) {
     auto* sound = Put<PlaySoundOnEnable>("Door");
     sound->audioId = "creak";
     sound->delay = 1;
@@ -113,7 +113,7 @@ TEST_F(SceneSoundsTest, SoundOnEnableIsDroppedByADisableBeforeItsDelay) {
     EXPECT_EQ(Sounds(), std::vector<std::string>{"creak"});
 }
 
-TEST_F(SceneSoundsTest, BackgroundSoundLoopsOnItsOwnSourceAfterItsDelay) {
+TEST_F(SoundsTest, BackgroundSoundLoopsOnItsOwnSourceAfterItsDelay) {
     auto* bg = Put<BgSoundCtrl>("Rain");
     auto* source = bg->gameObject()->AddComponent<AudioSource>();
     source->volume = 0.25f;
@@ -142,7 +142,7 @@ TEST_F(SceneSoundsTest, BackgroundSoundLoopsOnItsOwnSourceAfterItsDelay) {
     EXPECT_FALSE(log.Contains("[音效参数未初始化]"));
 }
 
-TEST_F(SceneSoundsTest, StopSoundStopsTheEffectsWhenItsObjectGoes) {
+TEST_F(SoundsTest, StopSoundStopsTheEffectsWhenItsObjectGoes) {
     auto* stop = Put<StopSound>("Exit");
     Activate(stop->gameObject());
     AudioSystem::PlayAudioWith("tick");
@@ -151,7 +151,7 @@ TEST_F(SceneSoundsTest, StopSoundStopsTheEffectsWhenItsObjectGoes) {
     EXPECT_EQ(Sounding(), 0);
 }
 
-TEST_F(SceneSoundsTest, UiPressSoundsListenToTheirButtons) {
+TEST_F(SoundsTest, UiPressSoundsListenToTheirButtons) {
     auto* primary = Put<UIPlaySound>("Ok");
     primary->audioId = "left-only";
     auto* any = primary->gameObject()->AddComponent<UIPointDownSound>();
@@ -175,7 +175,7 @@ TEST_F(SceneSoundsTest, UiPressSoundsListenToTheirButtons) {
     Release();
 }
 
-TEST_F(SceneSoundsTest, ListenerRaisesTimedAndEndEventsInEveryLoop) {
+TEST_F(SoundsTest, ListenerRaisesTimedAndEndEventsInEveryLoop) {
     auto* listener = Put<AudioEventListener>("Radio");
     auto* source = listener->gameObject()->AddComponent<AudioSource>();
     listener->eventTime = 1;
