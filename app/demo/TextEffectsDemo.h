@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/ShowerGradualHelper.h"
 #include "game/screens/CameraEffectController.h"
-#include "game/screens/SmallUIBehaviours.h"
+#include "game/screens/behaviours/DisplayGroup.h"
 #include "game/screens/TextSymbolProcessing.h"
 
 namespace kesh::demo {

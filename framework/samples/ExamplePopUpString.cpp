@@ -1,6 +1,7 @@
 #include "framework/samples/ExamplePopUpString.h"
 
-#include "framework/core/localisation/RichTagSettings.h"
+#include "framework/core/localisation/richtags/RichTagManager.h"
+#include "framework/core/localisation/richtags/RichTagSettings.h"
 
 namespace kesh {
 

@@ -19,6 +19,7 @@
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/DarkModal.h"
 #include "framework/core/settings/KeshSetting.h"
+#include "framework/core/settings/KeshUISetting.h"
 #include "framework/core/util/KeshTool.h"
 
 namespace kesh {

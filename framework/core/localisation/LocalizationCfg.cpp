@@ -4,7 +4,8 @@
 #include <cctype>
 
 #include "framework/core/localisation/LocalizationManager.h"
-#include "framework/core/localisation/RichTagSettings.h"
+#include "framework/core/localisation/richtags/RichTagManager.h"
+#include "framework/core/localisation/richtags/RichTagSettings.h"
 #include "framework/core/util/KeshTool.h"
 
 namespace kesh {

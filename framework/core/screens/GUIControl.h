@@ -20,6 +20,7 @@
 #include "framework/core/screens/KeshWindow.h"
 #include "framework/core/screens/ScreenName.h"
 #include "framework/core/settings/KeshSetting.h"
+#include "framework/core/settings/UICfgItem.h"
 
 namespace kesh {
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/core/settings/KeshSetting.h"
+#include "framework/core/settings/KeshUISetting.h"
 #include "framework/core/util/KeshTool.h"
 
 namespace kesh {

@@ -1,6 +1,7 @@
 #include "framework/media/text/LocalizationLabel.h"
 
-#include "framework/core/localisation/RichTagSettings.h"
+#include "framework/core/localisation/richtags/RichTagManager.h"
+#include "framework/core/localisation/richtags/RichTagSettings.h"
 #include "framework/media/text/FontModule.h"
 
 namespace kesh {

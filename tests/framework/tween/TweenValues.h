@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/tween/typed/Color2.h"
 #include "framework/tween/typed/TweenerCore.h"
 
 namespace kesh::test {

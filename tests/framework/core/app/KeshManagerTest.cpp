@@ -15,6 +15,7 @@
 #include "framework/core/levels/ILevelManager.h"
 #include "framework/core/screens/DarkModal.h"
 #include "framework/core/settings/KeshSetting.h"
+#include "framework/core/settings/KeshUISetting.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/scene/Application.h"
+#include "framework/core/settings/KeshGameSetting.h"
+#include "framework/core/settings/KeshLogSetting.h"
 #include "framework/core/settings/KeshSetting.h"
+#include "framework/core/settings/KeshUISetting.h"
+#include "framework/core/settings/ScreenCfg.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,7 +7,9 @@
 
 #include "engine/core/Lifecycle.h"
 #include "framework/core/localisation/LocalizationManager.h"
-#include "framework/core/localisation/RichTagSettings.h"
+#include "framework/core/localisation/richtags/LocalizeReplaceData.h"
+#include "framework/core/localisation/richtags/RichTagData.h"
+#include "framework/core/localisation/richtags/RichTagSettings.h"
 #include "framework/media/text/FontModule.h"
 #include "framework/media/text/LocalizationLabel.h"
 #include "framework/media/text/TextAdaption.h"

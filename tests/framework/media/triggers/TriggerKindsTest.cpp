@@ -1,4 +1,18 @@
-#include "framework/media/triggers/TriggerKinds.h"
+#include "framework/media/triggers/ActiveTrigger.h"
+#include "framework/media/triggers/BusyTrigger.h"
+#include "framework/media/triggers/ChangeParentTrigger.h"
+#include "framework/media/triggers/ChangeSortingTrigger.h"
+#include "framework/media/triggers/EnableTrigger.h"
+#include "framework/media/triggers/GotoLevelTrigger.h"
+#include "framework/media/triggers/PlayTriggers.h"
+#include "framework/media/triggers/RandomTrigger.h"
+#include "framework/media/triggers/SequenceTrigger.h"
+#include "framework/media/triggers/TriggerByBusy.h"
+#include "framework/media/triggers/TriggerByTriggers.h"
+#include "framework/media/triggers/TriggerFromLevel.h"
+#include "framework/media/triggers/TriggerOnAwake.h"
+#include "framework/media/triggers/TriggerOnStart.h"
+#include "framework/media/triggers/WaitTrigger.h"
 
 #include <string>
 #include <vector>

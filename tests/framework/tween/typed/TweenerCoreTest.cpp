@@ -1,4 +1,6 @@
+#include "framework/tween/typed/Color2.h"
 #include "framework/tween/typed/TweenerCore.h"
+#include "framework/tween/typed/TweenPlugin.h"
 
 #include <string>
 

@@ -1,0 +1,39 @@
+#include "game/screens/behaviours/CloseWindowButton.h"
+
+#include "framework/core/input/GameInputGate.h"
+#include "framework/core/screens/GUIControl.h"
+
+namespace kesh {
+
+void CloseWindowButton::OnStart() {
+    if (!hideInStoryMode) return;
+    AddListener("OnMiniGameUnlock", &CloseWindowButton::OnMiniGameUnlock);
+    AddListener("InStoryMode", &CloseWindowButton::OnStoryMode);
+    AddListener("InPlayMode", &CloseWindowButton::OnPlayMode);
+}
+
+void CloseWindowButton::OnMiniGameUnlock(std::string) {
+    locked = true;
+    gameObject()->SetActive(false);
+}
+
+void CloseWindowButton::OnStoryMode() { gameObject()->SetActive(false); }
+
+void CloseWindowButton::OnPlayMode() { Invoke("ShowTask", 0.3f); }
+
+void CloseWindowButton::ShowTask() {
+    if (!locked) gameObject()->SetActive(true);
+}
+
+void CloseWindowButton::Close() {
+    if (GameInputGate::Controllable() && GUIControl::GetWindow(screenName)) GUIControl::CloseWindow(screenName);
+}
+
+}  // namespace kesh
+
+KESH_TYPE(kesh::CloseWindowButton) {
+    using T = kesh::CloseWindowButton;
+    KESH_FIELDS(T, screenName, hideInStoryMode, locked);
+    t.Method("ShowTask", &T::ShowTask);
+    t.Method("Close", &T::Close);
+}
