@@ -10,21 +10,16 @@
 
 namespace {
 
-kesh::test::CommandResult Play(const kesh::test::SampleContent& sample, const kesh::test::TempDir& data, const char* script) {
-    return kesh::test::RunCommand(std::string(KESH_GAME_BINARY) + " --headless --frames 6000" + sample.contentArg() +
-                                  " --scene GameStart --data-dir " + data.str() + " --script " + sample.script(script) + " 2>&1");
-}
-
 TEST(EndingRun, TheDismissedEndingComesBackAtTheLastDoorAndAfterARelaunch) {
     kesh::test::SampleContent sample;
     ASSERT_TRUE(sample.ready());
     kesh::test::TempDir data;
-    kesh::test::CommandResult first = Play(sample, data, "ending-dismissed.txt");
+    kesh::test::CommandResult first = sample.Play(data, "ending-dismissed.txt", 6000);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("ending came back at the door"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("Flow: enter FlowCurtainCall"), std::string::npos) << first.output;
 
-    kesh::test::CommandResult again = Play(sample, data, "ending-relaunch.txt");
+    kesh::test::CommandResult again = sample.Play(data, "ending-relaunch.txt", 6000);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("ending came back after a relaunch"), std::string::npos) << again.output;
     EXPECT_NE(again.output.find("Flow: enter FlowCurtainCall"), std::string::npos) << again.output;

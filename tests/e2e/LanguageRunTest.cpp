@@ -10,19 +10,14 @@
 
 namespace {
 
-kesh::test::CommandResult Play(const kesh::test::SampleContent& sample, const kesh::test::TempDir& data, const char* script) {
-    return kesh::test::RunCommand(std::string(KESH_GAME_BINARY) + " --headless --frames 3000" + sample.contentArg() +
-                                  " --scene GameStart --data-dir " + data.str() + " --script " + sample.script(script) + " 2>&1");
-}
-
 TEST(LanguageRun, ChineseChosenInTheSettingsShowsEverywhereAndAfterARelaunch) {
     kesh::test::SampleContent sample;
     ASSERT_TRUE(sample.ready());
     kesh::test::TempDir data;
-    kesh::test::CommandResult first = Play(sample, data, "language.txt");
+    kesh::test::CommandResult first = sample.Play(data, "language.txt", 3000);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("language script passed"), std::string::npos) << first.output;
-    kesh::test::CommandResult again = Play(sample, data, "language-again.txt");
+    kesh::test::CommandResult again = sample.Play(data, "language-again.txt", 3000);
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("language kept after a relaunch"), std::string::npos) << again.output;
 }

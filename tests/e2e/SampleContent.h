@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunCommand.h"
 #include "tools/servicefake/ServiceFake.h"
 
 namespace kesh::test {
@@ -28,6 +29,12 @@ public:
     std::filesystem::path content() const { return dir_.path() / "content"; }
     std::string contentArg() const { return " --content " + content().string(); }
     std::string script(const std::string& name) const { return (content() / "Scripts" / name).string(); }
+
+    // The game run headless from GameStart on this content and `data`, playing the script `name`.
+    CommandResult Play(const TempDir& data, const std::string& name, int frames) const {
+        return RunCommand(std::string(KESH_GAME_BINARY) + " --headless --frames " + std::to_string(frames) + contentArg() +
+                          " --scene GameStart --data-dir " + data.str() + " --script " + script(name) + " 2>&1");
+    }
 
     fake::ServiceFake backEnd;
 

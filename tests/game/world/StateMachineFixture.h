@@ -76,6 +76,16 @@ protected:
         return Node(name, parent)->AddComponent<T>();
     }
     static void Activate(GameObject* root) { root->SetActive(true); }
+    // A room whose trigger starts on demand: `first` and then the probe Next.
+    template <class T>
+    T* Room(GameObject*& room) {
+        room = Node("Room");
+        trigger = room->AddComponent<world::StatusTrigger>();
+        trigger->triggerType = 0;
+        T* first = Add<T>("First", room);
+        Probe("Next", room);
+        return first;
+    }
 
     static void SetDoor(const std::string& value) { GameStatusExtension::SetStatus(StatusParam(SaveType::GameStatus, "door", value)); }
     static StatusParam Door(const std::string& value = "1") { return StatusParam(SaveType::GameStatus, "door", value); }
@@ -89,6 +99,7 @@ protected:
     }
 
     std::vector<std::string> journal;
+    world::StatusTrigger* trigger = nullptr;
 };
 
 }  // namespace kesh::test

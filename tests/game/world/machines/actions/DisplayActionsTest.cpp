@@ -33,16 +33,6 @@ protected:
     void TearDown() override {
         StateMachineTest::TearDown();
     }
-    // A room whose trigger starts on demand: `first` and then the probe Next.
-    template <class T>
-    T* Room(GameObject*& room) {
-        room = Node("Room");
-        trigger = room->AddComponent<StatusTrigger>();
-        trigger->triggerType = 0;
-        T* first = Add<T>("First", room);
-        Probe("Next", room);
-        return first;
-    }
     static SpriteRenderer* Prop(const std::string& name, bool active) {
         GameObject* shelf = GameObject::Find("Shelf");
         if (!shelf) shelf = GameObject::Create("Shelf");
@@ -58,7 +48,6 @@ protected:
         e.alwaysTween = alwaysTween;
         return e;
     }
-    StatusTrigger* trigger = nullptr;
 };
 
 TEST_F(DisplayActionsTest, ActiveActionFadesTheFirstShowingAndSwitchesAtOnceOnARerun) {

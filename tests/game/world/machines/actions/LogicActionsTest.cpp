@@ -28,20 +28,7 @@ namespace {
 using world::BaseState;
 using world::StatusTrigger;
 
-class LogicActionsTest : public StateMachineTest {
-protected:
-    // A room whose trigger starts on demand: `first` and then the probe Next.
-    template <class T>
-    T* Room(GameObject*& room) {
-        room = Node("Room");
-        trigger = room->AddComponent<StatusTrigger>();
-        trigger->triggerType = 0;
-        T* first = Add<T>("First", room);
-        Probe("Next", room);
-        return first;
-    }
-    StatusTrigger* trigger = nullptr;
-};
+class LogicActionsTest : public StateMachineTest {};
 
 TEST_F(LogicActionsTest, GameLogicActionsDoTheirWorkAndHandOver) {
     KeshEventCenter::AddListener("OnMiniGameUnlock",
