@@ -88,7 +88,7 @@ TEST_P(DocumentedRunCommand, PassesHeadless) {
     EXPECT_NE(r.output.find("run: log: out/run/game.log"), std::string::npos) << r.output;
     std::string log = ReadAll(root / "out/run/game.log");
     EXPECT_NE(log.find("data folder: "), std::string::npos) << log;
-    if (command.find("sample-game.txt") != std::string::npos) EXPECT_NE(log.find("sample game script passed"), std::string::npos) << log;
+    if (command.find("sample-game.txt") != std::string::npos) { EXPECT_NE(log.find("sample game script passed"), std::string::npos) << log; }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, DocumentedRunCommand, ::testing::ValuesIn(DocumentedRunCommands()),

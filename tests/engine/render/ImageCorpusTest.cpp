@@ -22,7 +22,7 @@ TEST_F(ImageCorpusTest, EveryImageDecodesAndEncodesTheSamePixelsOrIsRefusedWithA
         else
             EXPECT_FALSE(why.empty()) << file.name;
         // Pictures that promise more pixels than the limit are refused by their header.
-        if (file.name.starts_with("bomb-")) EXPECT_NE(why.find("above the limit"), std::string::npos) << file.name << ": " << why;
+        if (file.name.starts_with("bomb-")) { EXPECT_NE(why.find("above the limit"), std::string::npos) << file.name << ": " << why; }
     }
     EXPECT_GE(corpus.size(), 8u);
     EXPECT_GE(decoded, 4);

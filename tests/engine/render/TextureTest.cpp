@@ -65,7 +65,7 @@ TEST_F(TextureTest, PicturesAboveTheSizeLimitAreRefusedBeforeDecoding) {
         std::string why;
         bool decoded = DecodePng(png, img, &why);
         EXPECT_EQ(why.find("above the limit") != std::string::npos, c.aboveLimit) << why;
-        if (c.width != 2) EXPECT_FALSE(decoded);  // the chunk's checksum no longer fits
+        if (c.width != 2) { EXPECT_FALSE(decoded); }  // the chunk's checksum no longer fits
     }
     ImageData img;
     std::string why;

@@ -46,8 +46,8 @@ TEST_F(FontCorpusTest, DescriptionsNameFacesInsideTheirFolderOnly) {
         std::unique_ptr<Object> owned;
         auto* font = dynamic_cast<Font*>(Resources::LoadFrom((data.path() / "res").string(), "Fonts/Desc", Font::StaticType(), owned));
         EXPECT_EQ(font != nullptr, c.loads);
-        if (font) EXPECT_EQ(font->Files().size(), 1u);
-        if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << log.Joined();
+        if (font) { EXPECT_EQ(font->Files().size(), 1u); }
+        if (*c.logged) { EXPECT_TRUE(log.Contains(c.logged)) << log.Joined(); }
     }
 }
 

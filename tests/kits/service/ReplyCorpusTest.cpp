@@ -24,7 +24,7 @@ TEST(ReplyCorpus, EveryReplyIsReadOrRefusedWithoutACrash) {
         std::string name = entry.path().filename().string();
         EXPECT_EQ(fuzz::ReplyFault(bytes.str()), "") << name;
         // The deep seeds are refused by the bounded reader, never walked.
-        if (name.find("-deep") != std::string::npos) EXPECT_TRUE(log.Contains("nesting deeper than")) << name;
+        if (name.find("-deep") != std::string::npos) { EXPECT_TRUE(log.Contains("nesting deeper than")) << name; }
         ++files;
     }
     EXPECT_GE(files, 10);
