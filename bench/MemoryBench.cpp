@@ -20,11 +20,7 @@
 
 #include "bench/HeadlessRoom.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Registration.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
-#include "engine/tweenlib/Shortcuts.h"
 
 using namespace kesh;
 
@@ -42,27 +38,9 @@ long PeakKb() {
 // Builds the room and draws it; returns the peak resident size.
 long RoomPeak(int sprites) {
     bench::StartHeadlessRoom("/tmp/kesh-bench-memory");
-    std::vector<std::unique_ptr<Texture2D>> textures;
-    std::vector<std::unique_ptr<Sprite>> art;
-    for (int i = 0; i < 4; ++i) {
-        auto tex = std::make_unique<Texture2D>(32, 32);
-        tex->SetPixels(std::vector<Color>(32 * 32, Color(0.5f, 0.6f, 0.7f, 1)));
-        tex->Apply();
-        art.push_back(Sprite::Create(tex.get(), {0, 0, 32, 32}));
-        textures.push_back(std::move(tex));
-    }
     std::mt19937 rng(11);
-    std::uniform_real_distribution<float> x(-9, 9), y(-5, 5);
-    std::vector<Transform*> groups;
-    for (int g = 0; g < 8; ++g) groups.push_back(GameObject::Create("group")->transform());
-    for (int i = 0; i < sprites; ++i) {
-        GameObject* go = GameObject::Create("prop", groups[static_cast<size_t>(i) % groups.size()]);
-        go->transform()->SetLocalPosition({x(rng), y(rng), 0});
-        auto* r = go->AddComponent<SpriteRenderer>();
-        r->sprite = Ptr<Sprite>(art[static_cast<size_t>(i) % art.size()].get());
-        r->sortingOrder = i % 7;
-        if (i % 5 == 0) tweenlib::DOMove(go->transform(), {x(rng), y(rng), 0}, 1.5f)->SetLoops(-1, tweenlib::LoopType::Yoyo);
-    }
+    bench::GroupedRoom room;
+    room.Build(sprites, rng, [] { return Color(0.5f, 0.6f, 0.7f, 1); }, [](int i) { return i % 5 == 0; });
     Engine::Step(60);
     return PeakKb();
 }

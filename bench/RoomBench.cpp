@@ -56,25 +56,8 @@ public:
     Room(int sprites, int tweens) {
         bench::StartHeadlessRoom("/tmp/kesh-bench-room");
         std::mt19937 rng(11);
-        std::uniform_real_distribution<float> x(-9, 9), y(-5, 5), c(0.3f, 1);
-        for (int i = 0; i < 4; ++i) {
-            auto tex = std::make_unique<Texture2D>(32, 32);
-            tex->SetPixels(std::vector<Color>(32 * 32, Color(c(rng), c(rng), c(rng), 1)));
-            tex->Apply();
-            art.push_back(Sprite::Create(tex.get(), {0, 0, 32, 32}));
-            textures.push_back(std::move(tex));
-        }
-        // Props in a few groups under parents, as rooms are laid out.
-        std::vector<Transform*> groups;
-        for (int g = 0; g < 8; ++g) groups.push_back(GameObject::Create("group")->transform());
-        for (int i = 0; i < sprites; ++i) {
-            GameObject* go = GameObject::Create("prop", groups[static_cast<size_t>(i) % groups.size()]);
-            go->transform()->SetLocalPosition({x(rng), y(rng), 0});
-            auto* r = go->AddComponent<SpriteRenderer>();
-            r->sprite = Ptr<Sprite>(art[static_cast<size_t>(i) % art.size()].get());
-            r->sortingOrder = i % 7;
-            if (i < tweens) tweenlib::DOMove(go->transform(), {x(rng), y(rng), 0}, 1.5f)->SetLoops(-1, tweenlib::LoopType::Yoyo);
-        }
+        std::uniform_real_distribution<float> c(0.3f, 1);
+        room.Build(sprites, rng, [&] { return Color(c(rng), c(rng), c(rng), 1); }, [tweens](int i) { return i < tweens; });
         GameObject* hub = GameObject::Create("listeners");
         for (int i = 0; i < Listeners; ++i) {
             auto* l = hub->AddComponent<Listener>();
@@ -93,8 +76,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<Texture2D>> textures;
-    std::vector<std::unique_ptr<Sprite>> art;
+    bench::GroupedRoom room;
 };
 
 void BM_RoomFrame(benchmark::State& state) {
