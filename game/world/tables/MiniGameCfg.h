@@ -24,6 +24,11 @@ public:
     MiniGameCfg() : CSVConfig("Config/minigame") {}
 
     static std::optional<std::vector<std::string>> GetExpectArr(const std::string& id);
+    // A mini-game id has at least three parts split at "_" (empty parts count); the first three
+    // name its template, the rest tell instances of one game apart ("A_B_C_2" plays "A_B_C").
+    // CheckId also asks for the row; on a refusal `why` says which rule failed.
+    static bool CheckId(const std::string& id, std::string* why = nullptr);
+    static std::optional<std::string> TemplateName(const std::string& id);
 
 protected:
     MiniGameVO OnDecodeCSVHandle(CSVLine& line, std::string& key) override;

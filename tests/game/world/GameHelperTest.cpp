@@ -26,7 +26,9 @@ TEST_F(GameHelperTest, LabelsOfEachKindAndNoneAfterTheTables) {
 TEST_F(GameHelperTest, IdListsComeFromEachKindsTable) {
     EXPECT_EQ(GameHelper::GetIdSelectionListForSaveType(SaveType::GameStatus),
               (List{{"door", "door(the door)"}, {"lamp", "lamp(the lamp)"}}));
-    EXPECT_EQ(GameHelper::GetIdSelectionListForSaveType(SaveType::MiniGameWindow), (List{{"7", "7(clock puzzle)"}, {"8", "8(tiles)"}}));
+    EXPECT_EQ(GameHelper::GetIdSelectionListForSaveType(SaveType::MiniGameWindow), 
+              (List{{"7", "7(clock puzzle)"}, {"8", "8(tiles)"}, {"A_B_C_2", "A_B_C_2(four parts)"}, {"A__", "A__(empty parts)"},
+                    {"A_B", "A_B(two parts)"}}));
     EXPECT_EQ(GameHelper::GetIdSelectionListForSaveType(SaveType::PropItemUse), (List{{"key", "key(t_key)"}, {"rope", "rope(t_rope)"}}));
     EXPECT_EQ(GameHelper::GetIdSelectionListForSaveType(SaveType::Survey).size(), 2u);
     EXPECT_EQ(GameHelper::GetIdSelectionListForSaveType(SaveType::Diary).size(), 3u);

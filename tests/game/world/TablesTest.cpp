@@ -46,6 +46,22 @@ TEST_F(WorldTest, ExpectedValueNamesOfMissingRowsAreNone) {
     EXPECT_FALSE(MiniGameCfg::GetExpectArr("99"));
 }
 
+TEST_F(WorldTest, MiniGameIdsNeedThreePartsAndARow) {
+    struct Case {
+        const char* id;
+        const char* templateName;  // "" for none
+        const char* refusal;       // "" when the id is taken
+    };
+    for (const Case& c : {Case{"A_B_C_2", "A_B_C", ""}, Case{"A__", "A__", ""}, Case{"A_B", "", "fewer than three parts"},
+                          Case{"", "", "fewer than three parts"}, Case{"X_Y_Z", "X_Y_Z", "no row in Config/minigame"},
+                          Case{"7", "", "fewer than three parts"}}) {
+        std::string why;
+        EXPECT_EQ(MiniGameCfg::CheckId(c.id, &why), *c.refusal == 0) << c.id;
+        EXPECT_EQ(why, c.refusal) << c.id;
+        EXPECT_EQ(MiniGameCfg::TemplateName(c.id).value_or(""), c.templateName) << c.id;
+    }
+}
+
 TEST_F(WorldTest, DiaryOfAYearIsEveryPageSharingItsFirstFiveCharacters) {
     auto pages = DiaryCfg::GetDiaryByYear("1908B-7");
     ASSERT_EQ(pages.size(), 2u);

@@ -39,7 +39,10 @@ protected:
         WriteContent("Resources/Config/minigame.csv",
                      "id,prefab,note,statusArr\n"
                      "7,1,clock puzzle,Half#Whole\n"
-                     "8,FALSE,tiles,\n");
+                     "8,FALSE,tiles,\n"
+                     "A_B_C_2,1,four parts,\n"
+                     "A__,0,empty parts,\n"
+                     "A_B,1,two parts,\n");
         WriteContent("Resources/Config/survey.csv",
                      "id,textID,picID,prefab,note\n"
                      "well,w1;;w2;,well.png,true,the well\n"
