@@ -1,8 +1,8 @@
 // Opening the mini-game window on a template of 200 images until its first drawn frame (the
 // window's show: the id check, the template read through its reader's cache and copied under the
-// window, the status write and the listeners, without the open sound; then one frame of the engine), against
-// copying the same template under a canvas and stepping one frame, in the same run. The close,
-// and the removal of the copy, are outside the timing. Prints the ratio.
+// window, the status write and the listeners, without the open sound; then one engine frame),
+// against copying the same template under a canvas and stepping one frame, in the same run. The
+// close, and the removal of the copy, are outside the timing. Prints the ratio.
 
 #include <benchmark/benchmark.h>
 
