@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Application.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/antiaddiction/AntiGUIControl.h"
 #include "kits/antiaddiction/AntiSetting.h"
@@ -14,6 +15,17 @@ bool AddictionWarningWindow::Open(WarningType warningType) {
     // Not shown when the kit has no window layer or no template: nothing to report as shown.
     return AntiGUIControl::IsWindowShow(ScreenName);
 }
+
+namespace {
+
+// The kit's own texts for a failed request: in the game's language where its text table has the
+// key, else the kit's Chinese.
+std::string KitText(std::string_view key, const char* chinese) {
+    if (!LocalizationManager::CheckInit()) return chinese;
+    return LocalizationManager::GetLocalization(key).value_or(chinese);
+}
+
+}  // namespace
 
 std::string AddictionWarningWindow::TextFor(WarningType warningType) {
     switch (warningType) {
@@ -35,9 +47,9 @@ std::string AddictionWarningWindow::TextFor(WarningType warningType) {
         case WarningType::noData:
             return AntiSetting::noDataText();
         case WarningType::failAnitSettingData:
-            return "获取防沉迷信息失败,请检查网络连接";
+            return KitText("anti_fail_setting_data", "获取防沉迷信息失败,请检查网络连接");
         case WarningType::failHolidayData:
-            return "获取节假日信息失败,请检查网络连接";
+            return KitText("anti_fail_holiday_data", "获取节假日信息失败,请检查网络连接");
     }
     return "";
 }

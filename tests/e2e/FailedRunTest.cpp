@@ -269,13 +269,13 @@ TEST_F(FailedRunTest, AMissingChapterTableOrSceneAlertsBackToTheMenuAndFailsTheR
         fs::path script = content.Write("new-game.txt", std::string("wait for KeshManager/SceneLayer/Menu/NewGame 15\n"
                                                                     "wait 0.5\n"
                                                                     "click KeshManager/SceneLayer/Menu/NewGame\n"
-                                                                    "wait for KeshManager/WindowLayer/AlertWindow/Panel/Confirm 8\n"
+                                                                    "wait for KeshManager/WindowLayer/AlertWindow/Panel/Buttons/Confirm 8\n"
                                                                     "wait 0.5\n"
                                                                     "assert text KeshManager/WindowLayer/AlertWindow/Panel/Desc "
                                                                     "Part of the game is missing (") +
                                                             c.shown +
                                                             "). Back to the title menu.\n"
-                                                            "click KeshManager/WindowLayer/AlertWindow/Panel/Confirm\n"
+                                                            "click KeshManager/WindowLayer/AlertWindow/Panel/Buttons/Confirm\n"
                                                             "wait for KeshManager/SceneLayer/Menu/NewGame 8\n"
                                                             "log back at the menu\n");
         RunResult r = RunKesh("--headless" + sample.contentArg() + " --scene GameStart --data-dir " +

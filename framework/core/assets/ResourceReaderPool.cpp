@@ -82,6 +82,8 @@ Routine ResourceReaderPool::LoadImage(std::string filePath, Image* target) {
     Ptr<Image> image(target);
     Ptr<Sprite> sprite(GetGOFromList<Sprite>(_cacheList, filePath));
     if (!sprite) {
+        // Until the picture arrives the image shows nothing rather than the one it showed before.
+        if (image) image->SetEnabled(false);
         AssetSlot<Sprite> slot = MakeAssetSlot<Sprite>();
         co_await AssetReader::instance()->ReadAssetWithRerousesLoad<Sprite>(filePath, slot);
         sprite = (*slot)[0];
@@ -100,6 +102,7 @@ Routine ResourceReaderPool::LoadImage(std::string filePath, RawImage* target) {
     Ptr<RawImage> image(target);
     Ptr<Texture2D> texture(GetGOFromList<Texture2D>(_cacheList, filePath));
     if (!texture) {
+        if (image) image->SetEnabled(false);
         AssetSlot<Texture2D> slot = MakeAssetSlot<Texture2D>();
         co_await AssetReader::instance()->ReadAssetWithRerousesLoad<Texture2D>(filePath, slot);
         texture = (*slot)[0];

@@ -48,7 +48,9 @@ void KeshDragInput::OnDrag(PointerEventData& data) {
 
 void KeshDragInput::OnEndDrag(PointerEventData& data) {
     KeshUIInput::OnEndDrag(data);
-    if (!Controllable() || data.pointerId != dragFingerId) return;
+    // The gate holds begins and moves only: a lifted finger sends no second end, so a drag kept open
+    // here would hold the slot (and block every later drag) until the object went away.
+    if (data.pointerId != dragFingerId) return;
     ReleaseSlot();
     OnDragEndHandle(data.position);
 }

@@ -1,5 +1,6 @@
 #include "kits/antiaddiction/AddictionWarningWindow.h"
 
+#include "framework/core/localisation/LocalizationManager.h"
 #include "kits/antiaddiction/AntiSaveDB.h"
 #include "kits/antiaddiction/AntiSetting.h"
 #include "tests/kits/antiaddiction/AntiKitFixture.h"
@@ -141,6 +142,19 @@ TEST_F(AddictionWarningWindowBareTest, BeforeTheKitHasItsCanvasNothingOpens) {
     // With no document only the two network warnings have texts.
     EXPECT_EQ(AddictionWarningWindow::TextFor(WarningType::timeEnd), "");
     EXPECT_EQ(AddictionWarningWindow::TextFor(WarningType::failHolidayData), "获取节假日信息失败,请检查网络连接");
+}
+
+// The two network warnings are the kit's own texts: in the game's language where its text table
+// has them, else in the kit's Chinese.
+TEST_F(AddictionWarningWindowBareTest, NetworkWarningsFollowTheGamesLanguage) {
+    WriteContent("Resources/Config/language.csv", "id,file,displayName\nEnglish,text_en,English\nChinese,text_zh,中文\n");
+    WriteContent("Resources/Config/text_en.csv", "id,text,note\nanti_fail_setting_data,No rules: check the network,\n");
+    WriteContent("Resources/Config/text_zh.csv", "id,text,note\n");
+    LocalizationManager::Init(LanguageId::English, LanguageId::None, LanguageId::English);
+    EXPECT_EQ(AddictionWarningWindow::TextFor(WarningType::failAnitSettingData), "No rules: check the network");
+    EXPECT_EQ(AddictionWarningWindow::TextFor(WarningType::failHolidayData), "获取节假日信息失败,请检查网络连接");  // no key
+    LocalizationManager::ChangeLanguage(LanguageId::Chinese);
+    EXPECT_EQ(AddictionWarningWindow::TextFor(WarningType::failAnitSettingData), "获取防沉迷信息失败,请检查网络连接");
 }
 
 }  // namespace

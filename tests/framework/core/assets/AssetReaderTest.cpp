@@ -182,6 +182,29 @@ TEST_F(AssetReaderTest, ImageCacheOfTenDropsTheFirstOfElevenPictures) {
     EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
 }
 
+// A picture that still loads never leaves the previous one on show (a window reused for the
+// next prop showed the last prop's picture until the new one arrived).
+TEST_F(AssetReaderTest, AnImageShowsNothingWhileItsNextPictureLoads) {
+    auto* reader = MakeImageReader("Diary", "B");
+    auto* image = MakeGraphic<Image>();
+    auto* raw = MakeGraphic<RawImage>();
+    reader->SetImage("p1", image);
+    reader->SetImage("p1", raw);
+    Settle();
+    ASSERT_TRUE(image->enabled() && raw->enabled());
+    reader->SetImage("p2", image);
+    reader->SetImage("p2", raw);
+    EXPECT_FALSE(image->enabled());
+    EXPECT_FALSE(raw->enabled());
+    Settle();
+    ASSERT_TRUE(image->enabled() && image->sprite);
+    EXPECT_EQ(image->sprite->rect.width, 10);
+    EXPECT_TRUE(raw->enabled());
+    reader->SetImage("p1", image);  // cached: shown at once
+    EXPECT_TRUE(image->enabled());
+    EXPECT_EQ(image->sprite->rect.width, 9);
+}
+
 TEST_F(AssetReaderTest, MissingSpriteShowsOneCachedStandBy) {
     auto* reader = MakeImageReader("Diary", "B");
     auto* image = MakeGraphic<Image>();

@@ -94,8 +94,9 @@ TEST_F(KeshDragInputTest, MultiDragIgnoresTheSlotButTakesOneFingerAndStillBlocks
     EXPECT_EQ(journal, (Names{"S begin 0,0 0,0", "M begin 1,1 1,1", "S end 0,0", "N begin 4,4 4,4", "M end 1,1", "N end 4,4"}));
 }
 
-TEST_F(KeshDragInputTest, TheGameGateRefusesBeginsAndHoldsMovesAndEndsUntilItReopens) {
+TEST_F(KeshDragInputTest, TheGameGateRefusesBeginsAndHoldsMovesButALiftedFingerAlwaysEnds) {
     RecordingDrag* a = Make("A");
+    RecordingDrag* b = Make("B");
     controllable = false;
     Begin(a->gameObject(), 1, {0, 0});
     EXPECT_TRUE(journal.empty());
@@ -105,13 +106,13 @@ TEST_F(KeshDragInputTest, TheGameGateRefusesBeginsAndHoldsMovesAndEndsUntilItReo
     Begin(a->gameObject(), 1, {0, 0});
     controllable = false;
     Move(a->gameObject(), 1, {1, 1});
-    End(a->gameObject(), 1, {1, 1});  // stays open: finger and slot kept
-    EXPECT_EQ(a->dragFingerId, 1);
-    EXPECT_EQ(KeshDragInput::currentDrag().get(), a->gameObject());
+    End(a->gameObject(), 1, {1, 1});  // the finger is up: the drag ends and frees the slot
+    EXPECT_EQ(a->dragFingerId, KeshDragInput::NoFinger);
+    EXPECT_FALSE(KeshDragInput::currentDrag());
     controllable = true;
-    Move(a->gameObject(), 1, {2, 2});
-    End(a->gameObject(), 1, {3, 3});
-    EXPECT_EQ(journal, (Names{"A begin 0,0 0,0", "A move 2,2 0,0", "A end 3,3"}));
+    Begin(b->gameObject(), 2, {4, 4});
+    EXPECT_EQ(KeshDragInput::currentDrag().get(), b->gameObject()) << "a later drag is not blocked";
+    EXPECT_EQ(journal, (Names{"A begin 0,0 0,0", "A end 1,1", "B begin 4,4 4,4"}));
 }
 
 TEST_F(KeshDragInputTest, ControlEnableStopsOnlyNewDragsAndReportsRealChanges) {
