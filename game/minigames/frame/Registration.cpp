@@ -1,8 +1,20 @@
 // Registration of the game_minigames library: its types, its per-run state and the services it binds.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/TypeRegistry.h"
+#include "game/minigames/views/GridView.h"
+#include "game/minigames/views/PieceDrag.h"
+#include "game/minigames/views/ResultFlash.h"
+#include "game/minigames/views/SlotView.h"
+
 namespace kesh {
 
-void RegisterGameMinigamesTypes() {}
+void RegisterGameMinigamesTypes() {
+    // The views the games share.
+    RegisterType<mgview::GridView>();
+    RegisterType<mgview::PieceDrag>();
+    RegisterType<mgview::SlotView>();
+    RegisterType<mgview::ResultFlash>();
+}
 
 }  // namespace kesh
