@@ -1,7 +1,13 @@
 // Registration of the game_minigames library: its types, its per-run state and the services it binds.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/frame/BaseMiniGame.h"
+#include "game/minigames/frame/MiniGameArea.h"
+#include "game/minigames/frame/MiniGameServices.h"
+#include "game/minigames/frame/UI_MiniGameWindow.h"
+#include "game/minigames/frame/UnlockButton.h"
 #include "game/minigames/views/GridView.h"
 #include "game/minigames/views/PieceDrag.h"
 #include "game/minigames/views/ResultFlash.h"
@@ -10,6 +16,11 @@
 namespace kesh {
 
 void RegisterGameMinigamesTypes() {
+    RegisterType<kesh::BaseMiniGame>();
+    RegisterType<kesh::MiniGameArea>();
+    RegisterType<kesh::UnlockButton>();
+    RegisterType<kesh::UI_MiniGameWindow>();
+    RegisterMiniGameServicesRun();
     // The views the games share.
     RegisterType<mgview::GridView>();
     RegisterType<mgview::PieceDrag>();
