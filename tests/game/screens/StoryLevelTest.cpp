@@ -127,5 +127,19 @@ TEST_F(StoryLevelTest, AnUnknownChapterShowsNothingAndWaitsForASkip) {
     EXPECT_EQ(loading, std::vector<std::string>{"LevelNext"});
 }
 
+TEST_F(StoryLevelTest, AGoneSkeletonIsPassedOver) {
+    WindowsLevelManager::Instance().Data()->currentChapter = "C1-S1-B";
+    GameObject* go = GameObject::Create("Story");
+    go->SetActive(false);
+    auto* story = go->AddComponent<StoryLevel>();
+    story->nextLevel = "LevelNext";
+    for (int i = 0; i < 2; ++i) story->skAnims.emplace_back(GameObject::Create("Skeleton" + std::to_string(i), go->transform())->AddComponent<WorldSkeleton>());
+    DestroyImmediate(story->skAnims[1]->gameObject());
+    go->SetActive(true);
+    Step();
+    EXPECT_EQ(story->lastAnimation, nullptr);
+    EXPECT_TRUE(loading.empty());
+}
+
 }  // namespace
 }  // namespace kesh::test

@@ -131,6 +131,13 @@ TEST_F(VellicorKeshManagerTest, Diary1908BOpensItsTemplateAtTheTargetPoint) {
     VellicorKeshManager::ShowDiary1908B(lamp->transform());
     EXPECT_EQ(LevelPopups::Shown(LevelPopups::Diary1908BPop), pop) << "one copy per run";
     EXPECT_EQ(pop->transform()->position(), (Vector3{500, 100, 0}));
+
+    // A copy destroyed by someone else is made again on the next show.
+    DestroyImmediate(pop);
+    EXPECT_EQ(LevelPopups::Shown(LevelPopups::Diary1908BPop), nullptr);
+    VellicorKeshManager::ShowDiary1908B(lamp->transform());
+    ASSERT_NE(LevelPopups::Shown(LevelPopups::Diary1908BPop), nullptr);
+    EXPECT_EQ(LevelPopups::Shown(LevelPopups::Diary1908BPop)->transform()->position(), (Vector3{500, 100, 0}));
 }
 
 TEST_F(VellicorKeshManagerTest, AMissingPopUpTemplateLogs) {
