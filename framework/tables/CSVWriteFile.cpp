@@ -28,8 +28,14 @@ bool CSVWriteFile::ChangeCellValue(std::string_view key, std::string_view header
 
 bool CSVWriteFile::AddLine(std::string_view afterKey, const std::map<std::string, std::string>& cells) {
     CSVRow row = BaseConfig::RowOf(headers, cells);
-    if (row.Key().empty() || _csvDatas.keyed.contains(row.Key())) {
-        Debug::LogError("CSVWriteFile: no row added, the key \"" + row.Key() + "\" is " + (row.Key().empty() ? "empty" : "taken"));
+    // A first cell beginning with "#" or "!" would read back as a comment or type row.
+    const std::string& key = row.Key();
+    const char* why = key.empty()                                     ? "is empty"
+                      : _csvDatas.keyed.contains(key)                 ? "is taken"
+                      : key.starts_with('#') || key.starts_with('!') ? "would read as a comment or type row"
+                                                                       : nullptr;
+    if (why) {
+        Debug::LogError("CSVWriteFile: no row added, the key \"" + key + "\" " + why);
         return false;
     }
     size_t at = _csvDatas.lines.size();

@@ -30,7 +30,7 @@ public:
     bool ChangeCellValue(std::string_view key, std::string_view header, std::string_view value);
     // Adds a row of the cells (columns left out stay empty) after the row kept under `afterKey`,
     // or at the end when there is none. Refused, with an error, for a key (the first column's
-    // cell) that is empty or already has a row.
+    // cell) that is empty, already has a row, or begins with "#" or "!".
     bool AddLine(std::string_view afterKey, const std::map<std::string, std::string>& cells);
     // Removes every row under the key; false when there is none.
     bool RemoveLine(std::string_view key);

@@ -61,6 +61,13 @@ const TableData* TableEditSession::Cells(std::string_view id) const {
     return entry ? &entry->cells : nullptr;
 }
 
+std::string TableEditSession::NewIdFault(std::string_view id) const {
+    if (id.empty()) return "a row needs an id";
+    if (id.starts_with('#') || id.starts_with('!')) return "an id may not begin with # or !";
+    if (Live(id)) return "the id \"" + std::string(id) + "\" is taken";
+    return {};
+}
+
 bool TableEditSession::Refuse(std::string* why, std::string reason) const {
     if (why) *why = std::move(reason);
     return false;
@@ -87,8 +94,8 @@ std::shared_ptr<ConfigEditorItem> TableEditSession::Clone(std::string_view id, s
         Refuse(why, "no row " + std::string(id));
         return nullptr;
     }
-    if (newId.empty() || Live(newId)) {
-        Refuse(why, newId.empty() ? std::string("a row needs an id") : "the id \"" + std::string(newId) + "\" is taken");
+    if (std::string reason = NewIdFault(newId); !reason.empty()) {
+        Refuse(why, std::move(reason));
         return nullptr;
     }
     Entry entry{std::string(newId), source->cells, source->item->Clone(), {}};
@@ -106,8 +113,8 @@ std::shared_ptr<ConfigEditorItem> TableEditSession::Clone(std::string_view id, s
 
 std::shared_ptr<ConfigEditorItem> TableEditSession::Create(std::string_view newId, std::string_view underId,
                                                            std::string* why) {
-    if (newId.empty() || Live(newId)) {
-        Refuse(why, newId.empty() ? std::string("a row needs an id") : "the id \"" + std::string(newId) + "\" is taken");
+    if (std::string reason = NewIdFault(newId); !reason.empty()) {
+        Refuse(why, std::move(reason));
         return nullptr;
     }
     const Entry* under = underId.empty() ? nullptr : Live(underId);

@@ -52,6 +52,8 @@ private:
     Entry* Live(std::string_view id);
     const Entry* Live(std::string_view id) const;
     bool Refuse(std::string* why, std::string reason) const;
+    // Why a new row cannot take the id (empty, a comment or type marker first, taken), or nothing.
+    std::string NewIdFault(std::string_view id) const;
     // The entry's item takes the record decoded from its cells.
     void Decode(Entry& entry);
     std::string KeyHeader() const;
