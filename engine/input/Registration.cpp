@@ -3,6 +3,7 @@
 
 #include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/DragGesture.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -22,6 +23,7 @@ void RegisterEngineInputTypes() {
     RegisterType<kesh::BaseRaycaster>();
     RegisterType<kesh::Physics2DRaycaster>();
     RunState::Register<Screen::RunData>();
+    RunState::Register<Cursor::RunData>();
     RegisterInputRun();
     RunState::Register<DragGesture::RunData>();
     RunState::Register<EventSystem>();

@@ -1,8 +1,11 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace kesh {
 namespace {
@@ -27,6 +30,24 @@ float LabelGraphic::preferredWidth() const { return TextLayout::PreferredSize(te
 float LabelGraphic::preferredHeight() const { return TextLayout::PreferredSize(text, Settings()).y; }
 
 TextInfo LabelGraphic::GenerateTextInfo() const { return TextLayout::Generate(text, Settings()); }
+
+int LabelGraphic::FindLinkAt(Vector2 screenPoint) const {
+    const RectTransform* rect = rectTransform();
+    Vector2 local;
+    if (!rect || text.empty() || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, local)) return -1;
+    const TextInfo info = GenerateTextInfo();
+    for (size_t link = 0; link < info.linkInfo.size(); ++link) {
+        const TextLinkInfo& span = info.linkInfo[link];
+        const int end = std::min(span.firstCharacterIndex + span.characterCount, info.characterCount());
+        for (int i = std::max(0, span.firstCharacterIndex); i < end; ++i) {
+            const TextCharacterInfo& c = info.characterInfo[static_cast<size_t>(i)];
+            // Corners: bottom-left, top-left, top-right, bottom-right.
+            if (local.x >= c.vertices[0].x && local.x <= c.vertices[2].x && local.y >= c.vertices[0].y && local.y <= c.vertices[2].y)
+                return static_cast<int>(link);
+        }
+    }
+    return -1;
+}
 
 std::vector<LabelGraphic::Mesh> LabelGraphic::BuildTextMeshes() {
     std::vector<Mesh> out;

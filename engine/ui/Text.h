@@ -26,6 +26,9 @@ public:
     float preferredHeight() const override;
     // The layout of the current text in its rectangle (lines, characters), as it is drawn.
     TextInfo GenerateTextInfo() const;
+    // The index in the layout's link list of the link whose characters hold the screen point; -1
+    // off every link.
+    int FindLinkAt(Vector2 screenPoint) const;
 
     struct Mesh {
         VertexHelper vh;

@@ -33,6 +33,14 @@ public:
     std::string GetTableStringData(ParserType type = ParserType::normal) const;
     std::string ToTextValue(const std::vector<std::string>& values) const;
 
+    // A record (or a list of them) as JSON text and back; defined in framework/data/KeyDataJson.h.
+    // A key record's JSON is {"Text": its cell text, "ParserType": 0 or 1}.
+    template <class T>
+    static std::string ToJson(const T& value);
+    // None for the empty text and for text that is not JSON (logged).
+    template <class T>
+    static std::optional<T> FromJson(const std::string& text);
+
     ParserType GetParserType() const { return _parserType; }
     const std::string& Text() const { return _text; }
     const std::string& Error() const { return _isError; }

@@ -52,6 +52,21 @@ void BaseConfig::OnCSVFileReload(std::string_view changedPath) {
     if (!_fileName.empty() && changedPath.find(_fileName) != std::string_view::npos) Reload();
 }
 
+CSVRow BaseConfig::RowOf(const std::vector<std::string>& headers, const TableData& cells) {
+    auto layout = std::make_shared<CSVRowLayout>();
+    std::vector<std::string> row;
+    for (size_t i = 0; i < headers.size(); ++i) {
+        const std::string& header = headers[i];
+        auto cell = cells.find(header);
+        row.push_back(cell == cells.end() ? std::string() : cell->second);
+        if (header.starts_with('#')) continue;
+        if (!layout->columnOf.contains(header)) layout->keys.push_back(header);
+        layout->columnOf[header] = i;
+    }
+    std::string key = row.empty() ? std::string() : row.front();
+    return CSVRow(std::move(layout), std::move(key), std::move(row));
+}
+
 bool BaseConfig::IsSameFile(std::string_view path) const { return !_fileName.empty() && _fileName == path; }
 
 }  // namespace kesh

@@ -24,20 +24,15 @@
 #include "engine/core/Debug.h"
 #include "framework/tables/CSV.h"
 #include "framework/tables/CSVLine.h"
+#include "framework/tables/ConfigEditorItem.h"
 #include "framework/tables/ConfigUtil.h"
 #include "framework/tables/Singleton.h"
+#include "framework/tables/TableFields.h"
 
 namespace kesh {
 
 struct Config {
     static constexpr std::string_view FIRST_LEVEL = "1";
-};
-
-// One record as the table editors list it.
-struct ConfigEditorItem {
-    std::string displayName;
-    // The record's key.
-    std::string idValue;
 };
 
 // What the editor tools ask of any table.
@@ -46,7 +41,20 @@ public:
     virtual ~IConfig() = default;
     virtual const std::string& FileName() const = 0;
     virtual std::string IdName() const = 0;
-    virtual std::vector<ConfigEditorItem> EditorItems() const = 0;
+    virtual const std::vector<std::string>& Headers() const = 0;
+    // One item per record, each with a copy of its record, in file order.
+    virtual std::vector<std::shared_ptr<ConfigEditorItem>> EditorItems() const = 0;
+    // The item's record as cells; empty for an item that holds no record of this table.
+    virtual TableData GetTableData(const ConfigEditorItem& item) const = 0;
+    // A default record, labelled.
+    virtual std::shared_ptr<ConfigEditorItem> Create() const = 0;
+    // The item with a copy of its record, labelled again; null for an item of another table.
+    virtual std::shared_ptr<ConfigEditorItem> Clone(const ConfigEditorItem& item) const = 0;
+    // The record the table's own decoder reads from these cells (a cell left out reads empty), so
+    // an edited cell means to the editor what it means to the game.
+    virtual std::shared_ptr<ConfigEditorItem> DecodeTableData(const TableData& cells) = 0;
+    // Resets the table and loads it from the CSV.
+    virtual void LoadTable(const CSV& csv) = 0;
 };
 
 // A table bound to one resource path; loading runs the parser hooks in order.
@@ -77,6 +85,10 @@ public:
     // The editor bridge's notice that a table file changed.
     void OnCSVFileReload(std::string_view changedPath);
     bool IsSameFile(std::string_view path) const;
+
+    // A data row of a table with these headers (in column order, "#" ones commented out) holding
+    // the cells; a header without a cell reads empty.
+    static CSVRow RowOf(const std::vector<std::string>& headers, const TableData& cells);
 
 protected:
     virtual void OnParserBeginHandle() {}
@@ -173,27 +185,58 @@ public:
     const std::string& FileName() const override { return BaseConfig::FileName(); }
     // The first header, or the empty text for a table without headers.
     std::string IdName() const override { return _headers.empty() ? std::string() : _headers.front(); }
-    const std::vector<std::string>& Headers() const { return _headers; }
+    const std::vector<std::string>& Headers() const override { return _headers; }
     void Headers(std::vector<std::string> headers) { _headers = std::move(headers); }
     const std::optional<std::vector<std::string>>& Comments() const { return _comments; }
     void Comments(std::optional<std::vector<std::string>> comments) { _comments = std::move(comments); }
 
-    std::vector<ConfigEditorItem> EditorItems() const override {
-        std::vector<ConfigEditorItem> items;
-        for (const auto& [key, record] : csvData.ItemList()) {
-            ConfigEditorItem item{key, key};
-            OnProviderEditorItemHandle(item, *record);
-            items.push_back(std::move(item));
-        }
+    std::vector<std::shared_ptr<ConfigEditorItem>> EditorItems() const override {
+        std::vector<std::shared_ptr<ConfigEditorItem>> items;
+        for (const auto& [key, record] : csvData.ItemList()) items.push_back(MakeItem(std::make_shared<T>(*record), key));
         return items;
     }
     std::vector<PopUpDataCollection> SelectionIdList() const { return ConfigUtil::GetConfigDropdownList(this); }
+
+    TableData GetTableData(const ConfigEditorItem& item) const override {
+        std::shared_ptr<T> record = item.Record<T>();
+        return record ? GetTableData(*record) : TableData();
+    }
+    // The record's cells over its field list, then OnProviderTableDataHandle.
+    TableData GetTableData(const T& record) const {
+        static_assert(TableListed<T>, "a table record lists its columns with KESH_TABLE_FIELDS");
+        TableData cells;
+        TableCell::EachCell(record, [&](const char* header, std::string text) { cells[header] = std::move(text); });
+        OnProviderTableDataHandle(cells, record);
+        return cells;
+    }
+    std::shared_ptr<ConfigEditorItem> Create() const override { return MakeItem(std::make_shared<T>(), {}); }
+    std::shared_ptr<ConfigEditorItem> Clone(const ConfigEditorItem& item) const override {
+        std::shared_ptr<T> record = item.Record<T>();
+        if (!record) return nullptr;
+        auto copy = std::make_shared<ConfigEditorItem>(item);
+        copy->data = std::make_shared<T>(*record);
+        Label(*copy, {});
+        return copy;
+    }
+    std::shared_ptr<ConfigEditorItem> DecodeTableData(const TableData& cells) override {
+        std::vector<std::string> headers = _headers;
+        if (headers.empty())
+            for (const auto& entry : cells) headers.push_back(entry.first);
+        CSVRow row = RowOf(headers, cells);
+        CSVLine line(&row);
+        std::string key;
+        auto record = std::make_shared<T>(OnDecodeCSVHandle(line, key));
+        return MakeItem(std::move(record), key);
+    }
+    void LoadTable(const CSV& csv) override { LoadCSV(csv); }
 
 protected:
     // The record of one row; set `key` to take it (an empty key drops the row).
     virtual T OnDecodeCSVHandle(CSVLine& line, std::string& key) = 0;
     // Lets the table give an editor item a readable label.
     virtual void OnProviderEditorItemHandle(ConfigEditorItem& /*item*/, const T& /*record*/) const {}
+    // Lets the table adjust a record's cells.
+    virtual void OnProviderTableDataHandle(TableData& /*cells*/, const T& /*record*/) const {}
 
     void OnParserHandle(const CSV& csv) override {
         _headers = csv.Headers();
@@ -208,6 +251,20 @@ protected:
     }
 
 private:
+    std::shared_ptr<ConfigEditorItem> MakeItem(std::shared_ptr<T> record, const std::string& key) const {
+        auto item = std::make_shared<ConfigEditorItem>();
+        item->CsvConfig = this;
+        item->data = std::move(record);
+        Label(*item, key);
+        return item;
+    }
+    // The key (the id cell when none) as label until the table gives a readable one.
+    void Label(ConfigEditorItem& item, const std::string& key) const {
+        item.displayName = key.empty() ? item.IdValue() : key;
+        OnProviderEditorItemHandle(item, *item.Record<T>());
+        item.treePath = item.GetTreePath();
+    }
+
     CSVData<T> csvData;
     mutable std::shared_ptr<const RecordList> cfgList;
     std::vector<std::string> _headers;

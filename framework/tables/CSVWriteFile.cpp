@@ -1,5 +1,10 @@
 #include "framework/tables/CSVWriteFile.h"
 
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "framework/tables/CSVConfig.h"
+
 namespace kesh {
 
 const CSVRow* CSVWriteFile::Rows::Find(std::string_view key) const {
@@ -19,6 +24,39 @@ CSVWriteFile::CSVWriteFile(const CSV& csv)
 
 bool CSVWriteFile::ChangeCellValue(std::string_view key, std::string_view header, std::string_view value) {
     return ChangeCsvCellValue(_csvDatas, key, header, value);
+}
+
+bool CSVWriteFile::AddLine(std::string_view afterKey, const std::map<std::string, std::string>& cells) {
+    CSVRow row = BaseConfig::RowOf(headers, cells);
+    // A first cell beginning with "#" or "!" would read back as a comment or type row.
+    const std::string& key = row.Key();
+    const char* why = key.empty()                                     ? "is empty"
+                      : _csvDatas.keyed.contains(key)                 ? "is taken"
+                      : key.starts_with('#') || key.starts_with('!') ? "would read as a comment or type row"
+                                                                       : nullptr;
+    if (why) {
+        Debug::LogError("CSVWriteFile: no row added, the key \"" + key + "\" " + why);
+        return false;
+    }
+    size_t at = _csvDatas.lines.size();
+    auto after = _csvDatas.keyed.find(std::string(afterKey));
+    if (after != _csvDatas.keyed.end()) at = after->second + 1;
+    _csvDatas.lines.insert(_csvDatas.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
+    IndexRows();
+    return true;
+}
+
+bool CSVWriteFile::RemoveLine(std::string_view key) {
+    size_t before = _csvDatas.lines.size();
+    std::erase_if(_csvDatas.lines, [&](const CSVRow& row) { return row.Key() == key; });
+    if (_csvDatas.lines.size() == before) return false;
+    IndexRows();
+    return true;
+}
+
+void CSVWriteFile::IndexRows() {
+    _csvDatas.keyed.clear();
+    for (size_t i = 0; i < _csvDatas.lines.size(); ++i) _csvDatas.keyed[_csvDatas.lines[i].Key()] = i;
 }
 
 const std::string* CSVWriteFile::GetCsvCellValue(const Rows& rows, std::string_view key, std::string_view header) {

@@ -2,6 +2,7 @@
 // CSVWriteFile: edits cells of a loaded table on its own copy of the rows and writes the whole
 // table back as CSV text that reads back to the same table.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ public:
     // Changes a cell of the row kept under the key; false (and nothing created) when the row or
     // the column is missing.
     bool ChangeCellValue(std::string_view key, std::string_view header, std::string_view value);
+    // Adds a row of the cells (columns left out stay empty) after the row kept under `afterKey`,
+    // or at the end when there is none. Refused, with an error, for a key (the first column's
+    // cell) that is empty, already has a row, or begins with "#" or "!".
+    bool AddLine(std::string_view afterKey, const std::map<std::string, std::string>& cells);
+    // Removes every row under the key; false when there is none.
+    bool RemoveLine(std::string_view key);
     // Headers, the comment row ("#"), the type row ("!"), then every row in file order, joined by
     // "\n"; cells that need it are quoted.
     std::string GetResultString() const;
@@ -39,6 +46,7 @@ public:
     const Rows& Datas() const { return _csvDatas; }
 
 private:
+    void IndexRows();
     static std::string QuotedLine(std::vector<std::string> cells, std::string_view marker = {},
                                   bool quoteFirst = false);
 

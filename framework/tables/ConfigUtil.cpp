@@ -142,14 +142,14 @@ std::string ConfigUtil::ElementText(const BaseKeyData& record) { return record.G
 std::vector<PopUpDataCollection> ConfigUtil::GetConfigDropdownItems(const IConfig* table) {
     std::vector<PopUpDataCollection> list{{"", "None"}};
     if (!table) return list;
-    for (const ConfigEditorItem& item : table->EditorItems()) list.push_back({item.idValue, item.displayName});
+    for (const auto& item : table->EditorItems()) list.push_back({item->IdValue(), item->displayName});
     return list;
 }
 
 std::vector<PopUpDataCollection> ConfigUtil::GetConfigDropdownList(const IConfig* table) {
     std::vector<PopUpDataCollection> list;
     if (!table) return list;
-    for (const ConfigEditorItem& item : table->EditorItems()) list.push_back({item.idValue, item.displayName});
+    for (const auto& item : table->EditorItems()) list.push_back({item->IdValue(), item->displayName});
     return list;
 }
 

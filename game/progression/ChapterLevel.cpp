@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Debug.h"
+#include "engine/render/Light2D.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
@@ -12,10 +13,12 @@
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "framework/media/groups/Light2DGroup.h"
 #include "framework/tween/shortcuts/ShortcutExtensions.h"
+#include "framework/tween/typed/KeshTweenPro.h"
 #include "game/world/WorldServices.h"
 #include "game/world/levels/LevelChangeSeam.h"
 #include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/PlayerData.h"
+#include "game/world/views/SceneLights.h"
 
 namespace kesh {
 
@@ -29,6 +32,12 @@ void LevelContextController::SetFloat(float v) {
 
 void LevelContextController::SetLightColor(float v) {
     if (light2DGroup) light2DGroup->SetIntensityLight(v);
+    ChangeVolumeValue(v);
+}
+
+void LevelContextController::ChangeVolumeValue(float v) {
+    for (const Ptr<Volume>& volume : volumes)
+        if (volume) volume->weight = v;
 }
 
 void LevelContextController::ChangeAudioValue(float v) {
@@ -36,11 +45,10 @@ void LevelContextController::ChangeAudioValue(float v) {
         if (audio) audio->ScrollUpdateVolume(v);
 }
 
-void LevelContextController::FollowAlpha() {
-    if (!renderGroup) return;
-    float v = renderGroup->GroupAlpha();
-    SetLightColor(v);
+void LevelContextController::SetGroupValue(float v) {
+    ChangeVolumeValue(v);
     ChangeAudioValue(v);
+    if (light2DGroup) light2DGroup->SetIntensityLight(v);
 }
 
 void LevelContextController::BGChange(bool reverse, std::function<void()> callBack) {
@@ -54,8 +62,33 @@ void LevelContextController::BGChange(bool reverse, std::function<void()> callBa
         return;
     }
     tween->onFinished.Clear();
-    tween->SetOnUpdate(TweenCallback(this, &LevelContextController::FollowAlpha));
     if (callBack) tween->AddOnFinished(TweenCallback(this, "BGChange", [callBack] { callBack(); }), true);
+}
+
+void LevelContextController::TweenFloat(bool reverse, std::function<void()> callBack) {
+    const float target = reverse ? fromAlpha : toAlpha;
+    Ptr<LevelContextController> self(this);
+    // A room that goes inactive at the end stops its value tween a step short.
+    BGChange(reverse, [self, target, callBack = std::move(callBack)] {
+        if (self) self->SetGroupValue(target);
+        if (callBack) callBack();
+    });
+    GroupChange(reverse);
+}
+
+void LevelContextController::GroupChange(bool reverse) {
+    const float target = reverse ? fromAlpha : toAlpha;
+    if (!renderGroup) {
+        SetGroupValue(target);
+        return;
+    }
+    Ptr<LevelContextController> self(this);
+    KeshGame::Tween::KeshTweenPro::To(
+        gameObject(), duration, renderGroup->GroupAlpha(), target,
+        [self](float v) {
+            if (self) self->SetGroupValue(v);
+        },
+        KeshGame::Tween::TweenClassType::floatTween);
 }
 
 void LevelPrefabObject::OnStart() {
@@ -78,7 +111,7 @@ void LevelPrefabObject::ChangeLevel(bool isOn) {
 void LevelPrefabObject::GradualEnterLevel(std::function<void()> callBack) {
     ChangeLevel(true);
     if (controller)
-        controller->BGChange(false, std::move(callBack));
+        controller->TweenFloat(false, std::move(callBack));
     else if (callBack)
         callBack();
 }
@@ -87,7 +120,7 @@ void LevelPrefabObject::GradualExitLevel() {
     if (enterObj) enterObj->SetActive(false);
     if (!gameObject()->activeSelf() || (gradualObj && !gradualObj->activeSelf()) || !controller) return;
     Ptr<LevelPrefabObject> self(this);
-    controller->BGChange(true, [self] {
+    controller->TweenFloat(true, [self] {
         if (self) self->ChangeLevel(false);
     });
 }
@@ -191,6 +224,24 @@ bool ChapterLevel::LevelFrameChange(const Preview& pair) {
 void ChapterLevel::SetLevelsChange(const Preview& last, const Preview& next) {
     if (LevelFrameChange(last)) hasChange = true;
     if (LevelFrameChange(next)) hasChange = true;
+    GlobalLightColorChange(last, next);
+}
+
+void ChapterLevel::GlobalLightColorChange(const Preview& last, const Preview& next) {
+    if (!last || !next || last->first.empty() || next->first.empty()) return;
+    LevelPrefabObject* from = Room(last->first);
+    LevelPrefabObject* to = Room(next->first);
+    GlobalLightSingle* global = GlobalLightSingle::Existing();
+    if (!from || !to || !global || !global->globalLight) return;
+    auto colourOf = [](LevelPrefabObject* room) -> std::optional<Color> {
+        if (!room->mainLight || !room->mainLight->light2D) return std::nullopt;
+        return room->mainLight->light2D->color;
+    };
+    std::optional<Color> a = colourOf(from), b = colourOf(to);
+    if (!a || !b) return;
+    // Past the disappearing distance the weight formula reads 0.
+    const float t = Weight(next->second).value_or(0.0f);
+    global->globalLight->color = *a + (*b - *a) * t;
 }
 
 // ---- the keeper of the current year -------------------------------------------------------------
@@ -236,11 +287,11 @@ void LevelChangeController::ChangeScene(const ChapterVO& vo) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::LevelContextController) {
-    KESH_FIELDS(kesh::LevelContextController, renderGroup, light2DGroup, audioControl, duration, fromAlpha, toAlpha);
+    KESH_FIELDS(kesh::LevelContextController, renderGroup, light2DGroup, volumes, audioControl, duration, fromAlpha, toAlpha);
 }
 
 KESH_TYPE(kesh::LevelPrefabObject) {
-    KESH_FIELDS(kesh::LevelPrefabObject, fakieObj, controller, gradualObj, enterObj);
+    KESH_FIELDS(kesh::LevelPrefabObject, fakieObj, controller, mainLight, gradualObj, enterObj);
     t.Method("EnterLevel", &kesh::LevelPrefabObject::EnterLevel).Method("ExitLevel", &kesh::LevelPrefabObject::ExitLevel);
 }
 

@@ -21,31 +21,39 @@ namespace kesh {
 class BgAudioControl;
 class KeshRendererGroup;
 class Light2DGroup;
+class MainLight2D;
+class Volume;
 
 // The fade of one year room: its render group's alpha between the two alphas of its tween, with
-// its lights' intensity and its ambient sounds' scroll share following the same value.
+// its lights' intensity, its post-processing volumes' weight and its ambient sounds' scroll share
+// following the same value.
 class LevelContextController : public MonoBehaviour {
     KESH_OBJECT(LevelContextController, MonoBehaviour)
 public:
     Ptr<KeshRendererGroup> renderGroup;
     Ptr<Light2DGroup> light2DGroup;
+    std::vector<Ptr<Volume>> volumes;
     std::vector<Ptr<BgAudioControl>> audioControl;
     float duration = 0.5f;
     float fromAlpha = 0;
     float toAlpha = 1;
 
-    // Alpha, lights and sounds.
+    // Alpha, lights, volumes and sounds.
     void SetFloat(float v);
-    // The lights only: the room's alpha and sounds keep their values.
+    // The lights and volumes only: the room's alpha and sounds keep their values.
     void SetLightColor(float v);
+    void ChangeVolumeValue(float v);
     void ChangeAudioValue(float v);
-    // Fades the room to fromAlpha (reverse) or toAlpha, the lights and sounds along;
-    // `callBack` runs once at the end.
+    // Fades the room's renderers to fromAlpha (reverse) or toAlpha; `callBack` runs once at the end.
     void BGChange(bool reverse, std::function<void()> callBack);
-    void TweenFloat(bool reverse, std::function<void()> callBack) { BGChange(reverse, std::move(callBack)); }
+    // The same fade for the volumes, sounds and lights: a value tween on the room from the
+    // renderers' alpha to the same target over the same time.
+    void GroupChange(bool reverse);
+    // BGChange then GroupChange; the room's values reach the target before `callBack` runs.
+    void TweenFloat(bool reverse, std::function<void()> callBack);
 
 private:
-    void FollowAlpha();
+    void SetGroupValue(float v);
 };
 
 class LevelPrefabObject : public BaseObject {
@@ -53,6 +61,8 @@ class LevelPrefabObject : public BaseObject {
 public:
     Ptr<GameObject> fakieObj;
     Ptr<LevelContextController> controller;
+    // The room's light colour is its main light's.
+    Ptr<MainLight2D> mainLight;
     // Shown while the room fades; shown only while the room is the current year.
     Ptr<GameObject> gradualObj;
     Ptr<GameObject> enterObj;
@@ -105,6 +115,8 @@ public:
 private:
     LevelPrefabObject* Room(const std::string& levelName) const;
     bool LevelFrameChange(const Preview& pair);
+    // The global light between the two rooms' main light colours, by the next room's weight.
+    void GlobalLightColorChange(const Preview& last, const Preview& next);
 };
 
 // Kept across scene loads: the current year record and the loads of chapter scenes.

@@ -37,6 +37,21 @@ void FadeThen(float seconds, std::function<void()> next) {
     if (KeshManager* root = KeshManager::Current()) root->LightToDark(seconds, std::move(next));
 }
 
+// The loading overlay around a chapter load; the bare fades while no screens are bound.
+void LoadingOpen(float seconds, std::function<void()> next) {
+    if (IGameScreens* screens = WorldServices::Screens())
+        screens->LoadingOpen(seconds, std::move(next));
+    else
+        FadeThen(seconds, std::move(next));
+}
+
+void LoadingClose(float seconds) {
+    if (IGameScreens* screens = WorldServices::Screens())
+        screens->LoadingClose(seconds);
+    else if (KeshManager* root = KeshManager::Current())
+        root->DarkToLight(seconds);
+}
+
 void OnNextLoadComplete(void (*action)()) {
     if (KeshManager* root = KeshManager::Current()) root->onLoadComplete.Add(Delegate<void()>(action));
 }
@@ -125,8 +140,7 @@ void FlowMenu::OnLoadComplete() {
 void FlowMainGame::OnEnter() {
     Debug::Log("Flow: enter FlowMainGame");
     GameController::Instance().CleanUICache();
-    // The loading cover over the fade joins here once it exists.
-    FadeThen(fadeOutSeconds, [] {
+    LoadingOpen(fadeOutSeconds, [] {
         std::string gameView = SettingView(&KeshSetting::gameView);
         if (!gameView.empty() && GUIControl::GetView(gameView)) {
             std::function<void()> loaded = &FlowMainGame::OnLoadComplete;
@@ -166,7 +180,7 @@ void FlowMainGame::OnChapterLoaded() {
         strip->OnLevelLoaded();
     else if (ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl())
         chapter->EnterYear(std::max(0, WindowsLevelManager::Instance().SaveSliderIndex()));
-    if (KeshManager* root = KeshManager::Current()) root->DarkToLight(fadeInSeconds);
+    LoadingClose(fadeInSeconds);
 }
 
 // ---- curtain call ---------------------------------------------------------------------------------

@@ -50,8 +50,8 @@ void GameController::NextChapter(bool deleteData) {
 }
 
 void GameController::CleanUICache() {
-    if (IGameScreens* screens = WorldServices::Screens()) screens->CleanHintViews();
     GUIControl::CleanUICache();
+    if (IGameScreens* screens = WorldServices::Screens()) screens->CleanHintViews();
 }
 
 }  // namespace kesh

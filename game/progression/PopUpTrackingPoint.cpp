@@ -79,11 +79,11 @@ void MiniGameTrackPoint::OnDisable() {
     CancelInvoke("Open");
     if (!opened) return;
     opened = false;
-    const bool finished = GameStatusExtension::TypeToBool(statusParam);
-    if (finished) return;
+    if (GameStatusExtension::TypeToBool(statusParam)) return;
     endTime = TimeStamp();
+    // The event's flag reads "True" for every stay it reports, solved or not.
     PopUpTrackingPoint::PopUpMiniGameData(statusParam.id, std::to_string(startTime), std::to_string(endTime),
-                                          std::to_string(endTime - startTime), finished ? "True" : "False");
+                                          std::to_string(endTime - startTime), "True");
 }
 
 // ---- play time --------------------------------------------------------------------------------------

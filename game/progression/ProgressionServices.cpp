@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/RunState.h"
+#include "game/progression/GameController.h"
 #include "game/progression/SocialManager.h"
+#include "game/progression/TMPParserTranser.h"
 #include "game/progression/VellicorGameManager.h"
 #include "game/world/WorldServices.h"
 
@@ -19,6 +21,16 @@ public:
     void InPlayModel(std::function<void()> done) override { VellicorGameManager::InPlayModel(std::move(done)); }
 };
 
+class Chapters : public IChapters {
+public:
+    std::shared_ptr<const ChapterVO> CurrentChapter() override { return GameController::Instance().GetCurChapter(); }
+};
+
+class RichText : public IRichText {
+public:
+    std::string TextTransRich(const std::string& text) override { return TMPParserTranser::TextTransRich(text); }
+};
+
 }  // namespace
 
 void BindGameModeGate() { WorldServices::BindGates(std::make_unique<GameModeGate>()); }
@@ -26,6 +38,8 @@ void BindGameModeGate() { WorldServices::BindGates(std::make_unique<GameModeGate
 void BindProgressionServices() {
     VellicorGameManager::InstallGates();
     BindGameModeGate();
+    WorldServices::BindChapters(std::make_unique<Chapters>());
+    WorldServices::BindRichText(std::make_unique<RichText>());
     SocialManager::Internal_BindWorld();
 }
 

@@ -27,6 +27,9 @@ public:
     AchievementType type = AchievementType::Normal;
     // A plain description for the editor's id lists.
     std::string nameDesc;
+    KESH_TABLE_FIELDS(AchievementVO, TableField("id", &AchievementVO::id), TableField("title", &AchievementVO::title),
+                      TableField("lockDesc", &AchievementVO::lockDesc), TableField("unlockDesc", &AchievementVO::unlockDesc),
+                      TableField("type", &AchievementVO::type), TableField("nameDesc", &AchievementVO::nameDesc))
 };
 
 class AchievementCfg : public CSVConfig<AchievementVO, AchievementCfg> {

@@ -10,12 +10,12 @@ namespace kesh {
 
 namespace {
 template <class T>
-const T* ArgAt(const ScreenArgs& args, size_t index) {
+const T* AlertArgAt(const ScreenArgs& args, size_t index) {
     return index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
 }
 
 AlertWindow::Action ActionAt(const ScreenArgs& args, size_t index) {
-    const auto* action = ArgAt<AlertWindow::Action>(args, index);
+    const auto* action = AlertArgAt<AlertWindow::Action>(args, index);
     return action ? *action : nullptr;
 }
 }  // namespace
@@ -46,8 +46,8 @@ void AlertWindow::Show(const std::string& content, AlertButtonType buttonType, A
 void AlertWindow::OnShowIng(const ScreenArgs& args) {
     KeshWindow::OnShowIng(args);
     if (args.size() < 5) return;
-    const auto* content = ArgAt<std::string>(args, 0);
-    const auto* type = ArgAt<AlertButtonType>(args, 1);
+    const auto* content = AlertArgAt<std::string>(args, 0);
+    const auto* type = AlertArgAt<AlertButtonType>(args, 1);
     if (!content || !type) return;
     if (descLabel) descLabel->ChangeText(*content);
     if (grid) grid->repositionNow(true);

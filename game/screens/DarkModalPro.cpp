@@ -18,11 +18,6 @@ void DarkModalPro::CloseEnable(bool value) {
     Run()._controller->isEnableModal = value;
 }
 
-void DarkModalPro::SetStoryLock(bool stroyLock, bool closeEnable) {
-    StroyLock() = stroyLock;
-    CloseEnable(closeEnable);
-}
-
 bool DarkModalPro::RaycastTarget() const { return darkBackgroundImage && darkBackgroundImage->raycastTarget; }
 
 void DarkModalPro::RaycastTarget(bool value) {

@@ -18,8 +18,6 @@ public:
     static bool CloseEnable();
     // Ignored while the story lock is on.
     static void CloseEnable(bool value);
-    // The game mode's switch: the story lock, then whether clicks close.
-    static void SetStoryLock(bool stroyLock, bool closeEnable);
 
     bool RaycastTarget() const;
     void RaycastTarget(bool value);

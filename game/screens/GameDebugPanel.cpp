@@ -185,6 +185,34 @@ void InGameDebugUI::CleanGameData() {
 
 // ---- test helpers -----------------------------------------------------------------------------------
 
+void GUIBoxTest::Start() {
+    static const char* const names[] = {"Left", "Right", "Bottom", "Top"};
+    for (const char* name : names) {
+        GameObject* go = GameObject::Create(name, transform(), true);
+        auto* box = go->AddComponent<Image>();
+        box->color = background;
+        box->raycastTarget = false;
+        boxes.emplace_back(box);
+    }
+    LateUpdate();
+}
+
+void GUIBoxTest::LateUpdate() {
+    if (boxes.size() != 4) return;
+    // Anchor shares of the parent rectangle (the screen): {min, max} per strip.
+    const Vector2 shares[4][2] = {
+        {{0, 0}, {wp, 1}}, {{1 - wp, 0}, {1, 1}}, {{0, 0}, {1, hp}}, {{0, 1 - hp}, {1, 1}}};
+    for (size_t i = 0; i < 4; ++i) {
+        RectTransform* rect = boxes[i] ? boxes[i]->rectTransform() : nullptr;
+        if (!rect) continue;
+        if (rect->anchorMin == shares[i][0] && rect->anchorMax == shares[i][1]) continue;
+        rect->anchorMin = shares[i][0];
+        rect->anchorMax = shares[i][1];
+        rect->sizeDelta = {0, 0};
+        rect->anchoredPosition = {0, 0};
+    }
+}
+
 void PropGainTest::AutoAddProp() {
     if (!SceneTool::DebugEnabled("AutoAddProp")) return;
     auto rows = PropItemCfg::Instance().ConfigList();
@@ -230,6 +258,10 @@ KESH_TYPE(kesh::InGameDebugUI) {
         .Method("SpeedDown", &U::SpeedDown)
         .Method("CleanGameData", &U::CleanGameData);
 }
+
+KESH_TYPE(kesh::GUIBoxTest) { KESH_FIELDS(kesh::GUIBoxTest, wp, hp); }
+
+KESH_TYPE(kesh::UnderlineProperty) { KESH_FIELDS(kesh::UnderlineProperty, _color, _position, _width, _height, _privot); }
 
 KESH_TYPE(kesh::PropGainTest) {
     KESH_FIELDS(kesh::PropGainTest, count);

@@ -11,7 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Record.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 namespace kesh {
@@ -123,6 +125,33 @@ class AutoShadow : public MonoBehaviour {
 public:
     Ptr<SpriteRenderer> thisRenderer;
     void GetRenderer();
+};
+
+// Four blue strips along the screen's edges, for checking safe margins: the left and right ones
+// `wp` of the width wide, the top and bottom ones `hp` of the height high. Its object's rectangle
+// should fill the screen; the strips follow the shares every frame.
+class GUIBoxTest : public MonoBehaviour {
+    KESH_OBJECT(GUIBoxTest, MonoBehaviour)
+public:
+    float wp = 0.02f;
+    float hp = 0.03f;
+    static constexpr Color background{0, 0, 1, 1};
+
+    void Start() override;
+    void LateUpdate() override;
+    // Left, right, bottom, top; empty before Start.
+    std::vector<Ptr<Image>> boxes;
+};
+
+// An underline's look, kept for the text tools; nothing reads it yet.
+class UnderlineProperty : public Record {
+    KESH_OBJECT(UnderlineProperty, Record)
+public:
+    Color _color = Color::white();
+    Vector2 _position;
+    float _width = 0;
+    float _height = 0;
+    Vector2 _privot;
 };
 
 }  // namespace kesh

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/input/Cursor.h"
 #include "framework/core/localisation/LocalizationManager.h"
 #include "game/progression/Flows.h"
 #include "game/screens/AchievementPop.h"
@@ -10,6 +11,8 @@
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/FilmCurtain.h"
 #include "game/screens/GuidingPop.h"
+#include "game/screens/LevelPopups.h"
+#include "game/screens/LoadingTip.h"
 #include "game/screens/PropItems.h"
 #include "game/screens/SceneTool.h"
 #include "game/screens/UI_GameView.h"
@@ -25,7 +28,17 @@ namespace {
 
 class GameModeScreens : public IGameModeScreens {
 public:
-    void DarkModal(bool stroyLock, bool closeEnable) override { DarkModalPro::SetStoryLock(stroyLock, closeEnable); }
+    // Story: clicks stop closing, then the lock holds that. Play: the lock lifts first, or the
+    // close switch would be ignored.
+    void DarkModal(bool stroyLock, bool closeEnable) override {
+        if (stroyLock) {
+            DarkModalPro::CloseEnable(closeEnable);
+            DarkModalPro::StroyLock() = true;
+        } else {
+            DarkModalPro::StroyLock() = false;
+            DarkModalPro::CloseEnable(closeEnable);
+        }
+    }
     void ScrollRaycasts(bool raycasts) override {
         if (UI_Scroll* strip = UI_Scroll::Instance()) strip->ScrollRaycasts(raycasts);
     }
@@ -46,8 +59,15 @@ public:
         else
             view->CloseGroup();
     }
-    // The game has no cursor of its own.
-    void Cursor(bool) override {}
+    // Story keeps the pointer in the window, its visibility as it was; play shows and frees it.
+    void Cursor(bool locked) override {
+        if (locked) {
+            ::kesh::Cursor::lockState(CursorLockMode::Locked);
+            return;
+        }
+        ::kesh::Cursor::visible(true);
+        ::kesh::Cursor::lockState(CursorLockMode::None);
+    }
 };
 
 class GameScreens : public IGameScreens {
@@ -56,9 +76,12 @@ public:
     void CleanHintViews() override {
         UI_HintForm01::DestroyThis();
         UI_HintForm02::DestroyThis();
-        BubbleTipPop::DestroyThis();
         GuidingPop::DestroyThis();
+        BubbleTipPop::DestroyThis();
+        LevelPopups::DestroyAll();
     }
+    void LoadingOpen(float seconds, std::function<void()> next) override { LoadingTip::Open(seconds, std::move(next)); }
+    void LoadingClose(float seconds) override { LoadingTip::Close(seconds); }
     void ContentMissing(const std::string& what) override {
         std::string text = LocalizationManager::GetLocalization("UI_ContentMissing").value_or("UI_ContentMissing");
         if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, what);

@@ -25,7 +25,7 @@ using KeshGame::Tween::ShortcutExtensions;
 namespace {
 
 template <class T>
-const T* ArgAt(const ScreenArgs& args, size_t index) {
+const T* PropArgAt(const ScreenArgs& args, size_t index) {
     return index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
 }
 
@@ -88,8 +88,8 @@ void UI_PropItemShowWindow::OnDisabled() {
 
 void UI_PropItemShowWindow::OnShowIng(const ScreenArgs& args) {
     UI_FormWindow::OnShowIng(args);
-    const auto* type = ArgAt<std::string>(args, 0);
-    const auto* id = ArgAt<std::string>(args, 1);
+    const auto* type = PropArgAt<std::string>(args, 0);
+    const auto* id = PropArgAt<std::string>(args, 1);
     _itemType = type ? *type : std::string();
     _itemId = id ? *id : std::string();
     if (label) label->SetText(Localised(GetKey(_itemId)));

@@ -8,6 +8,7 @@
 #include "game/screens/AlertWindow.h"
 #include "game/screens/AutoFixSize.h"
 #include "game/screens/CameraEffectController.h"
+#include "game/screens/ChapterLevelChanger.h"
 #include "game/screens/CircleText.h"
 #include "game/screens/DarkModalPro.h"
 #include "game/screens/DragItems.h"
@@ -23,6 +24,8 @@
 #include "game/screens/JointFollow.h"
 #include "game/screens/KeshWindowEvent.h"
 #include "game/screens/LevelButton.h"
+#include "game/screens/LevelPopups.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/LoadingTip.h"
 #include "game/screens/PropItemGet.h"
 #include "game/screens/PropItems.h"
@@ -41,10 +44,13 @@
 #include "game/screens/behaviours/TouchScaleEffect.h"
 #include "game/screens/behaviours/UIAutoShakeOnActive.h"
 #include "game/screens/behaviours/UIClickScale.h"
+#include "game/screens/StoryLevel.h"
 #include "game/screens/StoryScreens.h"
 #include "game/screens/SurveyCloseUps.h"
+#include "game/screens/TextSizeScaler.h"
 #include "game/screens/TextSymbolProcessing.h"
 #include "game/screens/UGUIScrollOnCenter.h"
+#include "game/screens/UGUIScrollShowHelper.h"
 #include "game/screens/UI_AchievementWindow.h"
 #include "game/screens/UI_Coin.h"
 #include "game/screens/UI_Diary.h"
@@ -71,7 +77,9 @@ void RegisterGameScreensTypes() {
     RegisterType<kesh::ScrollRectOnCenterShow>();
     RegisterType<kesh::ScrollRectOnCenterShowPro>();
     RegisterType<kesh::UGUIScrollOnCenter>();
+    RegisterType<kesh::UGUIScrollShowHelper>();
     RegisterType<kesh::UI_Scroll>();
+    RegisterType<kesh::ChapterLevelChanger>();
     RegisterType<kesh::UI_GameView>();
     RegisterType<kesh::GameViewHome>();
     RegisterType<kesh::FingerScrollCtl>();
@@ -108,6 +116,7 @@ void RegisterGameScreensTypes() {
     RegisterType<kesh::UI_MainMenuView>();
     RegisterType<kesh::Chapter_Quillane>();
     RegisterType<kesh::UI_StoryView>();
+    RegisterType<kesh::StoryLevel>();
     RegisterType<kesh::UI_EndingWindow>();
     RegisterType<kesh::UI_CurtainCallView>();
     RegisterType<kesh::UI_MGameView>();
@@ -123,6 +132,8 @@ void RegisterGameScreensTypes() {
     RegisterType<kesh::CircleTextAndImage>();
     RegisterType<kesh::CircleTextMesh>();
     RegisterType<kesh::CircleTextMeshAndImage>();
+    RegisterType<kesh::LinkOpener>();
+    RegisterType<kesh::TextSizeScaler>();
     RegisterType<kesh::TouchScaleEffect>();
     RegisterType<kesh::UIClickScale>();
     RegisterType<kesh::UIAutoShakeOnActive>();
@@ -179,6 +190,8 @@ void RegisterGameScreensTypes() {
     RegisterType<kesh::InGameDebugUI>();
     RegisterType<kesh::PropGainTest>();
     RegisterType<kesh::AutoShadow>();
+    RegisterType<kesh::GUIBoxTest>();
+    RegisterType<kesh::UnderlineProperty>();
     // The drag kit, the prop bar, prop use and the prop-get window.
     RegisterType<kesh::DragItem>();
     RegisterType<kesh::GridDragItem>();
@@ -201,6 +214,7 @@ void RegisterGameScreensTypes() {
     RunState::Register<UI_HintForm02::RunData>();
     RunState::Register<BubbleTipPop::RunData>();
     RunState::Register<GuidingPop::RunData>();
+    RunState::Register<LevelPopups::RunData>();
     RunState::Register<AchievementPop::RunData>();
     RunState::Register<DarkModalPro::RunData>();
     RunState::Register<FilmCurtain::RunData>();

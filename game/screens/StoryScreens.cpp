@@ -260,7 +260,6 @@ void UI_CurtainCallView::OnShowIng(const ScreenArgs&) {
     bool chinese = ChineseShown();
     if (Transform* cn = transform()->Find("Bg/title/CN")) cn->gameObject()->SetActive(chinese);
     if (Transform* en = transform()->Find("Bg/title/EN")) en->gameObject()->SetActive(!chinese);
-    // The label's font follows the language once the font module picks fonts per language.
     if (KeshManager* root = KeshManager::Current()) root->DarkToLight(0.5f);
     CheckPlay();
 }

@@ -9,7 +9,7 @@
 namespace kesh {
 
 namespace {
-void PlaySound(const std::string& id) {
+void PlayCloseUpSound(const std::string& id) {
     if (id.empty()) return;
     if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayAudio(id);
 }
@@ -35,7 +35,7 @@ void SnowGlobeSG2::ClickPlay() {
                                    SpineCompleteCallback(this, "Played", [this] { Lock = false; }));
     else
         Lock = false;  // nothing would ever end the animation
-    PlaySound(audioId);
+    PlayCloseUpSound(audioId);
 }
 
 // ---- book ---------------------------------------------------------------------------------------
@@ -68,7 +68,7 @@ void BookSG1::PageDownButton() {
     Turn(PageDown, curPage);
     ++curPage;
     UpdateButton();
-    PlaySound(pageAudioId);
+    PlayCloseUpSound(pageAudioId);
 }
 
 void BookSG1::PageUpButton() {
@@ -77,7 +77,7 @@ void BookSG1::PageUpButton() {
     --curPage;
     Turn(PageUp, curPage);
     UpdateButton();
-    PlaySound(pageAudioId);
+    PlayCloseUpSound(pageAudioId);
 }
 
 // ---- shop tip -----------------------------------------------------------------------------------

@@ -15,7 +15,7 @@ void Play(SkeletonGraphic* graphic, const char* animation, bool loop) {
     if (graphic && graphic->state()) graphic->state()->SetAnimation(0, animation, loop);
 }
 
-void SetActive(const Ptr<GameObject>& object, bool active) {
+void SetShown(const Ptr<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -82,9 +82,9 @@ void AchievementGroupCtrl::OnUpdate(const std::vector<Ptr<AchievementItem>>& ite
 
 void AchievementGroupCtrl::UpdateButton() {
     Play(leftAnim.get(), "loop", false);
-    SetActive(leftBtn, groupIndex > 0);
+    SetShown(leftBtn, groupIndex > 0);
     Play(rightAnim.get(), "loop", false);
-    SetActive(rightBtn, groupIndex < LastPage());
+    SetShown(rightBtn, groupIndex < LastPage());
 }
 
 void AchievementGroupCtrl::OnClickUpate(int dir) {

@@ -22,7 +22,7 @@ namespace {
 // Years in which the character cannot change.
 bool IsFixedYear(const std::string& levelName) { return levelName == "Level1930.08G" || levelName == "Level1965G"; }
 
-void PlaySound(const std::string& id) {
+void PlayCoinSound(const std::string& id) {
     if (id.empty()) return;
     if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayAudio(id);
 }
@@ -105,7 +105,7 @@ void UI_Coin::ChangeScene() {
     if (!GUIControl::CurrentWindowList().empty() || Lock) return;
     KeshEventCenter::PostEvent("OnBubbleTipClosed");
     Lock = true;
-    PlaySound(clickAudioId);
+    PlayCoinSound(clickAudioId);
     std::string left = CurrentChapterId();
     Gender nextGender = Gender::boy;
     // Asked first: a refused id leaves no overlay up and no coin locked for ever.

@@ -1,5 +1,9 @@
 #include "game/screens/UI_MainMenuView.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +25,7 @@
 #include "game/world/status/DiarySaveManager.h"
 #include "game/world/status/GameStatusExtension.h"
 #include "game/world/status/PlayerData.h"
+#include "game/world/views/SceneLights.h"
 #include "kits/antiaddiction/AntiAddictionSystem.h"
 #include "kits/service/Visitor.h"
 
@@ -37,7 +42,7 @@ namespace {
 bool GlobalBool(const char* key) { return SaveDataManager::HasGlobal() && SaveDataManager::Global().GetBool(key); }
 int GlobalInt(const char* key) { return SaveDataManager::HasGlobal() ? SaveDataManager::Global().GetInt(key) : 0; }
 
-void SetGameStatus(const std::string& id, int value) {
+void SetMenuStatus(const std::string& id, int value) {
     GameStatusExtension::SetStatus(StatusParam(SaveType::GameStatus, id, std::to_string(value)));
 }
 
@@ -80,8 +85,8 @@ void ChapterSaves::LoadChapterSave(const std::string& slotName, bool writeBack) 
 }
 
 void ChapterSaves::UnlockDiary() {
-    SetGameStatus("0-0-1", 1);
-    for (const char* id : {"1-1909B-2", "1-1908B-9", "g_ui_coin_click", "g_ui_diary"}) SetGameStatus(id, 2);
+    SetMenuStatus("0-0-1", 1);
+    for (const char* id : {"1-1909B-2", "1-1908B-9", "g_ui_coin_click", "g_ui_diary"}) SetMenuStatus(id, 2);
 }
 
 void ChapterSaves::StopMusic() {
@@ -189,7 +194,7 @@ void MainMenuChapterOption::ContinueGame(int v) {
         }
         if (v > 0) ChapterSaves::UnlockDiary();
     }
-    for (const char* id : {"3-193008G-2", "4-1965G-3", "5-1970G-1"}) SetGameStatus(id, 0);
+    for (const char* id : {"3-193008G-2", "4-1965G-3", "5-1970G-1"}) SetMenuStatus(id, 0);
     Visitor::Flow().Change<FlowMainGame>();
     ChapterSaves::StopMusic();
 }
@@ -204,7 +209,8 @@ void UI_MainMenuView::OnShowed() {
     GameController::Instance().CleanUICache();
     if (KeshManager* root = KeshManager::Current()) root->DarkToLight(0.2f);
     VellicorGameManager::SetPlay();
-    // The global 2D light goes back to white here once the scene lights have a global one.
+    // A room's tint must not carry over into the menu.
+    if (GlobalLightSingle* light = GlobalLightSingle::Existing()) light->ChangeLight(Color::white());
     PlayerData& player = PlayerData::Instance();
     if (VersionData::Instance().AntiMode() && !player.isAddictionWarning) {
         if (AntiAddictionSystem* anti = AntiAddictionSystem::Current()) anti->StartSystem();
@@ -212,6 +218,21 @@ void UI_MainMenuView::OnShowed() {
     }
     VellicorGameManager::gameViewInitialized() = false;
 }
+
+std::vector<std::string> UI_MainMenuView::GetLevelNameStrings(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        std::string name = entry.path().filename().string();
+        if (size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+        names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> UI_MainMenuView::LevelNames() { return GetLevelNameStrings(Application::dataPath() + "/Scenes"); }
 
 void UI_MainMenuView::ExitGame() {
     if (GUIControl::CurrentWindow()) return;

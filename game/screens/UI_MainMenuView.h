@@ -107,6 +107,12 @@ public:
     void ClickAchievement();
     void ShowStory();
     void ClickLogout() {}
+
+    // For the authoring tools: the scene files' names in `folder`, each cut before its last ".",
+    // in name order; none for a missing folder.
+    static std::vector<std::string> GetLevelNameStrings(const std::string& folder);
+    // The same over the content's scene folder.
+    static std::vector<std::string> LevelNames();
 };
 
 // The localised text of an id, else the id itself.

@@ -30,7 +30,7 @@ void SetText(const Ptr<LabelGraphic>& label, const std::string& text) {
 
 std::string DisplayName(LanguageId id) { return LocalizationManager::GetLanguageConfig(id).displayName; }
 
-std::unique_ptr<SpineEntity> SkeletonOn(const Ptr<Transform>& t) {
+std::unique_ptr<SpineEntity> OptionSkeletonOn(const Ptr<Transform>& t) {
     Component* skeleton = t ? SpineAnimControl::SkeletonComponentOf(t.get()) : nullptr;
     return skeleton ? std::make_unique<SpineEntity>(skeleton) : nullptr;
 }
@@ -64,7 +64,7 @@ void UI_OptionView::OnAwake() {
         audioSlider->SetValueWithoutNotify(SerializeManager::SoundVolume());
         audioSlider->onValueChanged.AddListener(Delegate<void(float)>(this, &UI_OptionView::AudioValueChange));
     }
-    _seBack = SkeletonOn(backT);
+    _seBack = OptionSkeletonOn(backT);
 }
 
 void UI_OptionView::OnEnabled() {
@@ -131,7 +131,7 @@ void LanguageItem::OnClick() {
 LanguageOption::LanguageOption() = default;
 LanguageOption::~LanguageOption() = default;
 
-void LanguageOption::Start() { _seBg = SkeletonOn(bgT); }
+void LanguageOption::Start() { _seBg = OptionSkeletonOn(bgT); }
 
 void LanguageOption::OnEnable() {
     _busy = false;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/core/screens/GUIControl.h"
+#include "game/screens/LevelPopups.h"
 #include "game/world/status/DataSaveManagers.h"
 #include "game/world/status/SaveType.h"
 #include "game/world/tables/MiniGameCfg.h"
@@ -80,6 +81,16 @@ HintBar01* VellicorKeshManager::ShowHints01(const std::string& localizeKey, Tran
 HintBar02* VellicorKeshManager::ShowHints02(const std::string& localizeKey, Transform* target, SideType type, bool isUI) {
     Vector3 point = ExchangeScreenPos(target, isUI);
     return UI_HintForm02::Show(localizeKey, point.x, point.y, type);
+}
+
+void VellicorKeshManager::ShowDiary1908B(Transform* target) {
+    Vector3 point = ExchangeScreenPos(target, false);
+    LevelPopups::Show(LevelPopups::Diary1908BPop, point.x, point.y);
+}
+
+void VellicorKeshManager::ShowRadio1929G(Transform* target, const std::string& id) {
+    Vector3 point = ExchangeScreenPos(target, false);
+    LevelPopups::Show(LevelPopups::Radio1929GPop, point.x, point.y, id);
 }
 
 void VellicorKeshManager::Internal_BindWorld() { WorldServices::BindWindows(std::make_unique<WindowOpener>()); }

@@ -33,6 +33,11 @@ public:
     static HintBar01* ShowHints01(const std::string& localizeKey, Transform* target, SideType type, bool isUI);
     static HintBar02* ShowHints02(const std::string& localizeKey, Transform* target, SideType type, bool isUI);
 
+    // A room's pop-up at the target's screen point (a scene object): the diary page of 1908 and
+    // the radio of 1929, which shows the entry `id`.
+    static void ShowDiary1908B(Transform* target);
+    static void ShowRadio1929G(Transform* target, const std::string& id);
+
     // Binds the openers to the room's window seam.
     static void Internal_BindWorld();
 };

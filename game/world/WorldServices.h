@@ -2,7 +2,7 @@
 // WorldServices: the one way code of a lower game layer reaches a higher one. The room's statuses,
 // areas and actions (and the progression's flows and mode switches) ask through these interfaces
 // for the game mode, the window opener, the screens, the coin figure, the level strip, the
-// developer tool box and the achievements. The higher layers bind their classes here at the start
+// developer tool box, the achievements, the current chapter and the rich-text rules. The higher layers bind their classes here at the start
 // of every run (BindProgressionServices, BindScreenServices, from their run state); until then
 // every lookup gives none and the caller does nothing. The scene parts (coin figure, level strip) are held as handles and read as none
 // once their object is destroyed.
@@ -54,8 +54,12 @@ public:
     virtual ~IGameScreens() = default;
     // The game starts (before its login): the screens' listeners subscribe.
     virtual void OnGameStart() = 0;
-    // Drops the hint bubbles, tips and guide pops kept for the next show.
+    // Drops the hint bubbles, tips and guide pops kept for the next show, then the rooms' pop-ups.
     virtual void CleanHintViews() = 0;
+    // The loading overlay over a fade to dark of `seconds`; `next` runs once the screen is dark
+    // (at once without a fade). Closing fades back in over `seconds`.
+    virtual void LoadingOpen(float seconds, std::function<void()> next) = 0;
+    virtual void LoadingClose(float seconds) = 0;
     // A table or scene the game needs is missing: the player is told and led back to the menu.
     virtual void ContentMissing(const std::string& /*what*/) {}
 };
@@ -110,6 +114,20 @@ public:
     virtual void UnlockOpenMiniGame() = 0;
 };
 
+// The progression's chapter: the current chapter record of the stored chapter and character.
+class IChapters {
+public:
+    virtual ~IChapters() = default;
+    virtual std::shared_ptr<const ChapterVO> CurrentChapter() = 0;
+};
+
+// The progression's rich-text rules: a text with its tags translated for the text renderer.
+class IRichText {
+public:
+    virtual ~IRichText() = default;
+    virtual std::string TextTransRich(const std::string& text) = 0;
+};
+
 class IAchievements {
 public:
     virtual ~IAchievements() = default;
@@ -126,6 +144,8 @@ public:
     static ISceneTool* SceneTool() { return S().sceneTool.get(); }
     static IAchievements* Achievements() { return S().achievements.get(); }
     static IMiniGameTools* MiniGames() { return S().miniGames.get(); }
+    static IChapters* Chapters() { return S().chapters.get(); }
+    static IRichText* RichText() { return S().richText.get(); }
     // None when nothing is bound or the bound component is gone.
     static ICoinFigure* Coin() { return dynamic_cast<ICoinFigure*>(S().coin.get()); }
     static ILevelStrip* Strip() { return dynamic_cast<ILevelStrip*>(S().strip.get()); }
@@ -137,6 +157,8 @@ public:
     static void BindSceneTool(std::unique_ptr<ISceneTool> tool) { S().sceneTool = std::move(tool); }
     static void BindAchievements(std::unique_ptr<IAchievements> achievements) { S().achievements = std::move(achievements); }
     static void BindMiniGames(std::unique_ptr<IMiniGameTools> tools) { S().miniGames = std::move(tools); }
+    static void BindChapters(std::unique_ptr<IChapters> chapters) { S().chapters = std::move(chapters); }
+    static void BindRichText(std::unique_ptr<IRichText> richText) { S().richText = std::move(richText); }
     // A component that also implements ICoinFigure (ILevelStrip).
     static void BindCoin(Ptr<Component> coin) { S().coin = std::move(coin); }
     static void BindStrip(Ptr<Component> strip) { S().strip = std::move(strip); }
@@ -151,6 +173,8 @@ public:
         std::unique_ptr<ISceneTool> sceneTool;
         std::unique_ptr<IAchievements> achievements;
         std::unique_ptr<IMiniGameTools> miniGames;
+        std::unique_ptr<IChapters> chapters;
+        std::unique_ptr<IRichText> richText;
         Ptr<Component> coin;
         Ptr<Component> strip;
     };

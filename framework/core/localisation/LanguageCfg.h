@@ -19,6 +19,8 @@ struct LanguageVO {
     std::string file;
     std::string displayName;
     LanguageId languageId = LanguageId::None;
+    KESH_TABLE_FIELDS(LanguageVO, TableField("id", &LanguageVO::id), TableField("file", &LanguageVO::file),
+                      TableField("displayName", &LanguageVO::displayName))
 };
 
 class LanguageCfg : public CSVConfig<LanguageVO, LanguageCfg> {

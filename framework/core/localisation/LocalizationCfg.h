@@ -20,6 +20,8 @@ struct LocalizeVO {
     std::string text;
     // Filled only by the editor preview: `text` through the rich-tag rules.
     std::string richText;
+    KESH_TABLE_FIELDS(LocalizeVO, TableField("id", &LocalizeVO::id), TableField("text", &LocalizeVO::text),
+                      TableField("note", &LocalizeVO::note))
 };
 
 class LocalizationCfg : public CSVConfig<LocalizeVO> {

@@ -8,6 +8,10 @@
 #include "game/minigames/frame/MiniGameServices.h"
 #include "game/minigames/frame/UI_MiniGameWindow.h"
 #include "game/minigames/frame/UnlockButton.h"
+#include "game/minigames/views/GridView.h"
+#include "game/minigames/views/PieceDrag.h"
+#include "game/minigames/views/ResultFlash.h"
+#include "game/minigames/views/SlotView.h"
 
 namespace kesh {
 
@@ -17,6 +21,11 @@ void RegisterGameMinigamesTypes() {
     RegisterType<kesh::UnlockButton>();
     RegisterType<kesh::UI_MiniGameWindow>();
     RegisterMiniGameServicesRun();
+    // The views the games share.
+    RegisterType<mgview::GridView>();
+    RegisterType<mgview::PieceDrag>();
+    RegisterType<mgview::SlotView>();
+    RegisterType<mgview::ResultFlash>();
 }
 
 }  // namespace kesh

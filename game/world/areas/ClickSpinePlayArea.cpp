@@ -163,7 +163,7 @@ void ClickSpinePlayAreaS::SaveClick(const std::string& key) { SpineSaveManager::
 bool ClickSpinePlayAreaSS::IsComplete() const { return SavedStatus() == static_cast<int>(StatusCondition::Done); }
 
 void ClickSpinePlayAreaSS::CallSwitchLight(bool on) {
-    if (SwitchLight) SwitchLight(on);
+    SwitchLight.Invoke(on);
 }
 
 void ClickSpinePlayAreaSS::OnClickHandle(PointerEventData&) {

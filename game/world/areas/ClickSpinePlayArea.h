@@ -122,8 +122,8 @@ public:
     std::string animClickName2;
     std::string animLoopName2;
     bool isLighting = false;
-    // Set by the light the switch drives.
-    Delegate<void(bool)> SwitchLight;
+    // Joined by every light the switch drives.
+    Event<void(bool)> SwitchLight;
     CallbackList<> unityEvent1;
     CallbackList<> unityEvent2;
     bool isFirstOne = true;

@@ -86,8 +86,8 @@ void TmpTextManager::SaveText(const std::string& id, const std::string& text) {
     if (!data->textDict) data->textDict.emplace();
     auto it = data->textDict->find(id);
     if (it != data->textDict->end() && it->second == text) return;
+    // Not marked dirty: a text reaches the file with the next save made for another change.
     (*data->textDict)[id] = text;
-    SetDirty();
 }
 
 std::string TmpTextManager::LoadText(const std::string& id, const std::string& defText) const {
@@ -133,8 +133,8 @@ void GlobalSaveData::OnDataDeletedHandle() {
 void PropToGetSaveManager::Add(const std::string& id) {
     PropToGetData* data = Data();
     if (!data || id.empty() || std::find(data->_data.begin(), data->_data.end(), id) != data->_data.end()) return;
+    // Not marked dirty, as the texts: the queue rides on the next save.
     data->_data.push_back(id);
-    SetDirty();
 }
 
 std::string PropToGetSaveManager::DeQueue() {
@@ -142,7 +142,6 @@ std::string PropToGetSaveManager::DeQueue() {
     if (!data || data->_data.empty()) return "";
     std::string id = data->_data.front();
     data->_data.erase(data->_data.begin());
-    SetDirty();
     return id;
 }
 

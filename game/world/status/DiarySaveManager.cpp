@@ -38,7 +38,7 @@ void from_json(const SaveJson& j, DiaryGameData& d) {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
+bool IsBlankKey(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
@@ -70,13 +70,13 @@ OrderedDict<DiaryData>* DiarySaveManager::GetDiaryDict(Gender gender) {
 }
 
 bool DiarySaveManager::IsUnlockDiary(const std::string& key, Gender gender) const {
-    if (IsBlank(key)) return false;
+    if (IsBlankKey(key)) return false;
     const DiaryBookData* book = Book(gender);
     return book && book->diaryDatas.find(key) != book->diaryDatas.end();
 }
 
 bool DiarySaveManager::IsDiaryAdded(const std::string& id, Gender gender) const {
-    if (IsBlank(id)) return false;
+    if (IsBlankKey(id)) return false;
     const DiaryBookData* book = Book(gender);
     return book && std::find(book->diaryIdList.begin(), book->diaryIdList.end(), id) != book->diaryIdList.end();
 }

@@ -15,6 +15,8 @@ public:
     std::string id;
     std::string text;
     std::vector<std::string> statusArr;
+    KESH_TABLE_FIELDS(GameStatusVO, TableField("id", &GameStatusVO::id), TableField("text", &GameStatusVO::text),
+                      ValueListField("statusArr", &GameStatusVO::statusArr))
 };
 
 class GameStatusCfg : public CSVConfig<GameStatusVO, GameStatusCfg> {

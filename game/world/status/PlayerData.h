@@ -2,6 +2,7 @@
 // PlayerData: what the running game knows of the player beyond the save file; never saved.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "framework/tables/Singleton.h"
@@ -23,6 +24,9 @@ public:
         levelVo = level;
         levelSource = &level;
     }
+    // The current chapter's record, as the progression reads it; none before it binds.
+    std::shared_ptr<const ChapterVO> ChapterVo() const;
+
     // The record held is that very record (a fresh record of the same year is another one).
     bool IsHeldLevel(const LevelVO& level) const { return &level == levelSource || &level == &levelVo; }
 

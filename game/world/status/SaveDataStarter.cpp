@@ -9,6 +9,7 @@
 #include "game/world/status/DiarySaveManager.h"
 #include "game/world/status/PropItemSaveManager.h"
 #include "game/world/status/StatusSaveManagers.h"
+#include "game/world/WorldServices.h"
 
 namespace kesh {
 
@@ -55,7 +56,10 @@ Keshgame::BaseLoginFlow* SaveDataStarter::CheckLoginFlow(Keshgame::BaseLoginFlow
 
 Keshgame::BaseLoginFlow* SaveDataStarter::LoginFlow() { return Run().holdsFlow ? Keshgame::LoginFlow::CurrentLoginFlow() : nullptr; }
 
-void SaveDataStarter::Text() { Debug::Log(context); }
+void SaveDataStarter::Text() {
+    IRichText* rich = WorldServices::RichText();
+    Debug::Log(rich ? rich->TextTransRich(context) : context);
+}
 
 bool SaveDataGetter::HasSaveData() {
     auto& store = Keshgame::SaveDataManager::Default();

@@ -33,6 +33,7 @@ class ChapterVO {
 public:
     std::string id;
     std::vector<LevelVO> levelVO;
+    KESH_TABLE_FIELDS(ChapterVO, TableField("id", &ChapterVO::id), TableField("levelVO", &ChapterVO::levelVO))
 };
 
 // A chapter row: its id and the years of its "levelVO" cell.

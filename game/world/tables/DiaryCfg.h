@@ -16,6 +16,7 @@ public:
     std::string id;
     // The value names after UnDone.
     std::vector<std::string> statusArr;
+    KESH_TABLE_FIELDS(DiaryVO, TableField("id", &DiaryVO::id), ValueListField("statusArr", &DiaryVO::statusArr))
 };
 
 class DiaryCfg : public CSVConfig<DiaryVO, DiaryCfg> {

@@ -16,6 +16,8 @@ public:
     std::string note;
     std::string combineIds;
     std::string combinedItemId;
+    KESH_TABLE_FIELDS(ItemVO, TableField("id", &ItemVO::id), TableField("textID", &ItemVO::textID), TableField("note", &ItemVO::note),
+                      TableField("combineIds", &ItemVO::combineIds), TableField("combinedItemId", &ItemVO::combinedItemId))
 };
 
 class ItemCfg : public CSVConfig<ItemVO, ItemCfg> {
@@ -37,6 +39,9 @@ public:
     std::vector<std::string> combineIds;
     // What the combination gives.
     std::string combinedItemId;
+    KESH_TABLE_FIELDS(PropItemVO, TableField("id", &PropItemVO::id), TableField("textID", &PropItemVO::textID),
+                      ValueListField("combineIds", &PropItemVO::combineIds),
+                      TableField("combinedItemId", &PropItemVO::combinedItemId))
 };
 
 class PropItemCfg : public CSVConfig<PropItemVO, PropItemCfg> {

@@ -17,6 +17,8 @@ public:
     // Column "prefab".
     bool hasTemplate = false;
     std::vector<std::string> statusArr;
+    KESH_TABLE_FIELDS(MiniGameVO, TableField("id", &MiniGameVO::id), TableField("note", &MiniGameVO::note),
+                      TableField("prefab", &MiniGameVO::hasTemplate), ValueListField("statusArr", &MiniGameVO::statusArr))
 };
 
 class MiniGameCfg : public CSVConfig<MiniGameVO, MiniGameCfg> {

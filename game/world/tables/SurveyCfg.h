@@ -18,6 +18,9 @@ public:
     // Text ids, one per page.
     std::vector<std::string> textID;
     std::string picID;
+    KESH_TABLE_FIELDS(SurveyVO, TableField("id", &SurveyVO::id), TableField("note", &SurveyVO::note),
+                      TableField("prefab", &SurveyVO::hasTemplate), TableField("textID", &SurveyVO::textID),
+                      TableField("picID", &SurveyVO::picID))
 };
 
 class SurveyCfg : public CSVConfig<SurveyVO, SurveyCfg> {

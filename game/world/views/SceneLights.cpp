@@ -43,6 +43,11 @@ void Light2DManager::RetrevableAdd(Light2D* light) { Run().currentSceneLight2DLi
 
 // ---- lights --------------------------------------------------------------------------------------
 
+GlobalLightSingle* GlobalLightSingle::Existing() {
+    if (GlobalLightSingle* held = Run().m_Instance.get()) return held;
+    return detail::FindFirstActiveInScenes<GlobalLightSingle>();
+}
+
 void GlobalLightSingle::ChangeLight(Color color) {
     if (!globalLight) return;
     globalLight->SetEnabled(true);
@@ -64,7 +69,7 @@ void RetrievableLight2D::Awake() {
 void SwitchLight::Awake() {
     if (!clickSpine) clickSpine = GetComponent<ClickSpinePlayAreaSS>();
     // The delegate keeps this component's handle: a destroyed switch light is not called.
-    if (clickSpine) clickSpine->SwitchLight = Delegate<void(bool)>(this, &SwitchLight::SwitchLight2D);
+    if (clickSpine) clickSpine->SwitchLight.Add(Delegate<void(bool)>(this, &SwitchLight::SwitchLight2D));
     lightsColor.clear();
     for (const Ptr<Light2D>& light : lights) lightsColor.push_back(light ? light->color : Color::white());
 }

@@ -55,6 +55,9 @@ public:
 
     Ptr<Light2D> globalLight;
 
+    // The scene's global light when there is one; unlike instance(), never makes one.
+    static GlobalLightSingle* Existing();
+
     // Enables the global light and tweens it to the colour at intensity 1 over 0.5 s.
     void ChangeLight(Color color);
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/scene/ContentReader.h"
+#include "tests/engine/ui/UiFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -27,6 +28,37 @@ TEST_F(TextTest, AMeshLabelReadsItsSavedKeysIntoItsSettings) {
     EXPECT_EQ(s.fontSizeMax, 30);
     EXPECT_FALSE(s.richText);
     EXPECT_EQ(s.maxVisibleCharacters, 7);
+}
+
+using TextLinkTest = UiTest;
+
+TEST_F(TextLinkTest, FindLinkAtNamesTheLinkUnderAScreenPoint) {
+    RectTransform* rect = Box("Label", {100, -50}, {800, 200}, nullptr, false);
+    auto* label = rect->gameObject()->AddComponent<TextMeshLabelUI>();
+    label->text = "go <link=\"door\">north</link> and <link=\"gate\">west</link>";
+    const TextInfo info = label->GenerateTextInfo();
+    ASSERT_EQ(info.linkInfo.size(), 2u);
+    auto centreOf = [&](int character) {
+        const TextCharacterInfo& c = info.characterInfo[static_cast<size_t>(character)];
+        Vector2 local{(c.vertices[0].x + c.vertices[2].x) / 2, (c.vertices[0].y + c.vertices[2].y) / 2};
+        return ScreenAt(local + rect->anchoredPosition);
+    };
+    struct Case {
+        const char* what;
+        int character;
+        int expected;
+    };
+    const Case cases[] = {
+        {"'g' before the first link", 0, -1},
+        {"'o' of north", 4, 0},
+        {"'a' between the links", 9, -1},
+        {"'w' of west", 13, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(label->FindLinkAt(centreOf(c.character)), c.expected);
+    }
+    EXPECT_EQ(label->FindLinkAt(ScreenAt({-600, 300})), -1) << "outside the label";
 }
 
 }  // namespace kesh::test

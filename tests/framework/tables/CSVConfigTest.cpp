@@ -13,6 +13,7 @@ struct ItemVO {
     int id = 0;
     std::string name;
     int decodedRow = 0;
+    KESH_TABLE_FIELDS(ItemVO, TableField("id", &ItemVO::id), TableField("name", &ItemVO::name))
 };
 
 // Decodes rows in order and counts them, so tests see that dropped rows were decoded too.
@@ -27,7 +28,7 @@ protected:
         return {line.GetInt("id"), line.GetString("name"), ++decoded};
     }
     void OnProviderEditorItemHandle(ConfigEditorItem& item, const ItemVO& record) const override {
-        item.displayName = record.name + "(" + item.idValue + ")";
+        item.displayName = record.name + "(" + item.IdValue() + ")";
     }
 };
 
@@ -251,6 +252,9 @@ struct SamplePropVO {
     std::vector<KeyCountData> parts;
     Vector3 offset;
     bool stackable = false;
+    KESH_TABLE_FIELDS(SamplePropVO, TableField("id", &SamplePropVO::id), TableField("name", &SamplePropVO::name),
+                      TableField("price", &SamplePropVO::price), TableField("parts", &SamplePropVO::parts),
+                      TableField("stackable", &SamplePropVO::stackable))
 };
 
 class SamplePropsCfg : public CSVConfig<SamplePropVO> {

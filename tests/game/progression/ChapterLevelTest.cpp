@@ -7,6 +7,7 @@
 #include "framework/media/groups/KeshRendererGroup.h"
 #include "game/progression/Flows.h"
 #include "game/world/levels/LevelChangeSeam.h"
+#include "game/world/views/SceneLights.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace kesh::test {
@@ -187,6 +188,97 @@ TEST_F(ChapterLevelTest, ARoomsLightsFollowItsFadeInAndOut) {
     EXPECT_NEAR(RoomLight("Level1909B")->intensity, 1, 1e-4);
     EXPECT_NEAR(RoomLight("Level1908B")->intensity, 0, 1e-4);
     EXPECT_FALSE(RoomLight("Level1908B")->gameObject()->activeInHierarchy());
+}
+
+LevelPrefabObject* RoomObject(const std::string& room) {
+    for (const Ptr<LevelPrefabObject>& r : ChapterLevel::CurrentChapterCtl()->levelData)
+        if (r && r->gameObject()->name == room) return r.get();
+    return nullptr;
+}
+
+// The fixture's chapter, loaded through the main game.
+class ChapterRoomsTest : public ChapterLevelTest {
+protected:
+    void SetUp() override {
+        ChapterLevelTest::SetUp();
+        StartGame();
+        ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+        Visitor::Flow().Change<FlowMainGame>();
+        ASSERT_TRUE(StepUntilLoaded("C1-S1-B", 1));
+        StepSeconds(0.6f);
+        ASSERT_NE(ChapterLevel::CurrentChapterCtl(), nullptr);
+    }
+};
+
+TEST_F(ChapterRoomsTest, GroupChangeDrivesVolumesSoundsAndLights) {
+    ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
+    auto* volume = GameObject::Create("Volume")->AddComponent<Volume>();
+    auto* oldVolume = GameObject::Create("OldVolume")->AddComponent<Volume>();
+    RoomObject("Level1909B")->controller->volumes.emplace_back(volume);
+    RoomObject("Level1908B")->controller->volumes.emplace_back(oldVolume);
+    ASSERT_TRUE(chapter->SetLevelToChange(ChapterBoyCfg::Instance().GetData("C1-S1-B")->levelVO[1]));
+    StepSeconds(0.25f);
+    EXPECT_GT(volume->weight, 0.2f);
+    EXPECT_LT(volume->weight, 0.8f);
+    EXPECT_NEAR(volume->weight + oldVolume->weight, 1, 0.1f);
+    StepSeconds(0.35f);
+    EXPECT_NEAR(volume->weight, 1, 1e-4);
+    EXPECT_NEAR(oldVolume->weight, 0, 1e-4);
+    EXPECT_NEAR(RoomLight("Level1909B")->intensity, 1, 1e-4);
+
+    // Set at once: the room's values all follow one number, the lights and volumes alone too.
+    LevelContextController* room = RoomObject("Level1909B")->controller.get();
+    room->SetFloat(0.3f);
+    EXPECT_FLOAT_EQ(volume->weight, 0.3f);
+    EXPECT_FLOAT_EQ(room->renderGroup->GroupAlpha(), 0.3f);
+    room->SetLightColor(0.6f);
+    EXPECT_FLOAT_EQ(volume->weight, 0.6f);
+    EXPECT_FLOAT_EQ(RoomLight("Level1909B")->intensity, 0.6f);
+    EXPECT_FLOAT_EQ(room->renderGroup->GroupAlpha(), 0.3f);
+    DestroyImmediate(volume->gameObject());
+    room->ChangeVolumeValue(1);  // a gone volume is passed over
+}
+
+TEST_F(ChapterRoomsTest, GlobalLightBlendsBetweenTheTwoRoomsMainLights) {
+    ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
+    GameObject* globalObject = GameObject::Create("Global");
+    globalObject->SetActive(false);
+    auto* single = globalObject->AddComponent<GlobalLightSingle>();
+    auto* global = globalObject->AddComponent<Light2D>();
+    single->globalLight = global;
+    globalObject->SetActive(true);
+    auto mainLight = [](const std::string& room, Color colour) {
+        GameObject* go = GameObject::Create(room + "Main");
+        go->SetActive(false);  // not woken: the light keeps its colour for the test
+        auto* light = go->AddComponent<Light2D>();
+        light->color = colour;
+        auto* main = go->AddComponent<MainLight2D>();
+        main->light2D = light;
+        RoomObject(room)->mainLight = main;
+    };
+    mainLight("Level1908B", Color(1, 0, 0, 1));
+    mainLight("Level1909B", Color(0, 0, 1, 1));
+    struct Case {
+        float lastDistance, nextDistance;
+        Color expected;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, Color(0.5f, 0, 0.5f, 1)},
+        {0.1f, 0.9f, Color(1, 0, 0, 1)},  // the next room too far: the last room's colour
+        {0.9f, 0.1f, Color(0, 0, 1, 1)},
+        {0.3f, 0.7f, Color(5.0f / 6, 0, 1.0f / 6, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lastDistance << " / " << c.nextDistance);
+        chapter->SetLevelsChange(std::pair{std::string("Level1908B"), c.lastDistance}, std::pair{std::string("Level1909B"), c.nextDistance});
+        EXPECT_NEAR(global->color.r, c.expected.r, 1e-4);
+        EXPECT_NEAR(global->color.b, c.expected.b, 1e-4);
+        EXPECT_NEAR(global->color.a, 1, 1e-4);
+    }
+    // A room without a main light leaves the global light as it is.
+    global->color = Color::white();
+    chapter->SetLevelsChange(std::pair{std::string("Level1909B"), 0.5f}, std::pair{std::string("Level1910B"), 0.5f});
+    EXPECT_EQ(global->color, Color::white());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/progression/Flows.h"
 
+#include "engine/core/FileRead.h"
 #include "framework/core/display/CameraFade.h"
 #include "framework/core/levels/ILevelManager.h"
+#include "game/screens/LoadingTip.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace kesh::test {
@@ -62,6 +64,40 @@ TEST_F(FlowsTest, MainGameLoadsTheStoredChapterAndFadesIn) {
     EXPECT_EQ(ChapterLevel::CurrentChapterCtl() != nullptr, true);
     StepSeconds(1.1f);
     EXPECT_FALSE(Root()->IsCameraFadeDark());
+}
+
+// The chapter load runs under the loading overlay: it shows with the 0.2 s fade to dark and goes
+// with the 1 s fade in after the load; with no camera fade at all the load still happens.
+TEST_F(FlowsTest, MainGameShowsTheLoadingTipAroundTheChapterLoad) {
+    WriteContent("Resources/UI/LoadingTip.json", R"({"root": {"name": "LoadingTip", "active": false, "rectTransform": {},
+        "components": [{"type": "LoadingTip"}]}})");
+    for (bool withFade : {true, false}) {
+        SCOPED_TRACE(withFade ? "with the camera fade" : "without a camera fade");
+        if (!withFade) {
+            std::string start = FileRead::Text((content.path() / "Scenes/Start.json").string()).value.value_or("");
+            const std::string fade = R"("camreaFadePrefab": "Prefabs/Fade", )";
+            ASSERT_NE(start.find(fade), std::string::npos);
+            start.erase(start.find(fade), fade.size());
+            WriteContent("Scenes/Start.json", start);
+            Restart();
+            loads.clear();
+        }
+        StartGame();
+        ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+        loads.clear();
+        Visitor::Flow().Change<FlowMainGame>();
+        ASSERT_NE(LoadingTip::Instance(), nullptr);
+        EXPECT_TRUE(LoadingTip::Instance()->gameObject()->activeSelf());
+        if (withFade) {
+            StepSeconds(0.15f);
+            EXPECT_TRUE(loads.empty()) << "the load waits for the fade to dark";
+            EXPECT_TRUE(LoadingTip::Instance()->gameObject()->activeSelf());
+        }
+        ASSERT_TRUE(StepUntilLoaded("C1-S1-B", 1)) << log.Joined();
+        EXPECT_FALSE(LoadingTip::Instance()->gameObject()->activeSelf()) << "gone once the chapter has loaded";
+        StepSeconds(1.1f);
+        EXPECT_FALSE(Root()->IsCameraFadeDark());
+    }
 }
 
 }  // namespace

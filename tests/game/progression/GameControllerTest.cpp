@@ -2,10 +2,29 @@
 
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/data/SaveDataManager.h"
+#include "game/screens/GuidingPop.h"
+#include "game/screens/LevelPopups.h"
 #include "game/screens/UI_Coin.h"
+#include "game/screens/UI_HintForm.h"
 #include "game/world/status/DiarySaveManager.h"
 #include "game/world/status/PropItemSaveManager.h"
 #include "tests/game/progression/ProgressionFixture.h"
+
+namespace fixture {
+
+// Writes its object's name into a journal when it is destroyed.
+class DestroyOrderProbe : public kesh::MonoBehaviour {
+    KESH_OBJECT(DestroyOrderProbe, kesh::MonoBehaviour)
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnDestroy() override {
+        if (journal) journal->push_back(gameObject()->name);
+    }
+};
+
+}  // namespace fixture
+
+KESH_TYPE(fixture::DestroyOrderProbe) {}
 
 namespace kesh::test {
 namespace {
@@ -43,6 +62,57 @@ TEST_F(GameControllerTest, TheChapterReadWritesNothingAndTheFirstChapterIsStored
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->levelVO.front().levelName, "Level1908G");
     EXPECT_EQ(levels.SaveChapter(), "C1-S1-G");
+}
+
+// The run-time record asks the controller, so it reads the same chapter and nothing without the
+// progression bound.
+TEST_F(GameControllerTest, PlayerDataChapterVoIsTheControllersChapter) {
+    auto& levels = WindowsLevelManager::Instance();
+    EXPECT_EQ(PlayerData::Instance().ChapterVo(), nullptr) << "no chapter stored";
+    levels.SaveChapter("C1-S1-G");
+    levels.Data()->gender = Gender::girl;
+    std::shared_ptr<const ChapterVO> chapter = PlayerData::Instance().ChapterVo();
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->id, "C1-S1-G");
+    EXPECT_EQ(chapter->levelVO.front().levelName, GameController::Instance().GetCurChapter()->levelVO.front().levelName);
+    WorldServices::BindChapters(nullptr);
+    EXPECT_EQ(PlayerData::Instance().ChapterVo(), nullptr);
+}
+
+// The screen manager's caches go first, then the hint forms, the guide, the bubble tips and the
+// rooms' pop-ups, in that order.
+TEST_F(GameControllerTest, CleanUICacheDestroysInOrder) {
+    std::vector<std::string> journal;
+    auto probe = [&journal](GameObject* go) { go->AddComponent<fixture::DestroyOrderProbe>()->journal = &journal; };
+    auto single = [&]<class T>(const char* name, Ptr<T>& slot) {
+        GameObject* go = GameObject::Create(name);
+        slot = Ptr<T>(go->AddComponent<T>());
+        probe(go);
+    };
+    single("HintForm01", UI_HintForm01::Run()._instance);
+    single("HintForm02", UI_HintForm02::Run()._instance);
+    single("Guiding", GuidingPop::Run()._instance);
+    single("BubbleTip", BubbleTipPop::Run()._instance);
+    for (const char* name : {LevelPopups::Smoke64BPop, LevelPopups::Diary1908BPop}) {
+        WriteContent(std::string("Resources/UI/") + name + ".json", R"({"root": {"name": ")" + std::string(name) + R"(", "rectTransform": {}}})");
+        LevelPopups::Show(name, 10, 10);
+        ASSERT_NE(LevelPopups::Shown(name), nullptr);
+        probe(LevelPopups::Shown(name));
+    }
+    WriteContent("Resources/Windows/Cached.json", R"({"root": {"name": "Cached", "active": false, "rectTransform": {},
+        "components": [{"type": "KeshWindow", "fields": {"modal": false}}]}})");
+    GUIControl::OpenWindow("Cached");
+    ASSERT_NE(GUIControl::GetWindow("Cached"), nullptr);
+    probe(GUIControl::GetWindow("Cached")->gameObject());
+    GUIControl::CloseWindow("Cached");
+    StepSeconds(1);
+    ASSERT_TRUE(journal.empty());
+
+    GameController::Instance().CleanUICache();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Cached", "HintForm01", "HintForm02", "Guiding", "BubbleTip", "Diary1908BPop",
+                                                 "Smoke64BPop"}));
+    EXPECT_EQ(LevelPopups::Shown(LevelPopups::Diary1908BPop), nullptr);
 }
 
 TEST_F(GameControllerTest, ANewGameStartsIn1908WithNoCurrentLevelAndNoGameKept) {

@@ -73,7 +73,7 @@ TEST_F(PopUpTrackingPointTest, AStayUnderASecondSendsNothingAndALongUnsolvedStay
     const nlohmann::json& params = events[0]["eventParams"];
     EXPECT_EQ(params["gameId"], "7");
     EXPECT_EQ(params["playTimes"], "95");
-    EXPECT_EQ(params["isFinished"], "False");
+    EXPECT_EQ(params["isFinished"], "True");
     // Unix seconds of this run, 95 apart.
     const int64_t start = std::stoll(params["startTime"].get<std::string>()), end = std::stoll(params["endTime"].get<std::string>());
     EXPECT_EQ(end - start, 95);

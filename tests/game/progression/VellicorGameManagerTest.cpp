@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Cursor.h"
 #include "framework/core/events/KeshEventCenter.h"
 #include "framework/core/input/GameInputGate.h"
 #include "game/world/WorldServices.h"
@@ -166,6 +167,21 @@ TEST_F(VellicorGameManagerTest, EachRunStartsInFreePlayWithItsGatesAndServicesBo
         VellicorGameManager::SetStory();
         WorldServices::BindModeScreens(nullptr);
         Restart();
+    }
+}
+
+// Through the screens the game binds: story locks the pointer and leaves it as visible as it was;
+// play shows it and frees it.
+TEST_F(VellicorGameManagerTest, StoryLocksTheCursorAndPlayFreesIt) {
+    for (bool visibleBefore : {true, false}) {
+        SCOPED_TRACE(visibleBefore);
+        Cursor::visible(visibleBefore);
+        VellicorGameManager::InStoryModel();
+        EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+        EXPECT_EQ(Cursor::visible(), visibleBefore);
+        VellicorGameManager::InPlayModel();
+        EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+        EXPECT_TRUE(Cursor::visible());
     }
 }
 

@@ -1,7 +1,11 @@
 #include "game/screens/DarkModalPro.h"
 
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/util/KeshTool.h"
+#include "game/progression/VellicorGameManager.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace kesh::test {
@@ -37,6 +41,44 @@ TEST_F(DarkModalProTest, TheStoryLockKeepsCloseEnableAsItWas) {
         EXPECT_EQ(DarkModalPro::CloseEnable(), c.expected);
         EXPECT_EQ(dark->isEnableModal, c.expected);
     }
+}
+
+// Through the game mode's real screen hooks: in story mode a click on the dark background leaves
+// the window open; back in play mode the same click closes it.
+TEST_F(DarkModalProTest, StoryModeThroughTheGameModeKeepsTheWindowOnADarkClick) {
+    WriteContent("Resources/Prefabs/DarkPro.json",
+                 R"({"root": {"name": "Dark", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+        "components": [{"type": "Image", "id": 2, "fields": {"color": [0, 0, 0, 0]}},
+                       {"type": "DarkModalPro", "fields": {"darkBackgroundImage": {"ref": 2}}}]}})");
+    WriteContent("Resources/Windows/Form.json", R"({"root": {"name": "Form", "active": false, "rectTransform": {"sizeDelta": [400, 300]},
+        "components": [{"type": "UI_FormWindow", "fields": {"child": {"ref": 2}}}],
+        "children": [{"id": 2, "name": "Content", "rectTransform": {}}]}})");
+    StartRoot(false, "Prefabs/DarkPro");
+    canvas->gameObject()->AddComponent<GraphicRaycaster>();
+    ASSERT_NE(DarkModalPro::darkModalController(), nullptr);
+    auto clickDark = [this] {
+        Input::InjectMouseMove({200, 200});  // on the background, away from the window and the edges
+        Input::InjectMouseButton(0, true);
+        Step();
+        Input::InjectMouseButton(0, false);
+        Step();
+    };
+
+    GUIControl::OpenWindow("Form", false, {std::string("Form"), std::string("x")});
+    StepSeconds(0.6f);  // past the form's busy time
+    VellicorGameManager::InStoryModel();
+    StepSeconds(0.6f);
+    EXPECT_FALSE(DarkModalPro::CloseEnable());
+    clickDark();
+    StepSeconds(0.6f);
+    EXPECT_TRUE(GUIControl::IsCurrentWindow("Form"));
+
+    VellicorGameManager::InPlayModel();
+    StepSeconds(0.6f);
+    EXPECT_TRUE(DarkModalPro::CloseEnable());
+    clickDark();
+    StepSeconds(0.6f);
+    EXPECT_FALSE(GUIControl::IsWindowShow("Form"));
 }
 
 TEST_F(DarkModalProTest, ASecondDarkModalLogsAndTakesOver) {

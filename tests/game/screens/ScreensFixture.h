@@ -35,7 +35,8 @@ protected:
 
     // The root object; its start sets the screen manager up.
     // With `withFade` the root object gets its camera fade, so the fades it runs complete.
-    KeshManager* StartRoot(bool withFade = false) {
+    // With `darkPrefab` it gets that dark modal template.
+    KeshManager* StartRoot(bool withFade = false, const char* darkPrefab = nullptr) {
         GameObject* canvasObject = GameObject::Create("Canvas", nullptr, true);
         canvasObject->AddComponent<Canvas>();
         canvas = dynamic_cast<RectTransform*>(canvasObject->transform());
@@ -61,6 +62,7 @@ protected:
                 "components": [{"type": "Image"}, {"type": "CanvasGroup", "fields": {"alpha": 0}}, {"type": "CameraFade"}]}})");
             root->camreaFadePrefab = Ptr<GameObject>(Resources::Load<GameObject>("Prefabs/Fade"));
         }
+        if (darkPrefab) root->darkPrefab = Ptr<GameObject>(Resources::Load<GameObject>(darkPrefab));
         rootObject->SetActive(true);
         Step();
         return root;

@@ -10,7 +10,7 @@
 namespace kesh::test {
 namespace {
 
-RectTransform* Rect(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
+RectTransform* SnapRect(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
 
 // A scroll view whose content row holds four buttons 100 wide, at anchored x 0, 100, 200, 300.
 class UGUIScrollOnCenterTest : public EngineTest {
@@ -24,10 +24,10 @@ protected:
         GameObject* content = GameObject::Create("Content", view->transform(), true);
         row = content->AddComponent<HorizontalLayoutGroup>();
         row->SetEnabled(false);  // the children keep the places the test gives them
-        scroll->content = Ptr<RectTransform>(Rect(content));
+        scroll->content = Ptr<RectTransform>(SnapRect(content));
         for (int i = 0; i < 4; ++i) {
             GameObject* item = GameObject::Create("Item" + std::to_string(i), content->transform(), true);
-            Rect(item)->sizeDelta = {100, 40};
+            SnapRect(item)->sizeDelta = {100, 40};
             item->AddComponent<Button>();
             GameObject::Create("Label", item->transform(), true)->AddComponent<Text>();
         }
@@ -36,7 +36,7 @@ protected:
         for (int i = 0; i < 4; ++i) Item(i)->anchoredPosition = {100.f * static_cast<float>(i), 0};
     }
     RectTransform* Item(int i) const { return dynamic_cast<RectTransform*>(row->transform()->GetChild(i)); }
-    float ContentX() const { return Rect(row->gameObject())->anchoredPosition.x; }
+    float ContentX() const { return SnapRect(row->gameObject())->anchoredPosition.x; }
 
     ScrollRect* scroll = nullptr;
     HorizontalLayoutGroup* row = nullptr;
@@ -82,7 +82,7 @@ TEST_F(UGUIScrollOnCenterTest, KeysChooseByNameOrByHandlerAndFallBackToTheFirstC
 }
 
 TEST_F(UGUIScrollOnCenterTest, MovingTheListTracksTheNearestChildAndTheSnapDoesNotChooseAgain) {
-    Rect(row->gameObject())->anchoredPosition.x = -160;  // children at -160, -60, 40, 140
+    SnapRect(row->gameObject())->anchoredPosition.x = -160;  // children at -160, -60, 40, 140
     snap->ScrollMoveEnd({});
     EXPECT_TRUE(snap->isChange);
     EXPECT_EQ(snap->currentChildIndex, 2);

@@ -1,6 +1,9 @@
 #include "game/screens/UI_MainMenuView.h"
 
+#include <algorithm>
+
 #include "engine/core/EngineAccess.h"
+#include "engine/render/Light2D.h"
 #include "engine/scene/Application.h"
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/data/SaveDataManager.h"
@@ -10,6 +13,7 @@
 #include "game/screens/AlertWindow.h"
 #include "game/world/levels/WindowsLevelManager.h"
 #include "game/world/status/DiarySaveManager.h"
+#include "game/world/views/SceneLights.h"
 #include "kits/service/Visitor.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -250,6 +254,31 @@ TEST_F(MainMenuTest, ExitAsksOnlyWhenNoWindowIsOpenAndAGoneChooserHearsNothing) 
     menu->ClickExit();
     Confirm();
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(MainMenuTest, ShowingTheMenuTurnsATintedGlobalLightWhite) {
+    GameObject* holder = GameObject::Create("GlobalLight");
+    holder->SetActive(false);
+    auto* single = holder->AddComponent<GlobalLightSingle>();
+    auto* light = holder->AddComponent<Light2D>();
+    light->color = Color(0.9f, 0.3f, 0.1f, 1);
+    light->intensity = 0.4f;
+    single->globalLight = light;
+    holder->SetActive(true);
+    menu->OnShowed();
+    StepSeconds(0.55f);
+    EXPECT_EQ(light->color, Color::white());
+    EXPECT_FLOAT_EQ(light->intensity, 1);
+}
+
+TEST_F(MainMenuTest, LevelNamesCutBeforeTheLastDot) {
+    TempDir scenes;
+    for (const char* file : {"LevelC1-S1-B.json", "a.b.json", "noext"}) scenes.Write(file, "{}");
+    EXPECT_EQ(UI_MainMenuView::GetLevelNameStrings(scenes.path().string()), (std::vector<std::string>{"LevelC1-S1-B", "a.b", "noext"}));
+    EXPECT_TRUE(UI_MainMenuView::GetLevelNameStrings((scenes.path() / "missing").string()).empty());
+    WriteContent("Scenes/LevelMenuScene.json", "{}");
+    const std::vector<std::string> content = UI_MainMenuView::LevelNames();
+    EXPECT_NE(std::find(content.begin(), content.end(), "LevelMenuScene"), content.end());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace kesh::test {
 namespace {
 
-RectTransform* Rect(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
+RectTransform* StripRect(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
 
 // A strip over a chapter of three years (1908 and 1909 open, 1910 locked): the strip object with
 // its group, the sliding panel, the list and its content, and an inactive button template.
@@ -34,7 +34,7 @@ protected:
     UI_Scroll* Strip(const std::string& showFilmState = "") {
         buttonTemplate = GameObject::Create("YearButton", nullptr, true);
         buttonTemplate->SetActive(false);
-        Rect(buttonTemplate)->sizeDelta = {100, 100};
+        StripRect(buttonTemplate)->sizeDelta = {100, 100};
         buttonTemplate->AddComponent<LevelButton>();
         GameObject::Create("Year", buttonTemplate->transform(), true)->AddComponent<TextMeshLabelUI>();
 
@@ -49,13 +49,13 @@ protected:
         list->movementType = ScrollRect::MovementType::Unrestricted;
         GameObject* content = GameObject::Create("Content", listObject->transform(), true);
         content->AddComponent<CanvasGroup>();
-        list->viewport = Ptr<RectTransform>(Rect(listObject));
-        list->content = Ptr<RectTransform>(Rect(content));
+        list->viewport = Ptr<RectTransform>(StripRect(listObject));
+        list->content = Ptr<RectTransform>(StripRect(content));
         auto* strip = root->AddComponent<UI_Scroll>();
-        strip->rectTransform = Ptr<RectTransform>(Rect(panel));
+        strip->rectTransform = Ptr<RectTransform>(StripRect(panel));
         strip->scrollCenter = Ptr<ScrollRectOnCenter>(list);
         strip->buttonPerfab = Ptr<GameObject>(buttonTemplate);
-        strip->levelParent = Ptr<RectTransform>(Rect(content));
+        strip->levelParent = Ptr<RectTransform>(StripRect(content));
         strip->canvas_scroll = Ptr<CanvasGroup>(group);
         strip->showFilmState = showFilmState;
         strip->y_top = 40;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "framework/core/screens/DarkModal.h"
 #include "framework/core/screens/GUIControl.h"
+#include "game/screens/LevelPopups.h"
 #include "game/world/status/DataSaveManagers.h"
 #include "game/world/status/StatusSaveManagers.h"
 #include "tests/game/progression/ProgressionFixture.h"
@@ -132,6 +133,51 @@ TEST_F(VellicorKeshManagerTest, TheGameStartBindsTheOpenersForTheRoom) {
     WorldServices::Windows()->ShowMiniGameWindow("A_B_C", nullptr, false, true);
     ASSERT_NE(Window(ScreenName::MiniGame), nullptr);
     EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|A_B_C|960,540|true");
+}
+
+// A room's pop-up nobody registered is its template under the UI layer, moved to the target's
+// screen point on each show and kept for the run.
+TEST_F(VellicorKeshManagerTest, Diary1908BOpensItsTemplateAtTheTargetPoint) {
+    WriteContent("Resources/UI/Diary1908BPop.json", R"({"root": {"name": "Diary1908BPop", "active": false, "rectTransform": {}}})");
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform()->SetPosition({300, 200, 4});
+    VellicorKeshManager::ShowDiary1908B(lamp->transform());
+    GameObject* pop = LevelPopups::Shown(LevelPopups::Diary1908BPop);
+    ASSERT_NE(pop, nullptr) << log.Joined();
+    EXPECT_TRUE(pop->activeInHierarchy());
+    EXPECT_EQ(pop->transform()->position(), (Vector3{300, 200, 0}));
+    EXPECT_EQ(pop->transform()->parent(), Root()->uiParent.get());
+
+    lamp->transform()->SetPosition({500, 100, 0});
+    VellicorKeshManager::ShowDiary1908B(lamp->transform());
+    EXPECT_EQ(LevelPopups::Shown(LevelPopups::Diary1908BPop), pop) << "one copy per run";
+    EXPECT_EQ(pop->transform()->position(), (Vector3{500, 100, 0}));
+
+    // A copy destroyed by someone else is made again on the next show.
+    DestroyImmediate(pop);
+    EXPECT_EQ(LevelPopups::Shown(LevelPopups::Diary1908BPop), nullptr);
+    VellicorKeshManager::ShowDiary1908B(lamp->transform());
+    ASSERT_NE(LevelPopups::Shown(LevelPopups::Diary1908BPop), nullptr);
+    EXPECT_EQ(LevelPopups::Shown(LevelPopups::Diary1908BPop)->transform()->position(), (Vector3{500, 100, 0}));
+}
+
+TEST_F(VellicorKeshManagerTest, AMissingPopUpTemplateLogs) {
+    VellicorKeshManager::ShowRadio1929G(nullptr, "news");
+    EXPECT_EQ(log.Count(LogType::Warning, "level pop-up Radio1929GPop: no template UI/Radio1929GPop"), 1);
+    EXPECT_EQ(LevelPopups::Shown(LevelPopups::Radio1929GPop), nullptr);
+}
+
+TEST_F(VellicorKeshManagerTest, ARegisteredPopUpIsShownInsteadOfTheTemplate) {
+    WriteContent("Resources/UI/Radio1929GPop.json", R"({"root": {"name": "Radio1929GPop", "rectTransform": {}}})");
+    std::vector<std::string> calls;
+    LevelPopups::Register(
+        LevelPopups::Radio1929GPop,
+        [&calls](float x, float y, const std::string& id) { calls.push_back(std::to_string(int(x)) + "," + std::to_string(int(y)) + " " + id); },
+        [&calls] { calls.push_back("destroy"); });
+    VellicorKeshManager::ShowRadio1929G(nullptr, "news");
+    EXPECT_EQ(LevelPopups::Shown(LevelPopups::Radio1929GPop), nullptr) << "the template is not used";
+    LevelPopups::DestroyAll();
+    EXPECT_EQ(calls, (std::vector<std::string>{"960,540 news", "destroy"}));
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ TEST_F(LanguageCfgTest, NumbersAndBadNamesInTheIdColumn) {
 
     EXPECT_EQ(table.DefaultLanguage(), LanguageId::English);
     EXPECT_EQ(table.GetFirstLanguage().file, "text_en");
-    EXPECT_EQ(table.EditorItems().front().displayName, "10(text_en)");
+    EXPECT_EQ(table.EditorItems().front()->displayName, "10(text_en)");
 }
 
 TEST_F(LanguageCfgTest, SelectionListNamesEveryLanguageButNone) {

@@ -258,7 +258,7 @@ TEST_F(ClickSpinePlayAreaTest, SwitchRemembersItsStateAcrossReloadsAndYears) {
         area->animClickName2 = "rest";
         area->animLoopName2 = "wave";
         area->isLighting = true;
-        area->SwitchLight = Delegate<void(bool)>(&light, &Light::Switch);
+        area->SwitchLight.Add(Delegate<void(bool)>(&light, &Light::Switch));
         return area;
     };
     auto* area = make();

@@ -15,35 +15,41 @@ protected:
     void Save() { Keshgame::SaveDataManager::Default().SaveDataNow(); }
 };
 
-// The queue and the texts mark themselves dirty, so their changes reach the file by autosave.
-TEST_F(DataSaveManagersTest, PropQueueKeepsArrivalOrderAndReachesTheFileByAutosave) {
+// The queue and the texts never mark themselves dirty: their changes reach the file with the next
+// save that another change asks for.
+TEST_F(DataSaveManagersTest, PropQueueKeepsArrivalOrderAndRidesOnTheNextSave) {
     auto& queue = PropToGetSaveManager::Instance();
     queue.Add("key");
     queue.Add("");
     queue.Add("rope");
     queue.Add("key");
     EXPECT_EQ(queue.Count(), 2);
-    EXPECT_TRUE(queue.IsDirty());
+    EXPECT_FALSE(queue.IsDirty());
+    StepSeconds(5);
+    EXPECT_EQ(WorkingEntry("PropToGet"), nullptr);  // no autosave for the queue alone
+
+    GlobalSaveData::Instance().Set("other", "1");
     StepSeconds(5);
     EXPECT_EQ(WorkingEntry("PropToGet"), nlohmann::json({{"_data", {"key", "rope"}}}));
 
     EXPECT_EQ(queue.DeQueue(), "key");
-    EXPECT_TRUE(queue.IsDirty());
-    EXPECT_EQ(queue.DeQueue(), "rope");
+    EXPECT_FALSE(queue.IsDirty());
     Save();
+    EXPECT_EQ(WorkingEntry("PropToGet"), nlohmann::json({{"_data", {"rope"}}}));
+    EXPECT_EQ(queue.DeQueue(), "rope");
     EXPECT_EQ(queue.DeQueue(), "");
-    EXPECT_FALSE(queue.IsDirty());  // nothing changed
+    EXPECT_FALSE(queue.IsDirty());
 }
 
-TEST_F(DataSaveManagersTest, TextsAreStoredAndMarkedDirtyOnlyWhenTheyChange) {
+TEST_F(DataSaveManagersTest, TextsAreStoredWithoutMarkingTheManagerDirty) {
     auto& texts = TmpTextManager::Instance();
     EXPECT_EQ(texts.LoadText("t1", "none"), "none");
     texts.SaveText("t1", "hello");
-    EXPECT_TRUE(texts.IsDirty());
+    EXPECT_FALSE(texts.IsDirty());
+    EXPECT_EQ(texts.LoadText("t1", "none"), "hello");
     Save();
     texts.SaveText("t1", "hello");
     EXPECT_FALSE(texts.IsDirty());
-    EXPECT_EQ(texts.LoadText("t1", "none"), "hello");
     EXPECT_EQ(WorkingEntry("TmpTextManager"), nlohmann::json({{"textDict", {{"t1", "hello"}}}}));
 }
 

@@ -171,5 +171,33 @@ TEST_F(SaveDataStarterTest, SlotSwitchReloadsTheManagersAndKeepsTheGlobalData) {
     EXPECT_EQ(GameStatusSaveManager::Instance().GetStatus("door"), 1);
 }
 
+// The debug print shows the text as the text renderer gets it; with no rich-text rules bound (a
+// world without its progression) the text as it is.
+TEST_F(SaveDataStarterTest, TextLogsTheRichTranslation) {
+    WriteContent("Resources/RichModel.json", R"({"type": "TMPParserModel", "fields": {"richList": [
+        {"startKey": "c", "tmpRichKey": "color", "contextDic": [{"key": "red", "value": "#FF0000"}]}]}})");
+    auto* starter = GameObject::Create("Starter")->AddComponent<SaveDataStarter>();
+    struct Case {
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a<c=red>b</c>", "a<color=#FF0000>b</color>"},
+        {"<c=blue>x", "<color=blue>x"},
+        {"plain", "plain"},
+    };
+    for (bool bound : {false, true}) {
+        if (bound) BindProgressionServices();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.text << (bound ? " bound" : " unbound"));
+            log.Clear();
+            starter->context = c.text;
+            starter->Text();
+            ASSERT_FALSE(log.Lines().empty());
+            EXPECT_EQ(log.Lines().back().text, bound ? c.logged : c.text);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kesh::test

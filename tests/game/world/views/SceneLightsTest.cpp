@@ -97,6 +97,34 @@ TEST_F(SceneLightsTest, TheTwoStateAreaOnItsObjectDrivesTheSwitch) {
     EXPECT_EQ(lamp->color, warm);
 }
 
+TEST_F(SceneLightsTest, TwoSwitchLightsOnOneAreaBothFollowIt) {
+    auto* area = SkeletonArea<ClickSpinePlayAreaSS>("Switch", 0);
+    area->animClickName = "wave";
+    area->animLoopName = "rest";
+    area->animClickName2 = "wave";
+    area->animLoopName2 = "raise";
+    area->isLighting = false;
+    const Color warm(1, 0.8f, 0.4f, 1), cold(0.3f, 0.5f, 1, 1);
+    Light2D* lamp = Light("Lamp", warm);
+    Light2D* beam = Light("Beam", cold);
+    area->gameObject()->AddComponent<SwitchLight>()->lights.emplace_back(lamp);
+    // The second one sits on an object of its own and names the area.
+    GameObject* other = GameObject::Create("BeamSwitch");
+    other->SetActive(false);
+    auto* second = other->AddComponent<SwitchLight>();
+    second->clickSpine = area;
+    second->lights.emplace_back(beam);
+    other->SetActive(true);
+    Activate(area->gameObject());
+    StepSeconds(0.2f);
+    EXPECT_EQ(lamp->color, kBlack);
+    EXPECT_EQ(beam->color, kBlack);
+    Click(0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(lamp->color, warm);
+    EXPECT_EQ(beam->color, cold);
+}
+
 TEST_F(SceneLightsTest, DelayedSwitchStopsWithItsObject) {
     GameObject* holder = GameObject::Create("Switch");
     auto* sw = holder->AddComponent<SwitchLight>();
