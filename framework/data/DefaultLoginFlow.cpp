@@ -27,23 +27,23 @@ std::shared_ptr<BaseSaveData> DefaultLoginFlow::CreateSaveData(const std::string
 }
 
 void DefaultLoginFlow::StartLoadSaveData(const std::string& userId) {
-    auto sequence = std::make_shared<LoadSaveDataSequence>();
+    auto sequence = std::make_shared<kesh::SequenceAction>();
     std::vector<std::shared_ptr<BaseSaveData>> stores;
 
     std::shared_ptr<BaseSaveData> working = CreateSaveData(ExchangeFileName(SaveFileName(), userId), true);
     SaveDataManager::SetDefault(working);
-    sequence->Append(std::make_shared<LoadSaveDataAction>(working));
+    sequence->AddAction(std::make_shared<LoadSaveDataAction>(working));
     stores.push_back(working);
 
     if (isEnableSlot) {
         std::shared_ptr<BaseSaveData> settings = CreateSaveData(ExchangeFileName(SettingsFileName, userId), false);
         SaveDataManager::SetGlobal(settings);
-        sequence->Append(std::make_shared<LoadSaveDataAction>(settings));
+        sequence->AddAction(std::make_shared<LoadSaveDataAction>(settings));
         stores.push_back(settings);
 
         std::shared_ptr<BaseSaveData> slotDescription = CreateSaveData(ExchangeFileName(SlotDescriptionFileName, userId), false);
         SaveSlotManager::Init(slotDescription);
-        sequence->Append(std::make_shared<LoadSaveDataAction>(slotDescription));
+        sequence->AddAction(std::make_shared<LoadSaveDataAction>(slotDescription));
         stores.push_back(slotDescription);
     }
 
@@ -52,6 +52,9 @@ void DefaultLoginFlow::StartLoadSaveData(const std::string& userId) {
         for (const auto& store : stores)
             if (!store->SetAsideNotice().empty()) setAsideReasons.push_back(store->SetAsideNotice());
     };
+    // Held by the flow until the next login replaces it, so a store that reports later still
+    // finds its step.
+    _loadSequence = sequence;
     sequence->Start(
         [collect, this] {
             collect();

@@ -1,13 +1,18 @@
 #pragma once
 // DefaultLoginFlow: opens the file stores of the configured default user and loads them one after
 // another: the working save "savedata", then, with slots on, the player settings "settings" and
-// the slot description file "slotDescription". The first failure ends the login.
+// the slot description file "slotDescription", one node action per store in a sequence. The first
+// failure ends the login.
 
 #include <memory>
 #include <string>
 
 #include "framework/data/BaseLoginFlow.h"
 #include "framework/data/BaseSaveData.h"
+
+namespace kesh {
+class NodeAction;
+}
 
 namespace Keshgame {
 
@@ -31,6 +36,10 @@ public:
 protected:
     void OnLoginHandle() override;
     virtual void OnLoadDataSuccessHandle() { LoginSuccessHandle(); }
+
+private:
+    // The running (or last) load: one LoadSaveDataAction per store in a sequence.
+    std::shared_ptr<kesh::NodeAction> _loadSequence;
 };
 
 }  // namespace Keshgame

@@ -2,38 +2,21 @@
 
 namespace Keshgame {
 
-void LoadSaveDataAction::Start(FinishHandle finish, FailHandle fail) {
+void LoadSaveDataAction::OnStartImplement() {
     if (!_saveData) {
-        if (fail) fail("no save data to load");
+        FailCallBack("no save data to load");
         return;
     }
-    // Held for the call: a handler may install other stores and drop this one.
+    // Held for the call: the report disposes this action, and its owner may drop it.
     std::shared_ptr<BaseSaveData> store = _saveData;
+    auto life = LifeToken();
     store->LoadData(
-        [finish](const std::string&) {
-            if (finish) finish();
+        [this, life](const std::string&) {
+            if (!life.expired() && IsBusy()) FinishCallBack();
         },
-        [fail](const std::string&, const std::string& reason) {
-            if (fail) fail(reason);
+        [this, life](const std::string&, const std::string& reason) {
+            if (!life.expired() && IsBusy()) FailCallBack(reason);
         });
-}
-
-void LoadSaveDataSequence::Start(LoadSaveDataAction::FinishHandle finish, LoadSaveDataAction::FailHandle fail) {
-    onFinish = std::move(finish);
-    onFail = std::move(fail);
-    RunFrom(0);
-}
-
-void LoadSaveDataSequence::RunFrom(size_t index) {
-    std::shared_ptr<LoadSaveDataSequence> self = shared_from_this();
-    if (index >= actions.size()) {
-        if (auto finish = onFinish) finish();
-        return;
-    }
-    actions[index]->Start([self, index] { self->RunFrom(index + 1); },
-                          [self](const std::string& reason) {
-                              if (auto fail = self->onFail) fail(reason);
-                          });
 }
 
 }  // namespace Keshgame

@@ -113,20 +113,36 @@ struct CustomDictionaryConverter {
         for (const auto& [k, v] : *dict) a.push_back({{"Key", k}, {"Value", v}});
         return a;
     }
-    // None for a JSON null; a repeated key is an error of the reader (false).
+    // None for a JSON null. Anything else but a list of {"Key", "Value"} objects of the right types,
+    // or a repeated key, is logged and read as false with none. The map keeps keys sorted, not in
+    // the order written.
     template <class K, class V>
     static bool ReadJson(const nlohmann::json& j, std::optional<std::map<K, V>>& out) {
         out.reset();
         if (j.is_null()) return true;
-        if (!j.is_array()) return false;
+        if (!j.is_array()) {
+            LogJsonError("dictionary: a list of Key/Value pairs expected");
+            return false;
+        }
         std::map<K, V> dict;
-        for (const auto& pair : j) {
-            K key = pair.at("Key").template get<K>();
-            if (dict.count(key)) {
-                LogJsonError("repeated dictionary key");
+        for (size_t i = 0; i < j.size(); ++i) {
+            const nlohmann::json& pair = j[i];
+            const std::string where = "dictionary entry " + std::to_string(i) + ": ";
+            if (!pair.is_object() || !pair.contains("Key") || !pair.contains("Value")) {
+                LogJsonError(where + "an object with Key and Value expected");
                 return false;
             }
-            dict.emplace(std::move(key), pair.at("Value").template get<V>());
+            try {
+                K key = pair["Key"].template get<K>();
+                if (dict.count(key)) {
+                    LogJsonError(where + "repeated dictionary key");
+                    return false;
+                }
+                dict.emplace(std::move(key), pair["Value"].template get<V>());
+            } catch (const nlohmann::json::exception& e) {
+                LogJsonError(where + e.what());
+                return false;
+            }
         }
         out = std::move(dict);
         return true;

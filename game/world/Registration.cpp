@@ -269,6 +269,7 @@ void RegisterGameWorldTypes() {
     // The library's per-run state, made at every engine start in this order.
     RunState::Register<WorldServices::RunData>();
     RunState::Register<SaveDataStarter::RunData>();
+    RunState::Register<SaveDataStarter::StatusServicesRun>();
     RunState::Register<BaseArea::RunData>();
     RunState::Register<ClickObjectAreas::RunData>();
     RunState::Register<ClickSpinePlayMSingleArea::RunData>();

@@ -111,7 +111,7 @@ void ExpectPlayed(const kesh::test::CommandResult& r, const kesh::test::TempDir&
 
     for (const char* screen :
          {"health-notice", "logo", "menu", "settings", "title-card", "1908B-hint", "1908B-guide-done", "1908B-combined", "1908B-lamp-lit",
-          "1908B-achievement", "1908B", "1909B", "1910B", "1908G", "ending", "credits", "menu-again", "continue"}) {
+          "1908B-achievement", "1908B", "1909B", "1910B", "1908G", "ending", "credits", "credits-skip", "menu-again", "continue"}) {
         fs::path shot = shots.path() / ("sample-" + std::string(screen) + ".png");
         EXPECT_TRUE(fs::exists(shot)) << shot;
         EXPECT_TRUE(ManyColours(shot)) << shot;

@@ -264,12 +264,14 @@ void KeshManager::OnDestroyed() {
 
 void KeshManager::UpdateDarkModal() {
     const ScreenProperty* screens = GUIControl::Property();
-    if (screens && screens->windowLayerParent.get() != windowLayer.get()) {
+    if (screens && screens->windowLayerParent && screens->windowLayerParent.get() != windowLayer.get()) {
         // A scene's own screen host has taken the windows over, with its own dark modal.
         if (darkModal) darkModal->Close();
         return;
     }
     KeshWindow* found = GUIControl::NewestModalWindow();
+    // Never under a window outside the root's own layer (one of a host that is going).
+    if (found && windowLayer && !found->transform()->IsChildOf(windowLayer.get())) found = nullptr;
     if (DarkModal* dark = darkModal.get()) dark->Follow(found);
     if (found && found->sceneBlurEffect.useBlurEffect)
         On_ShowSceneBlurHandle().Invoke(found->sceneBlurEffect);

@@ -87,9 +87,38 @@ void BaseKeshFingerInput::PerFinger_OnMoveEnd(KeshFingerMotion* motion) {
 
 // ---- mouse ----------------------------------------------------------------------------------------
 
-Vector2 KeshMouseInput::GetFingerPosition(const KeshFinger&) { return Input::mousePosition(); }
+namespace {
+
+FingerPhase PhaseOfTouch(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return FingerPhase::Began;
+        case TouchPhase::Moved:
+            return FingerPhase::Moved;
+        case TouchPhase::Stationary:
+            return FingerPhase::Stationary;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            return FingerPhase::Ended;
+    }
+    return FingerPhase::None;
+}
+
+}  // namespace
+
+const Touch* KeshMouseInput::FirstTouch(const KeshFinger& finger) {
+    if (finger.Index() != 0 || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)) return nullptr;
+    const std::vector<Touch>& touches = Input::touches();
+    return touches.empty() ? nullptr : &touches.front();
+}
+
+Vector2 KeshMouseInput::GetFingerPosition(const KeshFinger& finger) {
+    if (const Touch* touch = FirstTouch(finger)) return touch->position;
+    return Input::mousePosition();
+}
 
 FingerPhase KeshMouseInput::GetFingerPhase(const KeshFinger& finger) {
+    if (const Touch* touch = FirstTouch(finger)) return PhaseOfTouch(touch->phase);
     int button = finger.Index();
     if (Input::GetMouseButton(button)) {
         if (Input::GetMouseButtonDown(button)) return FingerPhase::Began;
@@ -126,18 +155,7 @@ Vector2 KeshTouchInput::GetFingerPosition(const KeshFinger& finger) { return Tou
 FingerPhase KeshTouchInput::GetFingerPhase(const KeshFinger& finger) {
     const Touch& touch = TouchOf(finger);
     if (&touch == &nullTouch) return FingerPhase::None;
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            return FingerPhase::Began;
-        case TouchPhase::Moved:
-            return FingerPhase::Moved;
-        case TouchPhase::Stationary:
-            return FingerPhase::Stationary;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled:
-            return FingerPhase::Ended;
-    }
-    return FingerPhase::None;
+    return PhaseOfTouch(touch.phase);
 }
 
 }  // namespace kesh

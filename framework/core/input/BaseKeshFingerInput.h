@@ -1,7 +1,7 @@
 #pragma once
 // BaseKeshFingerInput: a finger source that owns the finger slots and their motion detectors and
 // turns the platform's pointer state into raw finger phases. KeshMouseInput reads the three mouse
-// buttons, KeshTouchInput the first five touch finger ids.
+// buttons (and the first touch as the left one), KeshTouchInput the first five touch finger ids.
 
 #include <array>
 #include <memory>
@@ -48,12 +48,17 @@ private:
     std::vector<std::unique_ptr<KeshFingerMotion>> motions;
 };
 
-// Finger i is mouse button i (0 left, 1 right, 2 middle).
+// Finger i is mouse button i (0 left, 1 right, 2 middle). On a desktop with a touch screen the
+// first touch is finger 0 while the left button is neither held nor released this frame.
 class KeshMouseInput : public BaseKeshFingerInput {
 public:
     int MaxFingers() const override { return 3; }
     Vector2 GetFingerPosition(const KeshFinger& finger) override;
     FingerPhase GetFingerPhase(const KeshFinger& finger) override;
+
+private:
+    // The touch finger 0 follows this frame, or null.
+    static const Touch* FirstTouch(const KeshFinger& finger);
 };
 
 // Finger i is the touch with finger id i; higher ids are ignored.

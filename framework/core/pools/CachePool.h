@@ -56,6 +56,7 @@ public:
         T* item = GetFree();
         if (!item) {
             item = CreateItem();
+            if (!item) return nullptr;
             Track(item);
         }
         if (autoTurnOn) item->TurnOn();
@@ -66,6 +67,7 @@ public:
         T* item = nullptr;
         if (index >= cacheItems.size()) {
             item = CreateItem();
+            if (!item) return nullptr;
             Track(item);
         } else {
             item = cacheItems[index];
@@ -162,8 +164,13 @@ private:
     CachePool(const GameObject* templateObject, Transform* parent) : _template(const_cast<GameObject*>(templateObject)), _parent(parent) {}
 
     // The instance's component of type T; a plain T (a PoolEntity) wraps the instance instead.
+    // Nothing when the template is gone.
     T* CreateItem() {
         GameObject* instance = KeshTool::Instance(_template.get(), _parent.get());
+        if (!instance) {
+            Debug::LogError("CachePool: 模板已销毁，无法创建新的项");
+            return nullptr;
+        }
         T* item = nullptr;
         if constexpr (std::is_same_v<T, IPoolObject>) {
             for (const auto& c : instance->Components())
@@ -236,6 +243,7 @@ public:
     template <class T>
     PoolItem<T> GetOne(const GameObject* templateObject, Transform* parent) {
         IPoolObject* item = GetCachePool(templateObject, parent).TakeOne(false);
+        if (!item) return nullptr;
         Pool::SetParent(item, parent);
         item->TurnOn();
         return HandOut<T>(item);

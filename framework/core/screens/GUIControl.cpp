@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/RunState.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/KeshModule.h"
@@ -60,6 +61,8 @@ struct ScreenState {
     NamedList<ScreenCacheReferenceCfg> cacheReferenceViewCfgs;
     NamedList<ScreenCacheReferenceCfg> cacheReferenceWindowCfgs;
     std::optional<ScreenProperty> screenProperty;
+    // Set when the run ends: the screens then go without any event.
+    bool runEnding = false;
 };
 
 ScreenState& S() { return RunState::Get<ScreenState>(); }
@@ -90,13 +93,17 @@ T* LiveCached(NamedList<Ptr<T>>& cache, std::string_view name) {
     Ptr<T>* entry = cache.Find(name);
     if (!entry) return nullptr;
     if (T* live = entry->get()) return live;
-    cache.Erase(name);
-    // A window that died without a close cannot stay shown.
+    // A window that died without a close cannot stay shown; the name leaves the list first.
     if constexpr (std::is_same_v<T, KeshWindow>) {
         ScreenState& s = S();
-        std::erase(s.showWindowList, std::string(name));
-        s.currentWindowName = s.showWindowList.empty() ? std::string() : s.showWindowList.back();
+        if (std::erase(s.showWindowList, std::string(name)) > 0) {
+            cache.Erase(name);
+            s.currentWindowName = s.showWindowList.empty() ? std::string() : s.showWindowList.back();
+            if (!s.runEnding) s.onWindowChange.Invoke();
+            return nullptr;
+        }
     }
+    cache.Erase(name);
     return nullptr;
 }
 
@@ -154,7 +161,13 @@ bool BackCurrentView() {
 }  // namespace
 
 // Part of the library's registration.
-void RegisterGUIControlRun() { RunState::Register<ScreenState>(); }
+void RegisterGUIControlRun() {
+    RunState::Register<ScreenState>();
+    // While every object still exists: the end of a run closes nothing and tells no listener.
+    Engine::RegisterModule({"screens", 95, nullptr, [] { S().runEnding = true; }, nullptr});
+}
+
+bool GUIControl::Internal_IsRunEnding() { return S().runEnding; }
 
 GUIEventDispatcher& GUIControl::viewEvent() { return S().viewEvent; }
 GUIEventDispatcher& GUIControl::windowEvent() { return S().windowEvent; }
@@ -185,6 +198,43 @@ void GUIControl::Internal_Init(const ScreenProperty& property, const ScreenRefer
 }
 
 const ScreenProperty* GUIControl::Property() { return S().screenProperty ? &*S().screenProperty : nullptr; }
+
+void GUIControl::Internal_RestoreProperty(const std::optional<ScreenProperty>& previous, const Transform* leavingViewLayer,
+                                          const Transform* leavingWindowLayer) {
+    ScreenState& s = S();
+    auto leaving = [&](const KeshScreen* screen) {
+        if (!screen || screen->IsDestroyPending()) return true;
+        const Transform* node = screen->transform();
+        return (leavingViewLayer && node->IsChildOf(leavingViewLayer)) || (leavingWindowLayer && node->IsChildOf(leavingWindowLayer));
+    };
+    std::vector<std::string> windows, views;
+    for (const auto& [name, window] : s.cacheWindows.All())
+        if (leaving(window.get())) windows.push_back(name);
+    for (const auto& [name, view] : s.cacheViews.All())
+        if (leaving(view.get())) views.push_back(name);
+    for (const std::string& name : windows) {
+        std::erase(s.showWindowList, name);
+        s.cacheWindows.Erase(name);
+    }
+    for (const std::string& name : views) {
+        if (name == s.currentViewName) s.currentViewName.clear();
+        s.cacheViews.Erase(name);
+    }
+    // Only while the leaving host's layers are the ones in force.
+    if (s.screenProperty && s.screenProperty->windowLayerParent.get() == leavingWindowLayer &&
+        s.screenProperty->viewLayerParent.get() == leavingViewLayer) {
+        if (previous) {
+            s.screenProperty->viewLayerParent = previous->viewLayerParent;
+            s.screenProperty->windowLayerParent = previous->windowLayerParent;
+            s.screenProperty->viewFolder = previous->viewFolder;
+            s.screenProperty->windowFolder = previous->windowFolder;
+        } else {
+            s.screenProperty->viewLayerParent.reset();
+            s.screenProperty->windowLayerParent.reset();
+        }
+    }
+    UpdateCurrentWindow();
+}
 
 void GUIControl::RegisterView(const ScreenCacheCfg& cfg) {
     CheckRegistration(cfg.screenName, S().cacheViewCfgs.Find(cfg.screenName) != nullptr);
@@ -265,10 +315,12 @@ void GUIControl::CleanViewCache() {
 
 KeshWindow* GUIControl::NewestModalWindow() {
     // A copy: a lookup may drop a window that is gone.
-    std::vector<std::string> shown = CurrentWindowList();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        KeshWindow* window = GetWindow(*it);
-        if (window && window->modal) return window;
+    // Only the cache: a listed name whose window is gone must not build a new one here.
+    ScreenState& s = S();
+    for (auto it = s.showWindowList.rbegin(); it != s.showWindowList.rend(); ++it) {
+        Ptr<KeshWindow>* entry = s.cacheWindows.Find(*it);
+        KeshWindow* window = entry ? entry->get() : nullptr;
+        if (window && window->modal && !window->IsDestroyPending()) return window;
     }
     return nullptr;
 }
@@ -341,10 +393,15 @@ bool GUIControl::IsWindowShow(std::string_view name) {
 
 void GUIControl::CleanWindow(std::string_view name) {
     ScreenState& s = S();
-    Ptr<KeshWindow>* entry = s.cacheWindows.Find(name);
+    std::string key(name);  // the caller's text may change in the hooks
+    Ptr<KeshWindow>* entry = s.cacheWindows.Find(key);
     if (!entry) return;
-    if (KeshWindow* window = entry->get()) KeshTool::DestroyObject(window->gameObject());
-    s.cacheWindows.Erase(name);
+    Ptr<KeshWindow> window = *entry;
+    // Hooks of the close may clean the window themselves (donotCache).
+    if (window && window->IsOpened() && !window->IsDestroyPending()) window->DeActiveScreen();
+    if (window) KeshTool::DestroyObject(window->gameObject());
+    entry = s.cacheWindows.Find(key);
+    if (entry && (!*entry || entry->get() == window.get())) s.cacheWindows.Erase(key);
 }
 
 void GUIControl::CleanWindowCache() {
@@ -421,7 +478,7 @@ void GUIControl::CleanUICache() {
 void GUIControl::UpdateCurrentWindow() {
     ScreenState& s = S();
     s.currentWindowName = s.showWindowList.empty() ? std::string() : s.showWindowList.back();
-    s.onWindowChange.Invoke();
+    if (!s.runEnding) s.onWindowChange.Invoke();
 }
 
 void GUIControl::OnScreenShowing(KeshScreen* screen) {
@@ -456,7 +513,8 @@ void GUIControl::OnScreenClosed(KeshScreen* screen) {
     std::string name = screen->screenName;
     bool window = dynamic_cast<KeshWindow*>(screen) != nullptr;
     (window ? S().windowEvent : S().viewEvent).Internal_DispatchClosedEvent(name);
-    if (!alive || !screen->donotCache) return;
+    // A screen already being destroyed has nothing left to clean.
+    if (!alive || !screen->donotCache || screen->IsDestroyPending()) return;
     if (window)
         CleanWindow(name);
     else
@@ -471,8 +529,7 @@ void GUIControl::Internal_ForgetScreen(KeshScreen* screen) {
         Ptr<KeshWindow>* entry = s.cacheWindows.Find(name);
         if (entry && (entry->get() == window || !*entry)) s.cacheWindows.Erase(name);
         if (s.cacheWindows.Find(name)) return;  // a new window of that name took its place
-        std::erase(s.showWindowList, name);
-        s.currentWindowName = s.showWindowList.empty() ? std::string() : s.showWindowList.back();
+        if (std::erase(s.showWindowList, name) > 0) UpdateCurrentWindow();
         return;
     }
     auto* view = dynamic_cast<KeshView*>(screen);

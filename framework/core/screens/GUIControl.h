@@ -93,6 +93,12 @@ public:
     static void Internal_Init(const ScreenProperty& property, const ScreenReferenceProperty& reference);
     // The layers and folders of the last set-up; null before the first.
     static const ScreenProperty* Property();
+    // A scene's host leaves: the screens under its layers (or already going) are forgotten, the
+    // layers and folders in force before it come back (the registrations stay; none before it
+    // leaves the screens without layers) and the window change fires once. Another host that set
+    // up after it keeps its own layers.
+    static void Internal_RestoreProperty(const std::optional<ScreenProperty>& previous, const Transform* leavingViewLayer,
+                                         const Transform* leavingWindowLayer);
     static void RegisterView(const ScreenCacheCfg& cfg);
     static void RegisterWindow(const ScreenCacheCfg& cfg);
     static std::string GetScreenNameByResourceName(std::string_view resourceName);
@@ -150,12 +156,13 @@ public:
     static ScreenName CurrentWindowScreenName() { return GUIControlQuickCode::ToScreenName(CurrentWindowName()); }
     static KeshWindow* CurrentWindow();
     static const std::vector<std::string>& CurrentWindowList();
-    // The newest shown window that is modal, or null.
+    // The newest shown window that is modal and not being destroyed, or null; builds nothing.
     static KeshWindow* NewestModalWindow();
     static bool IsWindowShow(std::string_view name);
     static bool IsWindowShow(ScreenName name) { return IsWindowShow(Name(name)); }
     static bool IsCurrentWindow(std::string_view name) { return name == CurrentWindowName(); }
     static bool IsCurrentWindow(ScreenName name) { return IsCurrentWindow(Name(name)); }
+    // A shown window is closed first, without motion, as any close.
     static void CleanWindow(std::string_view name);
     static void CleanWindowCache();
 
@@ -189,6 +196,8 @@ public:
     // A screen whose object is being destroyed: its cache entry goes, and it leaves the shown
     // list (or stops being the current view) unless a live screen of its name took its place.
     static void Internal_ForgetScreen(KeshScreen* screen);
+    // The run is ending: screens are destroyed without close events or window changes.
+    static bool Internal_IsRunEnding();
 
 private:
     static std::string Name(ScreenName name) { return GUIControlQuickCode::ToStringName(name); }

@@ -134,8 +134,19 @@ void KeshScreen::CompleteClose() {
     if (self) On_ClosedHandle().Invoke(this);
 }
 
+// A screen destroyed while open or closing counts as closed for its listeners: the static events
+// of a close fire (closing only when it was open), without its own hooks or motions.
 void KeshScreen::OnDestroyed() {
     BaseObject::OnDestroyed();
+    if (!isClosed && !GUIControl::Internal_IsRunEnding()) {
+        const bool wasOpen = isOpened;
+        isOpened = false;
+        isShowed = false;
+        isClosed = true;
+        closingHooks = false;
+        if (wasOpen) On_ClosingHandle().Invoke(this);
+        On_ClosedHandle().Invoke(this);
+    }
     GUIControl::Internal_ForgetScreen(this);
 }
 

@@ -78,7 +78,8 @@ public:
     virtual IMotion* ShowMotion();
     virtual IMotion* CloseMotion();
 
-    // Subclasses that override it call this one: the screen manager forgets a destroyed screen.
+    // Subclasses that override it call this one: a screen not closed yet reports a close, then
+    // the screen manager forgets it.
     void OnDestroyed() override;
 
 private:

@@ -29,6 +29,7 @@ void ScreenHost::OnReadyAwake() {
         if (!ui->viewFolder.empty()) property.viewFolder = ui->viewFolder;
         if (!ui->windowFolder.empty()) property.windowFolder = ui->windowFolder;
     }
+    if (const ScreenProperty* before = GUIControl::Property()) _previousProperty = *before;
     GUIControl::Internal_Init(property, ScreenReferenceProperty{sceneReferenceCfgs, windowReferenceCfgs});
     GUIControl::On_WindowChangeHandle().Add(Delegate<void()>(this, &ScreenHost::UpdateDarkModal));
     UpdateDarkModal();
@@ -37,6 +38,7 @@ void ScreenHost::OnReadyAwake() {
 void ScreenHost::OnDestroyed() {
     BaseObject::OnDestroyed();
     GUIControl::On_WindowChangeHandle().Remove(Delegate<void()>(this, &ScreenHost::UpdateDarkModal));
+    GUIControl::Internal_RestoreProperty(_previousProperty, sceneLayer.get(), windowLayer.get());
 }
 
 void ScreenHost::UpdateDarkModal() {

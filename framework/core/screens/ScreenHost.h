@@ -2,8 +2,10 @@
 // ScreenHost: the screen side of the root object for a scene. When created it sets up the screen
 // manager with its view and window layers, the folders and lists of KeshUISetting and the screens
 // placed in the scene, makes the dark modal from its template under the window layer, and from
-// then on places the dark modal under the newest modal window on every window change.
+// then on places the dark modal under the newest modal window on every window change. When it
+// goes, the layers in force before it come back.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -36,6 +38,8 @@ public:
 
 private:
     Ptr<DarkModal> _darkModal;
+    // The screens' layers before this host took them; given back when it goes.
+    std::optional<ScreenProperty> _previousProperty;
 
 public:
     // One run's state, made fresh at every engine start.

@@ -8,11 +8,8 @@ namespace kesh {
 
 void GotoLevelTrigger::TurnOnHandle() {
     TriggerObject::TurnOnHandle();
-    // Without a level the fade would leave the screen dark for good.
-    if (level.empty()) {
-        Debug::LogError("GotoLevelTrigger: 关卡名为空 " + ObjectText(this));
-        return;
-    }
+    // Without a level the fade still runs, and nothing lifts it: worth a line in the log.
+    if (level.empty()) Debug::LogError("GotoLevelTrigger: 关卡名为空 " + ObjectText(this));
     if (!useEffect) {
         OnChangeHandle();
         return;

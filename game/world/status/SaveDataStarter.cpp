@@ -1,6 +1,7 @@
 #include "game/world/status/SaveDataStarter.h"
 
 #include "engine/core/Debug.h"
+#include "framework/core/display/TypewriterSpineUtility.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/data/LoginFlow.h"
 #include "framework/data/SaveDataManager.h"
@@ -12,6 +13,10 @@
 #include "game/world/WorldServices.h"
 
 namespace kesh {
+
+SaveDataStarter::StatusServicesRun::StatusServicesRun() {
+    TypewriterSpineUtility::IsStatusDone() = [](const std::string& id) { return GameStatusSaveManager::Instance().IsStatusDone(id); };
+}
 
 void SaveDataStarter::SaveDataListener::OnInitHandle() {
     SubSaveData::OnInitHandle();

@@ -44,6 +44,10 @@ public:
         bool holdsFlow = false;
     };
     static RunData& Run() { return RunState::Get<RunData>(); }
+    // Made at every engine start after the framework's state: installs the game's status checks.
+    struct StatusServicesRun {
+        StatusServicesRun();
+    };
 };
 
 class SaveDataGetter {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/nodeactions/NodeAction.h"
 #include "framework/data/DefaultLoginFlow.h"
+#include "framework/data/LoadSaveDataAction.h"
 #include "framework/data/ICloudManager.h"
 #include "framework/data/PS4LoginFlow.h"
 #include "framework/data/SaveDataForFile.h"
@@ -34,6 +36,26 @@ class ProgressManager : public SubSaveData<ProgressManager> {
 protected:
     void OnSaveBeforeHandle(const std::string&) override {
         if (owner) owner->SetString("progress", "7");
+    }
+};
+
+// A store whose load fails with `failure` (when set) or reports later (`holdReport`), counting loads.
+class ScriptedStore : public SaveDataForPlayerPres {
+public:
+    explicit ScriptedStore(std::string failureReason = "", bool hold = false)
+        : SaveDataForPlayerPres("", nullptr), failure(std::move(failureReason)), holdReport(hold) {}
+    void Report() { LoadDataSuccess("", ""); }
+    int loads = 0;
+    std::string failure;
+    bool holdReport = false;
+
+protected:
+    void OnLoadDataHandle(const std::string& slotName) override {
+        ++loads;
+        if (!failure.empty())
+            LoadDataFail(failure, slotName);
+        else if (!holdReport)
+            SaveDataForPlayerPres::OnLoadDataHandle(slotName);
     }
 };
 
@@ -223,6 +245,62 @@ TEST_F(LoginFlowTest, SecondLoginReplacesTheStoresWithoutSavingTheOldOnes) {
     EXPECT_NE(&SaveDataManager::Default(), oldDefault);
     EXPECT_FALSE(SaveDataManager::HasData("pending"));
     EXPECT_EQ(ReadSave("savedata.sav"), "{}");
+}
+
+TEST_F(LoginFlowTest, ALoadStepIsAKitActionThatReportsOnceAndDropsItsStore) {
+    struct Case {
+        const char* name;
+        bool hold;
+        std::string failure;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"loads at once", false, "", {"ok"}},
+        {"reports later", true, "", {"ok"}},
+        {"fails", false, "存档读取失败:gone", {"fail 存档读取失败:gone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = std::make_shared<ScriptedStore>(c.failure, c.hold);
+        auto action = std::make_shared<LoadSaveDataAction>(store);
+        std::shared_ptr<kesh::NodeAction> asKit = action;
+        std::vector<std::string> reports;
+        auto ok = [&] { reports.push_back("ok"); };
+        auto fail = [&](const std::string& r) { reports.push_back("fail " + r); };
+        asKit->Start(ok, fail);
+        asKit->Start(ok, fail);  // busy or done: ignored
+        if (c.hold) {
+            EXPECT_TRUE(reports.empty());
+            EXPECT_TRUE(action->IsBusy());
+            store->Report();
+            store->Report();
+        }
+        EXPECT_EQ(store->loads, 1);
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_TRUE(action->IsDisposed());
+        EXPECT_EQ(action->SaveData(), nullptr);
+        EXPECT_EQ(store.use_count(), 1) << "the action let go of the store";
+    }
+}
+
+TEST_F(LoginFlowTest, TheLoginsStepsAreKitActionsInASequence) {
+    auto sequence = std::make_shared<kesh::SequenceAction>();
+    auto loaded = std::make_shared<ScriptedStore>();
+    auto broken = std::make_shared<ScriptedStore>("存档读取失败:no disk");
+    auto never = std::make_shared<ScriptedStore>();
+    sequence->AddAction(std::make_shared<kesh::LogAction>("loading the stores", kesh::LogAction::ErrorType::Log));
+    sequence->AddAction(std::make_shared<LoadSaveDataAction>(loaded));
+    sequence->AddAction(std::make_shared<LoadSaveDataAction>(broken));
+    sequence->AddAction(std::make_shared<LoadSaveDataAction>(never));
+    std::vector<std::string> reports;
+    sequence->Start([&] { reports.push_back("ok"); }, [&](const std::string& r) { reports.push_back("fail " + r); });
+    EXPECT_EQ(reports, std::vector<std::string>{"fail 存档读取失败:no disk"});
+    EXPECT_TRUE(log.Contains("loading the stores"));
+    EXPECT_EQ(loaded->loads, 1);
+    EXPECT_EQ(broken->loads, 1);
+    EXPECT_EQ(never->loads, 0) << "the first failure ends the sequence";
+    EXPECT_TRUE(sequence->IsDisposed());
+    EXPECT_EQ(never.use_count(), 1) << "the queued step went with the sequence";
 }
 
 TEST_F(LoginFlowTest, ConsoleFlowsSucceedWithoutOpeningStores) {

@@ -526,4 +526,23 @@ TEST(CustomDictionaryConverter, PairsRoundTripAndNull) {
     EXPECT_FALSE(CustomDictionaryConverter::ReadJson(nlohmann::json::parse(R"([{"Key":"x","Value":1},{"Key":"x","Value":2}])"), back));
 }
 
+TEST(CustomDictionaryConverter, MalformedPairsAreLoggedAndReadAsNothing) {
+    const char* const cases[] = {
+        R"([1])",
+        R"([{"Key":"x"}])",
+        R"([{"Value":1}])",
+        R"([{"Key":1,"Value":1}])",
+        R"([{"Key":"x","Value":"one"}])",
+        R"({"a":1})",
+        R"([{"Key":"x","Value":1},{"Key":"x","Value":2}])",
+    };
+    for (const char* text : cases) {
+        kesh::LogCapture log;
+        std::optional<std::map<std::string, int>> out = std::map<std::string, int>{{"old", 0}};
+        EXPECT_FALSE(CustomDictionaryConverter::ReadJson(nlohmann::json::parse(text), out)) << text;
+        EXPECT_FALSE(out.has_value()) << text;
+        EXPECT_EQ(log.Count(kesh::LogType::Error, "dictionary"), 1) << text << log.Joined();
+    }
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/input/GameInputGate.h"
+#include "framework/core/input/KeshInputManager.h"
 #include "framework/core/screens/GUIControl.h"
 #include "framework/core/settings/KeshSetting.h"
 #include "framework/data/SaveDataManager.h"
@@ -66,6 +68,24 @@ protected:
         rootObject->SetActive(true);
         Step();
         return root;
+    }
+
+    // A press and its release at the point through the input system, by mouse or by touch, one
+    // frame each; the finger layer (started as the root does when the settings ask) hears them.
+    enum class Pointer { Mouse, Touch };
+    void PressAndRelease(Pointer pointer, Vector2 at) {
+        KeshInputManager::Init();
+        if (pointer == Pointer::Mouse) {
+            Input::InjectMouseMove(at);
+            Input::InjectMouseButton(0, true);
+            Step();
+            Input::InjectMouseButton(0, false);
+        } else {
+            Input::InjectTouch(0, TouchPhase::Began, at);
+            Step();
+            Input::InjectTouch(0, TouchPhase::Ended, at);
+        }
+        Step();
     }
 
     RectTransform* canvas = nullptr;

@@ -214,5 +214,15 @@ TEST_F(CurtainCallTest, ATapShowsSkipForThreeSecondsUnextendedAndSkipGoesBackOnc
     EXPECT_TRUE(InMenu());
 }
 
+TEST_F(CurtainCallTest, ATapThroughRealInputShowsSkip) {
+    for (Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+        SCOPED_TRACE(pointer == Pointer::Mouse ? "mouse" : "touch");
+        StepSeconds(3.5f);
+        ASSERT_FALSE(view->skipObj->activeSelf());
+        PressAndRelease(pointer, {960, 200});
+        EXPECT_TRUE(view->skipObj->activeSelf());
+    }
+}
+
 }  // namespace
 }  // namespace kesh::test

@@ -59,6 +59,20 @@ TEST_F(StoryViewsTest, ATapShowsTheSkipButtonForThreeSecondsAndOnlyAShownButtonS
     Tap();
 }
 
+TEST_F(StoryViewsTest, ATapThroughRealInputShowsTheSkipButton) {
+    GUIControl::ChangeView(ScreenName::Story);
+    Step(2);
+    auto* story = dynamic_cast<UI_StoryView*>(GUIControl::GetView(ScreenName::Story));
+    ASSERT_NE(story, nullptr);
+    for (Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+        SCOPED_TRACE(pointer == Pointer::Mouse ? "mouse" : "touch");
+        StepSeconds(3.5f);
+        ASSERT_FALSE(story->skipObj->activeSelf());
+        PressAndRelease(pointer, {100, 100});
+        EXPECT_TRUE(story->skipObj->activeSelf());
+    }
+}
+
 TEST_F(StoryViewsTest, TheEndingBackgroundClosesWithoutCreditsAndItsButtonStartsThem) {
     GUIControl::OpenWindow(ScreenName::Ending);
     Step(30);

@@ -130,6 +130,20 @@ TEST_F(HintFormTest, AFirstFormBubbleGoesAtTheNextTapOnceItHasShown) {
     EXPECT_TRUE(bar->WaitForUse);
 }
 
+TEST_F(HintFormTest, APressThroughRealInputReachesTheHintBar) {
+    for (Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+        SCOPED_TRACE(pointer == Pointer::Mouse ? "mouse" : "touch");
+        HintBar01* bar = UI_HintForm01::Show(pointer == Pointer::Mouse ? "hint_mouse" : "hint_touch", 600, 600, SideType::LeftUp);
+        ASSERT_NE(bar, nullptr);
+        StepSeconds(0.6f);
+        ASSERT_FALSE(bar->closing);
+        PressAndRelease(pointer, {10, 10});
+        EXPECT_TRUE(bar->closing);
+        StepSeconds(0.3f);
+        EXPECT_FALSE(bar->gameObject()->activeSelf());
+    }
+}
+
 TEST_F(HintFormTest, SecondFormBubblesGoWhenTappedOrAtTheBubbleClosingEvent) {
     HintBar02* a = UI_HintForm02::Show("hint_a", 300, 300, SideType::LeftUp);
     ASSERT_NE(a, nullptr);

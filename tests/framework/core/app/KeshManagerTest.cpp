@@ -14,6 +14,7 @@
 #include "framework/core/input/KeshInputManager.h"
 #include "framework/core/levels/ILevelManager.h"
 #include "framework/core/screens/DarkModal.h"
+#include "framework/core/screens/ScreenHost.h"
 #include "framework/core/settings/KeshSetting.h"
 #include "framework/core/settings/KeshUISetting.h"
 #include "tests/support/EngineFixture.h"
@@ -130,6 +131,21 @@ TEST_F(KeshManagerTest, PauseAndResumeKeepTheTimeScaleOfThePause) {
     EXPECT_FLOAT_EQ(KeshManager::GameSpeed(), 1);
 }
 
+TEST_F(KeshManagerTest, ResetGameSpeedSetsOneAndLeavesThePause) {
+    int resumes = 0;
+    KeshManager::On_ResumeHandle().Add(Delegate<void()>(this, "r", [&] { ++resumes; }));
+    KeshManager::GameSpeed(0.5f);
+    KeshManager::PauseGame();
+    KeshManager::ResetGameSpeed();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(KeshManager::IsPause());
+    EXPECT_EQ(resumes, 0);
+    KeshManager::ResumeGame();  // still paused, so the resume runs and brings back the speed before it
+    EXPECT_EQ(resumes, 1);
+    EXPECT_FALSE(KeshManager::IsPause());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+}
+
 TEST_F(KeshManagerTest, FullDisplayIsARatioAboveOnePointEightSix) {
     struct Case {
         float w, h;
@@ -185,6 +201,69 @@ TEST_F(KeshManagerTest, TheDarkModalFollowsTheNewestModalWindow) {
     StepSeconds(1);
     EXPECT_FALSE(GUIControl::IsWindowShow("Note"));
     EXPECT_GE(blurCloses, 2);
+}
+
+// Windows "Note" (modal) and "Plain" (not), the Main scene loaded.
+void WriteNoteAndPlain(test::TempDir& content) {
+    content.Write("Resources/Windows/Note.json", R"({"root": {"name": "Note", "active": false, "rectTransform": {},
+        "components": [{"type": "KeshWindow", "fields": {"modal": true, "modalAlpha": 0.4}}]}})");
+    content.Write("Resources/Windows/Plain.json", R"({"root": {"name": "Plain", "active": false, "rectTransform": {},
+        "components": [{"type": "KeshWindow", "fields": {"modal": false}}]}})");
+}
+
+TEST_F(KeshManagerTest, TheRootsDarkModalComesBackWhenTheHostGoes) {
+    WriteNoteAndPlain(content);
+    ASSERT_NE(SceneManager::LoadSceneNow("Main"), nullptr);
+    KeshManager* root = KeshManager::Current();
+    Ptr<DarkModal> dark(root->GetDarkModal());
+    ASSERT_TRUE(dark);
+
+    // A scene's own host takes the screens over, then its scene goes.
+    GameObject* hostObject = GameObject::Create("Host", nullptr, true);
+    hostObject->SetActive(false);
+    auto* host = hostObject->AddComponent<ScreenHost>();
+    host->sceneLayer = Ptr<Transform>(GameObject::Create("HostViews", hostObject->transform(), true)->transform());
+    host->windowLayer = Ptr<Transform>(GameObject::Create("HostWindows", hostObject->transform(), true)->transform());
+    hostObject->SetActive(true);
+    GUIControl::OpenWindow("Note");
+    ASSERT_EQ(GUIControl::GetWindow("Note")->transform()->parent(), host->windowLayer.get());
+    EXPECT_FALSE(dark->gameObject()->activeSelf());
+    Destroy(hostObject);
+    Step();
+
+    ASSERT_TRUE(dark);
+    EXPECT_EQ(dark->transform()->parent(), root->windowLayer.get());
+    EXPECT_TRUE(GUIControl::CurrentWindowList().empty());
+    ASSERT_NE(GUIControl::Property(), nullptr);
+    EXPECT_EQ(GUIControl::Property()->windowLayerParent.get(), root->windowLayer.get());
+    EXPECT_EQ(GUIControl::Property()->viewLayerParent.get(), root->sceneLayer.get());
+
+    GUIControl::OpenWindow("Note");
+    KeshWindow* note = GUIControl::GetWindow("Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->transform()->parent(), root->windowLayer.get());
+    EXPECT_TRUE(dark->gameObject()->activeSelf());
+    EXPECT_EQ(dark->bindWindow.get(), note);
+    EXPECT_EQ(dark->transform()->GetSiblingIndex() + 1, note->transform()->GetSiblingIndex());
+    EXPECT_EQ(log.Count("重复注册ScreenName"), 0) << log.Joined();
+}
+
+TEST_F(KeshManagerTest, ADeadWindowLayerNeverHidesTheDarkModal) {
+    WriteNoteAndPlain(content);
+    ASSERT_NE(SceneManager::LoadSceneNow("Main"), nullptr);
+    DarkModal* dark = KeshManager::Current()->GetDarkModal();
+    ASSERT_NE(dark, nullptr);
+    GUIControl::OpenWindow("Note");
+    ASSERT_TRUE(dark->gameObject()->activeSelf());
+    GameObject* gone = GameObject::Create("GoneLayer", nullptr, true);
+    ScreenProperty property;
+    property.viewLayerParent = Ptr<Transform>(gone->transform());
+    property.windowLayerParent = Ptr<Transform>(gone->transform());
+    GUIControl::Internal_Init(property, {});
+    DestroyImmediate(gone);
+    GUIControl::OpenWindow("Plain");  // a window change while the layer in force is dead
+    EXPECT_TRUE(dark->gameObject()->activeSelf());
+    EXPECT_EQ(dark->bindWindow.get(), GUIControl::GetWindow("Note"));
 }
 
 TEST_F(KeshManagerTest, FingerInputStartsWithTheRootObjectOnlyWhenTheSettingsAskForIt) {

@@ -181,6 +181,28 @@ TEST_F(FingerInputTest, TouchesReachFingersByIdBelowFive) {
     EXPECT_EQ(recorder.events, expected);
 }
 
+TEST_F(FingerInputTest, OnADesktopTheFirstTouchIsFingerZero) {
+    KeshInputManager::Init();
+    MouseTo(5, 5);
+    Input::InjectTouch(3, TouchPhase::Began, {10, 20});
+    Step();
+    Input::InjectTouch(3, TouchPhase::Ended, {10, 20});
+    Step();
+    Step();
+    EXPECT_EQ(recorder.events, (Events{"down0(10,20)", "up0(10,20)", "tap0(10,20)x1"}));
+
+    // A held left button wins over a touch of the same frames.
+    recorder.events.clear();
+    Input::InjectMouseButton(0, true);
+    Input::InjectTouch(0, TouchPhase::Began, {60, 60});
+    Step();
+    Input::InjectTouch(0, TouchPhase::Ended, {60, 60});
+    Input::InjectMouseButton(0, false);
+    Step();
+    Step();
+    EXPECT_EQ(recorder.events, (Events{"down0(5,5)", "up0(5,5)", "tap0(5,5)x1"}));
+}
+
 TEST_F(FingerInputTest, ImpossiblePhasesAreCorrectedOrSkippedWithAWarning) {
     ScriptedInput* source = StartScripted();
 

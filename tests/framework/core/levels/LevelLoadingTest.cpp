@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ContentReader.h"
 #include "framework/core/app/KeshManager.h"
+#include "framework/core/display/CameraFade.h"
 #include "framework/core/levels/ILevelManager.h"
 #include "framework/core/levels/KeshSceneManager.h"
 #include "framework/core/levels/LevelObject.h"
@@ -154,6 +156,15 @@ TEST_F(LevelLoadingTest, AReplacedManagerIsDestroyedAndTheNewOneInitialisedOnce)
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(LevelLoadingTest, GotoLevelLeavesTheLevelObjectToTheSceneChange) {
+    KeshManager::SetLevelManager(std::make_shared<CountingManager>());  // never reports
+    GameObject* level = GameObject::Create("LevelObject");
+    root->GotoLevel("A");
+    Step(2);
+    EXPECT_EQ(GameObject::Find("LevelObject"), level);
+    EXPECT_TRUE(KeshManager::IsLoading());
+}
+
 TEST_F(LevelLoadingTest, ReplaceableManagerLoadsAdditivelyOnlyForTheBooleanTrue) {
     KeshManager::SetLevelManager(std::make_shared<QuillaneLevelManager>());
     root->GotoLevel("A");
@@ -197,6 +208,54 @@ TEST_F(LevelLoadingTest, LevelObjectHidesItsPlaceholder) {
     level->fakieObj = Ptr<GameObject>(placeholder);
     top->SetActive(true);
     EXPECT_FALSE(placeholder->activeSelf());
+}
+
+// The notice object kept across loads, so that one object can move on twice.
+Logo_Health* MakeLogo(const char* nextLevel, GameObject*& notice) {
+    GameObject* object = GameObject::Create("Logo");
+    object->SetActive(false);
+    DontDestroyOnLoad(object);
+    notice = GameObject::Create("Notice", object->transform());
+    auto* logo = object->AddComponent<Logo_Health>();
+    logo->health = Ptr<GameObject>(notice);
+    logo->nextLevel = nextLevel;
+    object->SetActive(true);
+    return logo;
+}
+
+TEST_F(LevelLoadingTest, LogoHealthHidesTheNoticeAndGoesOnBeforeItsFirstFrame) {
+    GameObject* notice = nullptr;
+    MakeLogo("LevelA", notice);
+    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_EQ(SceneManager::GetSceneByName("LevelA"), nullptr);
+    Step(5);  // the load itself takes a few frames
+    EXPECT_NE(SceneManager::GetSceneByName("LevelA"), nullptr);
+}
+
+TEST_F(LevelLoadingTest, StartDismissFadesInWaitsFiveSecondsFadesOutAndGoesOn) {
+    GameObject* notice = nullptr;
+    Logo_Health* logo = MakeLogo("LevelA", notice);
+    Step(2);
+    GameObject* overlay = GameObject::Create("CameraFade", nullptr, true);
+    DontDestroyOnLoad(overlay);
+    CanvasGroup* group = overlay->AddComponent<CanvasGroup>();
+    group->alpha = 1;
+    logo->cameraFade = Ptr<CameraFade>(overlay->AddComponent<CameraFade>());
+    logo->nextLevel = "LevelB";
+
+    logo->StartDismiss();
+    EXPECT_TRUE(notice->activeSelf());
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(group->alpha, 0);  // light after one second
+    StepSeconds(4.8f);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    StepSeconds(0.6f);  // 6.5 s: fading out
+    EXPECT_GT(group->alpha, 0);
+    EXPECT_EQ(SceneManager::GetSceneByName("LevelB"), nullptr);
+    StepSeconds(0.7f);
+    Step(2);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_NE(SceneManager::GetSceneByName("LevelB"), nullptr);
 }
 
 }  // namespace

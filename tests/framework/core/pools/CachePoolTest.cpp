@@ -1,5 +1,6 @@
 #include "framework/core/pools/CachePool.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,42 @@ TEST_F(CachePoolTest, HeldEntityStaysSafeAfterItsPoolIsGone) {
         Step();
         EXPECT_EQ(held->sceneObject(), nullptr) << c.what;
     }
+}
+
+TEST_F(CachePoolTest, APoolWhoseTemplateDiedLogsAndHandsOutNothing) {
+    GameObject* plain = GameObject::Create("Plain");
+    CachePools pools;
+    auto parts = CachePool<PooledPart>::Create(templateObject, parentA);
+    auto entities = CachePool<PoolEntity>::Create(plain, parentA);
+    PooledPart* kept = parts->GetOrCreateOne(true);
+    auto* keptShared = pools.GetOne<PooledPart>(templateObject, parentA);
+    Destroy(templateObject);
+    Destroy(plain);
+    Step();
+    log.Clear();
+
+    struct Case {
+        const char* what;
+        std::function<bool()> handsOutNothing;
+    };
+    const Case cases[] = {
+        {"component pool", [&] { return parts->GetOrCreateOne(true) == nullptr; }},
+        {"component pool past the end", [&] { return parts->GetOrCreateOne(5, true) == nullptr; }},
+        {"plain pool", [&] { return entities->GetOrCreateOne(true) == nullptr; }},
+        {"interface pools", [&] { return pools.GetOne<PooledPart>(templateObject, parentB) == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_TRUE(c.handsOutNothing()) << c.what;
+        EXPECT_EQ(log.Count(LogType::Error, "CachePool: 模板已销毁"), 1) << c.what << log.Joined();
+    }
+    EXPECT_EQ(parts->TotalCount(), 1u);
+    EXPECT_EQ(entities->TotalCount(), 0u);
+    // Items made before the template went keep working and come back.
+    parts->Recycle(kept);
+    EXPECT_EQ(parts->GetOrCreateOne(true), kept);
+    pools.RecycleOne(keptShared);
+    EXPECT_EQ(pools.GetOne<PooledPart>(templateObject, parentB), keptShared);
 }
 
 class SceneObjectPoolTest : public test::EngineTest {

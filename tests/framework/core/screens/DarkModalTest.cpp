@@ -151,6 +151,32 @@ TEST_F(DarkModalTest, ClicksReachTheBoundWindowOnlyInsideTheBandAndWhileItIsCurr
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"A.click"}));
 }
 
+TEST_F(DarkModalTest, DestroyedModalWindowTakesTheDimOverlayAway) {
+    struct Case {
+        const char* name;
+        void (*destroy)(const char*);
+    };
+    const Case cases[] = {
+        {"destroyed", [](const char* n) { Destroy(GUIControl::GetWindow(n)->gameObject()); }},
+        {"cleaned", [](const char* n) { GUIControl::CleanWindow(n); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GUIControl::OpenWindow("A");
+        GUIControl::OpenWindow("B");
+        StepSeconds(0.5f);
+        c.destroy("B");
+        Step();
+        EXPECT_EQ(dark->bindWindow.get(), GUIControl::GetWindow("A"));
+        EXPECT_FLOAT_EQ(Alpha(), 0.3f);
+        c.destroy("A");
+        Step();
+        EXPECT_FALSE(dark->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(Alpha(), 0);
+        EXPECT_EQ(blurs.back(), "close");
+    }
+}
+
 TEST_F(DarkModalTest, HostMadeAgainAfterItsSceneWentTakesOverTheScreens) {
     GUIControl::OpenWindow("A");
     GUIControl::OpenWindow("N");

@@ -1,6 +1,7 @@
 #include "engine/core/EngineAccess.h"
 #include "framework/core/screens/GUIControl.h"
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -188,6 +189,53 @@ TEST_F(GUIControlTest, HookRunsBeforeItsStaticEventAndTheListChangesBeforeTheWin
     EXPECT_EQ(TakeJournal(), expected);
 }
 
+TEST_F(GUIControlTest, DestroyingAShownWindowClosesItForTheListTheCurrentWindowAndTheEvents) {
+    JournalEvents();
+    GUIControl::windowEvent().OnClosingEvent.Add(Delegate<void(std::string)>(this, "closing", [](std::string n) {
+        fixture::Journal().push_back("dispatch closing " + n);
+    }));
+    GUIControl::windowEvent().OnClosedEvent.Add(Delegate<void(std::string)>(this, "closed", [](std::string n) {
+        fixture::Journal().push_back("dispatch closed " + n);
+    }));
+    struct Case {
+        const char* name;
+        std::function<void()> destroy;
+        std::vector<std::string> journal;
+    };
+    const std::vector<std::string> asClosed = {"windows A current A", "dispatch closing B", "event closing B", "dispatch closed B",
+                                               "event closed B"};
+    const Case cases[] = {
+        {"destroyed from outside", [&] { Destroy(Window("B")->gameObject()); }, asClosed},
+        {"destroyed at once", [&] { DestroyImmediate(Window("B")->gameObject()); }, asClosed},
+        {"cleaned while shown",
+         [&] { GUIControl::CleanWindow("B"); },
+         {"B.closing", "windows A current A", "dispatch closing B", "event closing B", "B.closed", "dispatch closed B",
+          "event closed B"}},
+        {"destroyed while its close plays",
+         [&] {
+             Run("close B");
+             TakeJournal();
+             Destroy(Window("B")->gameObject());
+         },
+         {"dispatch closed B", "event closed B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GUIControl::CloseAllWindows();
+        Step();
+        GUIControl::OpenWindow("A");
+        GUIControl::OpenWindow("B");
+        Ptr<KeshWindow> b(GUIControl::GetWindow("B"));
+        TakeJournal();
+        c.destroy();
+        Step();
+        EXPECT_FALSE(b);
+        EXPECT_EQ(TakeJournal(), c.journal);
+        EXPECT_EQ(ListText(), "A");
+        EXPECT_EQ(GUIControl::CurrentWindowName(), "A");
+    }
+}
+
 TEST_F(GUIControlTest, OpenArgumentsReachTheHookAsAListAlsoWhenNoneWereGiven) {
     GUIControl::OpenWindow("A");
     EXPECT_EQ(Window("A")->lastArgCount, 0u);
@@ -353,6 +401,41 @@ TEST_F(GUIControlTest, RegistrationLogsNoneAndDuplicatesAndResolvesResourceNames
     ASSERT_NE(GUIControl::GetWindow("Alias"), nullptr);
     EXPECT_EQ(GUIControl::GetWindow("Alias")->screenName, "Alias");
     EXPECT_EQ(GUIControl::GetWindow("Alias")->gameObject()->name, "ArtOfA");
+}
+
+TEST_F(GUIControlTest, ResourceNamesResolveViewsBeforeWindowsAndTheFirstOfAMap) {
+    GUIControl::RegisterView(ScreenCacheCfg{"ViewOnly", "ArtV"});
+    GUIControl::RegisterWindow(ScreenCacheCfg{"WindowOnly", "ArtW"});
+    GUIControl::RegisterWindow(ScreenCacheCfg{"BothWindow", "ArtBoth"});
+    GUIControl::RegisterView(ScreenCacheCfg{"BothView", "ArtBoth"});
+    GUIControl::RegisterView(ScreenCacheCfg{"FirstView", "ArtTwice"});
+    GUIControl::RegisterView(ScreenCacheCfg{"SecondView", "ArtTwice"});
+    GUIControl::RegisterWindow(ScreenCacheCfg{"FirstWindow", "ArtTwiceW"});
+    GUIControl::RegisterWindow(ScreenCacheCfg{"SecondWindow", "ArtTwiceW"});
+    struct Case {
+        const char* resource;
+        const char* screen;
+    };
+    const Case cases[] = {{"ArtV", "ViewOnly"},        {"ArtW", "WindowOnly"},          {"ArtBoth", "BothView"},
+                          {"ArtTwice", "FirstView"},   {"ArtTwiceW", "FirstWindow"},    {"", ""},
+                          {"Unknown", ""}};
+    for (const Case& c : cases) EXPECT_EQ(GUIControl::GetScreenNameByResourceName(c.resource), c.screen) << c.resource;
+}
+
+TEST_F(GUIControlTest, AWindowShownUnderANameAlreadyListedStaysOnceAndStillReportsTheChange) {
+    GUIControl::OpenWindow("A");
+    GUIControl::OpenWindow("B");
+    int changes = 0;
+    GUIControl::On_WindowChangeHandle().Add(Delegate<void()>(this, "count", [&] { ++changes; }));
+    auto* twin = GameObject::Create("Twin", windowLayer, true)->AddComponent<RecordingWindow>();
+    twin->screenName = "A";
+    twin->ShowScreen();
+    EXPECT_EQ(ListText(), "A,B");
+    EXPECT_EQ(GUIControl::CurrentWindowName(), "B");
+    EXPECT_EQ(changes, 1);
+    GUIControl::OpenWindow("C");
+    EXPECT_EQ(ListText(), "A,B,C");
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(GUIControlTest, PlacedScreensAreDeactivatedAndUsedBeforeTemplates) {

@@ -156,7 +156,7 @@ TEST_F(KeshSettingTest, BundledAssetsCarryTheDefaults) {
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(setting->devWidth, 1920);
     EXPECT_EQ(setting->devHeight, 1080);
-    EXPECT_FALSE(setting->fingerGestureEnable);
+    EXPECT_TRUE(setting->fingerGestureEnable);  // the game's taps listen for finger events
     EXPECT_TRUE(setting->gameSetting.neverSleep);
     EXPECT_EQ(ui->viewFolder, "Views");
     EXPECT_EQ(ui->windowFolder, "Windows");

@@ -75,6 +75,21 @@ TEST_F(KeshNavigationItemTest, AutomaticMovesPickTheCheapestItemWithinTheDirecti
     EXPECT_EQ(origin->GetRight(), diagonal);
 }
 
+TEST_F(KeshNavigationItemTest, OfTwoCandidatesOfEqualCostTheLaterOneWins) {
+    struct Case {
+        Vector3 first, second;
+    };
+    const Case cases[] = {{{1, 1, 0}, {1, -1, 0}}, {{1, -1, 0}, {1, 1, 0}}};
+    int group = 1;
+    for (const Case& c : cases) {
+        NotingItem* origin = Item("Origin", {0, 0, 0}, Constraint::None, group);
+        Item("First", c.first, Constraint::None, group);
+        NotingItem* second = Item("Second", c.second, Constraint::None, group);
+        EXPECT_EQ(origin->GetRight(), second) << group;
+        ++group;
+    }
+}
+
 TEST_F(KeshNavigationItemTest, ExplicitLinksConstraintsAndTheirFallbacks) {
     struct Case {
         const char* name;

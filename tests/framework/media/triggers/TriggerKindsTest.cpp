@@ -342,19 +342,26 @@ TEST_F(TriggerKindsTest, GotoLevelFadesTurnsItselfOffThenChangesLevel) {
     EXPECT_EQ(journal, (std::vector<std::string>{"goto Level1912"}));
 }
 
-TEST_F(TriggerKindsTest, GotoLevelWithoutALevelLogsAndLeavesTheScreenAlone) {
+TEST_F(TriggerKindsTest, AnEmptyLevelLogsYetTheFadeRunsAndNoLevelLoads) {
     std::vector<std::string> journal;
     GotoLevelTrigger::lightToDark() = [&](float, std::function<void()> done) {
         journal.push_back("fade");
         done();
     };
     GotoLevelTrigger::gotoLevel() = [&](const std::string& level) { journal.push_back("goto " + level); };
-    for (bool useEffect : {true, false}) {
+    struct Case {
+        bool useEffect;
+        std::vector<std::string> journal;
+    };
+    for (const Case& c : {Case{true, {"fade"}}, Case{false, {}}}) {
+        journal.clear();
+        log.Clear();
         auto* trigger = Make<GotoLevelTrigger>();
-        trigger->useEffect = useEffect;
+        trigger->useEffect = c.useEffect;
         trigger->TurnOn();
-        EXPECT_TRUE(journal.empty()) << useEffect;
-        EXPECT_TRUE(log.Contains("GotoLevelTrigger: 关卡名为空")) << useEffect;
+        EXPECT_EQ(journal, c.journal) << c.useEffect;
+        EXPECT_EQ(trigger->IsTurnOn(), !c.useEffect) << c.useEffect;  // the fade's end turns it off
+        EXPECT_EQ(log.Count(LogType::Error, "GotoLevelTrigger: 关卡名为空"), 1) << c.useEffect;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/core/display/TypewriterSpineUtility.h"
 #include "framework/data/LoginFlow.h"
 #include "framework/data/SaveDataManager.h"
 #include "game/world/levels/WindowsLevelManager.h"
@@ -138,6 +139,21 @@ TEST_F(SaveDataStarterTest, StatusReachesTheWorkingFileAfterTheAutosaveInterval)
     StepSeconds(0.5f);
     EXPECT_EQ(WorkingEntry("GameStatusSaveManager")["statusDatas"], nlohmann::json({{"door", 1}}));
     EXPECT_FALSE(GameStatusSaveManager::Instance().IsDirty());
+}
+
+TEST_F(SaveDataStarterTest, AFreshRunBindsTheTypewriterToTheGameStatuses) {
+    for (int run = 0; run < 2; ++run) {
+        auto& isDone = TypewriterSpineUtility::IsStatusDone();
+        ASSERT_TRUE(isDone) << run;
+        EXPECT_FALSE(isDone("0005")) << run;
+        GameStatusSaveManager::Instance().SetStatus("0005", StatusCondition::Done, true);
+        EXPECT_TRUE(isDone("0005")) << run;
+        GameStatusSaveManager::Instance().SetStatus("0005", StatusCondition::UnDone, true);
+        EXPECT_FALSE(isDone("0005")) << run;
+        TypewriterSpineUtility::IsStatusDone() = nullptr;  // the next run installs it again
+        ForgetWorld();
+        ASSERT_EQ(Login(), "");
+    }
 }
 
 TEST_F(SaveDataStarterTest, DeletingTheSaveResetsEveryManagerAndWritesTheFile) {

@@ -1,4 +1,4 @@
-#include "framework/media/actions/NodeAction.h"
+#include "framework/core/nodeactions/NodeAction.h"
 
 #include "engine/core/Debug.h"
 #include "engine/platform/WebRequest.h"
