@@ -1,8 +1,20 @@
 // Registration of the game_minigames library: its types, its per-run state and the services it binds.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/TypeRegistry.h"
+#include "game/minigames/frame/BaseGameAnimation.h"
+#include "game/minigames/frame/MGBackButton.h"
+#include "game/minigames/frame/MGEntrance.h"
+#include "game/minigames/frame/ScrollNum.h"
+
 namespace kesh {
 
-void RegisterGameMinigamesTypes() {}
+void RegisterGameMinigamesTypes() {
+    if (!TypeRegistry::Get().BeginLibrary("game_minigames")) return;
+    RegisterType<kesh::BaseGameAnimation>();
+    RegisterType<kesh::ScrollNum>();
+    RegisterType<kesh::MGEntrance>();
+    RegisterType<kesh::MGBackButton>();
+}
 
 }  // namespace kesh
