@@ -1,10 +1,12 @@
 // Registration of the game_minigames library: its types, its per-run state and the services it binds.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
+#include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/BaseGameAnimation.h"
 #include "game/minigames/frame/MGBackButton.h"
 #include "game/minigames/frame/MGEntrance.h"
+#include "game/minigames/frame/MiniGameSandbox.h"
 #include "game/minigames/frame/ScrollNum.h"
 
 namespace kesh {
@@ -15,6 +17,8 @@ void RegisterGameMinigamesTypes() {
     RegisterType<kesh::ScrollNum>();
     RegisterType<kesh::MGEntrance>();
     RegisterType<kesh::MGBackButton>();
+    RegisterType<kesh::MiniGameSandbox>();
+    RunState::Register<kesh::MiniGameSandbox::RunData>();
 }
 
 }  // namespace kesh
