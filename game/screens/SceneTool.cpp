@@ -111,8 +111,7 @@ void SceneTool::OpenMiniGame(const std::string& id) {
 
 void SceneTool::UnlockMiniGame() {
     if (!DebugEnabled("UnlockMiniGame") || !IsRunning(miniGameMessage)) return;
-    // The mini-game window and its games report their unlocks here once they exist; without a
-    // window there is nothing to unlock.
+    if (IMiniGameTools* tools = WorldServices::MiniGames()) tools->UnlockOpenMiniGame();
 }
 
 void SceneTool::UnlockMiniGame(const std::string& id) {

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/core/screens/GUIControl.h"
 #include "game/world/status/DataSaveManagers.h"
 #include "game/world/status/SaveType.h"
+#include "game/world/tables/MiniGameCfg.h"
 #include "game/world/WorldServices.h"
 
 namespace kesh {
@@ -60,6 +62,11 @@ void VellicorKeshManager::ShowPropItemWindow(const std::string& propItemID, Tran
 }
 
 void VellicorKeshManager::ShowMiniGameWindow(const std::string& miniGameId, Transform* target, bool isUI, bool playAudio) {
+    std::string why;
+    if (!MiniGameCfg::CheckId(miniGameId, &why)) {
+        Debug::LogError("MiniGame: cannot open '" + miniGameId + "': " + why);
+        return;
+    }
     ScreenArgs args = WindowArgs("MiniGame", miniGameId, target, isUI);
     args.emplace_back(playAudio);
     Open(ScreenName::MiniGame, std::move(args));

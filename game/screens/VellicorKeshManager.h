@@ -26,6 +26,7 @@ public:
     static void ShowSurvery(const std::string& surveyID, Transform* target, bool isUI, bool playAudio);
     // Queues the prop for the inventory (the window hands the queue out), then opens the window.
     static void ShowPropItemWindow(const std::string& propItemID, Transform* target, bool isUI);
+    // Refuses, with one error naming the id, an id that breaks the mini-game id rule or has no row.
     static void ShowMiniGameWindow(const std::string& miniGameId, Transform* target, bool isUI, bool playAudio);
 
     // A hint bubble of the first (second) form pointing at the target; the shown bar, or none.

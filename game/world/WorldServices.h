@@ -102,6 +102,14 @@ public:
     virtual void UnlockYear(const std::string& yearId) = 0;
 };
 
+// The mini-game window's developer unlock.
+class IMiniGameTools {
+public:
+    virtual ~IMiniGameTools() = default;
+    // Solves the game of the open mini-game window, unless its id is marked solved already.
+    virtual void UnlockOpenMiniGame() = 0;
+};
+
 class IAchievements {
 public:
     virtual ~IAchievements() = default;
@@ -117,6 +125,7 @@ public:
     static IGameScreens* Screens() { return S().screens.get(); }
     static ISceneTool* SceneTool() { return S().sceneTool.get(); }
     static IAchievements* Achievements() { return S().achievements.get(); }
+    static IMiniGameTools* MiniGames() { return S().miniGames.get(); }
     // None when nothing is bound or the bound component is gone.
     static ICoinFigure* Coin() { return dynamic_cast<ICoinFigure*>(S().coin.get()); }
     static ILevelStrip* Strip() { return dynamic_cast<ILevelStrip*>(S().strip.get()); }
@@ -127,6 +136,7 @@ public:
     static void BindScreens(std::unique_ptr<IGameScreens> screens) { S().screens = std::move(screens); }
     static void BindSceneTool(std::unique_ptr<ISceneTool> tool) { S().sceneTool = std::move(tool); }
     static void BindAchievements(std::unique_ptr<IAchievements> achievements) { S().achievements = std::move(achievements); }
+    static void BindMiniGames(std::unique_ptr<IMiniGameTools> tools) { S().miniGames = std::move(tools); }
     // A component that also implements ICoinFigure (ILevelStrip).
     static void BindCoin(Ptr<Component> coin) { S().coin = std::move(coin); }
     static void BindStrip(Ptr<Component> strip) { S().strip = std::move(strip); }
@@ -140,6 +150,7 @@ public:
         std::unique_ptr<IGameScreens> screens;
         std::unique_ptr<ISceneTool> sceneTool;
         std::unique_ptr<IAchievements> achievements;
+        std::unique_ptr<IMiniGameTools> miniGames;
         Ptr<Component> coin;
         Ptr<Component> strip;
     };

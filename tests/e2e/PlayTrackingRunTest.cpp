@@ -78,7 +78,7 @@ TEST_F(PlayTrackingRun, APuzzleStayAndTheEndReachTheBackEndAndTheEndOnlyOnce) {
     ASSERT_EQ(stays.size(), 1u) << first.output;
     const nlohmann::json& stay = stays[0]["eventParams"];
     EXPECT_EQ(stays[0]["projectName"], "Zerovever");
-    EXPECT_EQ(stay["gameId"], "GG01");
+    EXPECT_EQ(stay["gameId"], "Demo_Lens_Puzzle");
     EXPECT_EQ(stay["isFinished"], "False");
     const long long start = std::stoll(stay["startTime"].get<std::string>()), end = std::stoll(stay["endTime"].get<std::string>());
     EXPECT_EQ(std::to_string(end - start), stay["playTimes"]);

@@ -28,7 +28,7 @@ TEST(WorldSaveRun, StatusesOfTheWorldSampleReachTheWorkingFile) {
     nlohmann::json statuses = nlohmann::json::parse(file["GameStatusSaveManager"].get<std::string>());
     EXPECT_EQ(statuses["statusDatas"], nlohmann::json({{"1-1908B-1", 2}}));
     nlohmann::json windows = nlohmann::json::parse(file["MiniGameStatusSaveManager"].get<std::string>());
-    EXPECT_EQ(windows["statusDatas"], nlohmann::json({{"MiniGameWindowGG01", 1}}));
+    EXPECT_EQ(windows["statusDatas"], nlohmann::json({{"MiniGameWindowDemo_Lens_Puzzle", 1}}));
     nlohmann::json props = nlohmann::json::parse(file["PropItemSaveManager"].get<std::string>());
     EXPECT_TRUE(props["propItemDatas"].contains("P001"));
 }

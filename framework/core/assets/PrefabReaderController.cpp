@@ -4,13 +4,15 @@
 
 namespace kesh {
 
-void PrefabReaderController::Start() {
+void PrefabReaderController::Start() { Register(); }
+
+void PrefabReaderController::Register() {
     auto [it, added] = readerDict().try_emplace(key, this);
     if (!added) {
-        if (it->second) return;  // the key belongs to a live reader
+        if (it->second && it->second.get() != this) return;  // the key belongs to another live reader
         it->second = this;
     }
-    readerPool = std::make_unique<ResourceReaderPrefabPool>(this, max);
+    if (!readerPool) readerPool = std::make_unique<ResourceReaderPrefabPool>(this, max);
 }
 
 PrefabReaderController* PrefabReaderController::GetPrefabController(const std::string& key) {

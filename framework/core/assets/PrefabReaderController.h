@@ -26,6 +26,9 @@ public:
     std::unique_ptr<ResourceReaderPrefabPool> readerPool;
 
     void Start() override;
+    // Takes the key unless a live reader holds it (what Start does); a user that needs the reader
+    // before its first frame calls it. Calling it again changes nothing.
+    void Register();
 
     // The reader registered under the key, or none.
     static PrefabReaderController* GetPrefabController(const std::string& key);

@@ -8,12 +8,16 @@
 
 namespace kesh {
 
-void DOTimer::Timer(float duration, std::function<void()> onComplete) {
+void DOTimer::Timer(float duration, std::function<void()> onComplete) { Timer(duration, nullptr, std::move(onComplete)); }
+
+void DOTimer::Timer(float duration, const Object* owner, std::function<void()> onComplete) {
     auto counter = std::make_shared<float>(0.f);
-    tweenlib::Tweens::To<float>([counter] { return *counter; }, [counter](float v) { *counter = v; }, 1.f, duration)
-        ->OnComplete([onComplete = std::move(onComplete)] {
-            if (onComplete) onComplete();
-        });
+    tweenlib::Tween* tween =
+        tweenlib::Tweens::To<float>([counter] { return *counter; }, [counter](float v) { *counter = v; }, 1.f, duration);
+    if (owner) tween->SetTarget(owner);
+    tween->OnComplete([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
 }
 
 }  // namespace kesh

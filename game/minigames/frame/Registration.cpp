@@ -4,15 +4,25 @@
 #include "engine/core/RunState.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/BaseGameAnimation.h"
+#include "game/minigames/frame/BaseMiniGame.h"
 #include "game/minigames/frame/MGBackButton.h"
 #include "game/minigames/frame/MGEntrance.h"
+#include "game/minigames/frame/MiniGameArea.h"
 #include "game/minigames/frame/MiniGameSandbox.h"
+#include "game/minigames/frame/MiniGameServices.h"
 #include "game/minigames/frame/ScrollNum.h"
+#include "game/minigames/frame/UI_MiniGameWindow.h"
+#include "game/minigames/frame/UnlockButton.h"
 
 namespace kesh {
 
 void RegisterGameMinigamesTypes() {
     if (!TypeRegistry::Get().BeginLibrary("game_minigames")) return;
+    RegisterType<kesh::BaseMiniGame>();
+    RegisterType<kesh::MiniGameArea>();
+    RegisterType<kesh::UnlockButton>();
+    RegisterType<kesh::UI_MiniGameWindow>();
+    RegisterMiniGameServicesRun();
     RegisterType<kesh::BaseGameAnimation>();
     RegisterType<kesh::ScrollNum>();
     RegisterType<kesh::MGEntrance>();

@@ -7,6 +7,8 @@ namespace kesh {
 
 void CloseWindowButton::OnStart() {
     if (!hideInStoryMode) return;
+    // Its window is cached: an unlock of one showing hides the button only until the next.
+    KeshScreen::On_ShowingHandle().Add(Delegate<void(KeshScreen*)>(this, &CloseWindowButton::OnScreenShowing));
     AddListener("OnMiniGameUnlock", &CloseWindowButton::OnMiniGameUnlock);
     AddListener("InStoryMode", &CloseWindowButton::OnStoryMode);
     AddListener("InPlayMode", &CloseWindowButton::OnPlayMode);
@@ -15,6 +17,12 @@ void CloseWindowButton::OnStart() {
 void CloseWindowButton::OnMiniGameUnlock(std::string) {
     locked = true;
     gameObject()->SetActive(false);
+}
+
+void CloseWindowButton::OnScreenShowing(KeshScreen* screen) {
+    if (!screen || !GUIControl::IsMatchScreen(screen->screenName, screenName)) return;
+    locked = false;
+    gameObject()->SetActive(true);
 }
 
 void CloseWindowButton::OnStoryMode() { gameObject()->SetActive(false); }

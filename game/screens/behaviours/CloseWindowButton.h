@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/app/BaseObject.h"
+#include "framework/core/screens/KeshScreen.h"
 #include "framework/core/screens/ScreenName.h"
 
 namespace kesh {
@@ -23,6 +24,8 @@ public:
     void OnMiniGameUnlock(std::string id);
     void OnStoryMode();
     void OnPlayMode();
+    // A show of its own window clears the lock of the last unlock.
+    void OnScreenShowing(KeshScreen* screen);
 };
 
 }  // namespace kesh

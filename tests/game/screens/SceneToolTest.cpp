@@ -97,6 +97,36 @@ TEST_F(SceneToolTest, WithTheDebuggerOffOnlyTheYearToolsOfPlayRemain) {
     EXPECT_FALSE(menu->activeSelf());
 }
 
+// Counts the developer unlocks that reach the mini-game window's tools.
+class CountingMiniGameTools : public IMiniGameTools {
+public:
+    explicit CountingMiniGameTools(int& calls) : calls(calls) {}
+    void UnlockOpenMiniGame() override { ++calls; }
+    int& calls;
+};
+
+TEST_F(SceneToolTest, TheMiniGameUnlockReachesTheBoundToolsOnlyWhenAllowed) {
+    struct Case {
+        const char* name;
+        bool debugger;
+        bool playing;
+        int calls;
+    };
+    const Case cases[] = {{"allowed", true, true, 1}, {"debugger off", false, true, 0}, {"not playing", true, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int calls = 0;
+        WorldServices::BindMiniGames(std::make_unique<CountingMiniGameTools>(calls));
+        Debugger(c.debugger);
+        SceneTool::isPlaying() = c.playing;
+        SceneTool::UnlockMiniGame();
+        EXPECT_EQ(calls, c.calls);
+        WorldServices::BindMiniGames(nullptr);
+    }
+    SceneTool::isPlaying() = true;
+    SceneTool::UnlockMiniGame();  // nothing bound: nothing happens
+}
+
 TEST_F(SceneToolTest, CheatsChangeDataThroughTheSaveManagers) {
     SceneTool::ChangeCoin();
     SceneTool::UnlcokDiaryUI();

@@ -4,8 +4,10 @@
 #include <any>
 
 #include "engine/input/Input.h"
+#include "framework/core/screens/DarkModal.h"
 #include "framework/core/screens/GUIControl.h"
 #include "game/world/status/DataSaveManagers.h"
+#include "game/world/status/StatusSaveManagers.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace kesh::test {
@@ -32,6 +34,7 @@ protected:
             WriteContent(std::string("Resources/Windows/") + name + ".json",
                          std::string(R"({"root": {"name": ")") + name +
                              R"(", "active": false, "rectTransform": {}, "components": [{"type": "test.ArgsWindow"}]}})");
+        WriteContent("Resources/Config/minigame.csv", "id,prefab,note,statusArr\nA_B_C,1,,\nA_B_D,1,,\n");
         StartGame();
         ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
     }
@@ -82,19 +85,37 @@ TEST_F(VellicorKeshManagerTest, ANullTargetIsTheScreenCentreInWholePixels) {
 TEST_F(VellicorKeshManagerTest, EachOpenerHandsItsWindowTheOrderedArgumentsAndStacksIt) {
     VellicorKeshManager::ShowDiaryWindow("1908B", nullptr, false);
     VellicorKeshManager::ShowSurvery("well", nullptr, false, true);
-    VellicorKeshManager::ShowMiniGameWindow("7", nullptr, false, false);
+    VellicorKeshManager::ShowMiniGameWindow("A_B_C", nullptr, false, false);
     VellicorKeshManager::ShowPropItemWindow("key", nullptr, false);
     ASSERT_NE(Window(ScreenName::Diary), nullptr) << log.Joined();
     EXPECT_EQ(Text(Window(ScreenName::Diary)->shown), "Diary|1908B|960,540");
     EXPECT_EQ(Text(Window(ScreenName::Survey)->shown), "Survey|well|960,540|true");
-    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|7|960,540|false");
+    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|A_B_C|960,540|false");
     EXPECT_EQ(Text(Window(ScreenName::PopupProp)->shown), "PopupProp|key|960,540");
     // Stacked in opening order, the newest on top.
     EXPECT_EQ(GUIControl::CurrentWindowList(), (std::vector<std::string>{"Diary", "Survey", "MiniGame", "PopupProp"}));
     // The open window keeps its first arguments.
-    VellicorKeshManager::ShowMiniGameWindow("8", nullptr, false, true);
+    VellicorKeshManager::ShowMiniGameWindow("A_B_D", nullptr, false, true);
     EXPECT_EQ(Window(ScreenName::MiniGame)->openings, 1);
-    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|7|960,540|false");
+    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|A_B_C|960,540|false");
+}
+
+TEST_F(VellicorKeshManagerTest, ABadMiniGameIdOpensNothing) {
+    struct Case {
+        const char* id;
+        const char* why;
+    };
+    const Case cases[] = {{"A_B", "fewer than three parts"}, {"A_B_X", "no row in Config/minigame"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        VellicorKeshManager::ShowMiniGameWindow(c.id, nullptr, false, true);
+        Step();
+        EXPECT_FALSE(GUIControl::IsWindowShow(ScreenName::MiniGame));
+        EXPECT_EQ(log.Count(LogType::Error, std::string("MiniGame: cannot open '") + c.id + "': " + c.why), 1);
+        DarkModal* dark = Root()->GetDarkModal();
+        EXPECT_TRUE(!dark || !dark->gameObject()->activeInHierarchy()) << "the overlay stays clear";
+        EXPECT_EQ(MiniGameStatusSaveManager::Instance().GetStatus(std::string("MiniGameWindow") + c.id), 0);
+    }
 }
 
 TEST_F(VellicorKeshManagerTest, PropWindowsQueueTheirPropsInCallOrderOnce) {
@@ -108,9 +129,9 @@ TEST_F(VellicorKeshManagerTest, PropWindowsQueueTheirPropsInCallOrderOnce) {
 
 TEST_F(VellicorKeshManagerTest, TheGameStartBindsTheOpenersForTheRoom) {
     ASSERT_NE(WorldServices::Windows(), nullptr);
-    WorldServices::Windows()->ShowMiniGameWindow("7", nullptr, false, true);
+    WorldServices::Windows()->ShowMiniGameWindow("A_B_C", nullptr, false, true);
     ASSERT_NE(Window(ScreenName::MiniGame), nullptr);
-    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|7|960,540|true");
+    EXPECT_EQ(Text(Window(ScreenName::MiniGame)->shown), "MiniGame|A_B_C|960,540|true");
 }
 
 }  // namespace

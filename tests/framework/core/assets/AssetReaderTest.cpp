@@ -120,6 +120,26 @@ TEST_F(AssetReaderTest, MissingTemplatePlacesNothing) {
     EXPECT_EQ(log.Count(LogType::Error, "读取资源不存在：Prefabs/Rooms/Nope"), 2);
 }
 
+TEST_F(AssetReaderTest, AReaderRegistersOnDemandBeforeItsStartAndOnlyOnce) {
+    GameObject* go = GameObject::Create("Early");
+    go->SetActive(false);
+    auto* early = go->AddComponent<PrefabReaderController>();
+    early->key = "Rooms";
+    go->SetActive(true);  // awake, not yet started
+    ASSERT_EQ(PrefabReaderController::GetPrefabController("Rooms"), nullptr);
+    early->Register();
+    EXPECT_EQ(PrefabReaderController::GetPrefabController("Rooms"), early);
+    ResourceReaderPrefabPool* pool = early->readerPool.get();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_NE(early->GetPrefabInstance("A", parent), nullptr) << "usable before its first frame";
+    Step();  // its start registers again: the same reader, the same pool
+    EXPECT_EQ(early->readerPool.get(), pool);
+    auto* late = MakePrefabReader("Rooms");
+    late->Register();
+    EXPECT_EQ(PrefabReaderController::GetPrefabController("Rooms"), early) << "the first live reader keeps its key";
+    EXPECT_EQ(late->readerPool, nullptr);
+}
+
 TEST_F(AssetReaderTest, SecondReaderWithATakenKeyIsIgnoredUntilTheFirstIsGone) {
     auto* first = MakePrefabReader("Rooms");
     auto* second = MakePrefabReader("Rooms");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/time/Time.h"
 #include "framework/core/util/DOTimer.h"
 #include "tests/support/EngineFixture.h"
@@ -40,6 +42,26 @@ TEST_F(DOTimerTest, ZeroDurationAndMissingCallback) {
     EXPECT_EQ(calls, 1);
     StepSeconds(0.5f);
     EXPECT_EQ(log.Count(LogType::Error, ""), 0);
+}
+
+TEST_F(DOTimerTest, AnOwnedTimerDiesWithItsOwner) {
+    struct Case {
+        const char* name;
+        bool destroyOwner;
+        int calls;
+    };
+    const Case cases[] = {{"owner kept", false, 1}, {"owner destroyed first", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* owner = GameObject::Create("Owner");
+        int calls = 0;
+        DOTimer::Timer(0.5f, owner, [&calls] { ++calls; });
+        StepSeconds(0.2f);
+        if (c.destroyOwner) DestroyImmediate(owner);
+        StepSeconds(0.5f);
+        EXPECT_EQ(calls, c.calls);
+        if (!c.destroyOwner) DestroyImmediate(owner);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/core/input/GameInputGate.h"
 #include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/KeshScreen.h"
+#include "framework/core/screens/KeshWindow.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -93,6 +94,34 @@ TEST_F(BehavioursTest, CloseButtonHidesInStoryModeAndStaysLockedAfterAnUnlock) {
     KeshEventCenter::PostEvent("InStoryMode");
     KeshEventCenter::PostEvent("InPlayMode");
     StepSeconds(0.5f);
+}
+
+TEST_F(BehavioursTest, CloseButtonUnlocksAtTheNextShowOfItsOwnWindowOnly) {
+    struct Case {
+        const char* shown;
+        bool visible;
+    };
+    const Case cases[] = {{"Diary", false}, {"MiniGame", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        GameObject* go = Ui("Close");
+        auto* button = go->AddComponent<CloseWindowButton>();
+        button->screenName = ScreenName::MiniGame;
+        Step(1);
+        KeshEventCenter::PostEvent("OnMiniGameUnlock", std::string("7"));
+        ASSERT_FALSE(go->activeSelf());
+        GameObject* windowObject = GameObject::Create(c.shown);
+        auto* window = windowObject->AddComponent<KeshWindow>();
+        window->screenName = c.shown;
+        KeshScreen::On_ShowingHandle().Invoke(window);
+        EXPECT_EQ(button->locked, !c.visible);
+        EXPECT_EQ(go->activeSelf(), c.visible);
+        KeshEventCenter::PostEvent("InPlayMode");
+        StepSeconds(0.5f);
+        EXPECT_EQ(go->activeSelf(), c.visible) << "the play switch keeps what the show decided";
+        DestroyImmediate(go);
+        DestroyImmediate(windowObject);
+    }
 }
 
 TEST_F(BehavioursTest, CloseButtonWithoutStoryHidingListensToNothing) {
