@@ -5,25 +5,21 @@
 
 #include "engine/scene/Application.h"
 #include "engine/ui/Text.h"
-#include "framework/core/events/KeshEventCenter.h"
 #include "game/world/status/GameStatusExtension.h"
-#include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/minigames/MiniGameFixture.h"
 
 namespace kesh::test {
 namespace {
 
-// A window "MiniGame" whose game lists two statuses, and the sandbox with its two labels; the
-// announcements of an unlock are recorded.
-class MiniGameSandboxTest : public ScreensTest {
+// The sandbox with its two labels over the mini-game fixture's window; the null game of "A_B_C_2"
+// lists one status, and "S_T_U" gets a game listing two.
+class MiniGameSandboxTest : public MiniGameTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
-        WriteContent("Resources/Windows/MiniGame.json", R"({"root": {"name": "MiniGame", "active": false, "rectTransform": {},
-            "components": [{"type": "KeshWindow", "fields": {"child": {"ref": 2}}}],
-            "children": [{"id": 2, "name": "Panel", "rectTransform": {}, "children": [{"name": "Game",
-                "components": [{"type": "SetStatusForm", "fields": {"statusParam": [
-                    {"type": "MiniGame", "id": "A_B_C_2", "value": "1"}, {"type": "GameStatus", "id": "door", "value": "1"}]}}]}]}]}})");
-        StartRoot(true);
+        MiniGameTest::SetUp();
+        WriteContent("Resources/Prefabs/MiniGame/S_T_U.json", R"({"root": {"name": "Pair", "rectTransform": {},
+            "components": [{"type": "SetStatusForm", "fields": {"statusParam": [
+                {"type": "MiniGame", "id": "S_T_U", "value": "1"}, {"type": "GameStatus", "id": "door", "value": "1"}]}}]}})");
         GameObject* go = GameObject::Create(MiniGameSandbox::sceneName);
         go->SetActive(false);
         sandbox = go->AddComponent<MiniGameSandbox>();
@@ -35,35 +31,59 @@ protected:
                                      EventHandle<std::string>(go, "unlock", [this](std::string prop) { announced.push_back(prop); }));
         Step();
     }
+    void OpenInSandbox(const std::string& id) {
+        MiniGameSandbox::RequestedId() = id;
+        sandbox->Open();
+        Step();
+    }
     std::string Solved() const { return sandbox->solvedLabel->text; }
+    std::string WindowLabel() const { return sandbox->windowLabel->text; }
 
     MiniGameSandbox* sandbox = nullptr;
     std::vector<std::string> announced;
 };
 
-TEST_F(MiniGameSandboxTest, ReactsOnceTheStatusesHold) {
-    MiniGameSandbox::RequestedId() = "A_B_C_2";
-    sandbox->Open();
-    Step();
-    ASSERT_TRUE(GUIControl::IsWindowShow("MiniGame"));
-    EXPECT_EQ(Solved(), "solved 0/2");
-    EXPECT_EQ(sandbox->windowLabel->text.rfind("MiniGameWindow ", 0), 0u) << sandbox->windowLabel->text;
+TEST_F(MiniGameSandboxTest, ASolvedGameRunsTheWholeProtocol) {
+    OpenInSandbox("A_B_C_2");
+    UI_MiniGameWindow* window = Window();
+    ASSERT_TRUE(Shown()) << Errors();
+    EXPECT_EQ(WindowLabel(), "MiniGameWindow 1");
+    EXPECT_EQ(Solved(), "solved 0/1");
+    StepSeconds(0.6f);  // the window's opening
+    ClickGame();
+    EXPECT_FALSE(window->Closeable()) << "story mode";
+    StepSeconds(0.55f);
+    EXPECT_EQ(Solved(), "solved 0/1");
+    StepSeconds(0.1f);  // the game applies its status at 0.6 s
+    EXPECT_EQ(Solved(), "solved 1/1");
+    StepSeconds(0.2f);
+    EXPECT_TRUE(announced.empty()) << "the room reacts a moment later";
+    StepSeconds(0.15f);
+    EXPECT_EQ(announced, std::vector<std::string>{"key"});
+    EXPECT_EQ(Motion(window)->plays, 1);
+    StepSeconds(1.35f);
+    EXPECT_FALSE(PropShown());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(PropShown());
+    StepSeconds(2);
+    EXPECT_EQ(announced.size(), 1u) << "announced once";
+}
 
+TEST_F(MiniGameSandboxTest, ItWaitsForEveryStatusTheGameLists) {
+    OpenInSandbox("S_T_U");
+    ASSERT_TRUE(Shown()) << Errors();
+    EXPECT_EQ(Solved(), "solved 0/2");
     GameStatusExtension::SetStatus(StatusParam(SaveType::GameStatus, "door"));
     Step();
     EXPECT_EQ(Solved(), "solved 1/2");
     StepSeconds(1);
     EXPECT_TRUE(announced.empty()) << "half solved is not solved";
-
-    GameStatusExtension::SetStatus(StatusParam(SaveType::MiniGame, "A_B_C_2"));
-    Step();
-    EXPECT_EQ(Solved(), "solved 2/2");
-    StepSeconds(0.25f);
-    EXPECT_TRUE(announced.empty()) << "the room reacts a moment later";
-    StepSeconds(0.1f);
+    GameStatusExtension::SetStatus(StatusParam(SaveType::MiniGame, "S_T_U"));
+    StepSeconds(0.35f);
     EXPECT_EQ(announced, std::vector<std::string>{"key"});
-    StepSeconds(2);
-    EXPECT_EQ(announced.size(), 1u) << "announced once";
+    GUIControl::CloseWindow(ScreenName::MiniGame);
+    StepSeconds(1);
+    EXPECT_EQ(WindowLabel(), "MiniGameWindow 2");
 }
 
 TEST_F(MiniGameSandboxTest, ARefusedIdOpensNothingAndQuitsWithOne) {
@@ -73,9 +93,9 @@ TEST_F(MiniGameSandboxTest, ARefusedIdOpensNothingAndQuitsWithOne) {
         auto* other = go->AddComponent<MiniGameSandbox>();
         MiniGameSandbox::RequestedId() = id;
         other->Open();
-        EXPECT_EQ(log.Count(LogType::Error, std::string("MiniGameSandbox: cannot open '") + id + "'"), 1) << log.Joined();
+        EXPECT_EQ(log.Count(LogType::Error, std::string("MiniGameSandbox: cannot open '") + id + "'"), 1) << Errors();
         Step();
-        EXPECT_FALSE(GUIControl::IsWindowShow("MiniGame"));
+        EXPECT_FALSE(Shown());
         EXPECT_TRUE(Application::QuitRequested());
         EXPECT_EQ(Application::ExitCode(), 1);
         log.Clear();
