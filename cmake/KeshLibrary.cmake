@@ -23,18 +23,21 @@ function(kesh_all_libs out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
-# The headers every library and test program precompiles: the standard library and JSON.
-set(KESH_PCH_HEADERS <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <set>
-    <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>
-    "${CMAKE_SOURCE_DIR}/engine/core/JsonExtern.h")
+# The headers every library and test program precompiles: the standard library and JSON (a
+# library of STD_ONLY gets the standard ones only, so nothing else compiles without its include).
+set(KESH_PCH_STD_HEADERS <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <set>
+    <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+set(KESH_PCH_HEADERS ${KESH_PCH_STD_HEADERS} "${CMAKE_SOURCE_DIR}/engine/core/JsonExtern.h")
 file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/NoUnity.txt KESH_NO_UNITY REGEX "^[^#]")
 
-# kesh_build_speed(TARGET [NO_UNITY] [PCH header...])
+# kesh_build_speed(TARGET [NO_UNITY] [STD_ONLY] [PCH header...])
 # Precompiled headers (the common ones and the extra PCH headers) and, unless NO_UNITY, a unity
 # build that leaves out the files of cmake/NoUnity.txt.
 function(kesh_build_speed target)
-  cmake_parse_arguments(ARG "NO_UNITY" "" "PCH" ${ARGN})
-  if(KESH_PCH)
+  cmake_parse_arguments(ARG "NO_UNITY;STD_ONLY" "" "PCH" ${ARGN})
+  if(KESH_PCH AND ARG_STD_ONLY)
+    target_precompile_headers(${target} PRIVATE ${KESH_PCH_STD_HEADERS} ${ARG_PCH})
+  elseif(KESH_PCH)
     target_precompile_headers(${target} PRIVATE ${KESH_PCH_HEADERS} ${ARG_PCH})
   endif()
   if(KESH_UNITY AND NOT ARG_NO_UNITY)
@@ -51,11 +54,12 @@ function(kesh_build_speed target)
   endif()
 endfunction()
 
-# kesh_library(NAME DIRS dir... DEPS target... [PRIVATE_DEPS target...] [NO_UNITY] [PCH header...])
+# kesh_library(NAME DIRS dir... DEPS target... [PRIVATE_DEPS target...] [NO_UNITY] [STD_ONLY]
+#              [PCH header...])
 # One library from every .cpp under the given folders, built as unity files unless NO_UNITY; PCH
-# adds headers to the precompiled ones.
+# adds headers to the precompiled ones, STD_ONLY keeps JSON out of them.
 function(kesh_library name)
-  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY;STD_ONLY" "" "DIRS;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   kesh_sources(sources RECURSE ${ARG_DIRS})
   if(NOT sources)
     # A folder with headers only (or not written yet).
@@ -67,11 +71,14 @@ function(kesh_library name)
   add_library(${name} ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  set(speed)
   if(ARG_NO_UNITY)
-    kesh_build_speed(${name} NO_UNITY PCH ${ARG_PCH})
-  else()
-    kesh_build_speed(${name} PCH ${ARG_PCH})
+    list(APPEND speed NO_UNITY)
   endif()
+  if(ARG_STD_ONLY)
+    list(APPEND speed STD_ONLY)
+  endif()
+  kesh_build_speed(${name} ${speed} PCH ${ARG_PCH})
   # Libraries in the order they are defined, which is the layer order.
   set_property(GLOBAL APPEND PROPERTY KESH_LIBRARIES ${name})
 endfunction()

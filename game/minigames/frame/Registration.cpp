@@ -13,6 +13,10 @@
 #include "game/minigames/frame/ScrollNum.h"
 #include "game/minigames/frame/UI_MiniGameWindow.h"
 #include "game/minigames/frame/UnlockButton.h"
+#include "game/minigames/views/GridView.h"
+#include "game/minigames/views/PieceDrag.h"
+#include "game/minigames/views/ResultFlash.h"
+#include "game/minigames/views/SlotView.h"
 
 namespace kesh {
 
@@ -29,6 +33,11 @@ void RegisterGameMinigamesTypes() {
     RegisterType<kesh::MGBackButton>();
     RegisterType<kesh::MiniGameSandbox>();
     RunState::Register<kesh::MiniGameSandbox::RunData>();
+    // The views the games share.
+    RegisterType<mgview::GridView>();
+    RegisterType<mgview::PieceDrag>();
+    RegisterType<mgview::SlotView>();
+    RegisterType<mgview::ResultFlash>();
 }
 
 }  // namespace kesh

@@ -1,8 +1,16 @@
-// Registration of the game_minigames_placement library: the types of its games.
+// Registration of the game_minigames_placement library: the types of its games and their rows in
+// the mini-game registry.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+
+#include "engine/core/TypeRegistry.h"
+#include "game/minigames/frame/MiniGameRegistry.h"
+#include "game/minigames/placement/xs2/TilesGame.h"
 
 namespace kesh {
 
-void RegisterGameMinigamesPlacementTypes() {}
+void RegisterGameMinigamesPlacementTypes() {
+    RegisterType<kesh::xs2::TilesGame>();
+    MiniGameRegistry::Add({"Sample_XS2_Tiles", "xs2", "xs2.TilesGame", ReportStyle::OwnStatuses});
+}
 
 }  // namespace kesh

@@ -1,8 +1,16 @@
-// Registration of the game_minigames_skill library: the types of its games.
+// Registration of the game_minigames_skill library: the types of its games and their rows in the
+// mini-game registry.
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+
+#include "engine/core/TypeRegistry.h"
+#include "game/minigames/frame/MiniGameRegistry.h"
+#include "game/minigames/skill/xs1/LightsGame.h"
 
 namespace kesh {
 
-void RegisterGameMinigamesSkillTypes() {}
+void RegisterGameMinigamesSkillTypes() {
+    RegisterType<kesh::xs1::LightsGame>();
+    MiniGameRegistry::Add({"Sample_XS1_Lights", "xs1", "xs1.LightsGame", ReportStyle::OwnUnlock});
+}
 
 }  // namespace kesh
