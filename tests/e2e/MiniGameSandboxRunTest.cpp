@@ -1,10 +1,12 @@
-// The sandbox run (`--minigame ID`): a refused id or option ends the run with its exit code, and
-// the sandbox keeps its saves in a folder of its own, emptied at every start.
+// The sandbox run (`--minigame ID`): every row of the mini-game table that has a template is
+// solved headless by its script, by pointer input; a refused id or option ends the run with its
+// exit code; the sandbox keeps its saves in a folder of its own, emptied at every start.
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunCommand.h"
@@ -20,14 +22,55 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
+// The ids of the bundled table's rows that have a template (column "prefab").
+std::vector<std::string> GameIds() {
+    std::vector<std::string> ids;
+    std::stringstream lines(ReadFile(SourceDir() / "content/Resources/Config/minigame.csv"));
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2 || line.empty()) continue;  // the header and its caption row
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        if (cells.size() >= 2 && (cells[1] == "1" || cells[1] == "true" || cells[1] == "TRUE")) ids.push_back(cells[0]);
+    }
+    return ids;
+}
+
 class MiniGameSandboxRunTest : public ::testing::Test {
 protected:
     CommandResult Sandbox(const std::string& args) const {
         return RunCommand(std::string(KESH_GAME_BINARY) + " --headless --frames 120 --content " + (SourceDir() / "content").string() +
                           " --data-dir " + data.str() + " " + args + " 2>&1");
     }
+    std::string Solve(const std::string& id) const {
+        return "--minigame " + id + " --script " + (SourceDir() / "content/Scripts/minigames" / (id + ".txt")).string();
+    }
     TempDir data;
 };
+
+TEST_F(MiniGameSandboxRunTest, EachRowSolvesHeadless) {
+    const std::vector<std::string> ids = GameIds();
+    ASSERT_GE(ids.size(), 2u);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        CommandResult r = RunCommand(std::string(KESH_GAME_BINARY) + " --headless --content " + (SourceDir() / "content").string() +
+                                     " --data-dir " + data.str() + " " + Solve(id) + " 2>&1");
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find(id + ".txt: done"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("MiniGameSandbox: opening " + id), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(MiniGameSandboxRunTest, AGameSolvesInAWindowToo) {
+    if (RunCommand("command -v xvfb-run >/dev/null 2>&1").exitCode != 0) GTEST_SKIP() << "no xvfb-run";
+    const std::string id = "Sample_XS1_Lights";
+    CommandResult r = RunCommand("env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                 std::string(KESH_GAME_BINARY) + " --frames 600 --content " + (SourceDir() / "content").string() + " --data-dir " +
+                                 data.str() + " " + Solve(id) + " 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(id + ".txt: done"), std::string::npos) << r.output;
+}
 
 TEST_F(MiniGameSandboxRunTest, AnUnknownIdExitsOneNamingItAndTouchesNoSave) {
     // The player's save, and a solve left by an earlier sandbox run.
