@@ -16,9 +16,9 @@ TEST_F(BaseMiniGameTest, UnlockPostsAtOnceAndAppliesTheStatusesAtSixTenths) {
     EXPECT_EQ(events, (std::vector<std::string>{"OnBubbleBoxClosed", "OnMGStoryModel"}));
     EXPECT_FALSE(VellicorGameManager::Controllable()) << "every game's input is closed";
     EXPECT_FALSE(window->Closeable());
-    StepSeconds(0.58f);
+    StepSeconds(0.59f);
     EXPECT_EQ(GameStatus("A_B_C_2"), 0);
-    StepSeconds(0.03f);
+    StepSeconds(0.02f);  // a frame past 0.6 s on the summed clock
     EXPECT_EQ(GameStatus("A_B_C_2"), 1);
     BackKey();
     StepSeconds(0.5f);
@@ -34,9 +34,9 @@ TEST_F(BaseMiniGameTest, WithoutTheUnlockMotionThereIsNoStoryMode) {
     EXPECT_EQ(events, (std::vector<std::string>{"OnBubbleBoxClosed"}));
     EXPECT_TRUE(VellicorGameManager::Controllable());
     EXPECT_TRUE(window->Closeable());
-    StepSeconds(0.58f);
+    StepSeconds(0.59f);
     EXPECT_EQ(GameStatus("N_O_M"), 0);
-    StepSeconds(0.03f);
+    StepSeconds(0.02f);
     EXPECT_EQ(GameStatus("N_O_M"), 1);
     BackKey();
     StepSeconds(0.5f);

@@ -4,6 +4,7 @@
 #include "game/minigames/frame/BaseMiniGame.h"
 #include "game/minigames/template/NullGame.h"
 #include "game/screens/DarkModalPro.h"
+#include "game/screens/UI_Scroll.h"
 #include "tests/game/minigames/MiniGameFixture.h"
 
 namespace kesh::test {
@@ -188,6 +189,15 @@ TEST_F(UI_MiniGameWindowTest, TheBackKeyClosesOnlyInPlayModeAndModalClicksNever)
 }
 
 TEST_F(UI_MiniGameWindowTest, ClosingInStoryModeRestoresPlay) {
+    GameObject* stripObject = GameObject::Create("Strip", uiLayer, true);
+    stripObject->SetActive(false);
+    auto* group = stripObject->AddComponent<CanvasGroup>();
+    auto* strip = stripObject->AddComponent<UI_Scroll>();
+    strip->canvas_scroll = Ptr<CanvasGroup>(group);
+    strip->unLockRaycasts = true;
+    stripObject->SetActive(true);
+    Step();
+    ASSERT_TRUE(strip->ScrollRaycasts());
     UI_MiniGameWindow* window = Open("A_B_C_2");
     ASSERT_NE(window, nullptr);
     Settle();
@@ -196,12 +206,14 @@ TEST_F(UI_MiniGameWindowTest, ClosingInStoryModeRestoresPlay) {
     EXPECT_FALSE(VellicorGameManager::Controllable());
     EXPECT_TRUE(DarkModalPro::StroyLock());
     EXPECT_FALSE(DarkModalPro::CloseEnable());
+    EXPECT_FALSE(strip->ScrollRaycasts());
     events.clear();
     GUIControl::CloseWindow(ScreenName::MiniGame);  // the scene's window action
     EXPECT_TRUE(VellicorGameManager::Controllable());
     EXPECT_FALSE(VellicorGameManager::miniGameUnlocking());
     EXPECT_FALSE(DarkModalPro::StroyLock());
     EXPECT_TRUE(DarkModalPro::CloseEnable());
+    EXPECT_TRUE(strip->ScrollRaycasts());
     EXPECT_EQ(Posts("DiaryTipAdd"), 1);
     EXPECT_EQ(GameStatus("A_B_C_2"), 1) << "the waiting solve is written at the close";
 }

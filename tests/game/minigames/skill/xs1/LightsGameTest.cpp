@@ -43,9 +43,9 @@ TEST_F(LightsGameTest, ClicksOnTheScrambleSolveItAndUnlockAfterTheFlash) {
     EXPECT_EQ(game->Rules().Lights(), xs1::Xs1Rules::Scrambled(61, 4).Lights());
     const int litAtStart = game->Rules().LitCount();
 
-    // Ignored: another button, a click outside the cells, a second finger, a click in story mode.
+    // Ignored: another button, a click beside the cells, a second finger, a click in story mode.
     ClickLamp({1, 1}, 1);
-    Click(960, 1000);
+    Click(1300, 510);  // on the panel, right of the board
     Input::InjectTouch(0, TouchPhase::Began, {100, 100});
     Step();
     Input::InjectTouch(1, TouchPhase::Began, LampAt({1, 1}));
