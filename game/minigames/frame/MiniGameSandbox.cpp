@@ -76,6 +76,8 @@ void MiniGameSandbox::Update() {
     if (!opened) return;
     const std::string& id = RequestedId();
     if (windowLabel) windowLabel->SetText("MiniGameWindow " + std::to_string(MiniGameStatusSaveManager::Instance().GetStatus("MiniGameWindow" + id)));
+    // Once the window has closed the label keeps the last count.
+    if (!GUIControl::IsWindowShow(windowName)) return;
     const Progress progress = SolvedProgress();
     if (solvedLabel) solvedLabel->SetText("solved " + std::to_string(progress.held) + "/" + std::to_string(progress.total));
     if (announced || progress.total == 0 || progress.held < progress.total) return;
@@ -83,11 +85,18 @@ void MiniGameSandbox::Update() {
     Invoke("AnnounceUnlock", unlockDelay);
 }
 
-void MiniGameSandbox::AnnounceUnlock() { PostEvent("OnMiniGameUnlock", propItemId); }
+void MiniGameSandbox::AnnounceUnlock() {
+    PostEvent("OnMiniGameUnlock", propItemId);
+    Invoke("CloseGameWindow", closeDelay);
+}
+
+void MiniGameSandbox::CloseGameWindow() {
+    if (GUIControl::IsWindowShow(windowName)) GUIControl::CloseWindow(windowName);
+}
 
 }  // namespace kesh
 
 KESH_TYPE(kesh::MiniGameSandbox) {
-    KESH_FIELDS(kesh::MiniGameSandbox, propItemId, unlockDelay, windowLabel, solvedLabel);
-    t.Method("AnnounceUnlock", &kesh::MiniGameSandbox::AnnounceUnlock);
+    KESH_FIELDS(kesh::MiniGameSandbox, propItemId, unlockDelay, closeDelay, windowLabel, solvedLabel);
+    t.Method("AnnounceUnlock", &kesh::MiniGameSandbox::AnnounceUnlock).Method("CloseGameWindow", &kesh::MiniGameSandbox::CloseGameWindow);
 }

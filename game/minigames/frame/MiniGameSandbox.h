@@ -2,7 +2,8 @@
 // MiniGameSandbox: the scene that opens one mini-game alone (`--minigame ID`). It stands in for the
 // game's start (its own level manager and the login) and for the level: once the statuses the
 // game's forms list all hold, it announces the unlock as a room's trigger would, so the window's
-// whole protocol runs. Two labels show the window status and how many statuses hold.
+// whole protocol runs, and closes the window a while later, as a room's window action does. Two
+// labels show the window status and how many statuses hold.
 
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     // Sent with "OnMiniGameUnlock" once the game is solved; empty: no prop window.
     std::string propItemId;
     float unlockDelay = 0.3f;
+    // From the announcement to the window's close.
+    float closeDelay = 3;
     Ptr<Text> windowLabel;
     Ptr<Text> solvedLabel;
 
@@ -41,8 +44,9 @@ public:
     void Update() override;
     // Opens the window over the room; a refused id ends the run with exit code 1.
     void Open();
-    // Posts "OnMiniGameUnlock" with the prop id.
+    // Posts "OnMiniGameUnlock" with the prop id; the window closes `closeDelay` later.
     void AnnounceUnlock();
+    void CloseGameWindow();
 
     struct RunData {
         std::string requestedId;

@@ -65,7 +65,13 @@ TEST_F(MiniGameSandboxTest, ASolvedGameRunsTheWholeProtocol) {
     EXPECT_FALSE(PropShown());
     StepSeconds(0.2f);
     EXPECT_TRUE(PropShown());
-    StepSeconds(2);
+    StepSeconds(1.3f);
+    EXPECT_TRUE(Shown()) << "the window closes 3 s after the announcement";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Shown());
+    StepSeconds(0.5f);
+    EXPECT_EQ(WindowLabel(), "MiniGameWindow 2");
+    EXPECT_EQ(Solved(), "solved 1/1") << "the count stays once the window has closed";
     EXPECT_EQ(announced.size(), 1u) << "announced once";
 }
 
@@ -81,9 +87,6 @@ TEST_F(MiniGameSandboxTest, ItWaitsForEveryStatusTheGameLists) {
     GameStatusExtension::SetStatus(StatusParam(SaveType::MiniGame, "S_T_U"));
     StepSeconds(0.35f);
     EXPECT_EQ(announced, std::vector<std::string>{"key"});
-    GUIControl::CloseWindow(ScreenName::MiniGame);
-    StepSeconds(1);
-    EXPECT_EQ(WindowLabel(), "MiniGameWindow 2");
 }
 
 TEST_F(MiniGameSandboxTest, ARefusedIdOpensNothingAndQuitsWithOne) {
