@@ -26,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/ScriptRunner.h"
 #include "framework/data/DataFolderLock.h"
+#include "game/minigames/frame/MiniGameSandbox.h"
 
 namespace kesh {
 
@@ -33,6 +34,7 @@ std::string UsageText() {
     return "usage: kesh [options]\n"
            "  --content DIR     content folder (default: content)\n"
            "  --scene NAME      start in this scene instead of the project's first scene\n"
+           "  --minigame ID     open this mini-game alone over an empty room (its own data folder)\n"
            "  --data-dir DIR    persistent data folder (default: $XDG_DATA_HOME/kesh)\n"
            "  --window WxH      window size (default: 1280x720)\n"
            "  --headless        no window, no audio device, fixed time step\n"
@@ -72,6 +74,9 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             if ((v = need(i))) o.contentDir = *v;
         } else if (a == "--scene") {
             if ((v = need(i))) o.scene = *v;
+        } else if (a == "--minigame") {
+            if ((v = need(i))) o.miniGame = *v;
+            if (v && v->empty()) o.error = "missing value for --minigame";
         } else if (a == "--data-dir") {
             if ((v = need(i))) o.dataDir = *v;
         } else if (a == "--log") {
@@ -117,6 +122,12 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             }
         } else
             o.error = "unknown option: " + a;
+    }
+    if (o.error.empty() && !o.miniGame.empty()) {
+        if (!o.scene.empty())
+            o.error = "--minigame opens its own scene; leave out --scene";
+        else
+            o.scene = MiniGameSandbox::sceneName;
     }
     return o;
 }
@@ -263,6 +274,8 @@ int RunGameLogged(const AppOptions& options) {
     EngineConfig config;
     config.contentDir = options.contentDir;
     config.dataDir = options.dataDir.empty() ? DataFolder() : options.dataDir;
+    // The sandbox keeps its saves apart from the player's.
+    if (!options.miniGame.empty()) config.dataDir += MiniGameSandbox::dataSubfolder;
     // Before anything opens the folder's files: a second game leaves them to the first.
     Keshgame::DataFolderLock lock;
     if (std::string busy; !lock.Take(config.dataDir, busy)) {
@@ -270,6 +283,8 @@ int RunGameLogged(const AppOptions& options) {
         Debug::Flush();
         return ExitDataFolderInUse;
     }
+    // Every sandbox run starts with the game unsolved.
+    if (!options.miniGame.empty()) MiniGameSandbox::ForgetSaves(config.dataDir);
     config.headless = options.headless;
     config.frameDelta = options.fixedDt;
     config.windowWidth = options.windowWidth;
@@ -279,6 +294,7 @@ int RunGameLogged(const AppOptions& options) {
     Engine::Init(config);
     Application::productName() = project.value("productName", std::string("Kesh"));
     Debug::Log("data folder: " + Application::persistentDataPath());
+    if (!options.miniGame.empty()) MiniGameSandbox::RequestedId() = options.miniGame;
 
     std::string first = options.scene.empty() ? project.value("firstScene", std::string()) : options.scene;
     if (first.empty() || !SceneManager::LoadSceneNow(first)) {

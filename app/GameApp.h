@@ -9,6 +9,7 @@ namespace kesh {
 struct AppOptions {
     std::string contentDir = "content";
     std::string scene;  // empty: the project's first scene
+    std::string miniGame;  // --minigame: this mini-game alone in the sandbox scene
     std::string dataDir;
     std::string logFile;
     std::string scriptFile;

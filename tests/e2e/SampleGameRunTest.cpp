@@ -48,7 +48,8 @@ bool ManyColours(const fs::path& png) {
 }
 
 // The statuses the play's five doors set, and those of the first room's hint (the lamp looked at),
-// its guide (the knock completes it), the prop used on the lamp and the achievement's lamp.
+// its guide (the knock completes it), the prop used on the lamp and the achievement's lamp; the two
+// mini-games solved in their rooms, their windows closed, and the medal the first one gives.
 void ExpectStatusesSet(const Json& store, const char* file) {
     SCOPED_TRACE(file);
     Json statuses = Entry(store, "GameStatusSaveManager");
@@ -56,6 +57,13 @@ void ExpectStatusesSet(const Json& store, const char* file) {
     for (const char* id : {"1-1908B-1", "1-1909B-1", "1-1910B-1", "1-1908G-1", "1-1909G-1", "1-1908B-lamp", "1-1908B-knock",
                            "1-1908B-door-guided", "1-1908B-2", "1-1908B-3"})
         EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id;
+    Json miniGames = Entry(store, "MiniGameStatusSaveManager");
+    ASSERT_TRUE(miniGames.is_object()) << store.dump();
+    for (const char* id : {"Sample_XS1_Lights", "Sample_XS2_Tiles"}) {
+        EXPECT_EQ(miniGames["statusDatas"].value(id, 0), 1) << id;
+        EXPECT_EQ(miniGames["statusDatas"].value(std::string("MiniGameWindow") + id, 0), 2) << id;
+    }
+    EXPECT_NE(Entry(store, "PropItemSaveManager").dump().find("Item_Medal"), std::string::npos) << store.dump();
     Json levels = Entry(store, "WindowsLevelStatusManager");
     ASSERT_TRUE(levels.is_object());
     EXPECT_EQ(levels.value("currentChapter", Json()).get<std::string>(), "C1-S1-G");
@@ -94,6 +102,7 @@ void ExpectPlayed(const kesh::test::CommandResult& r, const kesh::test::TempDir&
         "非延迟获取道具: Item_OilCan",
         "使用道具： Item_OilCan",
         "prop demo: the lamp is lit",
+        "非延迟获取道具: Item_Medal",
         "当前关卡：LevelC1-S1-G",
         "the chapter ends",
         "Flow: enter FlowCurtainCall",
@@ -111,7 +120,8 @@ void ExpectPlayed(const kesh::test::CommandResult& r, const kesh::test::TempDir&
 
     for (const char* screen :
          {"health-notice", "logo", "menu", "settings", "title-card", "1908B-hint", "1908B-guide-done", "1908B-combined", "1908B-lamp-lit",
-          "1908B-achievement", "1908B", "1909B", "1910B", "1908G", "ending", "credits", "credits-skip", "menu-again", "continue"}) {
+          "1908B-achievement", "1908B", "1909B-lights", "1909B", "1910B-tiles", "1910B", "1908G", "ending", "credits", "credits-skip",
+          "menu-again", "continue", "replay"}) {
         fs::path shot = shots.path() / ("sample-" + std::string(screen) + ".png");
         EXPECT_TRUE(fs::exists(shot)) << shot;
         EXPECT_TRUE(ManyColours(shot)) << shot;
