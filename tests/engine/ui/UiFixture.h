@@ -34,11 +34,11 @@ protected:
         Vector3 w = canvas->transform()->TransformPoint(canvasPoint);
         return {w.x, w.y};
     }
-    void Click(Vector2 screen) {
+    void Click(Vector2 screen, int button = 0) {
         Input::InjectMouseMove(screen);
-        Input::InjectMouseButton(0, true);
+        Input::InjectMouseButton(button, true);
         Step();
-        Input::InjectMouseButton(0, false);
+        Input::InjectMouseButton(button, false);
         Step();
     }
 

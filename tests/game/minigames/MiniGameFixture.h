@@ -101,32 +101,12 @@ protected:
                statusId + R"(", "value": "1"}]}}]}})";
     }
 
-    // The root object as the screens fixture starts it, with the dark modal template.
+    // The root object as the screens fixture starts it, with the dark modal template, rays on its
+    // canvas and the back key.
     void StartMiniGameRoot() {
-        GameObject* canvasObject = GameObject::Create("Canvas", nullptr, true);
-        canvasObject->AddComponent<Canvas>();
-        canvasObject->AddComponent<GraphicRaycaster>();
-        canvas = dynamic_cast<RectTransform*>(canvasObject->transform());
-        auto layer = [&](const char* name) {
-            GameObject* go = GameObject::Create(name, canvasObject->transform(), true);
-            auto* rect = dynamic_cast<RectTransform*>(go->transform());
-            rect->anchorMin = {0, 0};
-            rect->anchorMax = {1, 1};
-            rect->sizeDelta = {0, 0};
-            return rect;
-        };
-        uiLayer = layer("UI");
-        viewLayer = layer("Views");
-        windowLayer = layer("Windows");
-        GameObject* rootObject = GameObject::Create("Root");
-        rootObject->SetActive(false);
-        rootObject->AddComponent<LogicModule>();  // the back key
-        auto* root = rootObject->AddComponent<KeshManager>();
-        root->uiParent = Ptr<Transform>(uiLayer);
-        root->sceneLayer = Ptr<Transform>(viewLayer);
-        root->windowLayer = Ptr<Transform>(windowLayer);
-        root->darkPrefab = Ptr<GameObject>(Resources::Load<GameObject>("Prefabs/Dark"));
-        rootObject->SetActive(true);
+        KeshManager* root = StartRoot(false, "Prefabs/Dark");
+        canvas->gameObject()->AddComponent<GraphicRaycaster>();
+        root->gameObject()->AddComponent<LogicModule>();
         Step();
     }
 

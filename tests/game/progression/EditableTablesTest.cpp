@@ -46,7 +46,9 @@ TEST_F(EditableTablesTest, EveryTableWritesBackToTheRecordsItRead) {
         // Every column of every row rewritten from the record.
         for (const auto& [id, cells] : read)
             for (const auto& [header, value] : cells)
-                if (header != table->IdName()) ASSERT_TRUE(session.Set(id, header, value)) << id << " " << header;
+                if (header != table->IdName()) {
+                    ASSERT_TRUE(session.Set(id, header, value)) << id << " " << header;
+                }
         for (const auto& item : session.Items()) EXPECT_EQ(item->ModifyState(), ConfigEditorItemState::Modified);
 
         std::unique_ptr<IConfig> reread = editable.make();

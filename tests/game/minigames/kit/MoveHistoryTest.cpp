@@ -44,7 +44,9 @@ TEST(MoveHistoryTest, UndoRedoTable) {
                 history.Clear();
                 break;
         }
-        if (s.op == Undo || s.op == Redo) EXPECT_EQ(got.value_or(0), s.move);
+        if (s.op == Undo || s.op == Redo) {
+            EXPECT_EQ(got.value_or(0), s.move);
+        }
         EXPECT_EQ(history.CanUndo(), s.canUndo);
         EXPECT_EQ(history.CanRedo(), s.canRedo);
     }

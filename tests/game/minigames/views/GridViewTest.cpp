@@ -51,7 +51,9 @@ TEST_F(GridViewTest, CellAtTable) {
         EXPECT_EQ(grid->CellAt(ScreenAt(c.at)), c.cell);
         auto colRow = grid->ColRowAt(ScreenAt(c.at));
         EXPECT_EQ(colRow.has_value(), c.cell.has_value());
-        if (c.cell) EXPECT_EQ(*colRow, kit::ToColRow(*c.cell));
+        if (c.cell) {
+            EXPECT_EQ(*colRow, kit::ToColRow(*c.cell));
+        }
     }
 }
 

@@ -10,34 +10,13 @@
 #include "engine/ui/Graphic.h"
 #include "framework/media/drag/KeshDragInput.h"
 #include "game/progression/VellicorGameManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace kesh::test {
 
-class ViewsTest : public EngineTest {
+// The canvas, its boxes and clicks of the engine's UI tests, with drags as a player makes them.
+class ViewsTest : public UiTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        EngineAccess::SetSize<Screen>(1280, 720);
-        GameObject* go = GameObject::Create("Canvas", nullptr, true);
-        canvas = go->AddComponent<Canvas>();
-        go->AddComponent<GraphicRaycaster>();
-    }
-
-    // A centre-anchored rectangle at a canvas point, with an Image unless told not to.
-    RectTransform* Box(const char* name, Vector2 position, Vector2 size, Transform* parent = nullptr, bool image = true) {
-        GameObject* go = GameObject::Create(name, parent ? parent : canvas->transform(), true);
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->anchoredPosition = position;
-        rt->sizeDelta = size;
-        if (image) go->AddComponent<Image>();
-        return rt;
-    }
-    // A canvas point (origin at the canvas centre) as a screen point.
-    Vector2 ScreenAt(Vector2 canvasPoint) const {
-        Vector3 w = canvas->transform()->TransformPoint(canvasPoint);
-        return {w.x, w.y};
-    }
     static Vector2 ScreenOf(Transform* t) { return {t->position().x, t->position().y}; }
 
     // Presses a mouse button at `from` and moves to `to` in four frames; releases unless `hold`.
@@ -63,15 +42,6 @@ protected:
             Step();
         }
     }
-    void Click(Vector2 screen, int button = 0) {
-        Input::InjectMouseMove(screen);
-        Input::InjectMouseButton(button, true);
-        Step();
-        Input::InjectMouseButton(button, false);
-        Step();
-    }
-
-    Canvas* canvas = nullptr;
 };
 
 }  // namespace kesh::test

@@ -70,10 +70,14 @@ TEST_F(BaseGameAnimationTest, EachFormPlaysItsEntryAndEndsWithItsCompletion) {
         EXPECT_EQ(Current(), c.name);
         EXPECT_EQ(skeleton->loop, c.loop);
         StepSeconds(c.seconds);
-        if (c.actions >= 0) EXPECT_EQ(actions, c.actions);
+        if (c.actions >= 0) {
+            EXPECT_EQ(actions, c.actions);
+        }
         else EXPECT_GE(actions, 1) << "a looped play still reports its completion";
         EXPECT_EQ(own, c.own);
-        if (c.loop) EXPECT_EQ(Current(), c.name) << "a loop keeps playing";
+        if (c.loop) {
+            EXPECT_EQ(Current(), c.name) << "a loop keeps playing";
+        }
     }
 }
 

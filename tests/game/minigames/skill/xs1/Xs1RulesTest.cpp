@@ -74,7 +74,9 @@ TEST(Xs1RulesTest, ScrambleIsSolvable) {
         SCOPED_TRACE(c.seed);
         EXPECT_EQ(Xs1Rules::ScramblePresses(c.seed, c.count), c.presses);
         Xs1Rules rules = Xs1Rules::Scrambled(c.seed, c.count);
-        if (c.lights) EXPECT_EQ(LightRows(rules), c.lights);
+        if (c.lights) {
+            EXPECT_EQ(LightRows(rules), c.lights);
+        }
         EXPECT_FALSE(rules.IsSolved());
         for (RowCol p : c.presses) rules.Press(p);
         EXPECT_TRUE(rules.IsSolved());
