@@ -39,7 +39,7 @@ TEST(ChapterRoomsRun, EachPlacedPieceWorksWhereThePlayerMeetsIt) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("GameStatusSaveManager")) << store.dump();
     Json statuses = Json::parse(store["GameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"1-1908B-1", "1-1908B-lamp"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id;
+    for (const char* id : {"1-1908B-1", "1-1908B-lamp", "1-1908B-picture"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id;
 }
 
 }  // namespace
