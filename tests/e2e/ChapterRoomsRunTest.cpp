@@ -30,7 +30,8 @@ TEST(ChapterRoomsRun, EachPlacedPieceWorksWhereThePlayerMeetsIt) {
     kesh::test::CommandResult r = sample.Play(data, "chapter-rooms.txt", 4000);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("chapter rooms script passed"), std::string::npos) << r.output;
-    // The lantern's trigger holds back on the door alone and runs once on the year entered again.
+    // The lantern's trigger holds back on the door alone and runs once on the year entered again;
+    // its line ends the sequence, so each action before it (moth moved, layered, spark) ran over.
     EXPECT_EQ(TimesLogged(r.output, "chapter rooms: the lantern is shown"), 1u) << r.output;
     for (const char* fault : {"关卡加载失败", "[音效参数未初始化]"})
         EXPECT_EQ(r.output.find(fault), std::string::npos) << fault << "\n" << r.output;
