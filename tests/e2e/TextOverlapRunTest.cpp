@@ -23,7 +23,7 @@ TEST(TextOverlapRun, NoTextLiesOverAnotherOnTheCrowdedScreens) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("text overlap script passed"), std::string::npos) << r.output;
     for (const char* shot : {"overlap-menu", "overlap-room-toast", "overlap-ending-banner", "overlap-credits-banner",
-                             "overlap-achievements", "overlap-achievements-last"})
+                             "overlap-achievements", "overlap-achievements-last", "overlap-settings", "overlap-settings-zh", "overlap-menu-zh"})
         EXPECT_TRUE(fs::exists(data.path() / (std::string(shot) + ".png"))) << shot;
 }
 
@@ -48,7 +48,7 @@ TEST(TextOverlapRun, ATextMovedOverAnotherFailsTheRun) {
     kesh::test::TempDir data;
     kesh::test::CommandResult r = sample.Play(data, "text-overlap.txt", 8000);
     EXPECT_EQ(r.exitCode, 1) << r.output;
-    EXPECT_NE(r.output.find("text-overlap.txt:9: texts overlap: KeshManager/SceneLayer/Menu/Title (x "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("text-overlap.txt:11: texts overlap: KeshManager/SceneLayer/Menu/Title (x "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(") and KeshManager/SceneLayer/Menu/Subtitle (x "), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("text overlap script passed"), std::string::npos);
 }
