@@ -19,6 +19,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "engine/testing/TextBoxes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -332,6 +333,7 @@ struct ScriptRunner::StepLine {
     static bool AssertValue(StepLine& s);
     static bool AssertOn(StepLine& s);
     static bool AssertFile(StepLine& s);
+    static bool AssertNoOverlap(StepLine& s);
 };
 
 bool ScriptRunner::StepLine::Button(StepLine& s) {
@@ -544,13 +546,15 @@ bool ScriptRunner::StepLine::Assert(StepLine& s) {
     struct Kind {
         std::string_view name;
         bool (*parse)(StepLine&);
+        bool needsOperand = true;
     };
     static constexpr Kind kinds[] = {
-        {"active", AssertActive}, {"text", AssertText}, {"value", AssertValue}, {"on", AssertOn}, {"file", AssertFile},
+        {"active", AssertActive}, {"text", AssertText}, {"value", AssertValue},
+        {"on", AssertOn},         {"file", AssertFile}, {"no-overlap", AssertNoOverlap, false},
     };
-    if (s.w.size() >= 3)
+    if (s.w.size() >= 2)
         for (const Kind& k : kinds)
-            if (k.name == s.w[1]) return k.parse(s);
+            if (k.name == s.w[1] && (s.w.size() >= 3 || !k.needsOperand)) return k.parse(s);
     return s.Bad("unknown step");
 }
 
@@ -646,6 +650,35 @@ bool ScriptRunner::StepLine::AssertFile(StepLine& s) {
     s.Add(
         [fail = s.Fail(), path] {
             if (!std::filesystem::exists(OutputPath(path))) fail("no file " + OutputPath(path));
+            return true;
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::AssertNoOverlap(StepLine& s) {
+    if (s.w.size() > 3) return s.Bad("expected assert no-overlap [<path>]");
+    const std::string path = s.w.size() == 3 ? s.w[2] : std::string();
+    s.Add(
+        [fail = s.Fail(), path] {
+            const GameObject* under = nullptr;
+            if (!path.empty() && !(under = GameObject::Find(path))) {
+                fail("no active object at " + path);
+                return true;
+            }
+            const std::vector<TextOverlap> overlaps = FindTextOverlaps(DrawnTextBoxes(under));
+            if (overlaps.empty()) return true;
+            // Every pair on the one error line, up to a few.
+            constexpr size_t shown = 6;
+            std::string message = "texts overlap: ";
+            for (size_t i = 0; i < overlaps.size() && i < shown; ++i) {
+                const TextOverlap& o = overlaps[i];
+                if (i) message += "; ";
+                message += o.first.path + " (" + DescribeScreenRect(o.first.screen) + ") and " + o.second.path + " (" +
+                           DescribeScreenRect(o.second.screen) + ")";
+            }
+            if (overlaps.size() > shown) message += "; and " + std::to_string(overlaps.size() - shown) + " more";
+            fail(message);
             return true;
         },
         true);

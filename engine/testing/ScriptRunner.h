@@ -22,6 +22,8 @@
 //                                      normalized position, within 0.001
 //   assert on <path> [true|false]      a toggle's state
 //   assert file <file>                 a file exists (relative: to the screenshot folder, else the data folder)
+//   assert no-overlap [<path>]         no two drawn texts under the path (every canvas without one)
+//                                      lie over each other (TextBoxes.h)
 //   quit [code]
 //
 // '#' starts a comment at the start of a line or after white space, outside double quotes
