@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +35,15 @@ public:
     std::map<std::string, double> seconds, cpu;
     std::set<std::string> medians;
 };
+
+// Prints `name`'s time from `times` (a reporter's `seconds` or `cpu`) and its ratio to `baseName`'s,
+// when both ran; `clock` says which time it is.
+inline void PrintRatio(const std::map<std::string, double>& times, const char* clock, const char* name, const char* baseName,
+                       const char* what) {
+    auto it = times.find(name), base = times.find(baseName);
+    if (it == times.end() || base == times.end() || base->second <= 0) return;
+    std::printf("%-28s %12.1f ns%s  %7.2fx %s\n", name, it->second, clock, it->second / base->second, what);
+}
 
 // tweeny stepping `count` looping float tweens (0 to 1 over 1 s, 16 ms a frame) per iteration.
 inline void RunTweenyBaseline(benchmark::State& state, int count) {

@@ -131,6 +131,7 @@ void BM_InstantiateAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateAlone);
 
+using kesh::bench::PrintRatio;
 using kesh::bench::RatioReporter;
 
 }  // namespace
@@ -139,13 +140,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto figure = [&](const char* name, const char* baseName, const char* what) {
-        auto it = reporter.cpu.find(name), base = reporter.cpu.find(baseName);
-        if (it == reporter.cpu.end() || base == reporter.cpu.end() || base->second <= 0) return;
-        std::printf("%-28s %12.1f ns CPU  %6.2fx %s\n", name, it->second, it->second / base->second, what);
-    };
-    figure("BM_InstantiateAlone", "BM_InstantiateAlone", "copying the template alone");
-    figure("BM_OpenWindowToFirstFrame", "BM_InstantiateAlone", "copying the template alone (goal: at most 2x)");
+    PrintRatio(reporter.cpu, " CPU", "BM_InstantiateAlone", "BM_InstantiateAlone", "copying the template alone");
+    PrintRatio(reporter.cpu, " CPU", "BM_OpenWindowToFirstFrame", "BM_InstantiateAlone", "copying the template alone (goal: at most 2x)");
     Engine::Shutdown();
     benchmark::Shutdown();
     return 0;

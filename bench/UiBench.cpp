@@ -150,6 +150,7 @@ void BM_PlainLayoutLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLayoutLoop);
 
+using kesh::bench::PrintRatio;
 using kesh::bench::RatioReporter;
 
 }  // namespace
@@ -158,16 +159,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto figure = [&](const char* name, const char* baseName, const char* what) {
-        auto it = reporter.seconds.find(name), base = reporter.seconds.find(baseName);
-        if (it == reporter.seconds.end() || base == reporter.seconds.end() || base->second <= 0) return;
-        std::printf("%-28s %10.1f ns  %8.1fx %s\n", name, it->second, it->second / base->second, what);
-    };
-    figure("BM_PlainRectLoop", "BM_PlainRectLoop", "the plain rectangle loop");
-    figure("BM_GraphicRaycast", "BM_PlainRectLoop", "the plain rectangle loop");
-    figure("BM_PlainLayoutLoop", "BM_PlainLayoutLoop", "the plain layout loop");
-    figure("BM_LayoutRebuild200", "BM_PlainLayoutLoop", "the plain layout loop");
-    figure("BM_LayoutRebuild200Changed", "BM_PlainLayoutLoop", "the plain layout loop");
+    PrintRatio(reporter.seconds, "", "BM_PlainRectLoop", "BM_PlainRectLoop", "the plain rectangle loop");
+    PrintRatio(reporter.seconds, "", "BM_GraphicRaycast", "BM_PlainRectLoop", "the plain rectangle loop");
+    PrintRatio(reporter.seconds, "", "BM_PlainLayoutLoop", "BM_PlainLayoutLoop", "the plain layout loop");
+    PrintRatio(reporter.seconds, "", "BM_LayoutRebuild200", "BM_PlainLayoutLoop", "the plain layout loop");
+    PrintRatio(reporter.seconds, "", "BM_LayoutRebuild200Changed", "BM_PlainLayoutLoop", "the plain layout loop");
     Engine::Shutdown();
     benchmark::Shutdown();
     return 0;
