@@ -8,83 +8,12 @@ again after changing this file:
     /usr/bin/python3 scripts/make-minigame-art.py
 """
 import math
-import os
 
 import cairo
 
-from ui_content import WHITE, at, image, node, text, write
-
-IMAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "MiniGames")
-
-WOOD = (0.36, 0.23, 0.14)
-WOOD_DARK = (0.20, 0.12, 0.07)
-BRASS = (0.80, 0.62, 0.30)
-CREAM = (0.97, 0.92, 0.80)
-LAMP_ON = (1.0, 0.86, 0.35)
-LAMP_OFF = (0.22, 0.24, 0.30)
-SLATE = (0.16, 0.19, 0.24)
-TILE_COLOURS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80)]
-
-
-def surface(w, h):
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    return s, cairo.Context(s)
-
-
-def save(s, relative):
-    path = os.path.join(IMAGES, relative + ".png")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    s.write_to_png(path)
-
-
-def rounded(ctx, x, y, w, h, r):
-    ctx.new_sub_path()
-    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-    ctx.close_path()
-
-
-def label(ctx, value, cx, cy, size, colour):
-    ctx.select_font_face("Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    ctx.set_font_size(size)
-    e = ctx.text_extents(value)
-    ctx.move_to(cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing)
-    ctx.set_source_rgb(*colour)
-    ctx.show_text(value)
-
-
-def panel(w, h):
-    """The game panel: dark wood in a brass rim."""
-    s, c = surface(w, h)
-    rounded(c, 4, 4, w - 8, h - 8, 28)
-    g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgb(0, *WOOD)
-    g.add_color_stop_rgb(1, *WOOD_DARK)
-    c.set_source(g)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    return s
-
-
-def close_button():
-    s, c = surface(72, 72)
-    c.arc(36, 36, 32, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    c.set_line_width(8)
-    c.set_line_cap(cairo.LINE_CAP_ROUND)
-    for a, b in (((22, 22), (50, 50)), ((50, 22), (22, 50))):
-        c.move_to(*a)
-        c.line_to(*b)
-    c.stroke()
-    return s
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, button, close_button,
+                          inset, label, panel, rounded, save, status_form, surface, title)
+from ui_content import WHITE, at, image, node, write
 
 
 def lamp(on):
@@ -104,17 +33,6 @@ def lamp(on):
     c.fill_preserve()
     c.set_line_width(6)
     c.set_source_rgb(*(CREAM if on else (0.40, 0.42, 0.48)))
-    c.stroke()
-    return s
-
-
-def inset(w, h):
-    s, c = surface(w, h)
-    rounded(c, 2, 2, w - 4, h - 4, 18)
-    c.set_source_rgb(0.10, 0.09, 0.10)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
     c.stroke()
     return s
 
@@ -148,18 +66,6 @@ def socket(number=None):
     c.set_dash([])
     if number:
         label(c, str(number), 24, 24, 18, BRASS)
-    return s
-
-
-def button(value):
-    s, c = surface(260, 120)
-    rounded(c, 6, 6, 248, 108, 30)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    label(c, value, 130, 60, 44, WOOD_DARK)
     return s
 
 
@@ -211,13 +117,6 @@ def reward():
 
 
 # ---- templates -----------------------------------------------------------------------------------
-
-def status_form(game_id):
-    return {"type": "SetStatusForm", "fields": {"statusParam": [{"type": "MiniGame", "id": game_id, "value": "1"}]}}
-
-
-def title(value):
-    return node("Title", at(0, 300, 800, 60), [text(value, 40, color=list(CREAM) + [1])])
 
 
 def lights_template():
