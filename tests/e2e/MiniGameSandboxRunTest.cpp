@@ -2,6 +2,7 @@
 // solved headless by its script, by pointer input; a refused id or option ends the run with its
 // exit code; the sandbox keeps its saves in a folder of its own, emptied at every start.
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,18 +50,29 @@ protected:
     TempDir data;
 };
 
-TEST_F(MiniGameSandboxRunTest, EachRowSolvesHeadless) {
-    const std::vector<std::string> ids = GameIds();
-    ASSERT_GE(ids.size(), 2u);
-    for (const std::string& id : ids) {
-        SCOPED_TRACE(id);
-        CommandResult r = RunCommand(std::string(KESH_GAME_BINARY) + " --headless --content " + (SourceDir() / "content").string() +
-                                     " --data-dir " + data.str() + " " + Solve(id) + " 2>&1");
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_NE(r.output.find(id + ".txt: done"), std::string::npos) << r.output;
-        EXPECT_NE(r.output.find("MiniGameSandbox: opening " + id), std::string::npos) << r.output;
-    }
+// One case per row, so the rows run side by side; the list is read when the program starts, and the
+// program is linked again when the table changes, so ctest lists each new row.
+class MiniGameRowRunTest : public MiniGameSandboxRunTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MiniGameRowRunTest, SolvesHeadless) {
+    const std::string id = GetParam();
+    CommandResult r = RunCommand(std::string(KESH_GAME_BINARY) + " --headless --content " + (SourceDir() / "content").string() +
+                                 " --data-dir " + data.str() + " " + Solve(id) + " 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(id + ".txt: done"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("MiniGameSandbox: opening " + id), std::string::npos) << r.output;
 }
+
+std::string RowCaseName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MiniGameRowRunTest, ::testing::ValuesIn(GameIds()), RowCaseName);
+
+TEST_F(MiniGameSandboxRunTest, TheTableHasGamesToSolve) { EXPECT_GE(GameIds().size(), 2u); }
 
 TEST_F(MiniGameSandboxRunTest, AGameSolvesInAWindowToo) {
     if (RunCommand("command -v xvfb-run >/dev/null 2>&1").exitCode != 0) GTEST_SKIP() << "no xvfb-run";
