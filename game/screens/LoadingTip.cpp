@@ -13,14 +13,28 @@ LoadingTip* LoadingTip::Instance() {
     return GUIControl::SingletonComponent<LoadingTip>(templatePath, root ? root->uiParent.get() : nullptr);
 }
 
+namespace {
+
+// A load that fails after the fade leaves no overlay over the room that stays.
+void HideTipAfterFailedLoad() {
+    if (LoadingTip* tip = LoadingTip::Instance()) tip->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
 void LoadingTip::Open(float duration, std::function<void()> action) {
     KeshManager* root = KeshManager::Current();
+    if (root) {
+        root->onLoadFailed.Remove(Delegate<void()>(&HideTipAfterFailedLoad));
+        root->onLoadFailed.Add(Delegate<void()>(&HideTipAfterFailedLoad));
+    }
+    // Shown before the caller goes on: a load it starts may fail at once.
+    if (LoadingTip* tip = Instance()) tip->gameObject()->SetActive(true);
     // Without a fade to wait for, the caller goes on at once instead of waiting for ever.
     if (root && root->GetCameraFade())
         root->LightToDark(duration, std::move(action));
     else if (action)
         action();
-    if (LoadingTip* tip = Instance()) tip->gameObject()->SetActive(true);
 }
 
 void LoadingTip::Close(float duration) {

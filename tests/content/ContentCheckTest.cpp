@@ -62,13 +62,15 @@ const char* KindName(Kind kind) {
 
 // A field that names something: in components of `type` ("*": any), every value under a key
 // `key` at any depth of the fields; with `method`, only in a bound call to that method. `prefix`
-// is put before the name (clips of the audio settings live under "Audios/").
+// is put before the name (clips of the audio settings live under "Audios/"). A `required` field
+// left empty is a fault too.
 struct Rule {
     const char* type;
     const char* key;
     Kind kind;
     const char* method = "";
     const char* prefix = "";
+    bool required = false;
 };
 
 const Rule rules[] = {
@@ -121,7 +123,7 @@ const Rule rules[] = {
     {"world.SetDiaryAction", "tipId", Kind::Localisation},
     {"RichTagSettings", "localizeId", Kind::Localisation},
     {"demo.DemoTour", "scenes", Kind::Scene},
-    {"GotoLevelTrigger", "level", Kind::Scene},
+    {"GotoLevelTrigger", "level", Kind::Scene, "", "", true},
     {"SceneSequence", "additiveScenes", Kind::Scene},
     {"world.LevelAction", "nextSceneName", Kind::Scene, "", "Level"},
     {"world.LevelAction", "nextChapterName", Kind::Scene, "", "Level"},
@@ -297,6 +299,10 @@ void AddNames(const Json& value, const Rule& rule, const std::string& where, std
     auto add = [&](const Json& v, const std::string& at) {
         if (!v.is_string()) return;
         std::string name = v.get<std::string>();
+        if (name.empty() && rule.required) {
+            out.push_back({rule.kind, "", at});
+            return;
+        }
         if (name.empty() || name == "None") return;
         if (rule.kind == Kind::Status)  // a status id of a fixed kind: the prefix names it
             out.push_back({Kind::Status, std::string(rule.prefix) + name, at});
@@ -403,7 +409,9 @@ std::vector<std::string> DanglingNames(const fs::path& root) {
     for (const std::string& language : index.MissingTextTables()) dangling.push_back("text table of language " + language + ": no file");
     for (const Reference& ref : refs) {
         std::string why;
-        if (!index.Holds(ref, why)) dangling.push_back(std::string(KindName(ref.kind)) + " " + ref.name + " at " + ref.where + ": " + why);
+        if (ref.name.empty())
+            dangling.push_back(std::string(KindName(ref.kind)) + " at " + ref.where + ": none given");
+        else if (!index.Holds(ref, why)) dangling.push_back(std::string(KindName(ref.kind)) + " " + ref.name + " at " + ref.where + ": " + why);
     }
     // Each year of a chapter is a room of that chapter's scene.
     for (const auto& [year, chapter] : index.Years()) {
@@ -476,7 +484,8 @@ TEST_F(ContentCheckTest, FindsEachKindOfDanglingName) {
                                                     {"method": "EnterYearNamed", "arg": "Level1920B"}, {"method": "Other", "arg": "Anything"}]}},
           {"type": "world.AchievementUnlockAction", "fields": {"id": "A9"}},
           {"type": "world.LevelAction", "fields": {"nextSceneName": "C1-S1-B", "nextChapterName": "C7-S1-B"}},
-          {"type": "demo.DemoTour", "fields": {"scenes": ["LevelC1-S1-B", "Nowhere"]}}]}]}]})");
+          {"type": "demo.DemoTour", "fields": {"scenes": ["LevelC1-S1-B", "Nowhere"]}},
+          {"type": "GotoLevelTrigger", "fields": {"level": ""}}]}]}]})");
     WriteContent("Scripts/walk.txt",
                  "# kesh --headless --scene Elsewhere --script walk.txt\nclick LevelC1-S1-B/Level1908B\nwait for LevelGone/Door 2\n");
     UseContent(content.path());
@@ -488,6 +497,7 @@ TEST_F(ContentCheckTest, FindsEachKindOfDanglingName) {
         "localisation id gone_text at Config/item.csv P2",
         "scene LevelC9-S1-B at Config/ChapterB.csv",
         "scene Nowhere",
+        "scene at Scenes/LevelC1-S1-B.json#/objects/0/children/3/components/7/fields/level: none given",
         "scene LevelC7-S1-B at Scenes/",
         "status Achievement:A9",
         "localisation id no_text at Config/achievement.csv A1",

@@ -336,6 +336,7 @@ void KeshManager::OnLevelLoaded(const std::string&) {
     currentLevel = loadingLevel;
     loadingLevel.clear();
     On_LevelLoadedHandle().Invoke(currentLevel);
+    onLoadFailed.Clear();
     onLoadComplete.Invoke();
     onLoadComplete.Clear();
 }
@@ -347,6 +348,8 @@ void KeshManager::OnLevelLoadFailed(const std::string& sceneName) {
     // The actions waited for the level that did not come: a later load must not run them, and
     // the screen a load darkened comes back.
     onLoadComplete.Clear();
+    onLoadFailed.Invoke();
+    onLoadFailed.Clear();
     if (IsCameraFadeDark()) DarkToLight(0.5f);
 }
 

@@ -54,6 +54,8 @@ public:
     // One-shot actions: run at the next level load's begin or completion, then cleared.
     Event<void()> onLoadBegin;
     Event<void()> onLoadComplete;
+    // Raised once when the level being loaded cannot be; cleared by a load that completes.
+    Event<void()> onLoadFailed;
     Ptr<Canvas> rootCanvas;
     Ptr<CameraAdaption> cameraAdaption;
     Ptr<CanvasScaler> canvasScaler;

@@ -25,6 +25,23 @@ TEST_F(LoadingTipTest, OneOverlayShownWhileLoadingAndHiddenAfter) {
     EXPECT_FALSE(tip->gameObject()->activeSelf());
 }
 
+TEST_F(LoadingTipTest, ALoadThatFailsTakesTheOverlayAway) {
+    WriteContent("Resources/UI/LoadingTip.json", R"({"root": {"name": "LoadingTip", "active": false, "rectTransform": {},
+        "components": [{"type": "LoadingTip"}]}})");
+    for (bool withFade : {true, false}) {
+        SCOPED_TRACE(withFade ? "after the fade" : "at once");
+        Restart();
+        KeshManager* root = StartRoot(withFade);
+        LoadingTip::Open(0.2f, [root] { root->GotoLevel("Missing"); });
+        LoadingTip* tip = LoadingTip::Instance();
+        ASSERT_NE(tip, nullptr);
+        if (withFade) EXPECT_TRUE(tip->gameObject()->activeSelf()) << "shown while the fade darkens";
+        for (int i = 0; i < 30; ++i) Step();
+        EXPECT_TRUE(log.Contains("关卡加载失败：LevelMissing")) << log.Joined();
+        EXPECT_FALSE(tip->gameObject()->activeSelf());
+    }
+}
+
 // The templates the game ships load without errors and work with their classes.
 class BundledScreensTest : public ScreensTest {
 protected:

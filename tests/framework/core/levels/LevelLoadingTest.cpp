@@ -82,19 +82,23 @@ TEST_F(LevelLoadingTest, ASceneThatCannotLoadIsLoggedAndTheNextChangeWorks) {
         journal.clear();
         // Meant for the level that fails: never run, not even by the next load.
         root->onLoadComplete.Add(Delegate<void()>(this, "complete", [this] { journal.push_back("complete action"); }));
+        root->onLoadFailed.Add(Delegate<void()>(this, "failed", [this] { journal.push_back("failed action"); }));
         root->GotoLevel(bad);
         Settle();
         EXPECT_FALSE(KeshManager::IsLoading());
-        EXPECT_EQ(journal, (std::vector<std::string>{std::string("loading ") + bad}));
+        EXPECT_EQ(journal, (std::vector<std::string>{std::string("loading ") + bad, "failed action"}));
         EXPECT_TRUE(log.Contains(std::string("关卡加载失败：Level") + bad));
         EXPECT_EQ(root->CurrentLevel(), "");
 
+        // Meant for a load that completes: dropped by it, never run by a later failure.
+        root->onLoadFailed.Add(Delegate<void()>(this, "stale", [this] { journal.push_back("stale failed action"); }));
         root->GotoLevel("A");
         Settle();
         EXPECT_EQ(root->CurrentLevel(), "A");
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "complete action"), 0);
         root->LevelExit(false);
     }
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "stale failed action"), 0);
 }
 
 TEST_F(LevelLoadingTest, GotoMainSceneLeavesTheLevelWithoutLoadingAndDeletesItsObject) {
