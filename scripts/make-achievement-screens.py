@@ -2,10 +2,15 @@
 """Writes the achievements' content: the table "Config/achievement", the achievement window, the
 banner pop-up "UI/AchievementPop", the badge skeleton and the sample room's lamp that unlocks the
 first achievement; and the play-tracking sample scene "PlayTrackingDemo". Flat colour panels and
-text, drawn by the engine; run again after changing this file:
-    python3 scripts/make-achievement-screens.py
+text, drawn by the engine, and a picture per badge (cairo, Debian: python3-cairo): a coloured disk
+with its emblem once unlocked, a dark disk with a padlock while locked. Run again after changing
+this file:
+    /usr/bin/python3 scripts/make-achievement-screens.py
 """
+import math
 import os
+
+import cairo
 
 from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, at, full, image, node, text, write
 
@@ -90,15 +95,27 @@ def localisation_rows():
 
 # ---- the badge skeleton --------------------------------------------------------------------------
 
+# The badges shown, in order: the sample's achievements, then the game's own two.
+BADGES = [aid for aid, _, _, _ in ACHIEVEMENTS] + ["A001", "A002"]
+BADGE_SIZE = 150
+
+
 def badge_skeleton():
-    quad = {"width": 150, "height": 150}
+    quad = {"width": BADGE_SIZE, "height": BADGE_SIZE}
+    skins = [{"name": "default", "attachments": {"disk": {
+        "locked": dict(quad, color=[0.36, 0.39, 0.44, 1]),
+        "unlocked": dict(quad, color=[0.85, 0.64, 0.26, 1]),
+    }}}]
+    # One skin per badge: its own picture once unlocked, the padlock before.
+    for aid in BADGES:
+        skins.append({"name": aid, "attachments": {"disk": {
+            "locked": dict(quad, path="Images/Achievements/Locked"),
+            "unlocked": dict(quad, path="Images/Achievements/" + aid),
+        }}})
     return {
         "bones": [{"name": "root"}],
         "slots": [{"name": "disk", "bone": "root", "attachment": "locked"}],
-        "skins": [{"name": "default", "attachments": {"disk": {
-            "locked": dict(quad, color=[0.36, 0.39, 0.44, 1]),
-            "unlocked": dict(quad, color=[0.85, 0.64, 0.26, 1]),
-        }}}],
+        "skins": skins,
         "animations": {
             "loop0": {"duration": 1, "slots": {"disk": {"attachment": [{"time": 0, "name": "locked"}]}}},
             "loop2": {"duration": 1.2,
@@ -110,6 +127,213 @@ def badge_skeleton():
             "loop": {"duration": 1},
         },
     }
+
+
+# ---- the badge pictures --------------------------------------------------------------------------
+
+CREAM = (0.98, 0.94, 0.84)
+RIM = (0.80, 0.62, 0.30)
+
+
+def _disk(c, fill):
+    r = BADGE_SIZE / 2
+    c.arc(r, r, r - 5, 0, 2 * math.pi)
+    c.set_source_rgb(*fill)
+    c.fill_preserve()
+    c.set_line_width(8)
+    c.set_source_rgb(*RIM)
+    c.stroke()
+
+
+def _stroke(c, width=7):
+    c.set_source_rgb(*CREAM)
+    c.set_line_width(width)
+    c.set_line_cap(cairo.LINE_CAP_ROUND)
+    c.set_line_join(cairo.LINE_JOIN_ROUND)
+    c.stroke()
+
+
+def _fill(c):
+    c.set_source_rgb(*CREAM)
+    c.fill()
+
+
+def emblem_light(c):  # a lamp's glow with rays
+    c.arc(75, 75, 20, 0, 2 * math.pi)
+    _fill(c)
+    for i in range(8):
+        a = i * math.pi / 4
+        c.move_to(75 + 30 * math.cos(a), 75 + 30 * math.sin(a))
+        c.line_to(75 + 46 * math.cos(a), 75 + 46 * math.sin(a))
+    _stroke(c, 6)
+
+
+def emblem_pouch(c, knots=1):
+    c.move_to(45, 60)
+    c.curve_to(35, 120, 115, 120, 105, 60)
+    c.close_path()
+    _fill(c)
+    for k in range(knots):
+        c.arc(75, 50 - 12 * k, 8, 0, 2 * math.pi)
+        _fill(c)
+
+
+def emblem_boxes(c):  # a stack of boxes
+    for x, y in ((40, 80), (78, 80), (59, 45)):
+        c.rectangle(x, y, 32, 30)
+    _fill(c)
+
+
+def emblem_letter(c):
+    c.rectangle(38, 50, 74, 52)
+    c.move_to(38, 50)
+    c.line_to(75, 80)
+    c.line_to(112, 50)
+    _stroke(c, 6)
+
+
+def emblem_waves(c):
+    for y in (55, 75, 95):
+        c.move_to(35, y)
+        for i in range(4):
+            c.curve_to(35 + 20 * i + 5, y - 10, 35 + 20 * i + 15, y + 10, 35 + 20 * (i + 1), y)
+    _stroke(c, 6)
+
+
+def emblem_cloud(c):
+    for x, y, r in ((58, 82, 18), (78, 70, 22), (98, 84, 16)):
+        c.arc(x, y, r, 0, 2 * math.pi)
+        _fill(c)
+    c.rectangle(46, 84, 58, 16)
+    _fill(c)
+
+
+def emblem_anchor(c):
+    c.arc(75, 42, 9, 0, 2 * math.pi)
+    c.move_to(75, 51)
+    c.line_to(75, 112)
+    c.move_to(55, 66)
+    c.line_to(95, 66)
+    c.move_to(45, 92)
+    c.curve_to(50, 115, 100, 115, 105, 92)
+    _stroke(c, 7)
+
+
+def emblem_round_fruit(c, colour_stem, rx, ry):
+    c.save()
+    c.translate(75, 80)
+    c.scale(rx, ry)
+    c.arc(0, 0, 1, 0, 2 * math.pi)
+    c.restore()
+    _fill(c)
+    c.move_to(75, 60)
+    c.line_to(80, 40)
+    c.set_source_rgb(*colour_stem)
+    c.set_line_width(7)
+    c.stroke()
+
+
+def emblem_broom(c):
+    c.move_to(50, 40)
+    c.line_to(90, 90)
+    _stroke(c, 7)
+    c.move_to(82, 82)
+    c.line_to(112, 96)
+    c.line_to(96, 116)
+    c.close_path()
+    _fill(c)
+
+
+def emblem_gift(c):
+    c.rectangle(45, 60, 60, 50)
+    _fill(c)
+    c.rectangle(70, 60, 10, 50)
+    c.rectangle(45, 78, 60, 10)
+    c.set_source_rgb(0.70, 0.20, 0.25)
+    c.fill()
+    c.arc(66, 52, 9, 0, 2 * math.pi)
+    c.arc(84, 52, 9, 0, 2 * math.pi)
+    _fill(c)
+
+
+def emblem_set(c):  # a television and its aerial
+    c.rectangle(40, 60, 70, 48)
+    _stroke(c, 6)
+    c.move_to(62, 58)
+    c.line_to(50, 36)
+    c.move_to(88, 58)
+    c.line_to(100, 36)
+    _stroke(c, 5)
+
+
+def emblem_flame(c):
+    c.move_to(75, 35)
+    c.curve_to(100, 70, 100, 110, 75, 112)
+    c.curve_to(50, 110, 50, 70, 75, 35)
+    _fill(c)
+
+
+def emblem_book(c):
+    c.move_to(75, 55)
+    c.line_to(40, 48)
+    c.line_to(40, 102)
+    c.line_to(75, 110)
+    c.line_to(110, 102)
+    c.line_to(110, 48)
+    c.close_path()
+    c.move_to(75, 55)
+    c.line_to(75, 110)
+    _stroke(c, 6)
+
+
+# Each badge's field colour and emblem.
+PICTURES = {
+    "1": ((0.20, 0.30, 0.55), emblem_light),
+    "2": ((0.45, 0.32, 0.20), lambda c: emblem_pouch(c, 1)),
+    "3": ((0.25, 0.25, 0.30), lambda c: emblem_pouch(c, 2)),
+    "4": ((0.40, 0.20, 0.35), emblem_boxes),
+    "5": ((0.55, 0.25, 0.22), emblem_letter),
+    "6": ((0.15, 0.40, 0.50), emblem_waves),
+    "7": ((0.35, 0.55, 0.75), emblem_cloud),
+    "8": ((0.12, 0.22, 0.40), emblem_anchor),
+    "14": ((0.20, 0.40, 0.22), lambda c: emblem_round_fruit(c, (0.25, 0.45, 0.20), 34, 26)),
+    "15": ((0.55, 0.50, 0.15), lambda c: emblem_round_fruit(c, (0.30, 0.50, 0.20), 30, 22)),
+    "18": ((0.30, 0.22, 0.45), emblem_broom),
+    "19": ((0.20, 0.45, 0.40), emblem_gift),
+    "20": ((0.30, 0.30, 0.35), emblem_set),
+    "A001": ((0.60, 0.35, 0.12), emblem_flame),
+    "A002": ((0.25, 0.35, 0.30), emblem_book),
+}
+
+
+def badge_picture(aid):
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, BADGE_SIZE, BADGE_SIZE)
+    c = cairo.Context(s)
+    fill, emblem = PICTURES[aid]
+    _disk(c, fill)
+    emblem(c)
+    return s
+
+
+def locked_picture():
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, BADGE_SIZE, BADGE_SIZE)
+    c = cairo.Context(s)
+    _disk(c, (0.20, 0.22, 0.26))
+    c.arc(75, 68, 18, math.pi, 2 * math.pi)
+    c.set_source_rgb(0.55, 0.58, 0.62)
+    c.set_line_width(8)
+    c.stroke()
+    c.rectangle(49, 68, 52, 40)
+    c.fill()
+    return s
+
+
+def write_pictures():
+    folder = os.path.join(ROOT, "Resources", "Images", "Achievements")
+    os.makedirs(folder, exist_ok=True)
+    for aid in BADGES:
+        badge_picture(aid).write_to_png(os.path.join(folder, aid + ".png"))
+    locked_picture().write_to_png(os.path.join(folder, "Locked.png"))
 
 
 # ---- the window ---------------------------------------------------------------------------------
@@ -151,7 +375,7 @@ def achievement_window():
                        rightAnchor={"ref": right}, leftBtn={"ref": prev_btn}, rightBtn={"ref": next_btn},
                        darkBg={"ref": shade_image}, darkBgAlpha=0.5, detailT={"ref": detail},
                        detailGroup={"ref": detail_group}, detailLabel={"ref": detail_label},
-                       _datas=[{"id": aid} for aid, _, _, _ in ACHIEVEMENTS])
+                       _datas=[{"id": aid, "skin": aid} for aid in BADGES])
     wall_node = node("Wall", full(), [{"type": "AchievementGroupCtrl", "id": wall, "fields": wall_fields}], [
         node("LeftAnchor", at(-1600, 40, 10, 10), oid=left),
         node("CenterAnchor", at(0, 40, 10, 10), oid=center),
@@ -187,8 +411,8 @@ def achievement_pop():
         "child": {"ref": wobble}, "_label": {"ref": label}}}], [
         node("Wobble", full(), [image(BRASS)], [
             node("Badge", at(-300, 0, 100, 100), [image([0.85, 0.64, 0.26, 1])]),
-            node("Caption", at(60, 34, 560, 44), keyed("Achievement unlocked", 26, NIGHT, "achievement_unlocked", "MiddleLeft")),
-            localised("Label", at(60, -20, 560, 60), 40, WHITE, label, "MiddleLeft"),
+            node("Caption", at(60, 41, 560, 44), keyed("Achievement unlocked", 26, NIGHT, "achievement_unlocked", "MiddleLeft")),
+            localised("Label", at(60, -27, 560, 60), 40, WHITE, label, "MiddleLeft"),
         ], oid=wobble),
     ], oid=ids.next())
     root = node("AchievementPop", full(), [{"type": "AchievementPop", "fields": {"_bar": {"ref": bar}, "audioId": "demo_pop"}}],
@@ -206,11 +430,14 @@ def lighthouse_lamp():
         image([0.95, 0.78, 0.36, 1], True),
         {"type": "SetStatusForm", "id": form, "fields": {"statusParam": [status]}},
         {"type": "Button", "fields": {"onClick": [call(form, "SetStatusForm", "CallToAdd")]}},
-    ], [node("Label", full(), keyed("Light the lamp", 28, NIGHT, "lamp_light"))])
+    ], [node("Label", full(), keyed("Light the lamp", 28, NIGHT, "lamp_light"))], oid=100)
     machine = {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
         {"name": "Trigger:-1-1908B-3-1为True",
          "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status]}}],
-         "children": [{"name": "UnlockKeeper", "components": [{"type": "world.AchievementUnlockAction", "fields": {"id": "1"}}]}]},
+         "children": [{"name": "UnlockKeeper", "components": [{"type": "world.AchievementUnlockAction", "fields": {"id": "1"}}]},
+                      # The lit lamp's hint goes with it.
+                      {"name": "HideNote", "components": [{"type": "world.ActiveAction", "fields": {
+                          "activeSceneObjs": [{"sceneObject": {"ref": 100}, "isActive": False}]}}]}]},
     ]}
     root = node("LighthouseLamp", {}, [
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20}},
@@ -237,8 +464,8 @@ def play_tracking_demo():
         button("Close", "Leave it unsolved", at(0, 250, 420, 90), [call(demo, "demo.PlayTrackingDemo", "ClosePuzzle")], BRASS),
         button("End", "Reach the end", at(500, 250, 420, 90), [call(demo, "demo.PlayTrackingDemo", "ReachTheEnd")]),
         node("Puzzle", at(-300, -120, 700, 400), panel + [{"type": "MiniGameTrackPoint", "fields": {
-            "statusParam": {"type": "MiniGame", "id": "GG01", "value": "1"}}}],
-             [node("Label", full(), [text("A stand-in puzzle (GG01)", 36, PAPER)])], active=False, oid=puzzle),
+            "statusParam": {"type": "MiniGame", "id": "Demo_Lens_Puzzle", "value": "1"}}}],
+             [node("Label", full(), [text("A stand-in puzzle (Demo_Lens_Puzzle)", 36, PAPER)])], active=False, oid=puzzle),
         node("Ending", at(450, -120, 600, 400), panel + [{"type": "PopupPlayEndTrack", "fields": {"chapterName": "C1-S1"}}],
              [node("Label", full(), [text("The end", 48, PAPER)])], active=False, oid=ending),
     ])
@@ -253,6 +480,7 @@ def play_tracking_demo():
 if __name__ == "__main__":
     write_text("Resources/Config/achievement.csv", table())
     write("Resources/Skeletons/AchievementBadge.skeleton.json", badge_skeleton())
+    write_pictures()
     write("Resources/Windows/Achievement.json", achievement_window())
     write("Resources/UI/AchievementPop.json", achievement_pop())
     write("Resources/Prefabs/Achievements/LighthouseLamp.json", lighthouse_lamp())

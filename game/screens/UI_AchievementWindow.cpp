@@ -15,6 +15,14 @@ void Play(SkeletonGraphic* graphic, const char* animation, bool loop) {
     if (graphic && graphic->state()) graphic->state()->SetAnimation(0, animation, loop);
 }
 
+// The badge's picture: the skin of that name, else the skeleton's default one.
+void ShowSkin(SkeletonGraphic* graphic, const std::string& skin) {
+    if (!graphic) return;
+    graphic->initialSkinName = skin;
+    if (skeleton::Skeleton* body = graphic->skeleton())
+        if (!body->SetSkin(skin)) body->SetSkin(std::string_view());
+}
+
 void SetShown(const Ptr<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -36,6 +44,7 @@ void AchievementItem::OnUpdate(const AchvItemData& data) {
         if (_vo) nameLabel->ChangeLocalization(_vo->title);
         nameLabel->gameObject()->SetActive(_unlocked && _vo);
     }
+    ShowSkin(Anim(), data.skin);
     Play(Anim(), _unlocked ? "loop2" : "loop0", true);
 }
 

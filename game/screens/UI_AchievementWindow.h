@@ -22,7 +22,8 @@
 
 namespace kesh {
 
-// One badge's place on the wall, set by content; only `id` is read.
+// One badge's place on the wall, set by content: `id` names the achievement and `skin` the badge
+// skeleton's skin that pictures it (the default skin when empty or unknown); `pos` is not read.
 class AchvItemData : public Record {
     KESH_OBJECT(AchvItemData, Record)
 public:

@@ -66,6 +66,37 @@ protected:
         wall->Refresh();
         return wall;
     }
+    // Gives every badge a skeleton "anim" whose skins "1" and "2" picture achievements 1 and 2
+    // by their paths; the default skin has only coloured boxes.
+    void GiveBadgesPictures(AchievementGroupCtrl* wall) {
+        WriteContent("Resources/Skeletons/Badge.skeleton.json", R"({"bones": [{"name": "root"}],
+            "slots": [{"name": "disk", "bone": "root", "attachment": "locked"}],
+            "skins": [{"name": "default", "attachments": {"disk": {"locked": {"width": 10, "height": 10}, "unlocked": {"width": 10, "height": 10}}}},
+                      {"name": "1", "attachments": {"disk": {"locked": {"path": "Pics/Locked"}, "unlocked": {"path": "Pics/One"}}}},
+                      {"name": "2", "attachments": {"disk": {"locked": {"path": "Pics/Locked"}, "unlocked": {"path": "Pics/Two"}}}}],
+            "animations": {"loop0": {"duration": 1, "slots": {"disk": {"attachment": [{"time": 0, "name": "locked"}]}}},
+                           "loop2": {"duration": 1, "slots": {"disk": {"attachment": [{"time": 0, "name": "unlocked"}]}}}}})");
+        for (auto* items : {&wall->g_items, &wall->g_items_2})
+            for (const auto& item : *items) {
+                GameObject* go = Ui("anim", item->transform());
+                auto* graphic = go->AddComponent<SkeletonGraphic>();
+                graphic->skeletonDataAsset = Resources::Load<SkeletonDataAsset>("Skeletons/Badge");
+                graphic->Initialize(true);
+            }
+    }
+    // The picture a badge shows after a frame: the path of its disk's attachment, "box" for one
+    // without a picture.
+    std::string Picture(AchievementItem* item) {
+        Step();
+        Transform* anim = item->transform()->Find("anim");
+        auto* graphic = anim ? anim->gameObject()->GetComponent<SkeletonGraphic>() : nullptr;
+        skeleton::Skeleton* body = graphic ? graphic->skeleton() : nullptr;
+        if (!body) return "no skeleton";
+        const skeleton::Slot* disk = body->FindSlot("disk");
+        if (!disk || !disk->attachment) return "none";
+        return disk->attachment->path.empty() ? "box" : disk->attachment->path;
+    }
+
     // The ids the badges of the current page show, "-" for a hidden badge.
     static std::vector<std::string> Page(AchievementGroupCtrl* wall) {
         std::vector<std::string> ids;
@@ -118,6 +149,33 @@ TEST_F(UI_AchievementWindowTest, PagingWalksToThePartialPageAndHidesItsUnusedBad
     EXPECT_EQ(wall->groupIndex, 2);
     Turn(wall, -1);
     EXPECT_EQ(Page(wall), (std::vector<std::string>{"6", "7", "8", "9", "10"}));
+}
+
+TEST_F(UI_AchievementWindowTest, EachBadgeShowsThePictureOfItsAchievementAndState) {
+    SocialManager::UnlockAchievement("2");
+    SocialManager::UnlockAchievement("6");
+    AchievementGroupCtrl* wall = Wall(12);
+    GiveBadgesPictures(wall);
+    // 1 and 2 name their skins, 3 one the skeleton lacks; 6 names 2's on the second page; 11, on
+    // the third page and so on the first page's badges again, names none.
+    wall->_datas[0].skin = "1";
+    wall->_datas[1].skin = "2";
+    wall->_datas[2].skin = "missing";
+    wall->_datas[5].skin = "2";
+    wall->Refresh();
+    EXPECT_EQ(Picture(wall->g_items[0].get()), "Pics/Locked");
+    EXPECT_EQ(Picture(wall->g_items[1].get()), "Pics/Two");
+    EXPECT_EQ(Picture(wall->g_items[2].get()), "box") << "an unknown skin falls back to the default one";
+    EXPECT_EQ(Picture(wall->g_items[3].get()), "box");
+    Turn(wall, 1);
+    EXPECT_EQ(Picture(wall->g_items_2[0].get()), "Pics/Two");
+    EXPECT_EQ(Picture(wall->g_items_2[1].get()), "box");
+    Turn(wall, 1);
+    EXPECT_EQ(Page(wall)[0], "11");
+    EXPECT_EQ(Picture(wall->g_items[0].get()), "box") << "a badge shown again takes the new achievement's picture";
+    SocialManager::UnlockAchievement("1");
+    wall->Refresh();
+    EXPECT_EQ(Picture(wall->g_items[0].get()), "Pics/One");
 }
 
 TEST_F(UI_AchievementWindowTest, PreviousOnTheFirstPageAndClicksDuringAPageChangeDoNothing) {
