@@ -12,7 +12,7 @@
 namespace kesh::test {
 namespace {
 
-RectTransform* Rect(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
+RectTransform* CenterListRect(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
 
 // A horizontal list 1000 wide whose viewport's middle is at world x 0, with five items 100 wide in
 // a row; item i's middle is at the content's x plus 50 + 100 i, so item 0 starts 50 from the middle.
@@ -22,24 +22,24 @@ protected:
         EngineTest::SetUp();
         GameObject* root = GameObject::Create("List", nullptr, true);
         root->SetActive(false);
-        Rect(root)->sizeDelta = {1000, 100};
+        CenterListRect(root)->sizeDelta = {1000, 100};
         list = root->AddComponent<ScrollRectOnCenter>();
         list->horizontal = true;
         list->vertical = false;
         list->movementType = ScrollRect::MovementType::Unrestricted;
         list->inertia = false;
         GameObject* viewport = GameObject::Create("Viewport", root->transform(), true);
-        Rect(viewport)->sizeDelta = {1000, 100};
+        CenterListRect(viewport)->sizeDelta = {1000, 100};
         GameObject* content = GameObject::Create("Content", viewport->transform(), true);
-        Rect(content)->pivot = {0, 0.5f};
-        Rect(content)->sizeDelta = {500, 100};
-        list->viewport = Ptr<RectTransform>(Rect(viewport));
-        list->content = Ptr<RectTransform>(Rect(content));
+        CenterListRect(content)->pivot = {0, 0.5f};
+        CenterListRect(content)->sizeDelta = {500, 100};
+        list->viewport = Ptr<RectTransform>(CenterListRect(viewport));
+        list->content = Ptr<RectTransform>(CenterListRect(content));
         for (int i = 0; i < 5; ++i) {
             GameObject* item = GameObject::Create("Item" + std::to_string(i), content->transform(), true);
-            Rect(item)->anchorMin = Rect(item)->anchorMax = {0, 0.5f};
-            Rect(item)->sizeDelta = {100, 100};
-            Rect(item)->anchoredPosition = {50.f + 100.f * static_cast<float>(i), 0};
+            CenterListRect(item)->anchorMin = CenterListRect(item)->anchorMax = {0, 0.5f};
+            CenterListRect(item)->sizeDelta = {100, 100};
+            CenterListRect(item)->anchoredPosition = {50.f + 100.f * static_cast<float>(i), 0};
             auto* button = item->AddComponent<LevelButton>();
             button->Init(i, LevelVO(1900 + i, "", "Level190" + std::to_string(i) + "B", true));
             auto& entry = LevelScrollData::Instance().bLst.emplace_back(std::make_shared<LevelScrollData::Button>());
