@@ -1,6 +1,7 @@
 #include "game/progression/Flows.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
@@ -143,8 +144,19 @@ void FlowMainGame::OnEnter() {
     LoadingOpen(fadeOutSeconds, [] {
         std::string gameView = SettingView(&KeshSetting::gameView);
         if (!gameView.empty() && GUIControl::GetView(gameView)) {
-            std::function<void()> loaded = &FlowMainGame::OnLoadComplete;
+            // The game view runs the load as it shows; one that does not (a plain view) must not
+            // leave the player before a dark screen: the load then starts here, once.
+            auto ran = std::make_shared<bool>(false);
+            std::function<void()> loaded = [ran] {
+                if (*ran) return;
+                *ran = true;
+                OnLoadComplete();
+            };
             GUIControl::ChangeView(gameView, ScreenArgs{loaded});
+            if (!*ran) {
+                Debug::LogWarning("Flow: the game view \"" + gameView + "\" did not start the chapter load; starting it");
+                loaded();
+            }
         } else {
             OnLoadComplete();  // no game view to run the load
         }

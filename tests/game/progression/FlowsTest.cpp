@@ -66,6 +66,23 @@ TEST_F(FlowsTest, MainGameLoadsTheStoredChapterAndFadesIn) {
     EXPECT_FALSE(Root()->IsCameraFadeDark());
 }
 
+// The game view starts the chapter load as it shows; a plain view in its place (content that names
+// any view) still leads to the chapter, loaded once.
+TEST_F(FlowsTest, MainGameWithAPlainGameViewStillLoadsTheChapterOnce) {
+    WriteContent("Resources/KeshSetting.json", R"({"type": "KeshSetting", "fields": {"menuView": "Menu", "gameView": "Plain"}})");
+    WriteContent("Resources/Views/Plain.json", R"({"root": {"name": "Plain", "rectTransform": {}, "components": [{"type": "KeshView"}]}})");
+    Restart();
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+    loads.clear();
+    Visitor::Flow().Change<FlowMainGame>();
+    ASSERT_TRUE(StepUntilLoaded("C1-S1-B", 1)) << log.Joined();
+    StepSeconds(1.1f);
+    EXPECT_EQ(loads, (std::vector<std::string>{"C1-S1-B"}));
+    EXPECT_EQ(GUIControl::CurrentViewName(), "Plain");
+    EXPECT_TRUE(log.Contains("did not start the chapter load")) << log.Joined();
+}
+
 // The chapter load runs under the loading overlay: it shows with the 0.2 s fade to dark and goes
 // with the 1 s fade in after the load; with no camera fade at all the load still happens.
 TEST_F(FlowsTest, MainGameShowsTheLoadingTipAroundTheChapterLoad) {
