@@ -5,7 +5,12 @@
 
 namespace kesh::gb9 {
 
-std::unique_ptr<SpineEntity> Gb9Handle(Transform* on) { return on ? std::make_unique<SpineEntity>(on) : nullptr; }
+std::unique_ptr<SpineEntity> Gb9Handle(Transform* on) {
+    if (!on) return nullptr;
+    GameObject* go = on->gameObject();
+    if (!go->GetComponent<SkeletonGraphic>() && !go->GetComponent<WorldSkeleton>()) return nullptr;
+    return std::make_unique<SpineEntity>(on);
+}
 
 std::string Gb9Name(const std::vector<std::string>& names, int index) {
     int at = Gb9Bounded(index, static_cast<int>(names.size()));

@@ -14,7 +14,7 @@
 
 namespace kesh::gb9 {
 
-// A handle on the skeleton of `on`; none without a transform.
+// A handle on the skeleton of `on`; none without a transform or a skeleton on its object.
 std::unique_ptr<SpineEntity> Gb9Handle(Transform* on);
 
 // The name at `index`, or empty outside the list.
