@@ -25,8 +25,8 @@ public:
     void InitGravaty() { gravityScale_ = GetGravity(); }
     float GetGravity() const;
     void ResetPos();
-    // Stops the ball where it is; it falls from there.
-    void Stop() { velocity_ = {0, 0}; }
+    // Stops the ball's flight forwards (and upwards); it falls from there.
+    void Stop() { velocity_ = {0, velocity_.y < 0 ? velocity_.y : 0.f}; }
 
     Vector2 Velocity() const { return velocity_; }
     float GravityScale() const { return gravityScale_; }
