@@ -202,6 +202,19 @@ TEST_F(Gb9GameTest, ALostBallComesBackOnceAndThreeHitsUnlockOnce) {
     VellicorGameManager::SetStory();
     Shoot(kGb9Hit);
     VellicorGameManager::SetPlay();
+    // A second finger while the first rests elsewhere.
+    Input::InjectTouch(0, TouchPhase::Began, {100, 100});
+    Step();
+    Input::InjectTouch(1, TouchPhase::Began, kGb9Sling);
+    Step();
+    for (int i = 1; i <= 6; ++i) {
+        Input::InjectTouch(1, TouchPhase::Moved, kGb9Sling + (kGb9Hit - kGb9Sling) * (static_cast<float>(i) / 6.f));
+        Step();
+    }
+    Input::InjectTouch(1, TouchPhase::Ended, kGb9Hit);
+    Step();
+    Input::InjectTouch(0, TouchPhase::Ended, {100, 100});
+    Step();
     EXPECT_FALSE(ball.Flying());
     EXPECT_EQ(handle->localPosition(), Vector3(0, 0, 0));
 
@@ -252,6 +265,32 @@ TEST_F(Gb9GameTest, ALostBallComesBackOnceAndThreeHitsUnlockOnce) {
     StepSeconds(3);
     EXPECT_EQ(Posts("OnMGStoryModel"), 1);
     EXPECT_EQ(Posts("OnBubbleBoxClosed"), 1);
+}
+
+TEST_F(Gb9GameTest, IndexesOutsideTheQuizAndTheNameListsPlayNothing) {
+    ASSERT_NE(Start(), nullptr);
+    gb9::QuestionManagerGB9& quiz = Quiz();
+    for (int index : {3, 7, -1}) {
+        SCOPED_TRACE(index);
+        quiz.CurQuestionIndex(index);
+        EXPECT_EQ(quiz.CurQuestionIndex(), 0);
+        quiz.ShowTargetDialog(index);
+        for (int q = 0; q < 3; ++q) EXPECT_FALSE(QuestionShown(q));
+    }
+    // Short name lists (exactly their size, so a read past one is caught): the states past their
+    // ends play nothing, the ones inside still play.
+    gb9::CharacterControlGB9& pair = *Scene().characterControl;
+    pair.bAnims = {"up", "down"};
+    pair.gAnims = {"up", "down"};
+    pair.ChangeState(gb9::CharacterState::Hide);
+    pair.ChangeState(gb9::CharacterState::Up);
+    gb9::DialogControlGB9& dialog = *Scene().dialogControl;
+    dialog.names = {"DownShow"};
+    dialog.ChangeState(gb9::Dialog::Loop);
+    dialog.ChangeState(gb9::Dialog::DownShow);
+    StepSeconds(1);
+    EXPECT_EQ(pair.State(), gb9::CharacterState::Up);
+    EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(Gb9GameTest, ClosedMidMoveLeavesNothingRunning) {
