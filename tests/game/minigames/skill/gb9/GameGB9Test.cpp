@@ -250,6 +250,15 @@ TEST_F(Gb9GameTest, ALostBallComesBackOnceAndThreeHitsUnlockOnce) {
         SCOPED_TRACE(hit);
         ASSERT_TRUE(UntilSlingOpen(8));
         EXPECT_EQ(Shooting().ballLevel->curLevel, hit);
+        if (hit == 2) {
+            // A flat shot into the rock of level 1 (x 975 to 1065): the ball stops there, falls
+            // and comes back.
+            Shoot({580, 370});
+            StepSeconds(0.8f);
+            EXPECT_NEAR(ball.transform()->position().x, 1020, 50);
+            ASSERT_TRUE(UntilSlingOpen(3));
+            EXPECT_EQ(Monster().Hp, 2);
+        }
         Shoot(kGb9Hit);
         StepSeconds(1.6f);
         EXPECT_EQ(Monster().Hp, 3 - hit);
