@@ -244,6 +244,10 @@ TEST_F(Gb9GameTest, ALostBallComesBackOnceAndThreeHitsUnlockOnce) {
     EXPECT_EQ(Monster().Hp, 2);
     EXPECT_FALSE(Monster().Waiting()) << "one hit: the area is off until the monster comes again";
     EXPECT_TRUE(Shooting().Covered());
+    // The ball flies on and falls while the pair walks: it comes back, the handle stays covered.
+    StepSeconds(1.5f);
+    EXPECT_FALSE(ball.Flying());
+    EXPECT_TRUE(Shooting().Covered());
 
     // Two more encounters: the obstacles of level 1, then those of level 2.
     for (int hit = 2; hit <= 3; ++hit) {
