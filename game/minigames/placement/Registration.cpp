@@ -5,12 +5,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 #include "game/minigames/placement/xs2/TilesGame.h"
+#include "game/minigames/placement/gg8/Bottle.h"
+#include "game/minigames/placement/gg8/BottleGame.h"
 
 namespace kesh {
 
 void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::xs2::TilesGame>();
     MiniGameRegistry::Add({"Sample_XS2_Tiles", "xs2", "xs2.TilesGame", ReportStyle::OwnStatuses});
+    // g3: slot, sliding and swap games.
+    RegisterType<kesh::gg8::Bottle>();
+    RegisterType<kesh::gg8::BottleGame>();
+    MiniGameRegistry::Add({"C1_GG8_Bottles", "gg8", "gg8.BottleGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
