@@ -102,11 +102,144 @@ def gg8_template():
     write("Resources/Prefabs/MiniGame/C1_GG8_Bottles.json", {"root": root})
 
 
+# ---- GB8 jigsaw --------------------------------------------------------------------------------
+
+GB8_CELL = 100
+# The pieces: number, first column, row, width in cells (the anchor is the left cell).
+GB8_PIECES = [(1, 0, 0, 2), (2, 2, 0, 2), (3, 4, 0, 1), (4, 5, 0, 2), (5, 0, 1, 1), (6, 1, 1, 2), (7, 3, 1, 2),
+              (8, 5, 1, 2)]
+# Which piece lies loose at each of the eight places below the board.
+GB8_LOOSE = [6, 3, 8, 1, 5, 2, 7, 4]
+GB8_LOOSE_AT = [(-330, -130), (-110, -130), (110, -130), (330, -130), (-330, -260), (-110, -260), (110, -260),
+                (330, -260)]
+
+
+def gb8_picture(c):
+    """The whole picture, 700 x 200: sky, sea, a lighthouse and a sun."""
+    g = cairo.LinearGradient(0, 0, 0, 200)
+    g.add_color_stop_rgb(0, 0.95, 0.62, 0.42)
+    g.add_color_stop_rgb(1, 0.55, 0.38, 0.55)
+    c.rectangle(0, 0, 700, 120)
+    c.set_source(g)
+    c.fill()
+    c.rectangle(0, 120, 700, 80)
+    c.set_source_rgb(0.18, 0.32, 0.48)
+    c.fill()
+    c.arc(160, 100, 50, 0, 2 * 3.14159)
+    c.set_source_rgb(1.0, 0.86, 0.35)
+    c.fill()
+    c.move_to(380, 200)
+    c.curve_to(420, 130, 560, 120, 700, 150)
+    c.line_to(700, 200)
+    c.close_path()
+    c.set_source_rgb(0.30, 0.25, 0.22)
+    c.fill()
+    c.rectangle(540, 40, 40, 110)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    c.rectangle(540, 70, 40, 18)
+    c.set_source_rgb(0.75, 0.22, 0.20)
+    c.fill()
+    c.rectangle(532, 24, 56, 20)
+    c.set_source_rgb(1.0, 0.86, 0.35)
+    c.fill()
+
+
+def gb8_piece(number, col, row, width):
+    """A raised piece: its part of the picture in a cream rim and its number in a corner."""
+    w, h = width * GB8_CELL, GB8_CELL
+    s, c = surface(w, h)
+    rounded(c, 3, 3, w - 6, h - 6, 10)
+    c.save()
+    c.clip()
+    c.translate(-col * GB8_CELL, -row * GB8_CELL)
+    gb8_picture(c)
+    c.restore()
+    rounded(c, 3, 3, w - 6, h - 6, 10)
+    c.set_line_width(5)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.arc(24, 24, 16, 0, 2 * 3.14159)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    label(c, str(number), 24, 24, 20, CREAM)
+    return s
+
+
+def gb8_board():
+    """The sunk board: each piece's outline dashed, with its number on its anchor cell."""
+    s, c = surface(7 * GB8_CELL, 2 * GB8_CELL)
+    c.rectangle(0, 0, 7 * GB8_CELL, 2 * GB8_CELL)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill()
+    c.set_dash([10, 8])
+    c.set_line_width(4)
+    for number, col, row, width in GB8_PIECES:
+        rounded(c, col * GB8_CELL + 6, row * GB8_CELL + 6, width * GB8_CELL - 12, GB8_CELL - 12, 10)
+        c.set_source_rgb(0.55, 0.50, 0.45)
+        c.stroke()
+        label(c, str(number), col * GB8_CELL + 50, row * GB8_CELL + 50, 34, BRASS)
+    c.set_dash([])
+    return s
+
+
+def gb8_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    c.save()
+    c.translate(20, 50)
+    c.scale(160 / 700, 100 / 200)
+    gb8_picture(c)
+    c.restore()
+    c.set_source_rgb(*CREAM)
+    c.set_line_width(3)
+    for x in (60, 100, 140):
+        c.move_to(x, 50)
+        c.line_to(x, 150)
+    c.move_to(20, 100)
+    c.line_to(180, 100)
+    c.stroke()
+    return s
+
+
+def gb8_template():
+    """The jigsaw: a board of 7 x 2 cells of 100, 130 above the panel's middle; with the panel at the
+    screen's centre cell (column c, row r from the top) is centred on the design point
+    (660 + 100 c, 720 - 100 r). The loose pieces lie below it, centred on (960 + x, 540 + y) of
+    GB8_LOOSE_AT."""
+    numbers = [0] * 14
+    pieces = []
+    for slot, number in enumerate(GB8_LOOSE):
+        _, col, row, width = GB8_PIECES[number - 1]
+        numbers[row * 7 + col] = number
+        x, y = GB8_LOOSE_AT[slot]
+        anchor = node("Anchor", at(-50 * (width - 1), 0, 10, 10), oid=80 + number)
+        pieces.append(node("Piece%d" % number, at(x, y, width * GB8_CELL, GB8_CELL),
+                           [image(WHITE, raycast=True, sprite="Images/MiniGames/GB8/Piece%d" % number),
+                            {"type": "gb8.PuzzlePiece", "id": 60 + number, "fields": {
+                                "number": number, "footprint": [[i, 0] for i in range(width)],
+                                "checkAnchor": {"ref": 80 + number}, "autoFindCanvas": True}}],
+                           children=[anchor]))
+    pieces.sort(key=lambda n: n["name"])
+    board = node("Board", at(0, 130, 700, 200), [image(WHITE, sprite="Images/MiniGames/GB8/Board")], oid=13)
+    root = node("C1_GB8_Jigsaw", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "mgview.GridView", "fields": {"rows": 2, "cols": 7, "cellSize": [GB8_CELL, GB8_CELL],
+                                                "spacing": [0, 0], "area": {"ref": 13}}},
+        {"type": "gb8.PuzzleGame", "fields": {
+            "areaIndex": numbers, "pieces": [{"ref": 60 + n} for n in range(1, 9)], "seed": 8, "moveAudioId": "demo_pop"}},
+        status_form("C1_GB8_Jigsaw"),
+    ], children=[title("Put the picture together"), board, node("Pieces", at(0, 0, 900, 760), children=pieces)])
+    write("Resources/Prefabs/MiniGame/C1_GB8_Jigsaw.json", {"root": root})
+
+
 # ---- the room ----------------------------------------------------------------------------------
 
 # The games of the group "Slides" in the boy's 1909 room: (id, world position of the area). The
 # room's own pieces are the cabinet (-5.5, -2), the lamp (-2.5, 0.6) and the door (3, -2.4).
-SLIDES = [("C1_GG8_Bottles", (6.6, -1.2))]
+SLIDES = [("C1_GG8_Bottles", (6.6, -1.2)), ("C1_GB8_Jigsaw", (6.6, 1.4))]
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
 
 
@@ -170,6 +303,11 @@ def main():
     save(inset(560, 500), "GG8/Board")
     save(gg8_entrance(), "Entrances/C1_GG8_Bottles")
     gg8_template()
+    for number, col, row, width in GB8_PIECES:
+        save(gb8_piece(number, col, row, width), "GB8/Piece%d" % number)
+    save(gb8_board(), "GB8/Board")
+    save(gb8_entrance(), "Entrances/C1_GB8_Jigsaw")
+    gb8_template()
     slides_group()
 
 

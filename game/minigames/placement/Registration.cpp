@@ -7,6 +7,8 @@
 #include "game/minigames/placement/xs2/TilesGame.h"
 #include "game/minigames/placement/gg8/Bottle.h"
 #include "game/minigames/placement/gg8/BottleGame.h"
+#include "game/minigames/placement/gb8/PuzzleGame.h"
+#include "game/minigames/placement/gb8/PuzzlePiece.h"
 
 namespace kesh {
 
@@ -17,6 +19,9 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gg8::Bottle>();
     RegisterType<kesh::gg8::BottleGame>();
     MiniGameRegistry::Add({"C1_GG8_Bottles", "gg8", "gg8.BottleGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb8::PuzzlePiece>();
+    RegisterType<kesh::gb8::PuzzleGame>();
+    MiniGameRegistry::Add({"C1_GB8_Jigsaw", "gb8", "gb8.PuzzleGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
