@@ -235,11 +235,158 @@ def gb8_template():
     write("Resources/Prefabs/MiniGame/C1_GB8_Jigsaw.json", {"root": root})
 
 
+# ---- GB23 key ---------------------------------------------------------------------------------
+
+GB23_CELL = 64
+GB23_COLS, GB23_ROWS = 11, 7
+# Walls besides the three the game itself puts in the last column (rows 0, 5 and 6).
+GB23_WALLS = [(0, 0), (0, 6), (4, 0), (7, 6)]
+GB23_FORCED = [(10, 0), (10, 5), (10, 6)]
+# The pieces: name, owner cell, offsets (column, row) of the covered cells; the key first.
+GB23_PIECES = [("Key", (2, 3), [(0, 0), (-1, 0)]), ("A", (5, 2), [(0, 0), (0, 1)]), ("B", (8, 3), [(0, 0), (0, 1), (0, 2)]),
+               ("C", (2, 5), [(0, 0), (1, 0)]), ("D", (6, 1), [(0, 0), (1, 0), (2, 0)])]
+# The board's centre in the panel, and the lane's points in the board's own space (row 3 is y 0).
+GB23_BOARD_AT = (-150, -20)
+GB23_EXIT, GB23_GOAL, GB23_LANE_END = (310, 0), (560, 0), (600, 0)
+
+
+def gb23_extent(offsets):
+    cols = [c for c, _ in offsets]
+    rows = [r for _, r in offsets]
+    return min(cols), max(cols), min(rows), max(rows)
+
+
+def gb23_piece(offsets, key):
+    """A raised block over its cells; the key is brass with a bow and bit, the others wood."""
+    c0, c1, r0, r1 = gb23_extent(offsets)
+    w, h = (c1 - c0 + 1) * GB23_CELL, (r1 - r0 + 1) * GB23_CELL
+    s, c = surface(w, h)
+    rounded(c, 4, 4, w - 8, h - 8, 12)
+    c.set_source_rgb(*((0.86, 0.68, 0.32) if key else (0.55, 0.36, 0.22)))
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*(CREAM if key else WOOD_DARK))
+    c.stroke()
+    if key:
+        c.arc(30, h / 2, 16, 0, 2 * 3.14159)
+        c.set_source_rgb(*WOOD_DARK)
+        c.set_line_width(6)
+        c.stroke()
+        c.rectangle(46, h / 2 - 4, w - 70, 8)
+        c.rectangle(w - 36, h / 2, 8, 16)
+        c.fill()
+    else:
+        for i in range(1, max(w, h) // GB23_CELL):
+            c.set_source_rgb(*WOOD_DARK)
+            c.set_line_width(2)
+            if w > h:
+                c.move_to(i * GB23_CELL, 14)
+                c.line_to(i * GB23_CELL, h - 14)
+            else:
+                c.move_to(14, i * GB23_CELL)
+                c.line_to(w - 14, i * GB23_CELL)
+            c.stroke()
+    return s
+
+
+def gb23_board():
+    """The sunk board with its walls, and the exit lane out of its right side to the goal."""
+    w, h = GB23_COLS * GB23_CELL, GB23_ROWS * GB23_CELL
+    lane = 268
+    s, c = surface(w + lane, h)
+    c.rectangle(0, 0, w, h)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill()
+    c.set_line_width(1)
+    c.set_source_rgb(0.25, 0.22, 0.20)
+    for i in range(1, GB23_COLS):
+        c.move_to(i * GB23_CELL, 0)
+        c.line_to(i * GB23_CELL, h)
+    for i in range(1, GB23_ROWS):
+        c.move_to(0, i * GB23_CELL)
+        c.line_to(w, i * GB23_CELL)
+    c.stroke()
+    for col, row in GB23_WALLS + GB23_FORCED:
+        c.rectangle(col * GB23_CELL + 2, row * GB23_CELL + 2, GB23_CELL - 4, GB23_CELL - 4)
+        c.set_source_rgb(0.40, 0.42, 0.48)
+        c.fill()
+    y = 3 * GB23_CELL
+    c.rectangle(w, y, lane, GB23_CELL)
+    c.set_source_rgb(0.12, 0.11, 0.10)
+    c.fill()
+    c.set_dash([10, 8])
+    c.set_line_width(4)
+    gx = w / 2 + GB23_GOAL[0] - GB23_CELL / 2  # the key rests with its right cell on the goal
+    rounded(c, gx - 62, y + 4, 124, GB23_CELL - 8, 10)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.set_dash([])
+    label(c, "EXIT", gx, y - 14, 20, BRASS)
+    return s
+
+
+def gb23_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill()
+    rounded(c, 30, 84, 110, 34, 8)
+    c.set_source_rgb(0.86, 0.68, 0.32)
+    c.fill()
+    rounded(c, 120, 30, 34, 60, 8)
+    c.set_source_rgb(0.55, 0.36, 0.22)
+    c.fill()
+    rounded(c, 70, 130, 90, 34, 8)
+    c.fill()
+    return s
+
+
+def gb23_template():
+    """The key puzzle: 11 x 7 cells of 64 in a 704 x 448 board centred at (-150, -20) of a 1100 wide
+    panel; with the panel at the screen's centre cell (column c, row r from the top) is centred on
+    the design point (490 + 64 c, 712 - 64 r), and the goal of the exit lane on (1370, 520)."""
+    bx, by = GB23_BOARD_AT
+    pieces = []
+    for i, (name, (oc, orow), offsets) in enumerate(GB23_PIECES):
+        c0, c1, r0, r1 = gb23_extent(offsets)
+        w, h = (c1 - c0 + 1) * GB23_CELL, (r1 - r0 + 1) * GB23_CELL
+        # The piece's centre from the owner cell's centre, in the panel's up-positive frame.
+        dx = (c0 + c1) / 2 * GB23_CELL
+        dy = -(r0 + r1) / 2 * GB23_CELL
+        cell_x = bx - GB23_COLS * GB23_CELL / 2 + GB23_CELL / 2 + oc * GB23_CELL
+        cell_y = by + GB23_ROWS * GB23_CELL / 2 - GB23_CELL / 2 - orow * GB23_CELL
+        key = i == 0
+        pieces.append(node(name, at(cell_x + dx, cell_y + dy, w, h), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB23/" + name),
+            {"type": "gb23.SlidePiece", "id": 60 + i, "fields": {
+                "isKey": key, "posList": [list(o) for o in offsets], "checkAnchor": {"ref": 70 + i},
+                "au_move": "demo_pop", "autoFindCanvas": True}}],
+            children=[node("Anchor", at(-dx, -dy, 8, 8), oid=70 + i)]))
+    w, h = GB23_COLS * GB23_CELL, GB23_ROWS * GB23_CELL
+    lane_points = [node(name, at(x, y, 8, 8), oid=oid) for name, (x, y), oid in
+                   [("Exit", GB23_EXIT, 16), ("Goal", GB23_GOAL, 17), ("LaneEnd", GB23_LANE_END, 18), ("LaneStart", (0, 0), 19)]]
+    board = node("Board", at(bx, by, w, h), oid=13, children=[
+        node("Picture", at(134, 0, w + 268, h), [image(WHITE, sprite="Images/MiniGames/GB23/Board")])] + lane_points)
+    walls = [0] * (GB23_COLS * GB23_ROWS)
+    for col, row in GB23_WALLS:
+        walls[row * GB23_COLS + col] = 1
+    root = node("C1_GB23_Key", at(0, 0, 1100, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "mgview.GridView", "fields": {"rows": GB23_ROWS, "cols": GB23_COLS, "cellSize": [GB23_CELL, GB23_CELL],
+                                                "spacing": [0, 0], "area": {"ref": 13}}},
+        {"type": "gb23.KeyGame", "fields": {
+            "typeList": walls, "pieces": [{"ref": 60 + i} for i in range(len(GB23_PIECES))],
+            "goal": {"ref": 17}, "exitPoint": {"ref": 16}, "minSidePos": {"ref": 19}, "maxSidePos": {"ref": 18}}},
+        status_form("C1_GB23_Key"),
+    ], children=[title("Slide the key out to the exit"), board, node("Pieces", at(0, 0, 1100, 760), children=pieces)])
+    write("Resources/Prefabs/MiniGame/C1_GB23_Key.json", {"root": root})
+
+
 # ---- the room ----------------------------------------------------------------------------------
 
 # The games of the group "Slides" in the boy's 1909 room: (id, world position of the area). The
 # room's own pieces are the cabinet (-5.5, -2), the lamp (-2.5, 0.6) and the door (3, -2.4).
-SLIDES = [("C1_GG8_Bottles", (6.6, -1.2)), ("C1_GB8_Jigsaw", (6.6, 1.4))]
+SLIDES = [("C1_GG8_Bottles", (6.4, -1.4)), ("C1_GB8_Jigsaw", (6.4, 1.4)), ("C1_GB23_Key", (8.5, 0.0))]
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
 
 
@@ -308,6 +455,11 @@ def main():
     save(gb8_board(), "GB8/Board")
     save(gb8_entrance(), "Entrances/C1_GB8_Jigsaw")
     gb8_template()
+    for i, (name, _, offsets) in enumerate(GB23_PIECES):
+        save(gb23_piece(offsets, i == 0), "GB23/" + name)
+    save(gb23_board(), "GB23/Board")
+    save(gb23_entrance(), "Entrances/C1_GB23_Key")
+    gb23_template()
     slides_group()
 
 

@@ -9,6 +9,8 @@
 #include "game/minigames/placement/gg8/BottleGame.h"
 #include "game/minigames/placement/gb8/PuzzleGame.h"
 #include "game/minigames/placement/gb8/PuzzlePiece.h"
+#include "game/minigames/placement/gb23/KeyGame.h"
+#include "game/minigames/placement/gb23/SlidePiece.h"
 
 namespace kesh {
 
@@ -22,6 +24,9 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb8::PuzzlePiece>();
     RegisterType<kesh::gb8::PuzzleGame>();
     MiniGameRegistry::Add({"C1_GB8_Jigsaw", "gb8", "gb8.PuzzleGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb23::SlidePiece>();
+    RegisterType<kesh::gb23::KeyGame>();
+    MiniGameRegistry::Add({"C1_GB23_Key", "gb23", "gb23.KeyGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
