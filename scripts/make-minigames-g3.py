@@ -382,11 +382,126 @@ def gb23_template():
     write("Resources/Prefabs/MiniGame/C1_GB23_Key.json", {"root": root})
 
 
+# ---- GG13 snakes ------------------------------------------------------------------------------
+
+GG13_CELL = 72
+GG13_COLS, GG13_ROWS = 9, 6
+GG13_BOARD_AT = (0, -20)
+# The pieces: name, snake or not, owner cell, offsets (column, row) of the covered cells.
+GG13_PIECES = [("Snake1", True, (4, 4), [(0, 0), (1, 0)]), ("Snake2", True, (6, 1), [(0, 0), (1, 0), (2, 0)]),
+               ("Stone1", False, (3, 3), [(0, 0), (0, 1)]), ("Stone2", False, (5, 0), [(0, 0), (0, 1)]),
+               ("Stone3", False, (6, 5), [(0, 0), (1, 0)])]
+SNAKE_GREEN = (0.35, 0.65, 0.30)
+
+
+def gg13_piece(offsets, snake):
+    """A snake (green, scaled, with eyes at its owner end) or a grey stone block."""
+    w = (max(c for c, _ in offsets) + 1) * GG13_CELL
+    h = (max(r for _, r in offsets) + 1) * GG13_CELL
+    s, c = surface(w, h)
+    rounded(c, 6, 6, w - 12, h - 12, min(w, h) / 2 - 6 if snake else 12)
+    c.set_source_rgb(*(SNAKE_GREEN if snake else (0.50, 0.50, 0.52)))
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*((0.15, 0.30, 0.12) if snake else (0.25, 0.25, 0.28)))
+    c.stroke()
+    if snake:
+        for x in range(GG13_CELL, w - 24, 28):
+            c.arc(x, h / 2, 6, 0, 2 * 3.14159)
+            c.set_source_rgb(0.55, 0.80, 0.35)
+            c.fill()
+        for dy in (-12, 12):
+            c.arc(26, h / 2 + dy, 7, 0, 2 * 3.14159)
+            c.set_source_rgb(*CREAM)
+            c.fill()
+            c.arc(24, h / 2 + dy, 3, 0, 2 * 3.14159)
+            c.set_source_rgb(0, 0, 0)
+            c.fill()
+    return s
+
+
+def gg13_board():
+    """The board: the bag's three columns as an open sack at the left, the rest sunk cells."""
+    w, h = GG13_COLS * GG13_CELL, GG13_ROWS * GG13_CELL
+    s, c = surface(w, h)
+    c.rectangle(0, 0, w, h)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill()
+    bag = 3 * GG13_CELL
+    rounded(c, 6, 6, bag - 12, h - 12, 30)
+    c.set_source_rgb(0.62, 0.48, 0.30)
+    c.fill_preserve()
+    c.set_dash([10, 8])
+    c.set_line_width(4)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.set_dash([])
+    label(c, "BAG", bag / 2, h / 2, 40, WOOD_DARK)
+    c.set_line_width(1)
+    c.set_source_rgb(0.25, 0.22, 0.20)
+    for i in range(4, GG13_COLS):
+        c.move_to(i * GG13_CELL, 0)
+        c.line_to(i * GG13_CELL, h)
+    for i in range(1, GG13_ROWS):
+        c.move_to(bag, i * GG13_CELL)
+        c.line_to(w, i * GG13_CELL)
+    c.stroke()
+    return s
+
+
+def gg13_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(0.62, 0.48, 0.30)
+    c.fill()
+    rounded(c, 30, 80, 140, 40, 20)
+    c.set_source_rgb(*SNAKE_GREEN)
+    c.fill()
+    c.arc(50, 100, 6, 0, 2 * 3.14159)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    return s
+
+
+def gg13_template():
+    """The snakes: 9 x 6 cells of 72 in a 648 x 432 board 20 below the panel's middle; with the
+    panel at the screen's centre cell (column c, row r from the top) is centred on the design point
+    (672 + 72 c, 700 - 72 r). Each piece's pivot is its owner cell's centre; each lies in a holder of
+    its own that slides away when the snake is caught."""
+    bx, by = GG13_BOARD_AT
+    holders = []
+    for i, (name, snake, (oc, orow), offsets) in enumerate(GG13_PIECES):
+        cols = max(c for c, _ in offsets) + 1
+        rows = max(r for _, r in offsets) + 1
+        x = bx - GG13_COLS * GG13_CELL / 2 + GG13_CELL / 2 + oc * GG13_CELL
+        y = by + GG13_ROWS * GG13_CELL / 2 - GG13_CELL / 2 - orow * GG13_CELL
+        rect = at(x, y, cols * GG13_CELL, rows * GG13_CELL)
+        rect["pivot"] = [0.5 / cols, 1 - 0.5 / rows]
+        piece = node(name, rect, [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG13/" + name),
+            {"type": "gg13.Snake", "id": 60 + i, "fields": {"isSnake": snake, "posList": [list(o) for o in offsets],
+                                                             "autoFindCanvas": True}}])
+        holders.append(node(name + "Holder", at(0, 0, 10, 10), children=[piece]))
+    w, h = GG13_COLS * GG13_CELL, GG13_ROWS * GG13_CELL
+    board = node("Board", at(bx, by, w, h), [image(WHITE, oid=14, sprite="Images/MiniGames/GG13/Board"),
+                                            {"type": "mgview.ResultFlash", "id": 15, "fields": {"image": {"ref": 14}}}], oid=13)
+    root = node("C1_GG13_Snakes", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "mgview.GridView", "fields": {"rows": GG13_ROWS, "cols": GG13_COLS, "cellSize": [GG13_CELL, GG13_CELL],
+                                                "spacing": [0, 0], "area": {"ref": 13}}},
+        {"type": "gg13.SnakeGame", "fields": {
+            "typeList": [0] * (GG13_COLS * GG13_ROWS), "snakeList": [{"ref": 60 + i} for i in range(len(GG13_PIECES))],
+            "bag": {"ref": 15}, "moveAudioId": "demo_pop", "inBagAudioId": "room_chime"}},
+        status_form("C1_GG13_Snakes"),
+    ], children=[title("Drive both snakes into the bag"), board, node("Pieces", at(0, 0, 900, 760), children=holders)])
+    write("Resources/Prefabs/MiniGame/C1_GG13_Snakes.json", {"root": root})
+
+
 # ---- the room ----------------------------------------------------------------------------------
 
 # The games of the group "Slides" in the boy's 1909 room: (id, world position of the area). The
 # room's own pieces are the cabinet (-5.5, -2), the lamp (-2.5, 0.6) and the door (3, -2.4).
-SLIDES = [("C1_GG8_Bottles", (6.4, -1.4)), ("C1_GB8_Jigsaw", (6.4, 1.4)), ("C1_GB23_Key", (8.5, 0.0))]
+SLIDES = [("C1_GG8_Bottles", (6.4, -1.4)), ("C1_GB8_Jigsaw", (6.4, 1.4)), ("C1_GB23_Key", (8.5, 0.0)), ("C1_GG13_Snakes", (0.6, -1.5))]
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
 
 
@@ -460,6 +575,11 @@ def main():
     save(gb23_board(), "GB23/Board")
     save(gb23_entrance(), "Entrances/C1_GB23_Key")
     gb23_template()
+    for name, snake, _, offsets in GG13_PIECES:
+        save(gg13_piece(offsets, snake), "GG13/" + name)
+    save(gg13_board(), "GG13/Board")
+    save(gg13_entrance(), "Entrances/C1_GG13_Snakes")
+    gg13_template()
     slides_group()
 
 

@@ -11,6 +11,8 @@
 #include "game/minigames/placement/gb8/PuzzlePiece.h"
 #include "game/minigames/placement/gb23/KeyGame.h"
 #include "game/minigames/placement/gb23/SlidePiece.h"
+#include "game/minigames/placement/gg13/Snake.h"
+#include "game/minigames/placement/gg13/SnakeGame.h"
 
 namespace kesh {
 
@@ -27,6 +29,9 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb23::SlidePiece>();
     RegisterType<kesh::gb23::KeyGame>();
     MiniGameRegistry::Add({"C1_GB23_Key", "gb23", "gb23.KeyGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg13::Snake>();
+    RegisterType<kesh::gg13::SnakeGame>();
+    MiniGameRegistry::Add({"C1_GG13_Snakes", "gg13", "gg13.SnakeGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
