@@ -497,11 +497,170 @@ def gg13_template():
     write("Resources/Prefabs/MiniGame/C1_GG13_Snakes.json", {"root": root})
 
 
+# ---- pencil packing ---------------------------------------------------------------------------
+
+PEN_CELL = 90
+PEN_COLS, PEN_ROWS = 4, 3
+PEN_BOARD_AT = (-300, 30)
+# The pencils: length in cells, colour, tray place (panel local).
+PEN_PIECES = [(4, (0.80, 0.30, 0.25), (300, 200)), (3, (0.25, 0.55, 0.80), (300, 60)), (3, (0.35, 0.65, 0.35), (300, -80)),
+              (2, (0.90, 0.65, 0.20), (300, -220))]
+PEN_BORDER = 60
+
+
+def pen_piece(length, colour):
+    """A pencil lying right to left: a pink eraser in a brass band, the painted body, the sharpened tip."""
+    w, h = length * PEN_CELL, PEN_CELL
+    s, c = surface(w, h)
+    top, bottom = 18, h - 18
+    rounded(c, 6, top, 24, bottom - top, 6)
+    c.set_source_rgb(0.95, 0.60, 0.65)
+    c.fill()
+    c.rectangle(26, top, 16, bottom - top)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    c.rectangle(42, top, w - 42 - 56, bottom - top)
+    c.set_source_rgb(*colour)
+    c.fill()
+    c.set_source_rgb(1, 1, 1)
+    c.set_line_width(3)
+    c.move_to(42, h / 2)
+    c.line_to(w - 56, h / 2)
+    c.stroke()
+    c.move_to(w - 56, top)
+    c.line_to(w - 6, h / 2)
+    c.line_to(w - 56, bottom)
+    c.close_path()
+    c.set_source_rgb(0.93, 0.80, 0.60)
+    c.fill()
+    c.move_to(w - 22, h / 2 - 7)
+    c.line_to(w - 6, h / 2)
+    c.line_to(w - 22, h / 2 + 7)
+    c.close_path()
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    for i in range(length):
+        c.arc(i * PEN_CELL + PEN_CELL / 2, h / 2, 4, 0, 2 * 3.14159)
+        c.set_source_rgb(*CREAM)
+        c.fill()
+    return s
+
+
+def pen_upright(length, colour):
+    """The same pencil a quarter turn on, tip up."""
+    flat = pen_piece(length, colour)
+    s, c = surface(PEN_CELL, length * PEN_CELL)
+    c.translate(0, length * PEN_CELL)
+    c.rotate(-3.14159265 / 2)
+    c.set_source_surface(flat, 0, 0)
+    c.paint()
+    return s
+
+
+def pen_board():
+    s, c = surface(PEN_COLS * PEN_CELL, PEN_ROWS * PEN_CELL)
+    c.rectangle(0, 0, PEN_COLS * PEN_CELL, PEN_ROWS * PEN_CELL)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill()
+    c.set_dash([8, 6])
+    c.set_line_width(3)
+    c.set_source_rgb(0.55, 0.50, 0.45)
+    for col in range(PEN_COLS):
+        for row in range(PEN_ROWS):
+            rounded(c, col * PEN_CELL + 6, row * PEN_CELL + 6, PEN_CELL - 12, PEN_CELL - 12, 10)
+            c.stroke()
+    return s
+
+
+def pen_grid_line():
+    s, c = surface(PEN_COLS * PEN_CELL, PEN_ROWS * PEN_CELL)
+    c.set_line_width(3)
+    c.set_source_rgb(*BRASS)
+    for i in range(PEN_COLS + 1):
+        c.move_to(i * PEN_CELL, 0)
+        c.line_to(i * PEN_CELL, PEN_ROWS * PEN_CELL)
+    for i in range(PEN_ROWS + 1):
+        c.move_to(0, i * PEN_CELL)
+        c.line_to(PEN_COLS * PEN_CELL, i * PEN_CELL)
+    c.stroke()
+    return s
+
+
+def pen_light():
+    s, c = surface(PEN_CELL, PEN_CELL)
+    rounded(c, 4, 4, PEN_CELL - 8, PEN_CELL - 8, 12)
+    c.set_source_rgb(1.0, 0.86, 0.35)
+    c.fill()
+    return s
+
+
+def pen_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    for i, (_, colour, _) in enumerate(PEN_PIECES[:3]):
+        y = 50 + i * 40
+        c.rectangle(30, y, 120, 24)
+        c.set_source_rgb(*colour)
+        c.fill()
+        c.move_to(150, y)
+        c.line_to(176, y + 12)
+        c.line_to(150, y + 24)
+        c.close_path()
+        c.set_source_rgb(0.93, 0.80, 0.60)
+        c.fill()
+    return s
+
+
+def pen_template():
+    """The pencils: a 4 x 3 board of 90 cells centred at (-300, 30) of a 1100 wide panel, the tray's
+    places at x 300; with the panel at the screen's centre cell (column c, row r from the top) is
+    centred on (525 + 90 c, 660 - 90 r) and the pencils lie centred on (1260, 740), (1260, 600),
+    (1260, 460) and (1260, 320). A pencil dropped with its centre left of x 60 goes to the board."""
+    bx, by = PEN_BOARD_AT
+    w, h = PEN_COLS * PEN_CELL, PEN_ROWS * PEN_CELL
+    lights = []
+    for row in range(PEN_ROWS):
+        for col in range(PEN_COLS):
+            lights.append(node("Light%d%d" % (row, col), at(-w / 2 + PEN_CELL / 2 + col * PEN_CELL, h / 2 - PEN_CELL / 2 - row * PEN_CELL,
+                                                              PEN_CELL, PEN_CELL),
+                               [image([1, 1, 1, 0], oid=90 + row * PEN_COLS + col, sprite="Images/MiniGames/Pencil/Light")]))
+    board = node("Board", at(bx, by, w, h), [image(WHITE, sprite="Images/MiniGames/Pencil/Board")], oid=13,
+                 children=lights + [node("GridLine", at(0, 0, w, h), [image(WHITE, sprite="Images/MiniGames/Pencil/GridLine")],
+                                         oid=14)])
+    places, pens = [], []
+    for i, (length, _, (x, y)) in enumerate(PEN_PIECES):
+        places.append(node("Place%d" % (i + 1), at(x, y, 10, 10), oid=40 + i))
+        points = [node("Point%d" % (k + 1), at((k - (length - 1) / 2) * PEN_CELL, 0, 8, 8), oid=200 + 10 * i + k)
+                  for k in range(length)]
+        pens.append(node("Pencil%d" % (i + 1), at(x, y, length * PEN_CELL, PEN_CELL), [
+            image(WHITE, raycast=True, oid=50 + i, sprite="Images/MiniGames/Pencil/Pencil%d" % (i + 1)),
+            {"type": "pencil.PencilPiece", "id": 60 + i, "fields": {
+                "points": [{"ref": 200 + 10 * i + k} for k in range(length)], "image": {"ref": 50 + i},
+                "flatSprite": "Images/MiniGames/Pencil/Pencil%d" % (i + 1), "uprightSprite": "Images/MiniGames/Pencil/Pencil%dUp" % (i + 1),
+                "autoFindCanvas": True}}], children=points))
+    tray = node("Tray", at(300, -10, 420, 600), [image([0.08, 0.07, 0.07, 0.5])])
+    root = node("C1_Pencil_Packing", at(0, 0, 1100, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "mgview.GridView", "fields": {"rows": PEN_ROWS, "cols": PEN_COLS, "cellSize": [PEN_CELL, PEN_CELL],
+                                                "spacing": [0, 0], "area": {"ref": 13}}},
+        {"type": "pencil.PencilGame", "fields": {
+            "pieces": [{"ref": 60 + i} for i in range(len(PEN_PIECES))], "trayPlaces": [{"ref": 40 + i} for i in range(len(PEN_PIECES))],
+            "trayBorder": PEN_BORDER, "boardBorder": PEN_BORDER, "gridLine": {"ref": 14},
+            "lights": [{"ref": 90 + i} for i in range(PEN_COLS * PEN_ROWS)], "litColor": [1, 1, 1, 0.45],
+            "darkColor": [1, 1, 1, 0], "downAudioId": "demo_pop"}},
+        status_form("C1_Pencil_Packing"),
+    ], children=[title("Pack the pencils; a click turns one"), tray, board, node("Places", at(0, 0, 1100, 760), children=places),
+                 node("Pencils", at(0, 0, 1100, 760), children=pens)])
+    write("Resources/Prefabs/MiniGame/C1_Pencil_Packing.json", {"root": root})
+
+
 # ---- the room ----------------------------------------------------------------------------------
 
 # The games of the group "Slides" in the boy's 1909 room: (id, world position of the area). The
 # room's own pieces are the cabinet (-5.5, -2), the lamp (-2.5, 0.6) and the door (3, -2.4).
-SLIDES = [("C1_GG8_Bottles", (6.4, -1.4)), ("C1_GB8_Jigsaw", (6.4, 1.4)), ("C1_GB23_Key", (8.5, 0.0)), ("C1_GG13_Snakes", (0.6, -1.5))]
+SLIDES = [("C1_GG8_Bottles", (6.4, -1.4)), ("C1_GB8_Jigsaw", (6.4, 1.4)), ("C1_GB23_Key", (8.5, 0.0)), ("C1_GG13_Snakes", (0.6, -1.5)), ("C1_Pencil_Packing", (-2.6, -1.6))]
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
 
 
@@ -580,6 +739,14 @@ def main():
     save(gg13_board(), "GG13/Board")
     save(gg13_entrance(), "Entrances/C1_GG13_Snakes")
     gg13_template()
+    for i, (length, colour, _) in enumerate(PEN_PIECES):
+        save(pen_piece(length, colour), "Pencil/Pencil%d" % (i + 1))
+        save(pen_upright(length, colour), "Pencil/Pencil%dUp" % (i + 1))
+    save(pen_board(), "Pencil/Board")
+    save(pen_grid_line(), "Pencil/GridLine")
+    save(pen_light(), "Pencil/Light")
+    save(pen_entrance(), "Entrances/C1_Pencil_Packing")
+    pen_template()
     slides_group()
 
 

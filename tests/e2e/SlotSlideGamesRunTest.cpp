@@ -25,7 +25,7 @@ TEST(SlotSlideGamesRun, EachGameOpensFromTheRoomAndIsSolvedByPointerInput) {
     nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     nlohmann::json statuses = nlohmann::json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GG8_Bottles", "C1_GB8_Jigsaw", "C1_GB23_Key", "C1_GG13_Snakes"}) {
+    for (const char* id : {"C1_GG8_Bottles", "C1_GB8_Jigsaw", "C1_GB23_Key", "C1_GG13_Snakes", "C1_Pencil_Packing"}) {
         EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
         EXPECT_EQ(statuses["statusDatas"].value(std::string("MiniGameWindow") + id, 0), 2) << id;
     }

@@ -13,6 +13,8 @@
 #include "game/minigames/placement/gb23/SlidePiece.h"
 #include "game/minigames/placement/gg13/Snake.h"
 #include "game/minigames/placement/gg13/SnakeGame.h"
+#include "game/minigames/placement/pencil/PencilGame.h"
+#include "game/minigames/placement/pencil/PencilPiece.h"
 
 namespace kesh {
 
@@ -32,6 +34,9 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gg13::Snake>();
     RegisterType<kesh::gg13::SnakeGame>();
     MiniGameRegistry::Add({"C1_GG13_Snakes", "gg13", "gg13.SnakeGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::pencil::PencilPiece>();
+    RegisterType<kesh::pencil::PencilGame>();
+    MiniGameRegistry::Add({"C1_Pencil_Packing", "pencil", "pencil.PencilGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
