@@ -114,7 +114,7 @@ TEST_F(KeyGameTest, TheKeyFollowsThePointerInTheLaneAndSnapsOntoTheGoal) {
     // Into the lane: the key stays where the drag leaves it, 170 short of the goal.
     Slide(Gb23CellAt(4, 3), {1200, 540});
     ExpectNear(Reference(game, kGb23Key), {1200, 520});
-    EXPECT_TRUE(game->InExit(*game->pieces[kGb23Key]));
+    EXPECT_TRUE(game->InExit(*game->pieces[static_cast<size_t>(kGb23Key)]));
     EXPECT_FALSE(game->Solved());
     // Dragged left it follows the pointer out of the lane, then moves cell-bound again.
     Slide({1200, 520}, {1125, 520}, /*hold=*/true);
@@ -125,7 +125,7 @@ TEST_F(KeyGameTest, TheKeyFollowsThePointerInTheLaneAndSnapsOntoTheGoal) {
     }
     Input::InjectMouseButton(0, false);
     StepSeconds(0.2f);
-    EXPECT_FALSE(game->InExit(*game->pieces[kGb23Key]));
+    EXPECT_FALSE(game->InExit(*game->pieces[static_cast<size_t>(kGb23Key)]));
     ASSERT_TRUE(game->Rules().OwnerOf(kGb23Key).has_value());
     ExpectNear(Reference(game, kGb23Key), Gb23CellAt(game->Rules().OwnerOf(kGb23Key)->col, 3));
 

@@ -66,7 +66,7 @@ TEST_F(SnakeGameTest, ObstaclesStopAtTheBagAndTheSecondCaughtSnakeSolves) {
     // Into the bag: caught, it slides away and hides; the first catch does not solve.
     Slide({Gg13CellAt(4, 4), Gg13CellAt(2, 4)});
     EXPECT_EQ(game->InBagCount(), 1);
-    EXPECT_FALSE(game->snakeList[kGg13Short]->enabled());
+    EXPECT_FALSE(game->snakeList[static_cast<size_t>(kGg13Short)]->enabled());
     EXPECT_TRUE(Holder(game, kGg13Short)->gameObject()->activeSelf()) << "still sliding";
     StepSeconds(0.4f);
     EXPECT_FALSE(Holder(game, kGg13Short)->gameObject()->activeSelf());
