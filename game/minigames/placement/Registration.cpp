@@ -5,12 +5,38 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 #include "game/minigames/placement/xs2/TilesGame.h"
+#include "game/minigames/placement/gg8/Bottle.h"
+#include "game/minigames/placement/gg8/BottleGame.h"
+#include "game/minigames/placement/gb8/PuzzleGame.h"
+#include "game/minigames/placement/gb8/PuzzlePiece.h"
+#include "game/minigames/placement/gb23/KeyGame.h"
+#include "game/minigames/placement/gb23/SlidePiece.h"
+#include "game/minigames/placement/gg13/Snake.h"
+#include "game/minigames/placement/gg13/SnakeGame.h"
+#include "game/minigames/placement/pencil/PencilGame.h"
+#include "game/minigames/placement/pencil/PencilPiece.h"
 
 namespace kesh {
 
 void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::xs2::TilesGame>();
     MiniGameRegistry::Add({"Sample_XS2_Tiles", "xs2", "xs2.TilesGame", ReportStyle::OwnStatuses});
+    // g3: slot, sliding and swap games.
+    RegisterType<kesh::gg8::Bottle>();
+    RegisterType<kesh::gg8::BottleGame>();
+    MiniGameRegistry::Add({"C1_GG8_Bottles", "gg8", "gg8.BottleGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb8::PuzzlePiece>();
+    RegisterType<kesh::gb8::PuzzleGame>();
+    MiniGameRegistry::Add({"C1_GB8_Jigsaw", "gb8", "gb8.PuzzleGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb23::SlidePiece>();
+    RegisterType<kesh::gb23::KeyGame>();
+    MiniGameRegistry::Add({"C1_GB23_Key", "gb23", "gb23.KeyGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg13::Snake>();
+    RegisterType<kesh::gg13::SnakeGame>();
+    MiniGameRegistry::Add({"C1_GG13_Snakes", "gg13", "gg13.SnakeGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::pencil::PencilPiece>();
+    RegisterType<kesh::pencil::PencilGame>();
+    MiniGameRegistry::Add({"C1_Pencil_Packing", "pencil", "pencil.PencilGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
