@@ -211,6 +211,34 @@ int DepthFor(double load) {
     return depth;
 }
 
+// Whether the renderer would take the triangle for half of an upright rectangle copied from an
+// upright texture rectangle: it has a horizontal and a vertical edge. Such a pair of triangles is
+// drawn as a scaled copy, which keeps mirrors but not a turn of the texture against the screen.
+bool UprightLegs(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    int horizontal = 0, vertical = 0;
+    for (auto [p, q] : {std::pair{&a, &b}, std::pair{&b, &c}, std::pair{&c, &a}}) {
+        horizontal += p->position.y == q->position.y;
+        vertical += p->position.x == q->position.x;
+    }
+    return horizontal > 0 && vertical > 0;
+}
+
+// Whether the texture runs turned against the screen over the triangle: u changes along the
+// screen's y or v along its x (a quarter turn, or any turn or skew).
+bool TurnedTexture(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const double ex1 = double(b.position.x) - a.position.x, ey1 = double(b.position.y) - a.position.y;
+    const double ex2 = double(c.position.x) - a.position.x, ey2 = double(c.position.y) - a.position.y;
+    const double det = ex1 * ey2 - ex2 * ey1;
+    if (det == 0) return false;
+    const double du1 = double(b.tex_coord.x) - a.tex_coord.x, dv1 = double(b.tex_coord.y) - a.tex_coord.y;
+    const double du2 = double(c.tex_coord.x) - a.tex_coord.x, dv2 = double(c.tex_coord.y) - a.tex_coord.y;
+    // The screen-to-texture map's cross terms: du/dy and dv/dx.
+    const double dudy = (ex1 * du2 - ex2 * du1) / det, dvdx = (ey2 * dv1 - ey1 * dv2) / det;
+    const double dudx = (ey2 * du1 - ey1 * du2) / det, dvdy = (ex1 * dv2 - ex2 * dv1) / det;
+    const double scale = std::fabs(dudx) + std::fabs(dvdy) + std::fabs(dudy) + std::fabs(dvdx);
+    return scale > 0 && std::fabs(dudy) + std::fabs(dvdx) > 1e-6 * scale;
+}
+
 void Split(const Vertex& a, const Vertex& b, const Vertex& c, int depth, std::vector<SDL_Vertex>& out) {
     if (depth == 0) {
         out.push_back(To(a));
@@ -247,9 +275,18 @@ void DrawMeshSdl(const DrawMesh& mesh, BlendMode blend, F toPixel) {
     if (tex && !D().gpu) {
         const double texels = std::max(mesh.texture->width(), mesh.texture->height());
         int depth = 0;
+        bool turned = false;
         for (size_t i = 0; i + 2 < idx.size(); i += 3) {
             if (idx[i] < 0 || idx[i] >= count || idx[i + 1] < 0 || idx[i + 1] >= count || idx[i + 2] < 0 || idx[i + 2] >= count) return;
-            depth = std::max(depth, soft_split::DepthFor(soft_split::Load(verts[idx[i]], verts[idx[i + 1]], verts[idx[i + 2]], texels)));
+            const SDL_Vertex &a = verts[idx[i]], &b = verts[idx[i + 1]], &c = verts[idx[i + 2]];
+            depth = std::max(depth, soft_split::DepthFor(soft_split::Load(a, b, c, texels)));
+            turned = turned || (soft_split::UprightLegs(a, b, c) && soft_split::TurnedTexture(a, b, c));
+        }
+        if (turned && depth == 0) {
+            // One triangle a call: the renderer pairs triangles of one call into copies.
+            for (size_t i = 0; i + 2 < idx.size(); i += 3) SDL_RenderGeometry(R(), tex, verts.data(), count, &idx[i], 3);
+            D().stats.triangles += static_cast<int>(idx.size() / 3);
+            return;
         }
         if (depth > 0) {
             const size_t triangles = idx.size() / 3;
@@ -259,7 +296,10 @@ void DrawMeshSdl(const DrawMesh& mesh, BlendMode blend, F toPixel) {
             for (size_t i = 0; i + 2 < idx.size(); i += 3)
                 soft_split::Split(soft_split::From(verts[idx[i]]), soft_split::From(verts[idx[i + 1]]), soft_split::From(verts[idx[i + 2]]),
                                   depth, split);
-            SDL_RenderGeometry(R(), tex, split.data(), static_cast<int>(split.size()), nullptr, 0);
+            if (turned)
+                for (size_t i = 0; i + 2 < split.size(); i += 3) SDL_RenderGeometry(R(), tex, &split[i], 3, nullptr, 0);
+            else
+                SDL_RenderGeometry(R(), tex, split.data(), static_cast<int>(split.size()), nullptr, 0);
             D().stats.triangles += static_cast<int>(triangles);
             return;
         }

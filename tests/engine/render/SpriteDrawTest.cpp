@@ -149,6 +149,51 @@ TEST_F(SpriteDraw, FlipMirrorsTheTexture) {
     EXPECT_EQ(At(img, CX + 10, CY), kRed);
 }
 
+// Quarter turns turn the picture: the software renderer draws an upright rectangle as a scaled
+// copy, which must not lose the turn (a left-red, right-blue texture turned a quarter anticlockwise
+// shows red below, blue above), for sprites and for UI images alike.
+TEST_F(SpriteDraw, QuarterTurnsTurnThePicture) {
+    MakeCamera();
+    auto tex = std::make_unique<Texture2D>(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) tex->SetPixel(x, y, x < 20 ? Color(1, 0, 0) : Color(0, 0, 1));
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    auto sprite = Sprite::Create(tex.get(), {0, 0, 40, 20});
+    GameObject* go = GameObject::Create("turned");
+    go->AddComponent<SpriteRenderer>()->sprite = Ptr<Sprite>(sprite.get());
+    struct Case {
+        float degrees;
+        int redX, redY, blueX, blueY;  // offsets from the centre, in pixels (y up)
+    };
+    const Case cases[] = {{0, -10, 0, 10, 0}, {90, 0, -10, 0, 10}, {180, 10, 0, -10, 0}, {270, 0, 10, 0, -10}, {-90, 0, 10, 0, -10}};
+    for (const Case& c : cases) {
+        go->transform()->SetLocalRotation(Quaternion::Euler(0, 0, c.degrees));
+        ImageData img = Frame();
+        EXPECT_EQ(At(img, CX + c.redX, CY + c.redY), kRed) << c.degrees;
+        EXPECT_EQ(At(img, CX + c.blueX, CY + c.blueY), kBlue) << c.degrees;
+    }
+    DestroyImmediate(go);
+    // A UI image's quad as the canvas hands it over (corners bottom-left, top-left, top-right,
+    // bottom-right; triangles 0 1 2 and 2 3 0), turned a quarter each way.
+    for (int turn : {1, -1}) {
+        int id = DrawList::AddSource([&](DrawList& list) {
+            ScreenDrawItem item;
+            const Vector2 pos[4] = {{CX - 10, CY - 20}, {CX - 10, CY + 20}, {CX + 10, CY + 20}, {CX + 10, CY - 20}};
+            // The texture's left (red) end at the bottom for an anticlockwise turn, at the top else.
+            const Vector2 ccw[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, cw[4] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+            item.mesh.AddQuad(pos, turn > 0 ? ccw : cw, Color::white());
+            item.mesh.indices = {0, 1, 2, 2, 3, 0};
+            item.mesh.texture = Ptr<Texture2D>(tex.get());
+            list.AddScreen(std::move(item));
+        });
+        ImageData img = Frame();
+        DrawList::RemoveSource(id);
+        EXPECT_EQ(At(img, CX, CY - 10 * turn), kRed) << "UI quad turned " << turn;
+        EXPECT_EQ(At(img, CX, CY + 10 * turn), kBlue) << "UI quad turned " << turn;
+    }
+}
+
 // A texture of four half-transparent quadrants, scaled or stretched over the whole screen and
 // past it: every pixel away from the middle lines shows its quadrant over the black background
 // (no piece missing or drawn twice, nothing read outside the texture).
