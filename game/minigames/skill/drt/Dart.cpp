@@ -44,6 +44,13 @@ void Dart::MoveHolderTo(Vector2 to, float seconds) {
     moveSeconds_ = moveLeft_ = seconds;
 }
 
+void Dart::SetHeight(float y) {
+    RectTransform* h = Holder();
+    if (!h) return;
+    h->anchoredPosition.y = y;
+    moveFrom_.y = moveTo_.y = y;
+}
+
 void Dart::FadeTo(float alpha, float seconds) {
     if (!image) image = Ptr<Image>(GetComponent<Image>());
     if (!image) return;

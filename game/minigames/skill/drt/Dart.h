@@ -44,6 +44,8 @@ public:
     float LandingX(float power) const;
     // The holder glides to a point of its frame over `seconds` (at once for 0).
     void MoveHolderTo(Vector2 to, float seconds);
+    // The holder at a height of its frame; a glide under way keeps going at that height.
+    void SetHeight(float y);
     // The picture's alpha goes to `alpha` over `seconds` (at once for 0).
     void FadeTo(float alpha, float seconds);
     // Back in the rack: at rest in its holder, the holder at DefaultPos, full colour, not flying.

@@ -38,9 +38,7 @@ void DartTargetPanel::OnPointerClick(PointerEventData& data) {
         frontSight->anchoredPosition = local;
         frontSight->gameObject()->SetActive(true);
     }
-    if (Dart* dart = DartAt(game->Rules().CurrentDart())) {
-        if (RectTransform* h = dart->Holder()) dart->MoveHolderTo({h->anchoredPosition.x, height}, 0);
-    }
+    if (Dart* dart = DartAt(game->Rules().CurrentDart())) dart->SetHeight(height);
     game->SetCorrectPowerPos();
 }
 
@@ -48,7 +46,7 @@ void DartTargetPanel::OnDartDragged(Dart* dart, Vector2 screenPoint) {
     Vector2 local;
     if (!dart || !ToBoard(screenPoint, local)) return;
     if ((dart->upPos && local.y > dart->upPos->anchoredPosition.y) || (dart->downPos && local.y < dart->downPos->anchoredPosition.y)) return;
-    if (RectTransform* h = dart->Holder()) dart->MoveHolderTo({h->anchoredPosition.x, local.y}, 0);
+    dart->SetHeight(local.y);
     if (game && game->Busy()) return;
     height = local.y;
     LineTo(height);

@@ -85,6 +85,8 @@ void DartsGameController::ClickThrowDart() {
         powerSlider->Pause();
         power = powerSlider->Value();
     }
+    Debug::Log("darts: dart " + std::to_string(rules_.CurrentDart()) + " thrown at power " + std::to_string(power) +
+               (powerSlider ? " (bar phase " + std::to_string(powerSlider->Phase()) + ")" : std::string()));
     dart->Throw(power);
 }
 

@@ -17,6 +17,8 @@ public:
     float duration = 1;
 
     float Value() const { return value_; }
+    // 0 to 2: the way up, then down.
+    float Phase() const { return phase_; }
     bool Playing() const { return playing_; }
     void Play() { playing_ = true; }
     void Pause() { playing_ = false; }
@@ -30,7 +32,7 @@ private:
     float HeightAt(float fraction) const;
 
     float value_ = 0;
-    float phase_ = 0;  // 0..2: up, then down
+    float phase_ = 0;
     bool playing_ = false;
 };
 
