@@ -206,6 +206,32 @@ def drt_entrance():
     return s
 
 
+def drt_rosette():
+    """The room's reaction to a solved darts game: a rosette with three lit lamps."""
+    s, c = surface(140, 180)
+    c.set_source_rgb(0.70, 0.16, 0.18)
+    for dx in (-1, 1):
+        c.move_to(70, 80)
+        c.line_to(70 + dx * 44, 176)
+        c.line_to(70 + dx * 14, 160)
+        c.close_path()
+        c.fill()
+    c.arc(70, 66, 62, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    for i in range(3):
+        c.arc(40 + 30 * i, 66, 12, 0, 2 * math.pi)
+        c.set_source_rgb(1, 235 / 255, 4 / 255)
+        c.fill_preserve()
+        c.set_line_width(3)
+        c.set_source_rgb(*WOOD_DARK)
+        c.stroke()
+    return s
+
+
 # ---- the darts template ----------------------------------------------------------------------------
 
 # Everything below sits in one frame, the board: the game's root is 2000 x 1250 at scale 0.8, centred
@@ -331,6 +357,7 @@ def main():
     save(button("Throw"), "DRT/Throw")
     save(panel(2000, 1250), "DRT/Panel")
     save(drt_entrance(), "Entrances/C1_DRT_Darts")
+    save(drt_rosette(), "DRT/Rosette")
     drt_template()
 
 
