@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the skill games of the bakery group and writes their templates: the darts
+"""Draws the pictures of the skill games of the bakery group and writes their templates: the cake
+baking (C1_GB10_Cake: the item buttons, the bowl and its layers, the oven and its knobs, the cake,
+its cream and the fruits) and the darts
 game (C1_DRT_Darts: the target of coloured fields, a dart and its shadow, the aiming mark, the
 power bar with its handle and right-power marker, the throw button, the board's lamps and colour
 chips, its entrance picture). Fields, darts and marks are told apart at a glance: fields are flat
@@ -8,6 +10,8 @@ files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s7.py
 """
 import math
+
+import cairo
 
 from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, label, panel, rounded, save, status_form, surface)
 from ui_content import WHITE, at, image, node, text, write
@@ -344,6 +348,392 @@ def drt_template():
     write("Resources/Prefabs/MiniGame/C1_DRT_Darts.json", {"root": root})
 
 
+# ---- the cake baking (C1_GB10_Cake) -----------------------------------------------------------------
+
+GB10_ITEMS = [("Eggbeater", "tool"), ("Sieve", "tool"), ("Cocoa", "powder"), ("Salt", "powder"), ("Milk", "liquid"),
+              ("Aloe", "liquid"), ("Sugar", "powder"), ("Oil", "liquid"), ("Flour", "powder"), ("Pepper", "powder"),
+              ("Egg", "egg")]
+GB10_TINTS = {"Cocoa": (0.42, 0.26, 0.16), "Salt": (0.90, 0.92, 0.95), "Sugar": (0.98, 0.96, 0.88), "Pepper": (0.30, 0.28, 0.26),
+              "Flour": (1.0, 1.0, 0.98), "Milk": (0.97, 0.96, 0.92), "Aloe": (0.45, 0.75, 0.35), "Oil": (0.98, 0.84, 0.35)}
+GB10_FRUITS = [(0.85, 0.15, 0.20), (0.30, 0.35, 0.75), (0.55, 0.75, 0.25), (0.95, 0.55, 0.15)]
+
+
+def gb10_eggbeater(c, cx, cy, scale=1.0):
+    c.set_line_width(5 * scale)
+    c.set_source_rgb(0.75, 0.78, 0.82)
+    for dx in (-14, 0, 14):
+        c.save()
+        c.translate(cx + dx * scale, cy + 10 * scale)
+        c.scale(1, 2.2)
+        c.arc(0, 0, 12 * scale, 0, 2 * math.pi)
+        c.restore()
+        c.stroke()
+    rounded(c, cx - 8 * scale, cy - 62 * scale, 16 * scale, 40 * scale, 6 * scale)
+    c.set_source_rgb(0.70, 0.20, 0.22)
+    c.fill()
+
+
+def gb10_item(name, kind):
+    s, c = surface(130, 150)
+    rounded(c, 4, 4, 122, 142, 18)
+    c.set_source_rgb(*CREAM)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    tint = GB10_TINTS.get(name, BRASS)
+    if kind == "tool" and name == "Eggbeater":
+        gb10_eggbeater(c, 65, 64, 0.9)
+    elif kind == "tool":
+        c.arc(65, 60, 34, 0, math.pi)
+        c.set_source_rgb(0.75, 0.78, 0.82)
+        c.fill()
+        c.set_source_rgb(*WOOD_DARK)
+        c.set_line_width(2)
+        for x in range(38, 94, 8):
+            c.move_to(x, 62)
+            c.line_to(x, 88)
+        c.stroke()
+        c.rectangle(18, 56, 94, 6)
+        c.fill()
+    elif kind == "powder":
+        rounded(c, 38, 24, 54, 72, 10)
+        c.set_source_rgb(0.80, 0.72, 0.55)
+        c.fill()
+        c.arc(65, 64, 18, 0, 2 * math.pi)
+        c.set_source_rgb(*tint)
+        c.fill_preserve()
+        c.set_line_width(2)
+        c.set_source_rgb(*WOOD_DARK)
+        c.stroke()
+    elif kind == "liquid":
+        c.move_to(48, 24)
+        c.line_to(82, 24)
+        c.line_to(86, 96)
+        c.line_to(44, 96)
+        c.close_path()
+        c.set_source_rgb(0.85, 0.92, 0.95)
+        c.fill()
+        c.rectangle(46, 52, 38, 42)
+        c.set_source_rgb(*tint)
+        c.fill()
+    else:
+        c.save()
+        c.translate(65, 62)
+        c.scale(1, 1.3)
+        c.arc(0, 0, 26, 0, 2 * math.pi)
+        c.restore()
+        c.set_source_rgb(0.96, 0.90, 0.78)
+        c.fill_preserve()
+        c.set_line_width(3)
+        c.set_source_rgb(*WOOD_DARK)
+        c.stroke()
+    label(c, name, 65, 124, 20, WOOD_DARK)
+    return s
+
+
+def gb10_bowl():
+    s, c = surface(520, 320)
+    c.move_to(20, 80)
+    c.curve_to(40, 330, 480, 330, 500, 80)
+    c.close_path()
+    c.set_source_rgb(0.55, 0.68, 0.80)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.save()
+    c.translate(260, 80)
+    c.scale(240, 36)
+    c.arc(0, 0, 1, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(0.35, 0.45, 0.55)
+    c.fill()
+    return s
+
+
+def gb10_blob(w, h, rgb):
+    s, c = surface(w, h)
+    c.save()
+    c.translate(w / 2, h / 2)
+    c.scale(w / 2 - 4, h / 2 - 4)
+    c.arc(0, 0, 1, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(*rgb)
+    c.fill()
+    return s
+
+
+def gb10_tool(kind):
+    s, c = surface(160, 280)
+    if kind == "eggbeater":
+        gb10_eggbeater(c, 80, 170, 1.8)
+    else:
+        c.arc(80, 200, 70, 0, math.pi)
+        c.set_source_rgb(0.75, 0.78, 0.82)
+        c.fill()
+        c.rectangle(0, 194, 160, 10)
+        c.set_source_rgb(*WOOD_DARK)
+        c.fill()
+    return s
+
+
+def gb10_oven():
+    s, c = surface(640, 420)
+    rounded(c, 6, 6, 628, 408, 30)
+    c.set_source_rgb(0.30, 0.32, 0.36)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    rounded(c, 60, 150, 520, 230, 20)
+    c.set_source_rgb(0.12, 0.10, 0.10)
+    c.fill()
+    rounded(c, 60, 26, 520, 100, 14)
+    c.set_source_rgb(0.05, 0.12, 0.08)
+    c.fill()
+    return s
+
+
+def gb10_knob():
+    s, c = surface(160, 160)
+    c.arc(80, 80, 72, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    return s
+
+
+def gb10_pointer():
+    s, c = surface(120, 24)
+    rounded(c, 60, 4, 58, 16, 8)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    return s
+
+
+def gb10_cake(top):
+    s, c = surface(560, 560)
+    c.arc(280, 280, 268, 0, 2 * math.pi)
+    c.set_source_rgb(0.86, 0.66, 0.40)
+    c.fill_preserve()
+    c.set_line_width(8)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    if top:
+        c.arc(280, 280, 230, 0, 2 * math.pi)
+        c.set_source_rgb(0.99, 0.96, 0.92)
+        c.fill()
+        c.set_line_width(3)
+        c.set_source_rgb(0.85, 0.78, 0.70)
+        c.set_dash([8, 8])
+        c.arc(280, 280, 190, 0, 2 * math.pi)
+        c.stroke()
+    return s
+
+
+def gb10_cream():
+    s, c = surface(560, 560)
+    for r in range(240, 60, -45):
+        c.arc(280, 280, r, 0, 2 * math.pi)
+        c.set_source_rgba(1, 1, 1, 0.9)
+        c.fill_preserve()
+        c.set_line_width(4)
+        c.set_source_rgb(0.88, 0.82, 0.76)
+        c.stroke()
+    return s
+
+
+def gb10_fruit(rgb):
+    s, c = surface(80, 80)
+    c.arc(40, 42, 30, 0, 2 * math.pi)
+    c.set_source_rgb(*rgb)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.set_source_rgb(0.25, 0.55, 0.20)
+    c.move_to(40, 14)
+    c.line_to(54, 4)
+    c.line_to(46, 18)
+    c.close_path()
+    c.fill()
+    return s
+
+
+def gb10_entrance():
+    s, c = surface(200, 200)
+    c.rectangle(30, 90, 140, 80)
+    c.set_source_rgb(0.86, 0.66, 0.40)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.rectangle(30, 76, 140, 20)
+    c.set_source_rgb(0.99, 0.96, 0.92)
+    c.fill()
+    for i, rgb in enumerate(GB10_FRUITS):
+        c.arc(52 + 32 * i, 70, 12, 0, 2 * math.pi)
+        c.set_source_rgb(*rgb)
+        c.fill()
+    return s
+
+
+def gb10_served():
+    """The room's reaction to a baked cake: the cake topped with fruits and three lit candles."""
+    s = gb10_entrance()
+    c = cairo.Context(s)
+    for i in range(3):
+        x = 70 + 30 * i
+        c.rectangle(x - 5, 30, 10, 36)
+        c.set_source_rgb(0.95, 0.95, 0.98)
+        c.fill()
+        c.move_to(x, 8)
+        c.curve_to(x + 10, 20, x + 6, 30, x, 30)
+        c.curve_to(x - 6, 30, x - 10, 20, x, 8)
+        c.set_source_rgb(1.0, 0.70, 0.15)
+        c.fill()
+    return s
+
+
+GB10_SIZE = (1600, 1000)
+GB10_BUTTON_Y = -360
+GB10_KNOBS = [([0, 10, 20, 30, 40], 2, "x 10"), ([0, 3, 6, 9, 12], 3, "x 3"), ([0, 5, 10, 15, 20], 2, "x 5"),
+              ([0, 1, 2, 3, 4], 4, "x 1")]
+GB10_KNOB_X = [-450, -150, 150, 450]
+GB10_KNOB_Y = -250
+GB10_CAKE = (0, 90)
+GB10_POINT_R = 190
+GB10_THROW = (560, -380)
+
+
+def gb10_stage(name, oid, children, active):
+    return node(name, at(0, 0, GB10_SIZE[0], GB10_SIZE[1]), oid=oid, active=active, children=children)
+
+
+def gb10_heading(value):
+    return node("Heading", at(0, 440, 1400, 60), [text(value, 44, color=DRT_CREAM)])
+
+
+def gb10_template():
+    # Each stage has a cover of its own over its pieces, shown while an action runs.
+    def cover(oid):
+        return node("Cover", at(0, 0, GB10_SIZE[0], GB10_SIZE[1]), [image([1, 1, 1, 0], raycast=True)], oid=oid, active=False)
+    # Stage one: the bowl and eleven item buttons.
+    buttons = []
+    for i, (name, _) in enumerate(GB10_ITEMS):
+        buttons.append(node("Item%d" % i, at(-700 + 140 * i, GB10_BUTTON_Y, 130, 150), [
+            image(WHITE, raycast=True, oid=101 + 2 * i, sprite="Images/MiniGames/GB10/Item%d" % i),
+            {"type": "gb10.SelectionGG10", "id": 100 + 2 * i, "fields": {"index": i, "game": {"ref": 1}, "image": {"ref": 101 + 2 * i}}}]))
+    bowl = node("Bowl", at(0, 20, 520, 320), [image(WHITE, sprite="Images/MiniGames/GB10/Bowl")], children=[
+        node("Liquid", at(0, 30, 430, 110), [image(WHITE, oid=131, sprite="Images/MiniGames/GB10/Layer")], active=False, oid=130),
+        node("Powder", at(-90, 70, 180, 70), [image([0.80, 0.70, 0.55, 1], sprite="Images/MiniGames/GB10/Layer")], active=False, oid=132),
+        node("Flour", at(90, 70, 200, 80), [image(WHITE, sprite="Images/MiniGames/GB10/Layer")], active=False, oid=133),
+        node("EggbeaterIn", at(-150, 170, 160, 280), [image(WHITE, sprite="Images/MiniGames/GB10/Eggbeater")], active=False, oid=134),
+        node("SieveIn", at(0, 150, 160, 280), [image(WHITE, sprite="Images/MiniGames/GB10/Sieve")], active=False, oid=135),
+    ])
+    egg_in_hand = node("EggInHand", at(420, 60, 130, 150), [image(WHITE, sprite="Images/MiniGames/GB10/Item10")], active=False, oid=136)
+    stage1 = gb10_stage("Batter", 90, [
+        gb10_heading("Mix the batter"),
+        node("Recipe", at(0, 375, 1400, 50), [text("milk, sugar and oil; flour through the sieve; an egg beaten in", 32,
+                                                   color=[1, 0.85, 0.55, 1])]),
+        bowl, egg_in_hand] + buttons + [cover(9)], True)
+    # Stage two: the oven and four knobs.
+    knobs = []
+    for k, (values, mark, hint) in enumerate(GB10_KNOBS):
+        base = 200 + 4 * k
+        knobs.append(node("Knob%d" % k, at(GB10_KNOB_X[k], GB10_KNOB_Y, 160, 160), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB10/Knob"),
+            {"type": "gb10.KnobGG10", "id": base, "fields": {"gameTwo": {"ref": 220}, "icon": {"ref": base + 1},
+                                                           "values": values, "correctMark": mark}}],
+            children=[node("Icon", at(0, 0, 120, 24), [image(WHITE, sprite="Images/MiniGames/GB10/Pointer")], oid=base + 1,
+                           scale=None),
+                      node("Hint", at(0, -110, 160, 40), [text(hint, 30, color=DRT_CREAM)])]))
+        knobs[-1]["children"][0]["rectTransform"]["rotation"] = 90
+    digits = []
+    for row, (label_text, y, base) in enumerate((("Temp", 274, 230), ("Time", 274, 233))):
+        x0 = -220 if row == 0 else 120
+        digits.append(node(label_text + "Label", at(x0 - 40, y, 120, 50), [text(label_text, 32, color=[0.5, 1, 0.6, 1])]))
+        for d in range(3):
+            digits.append(node("%s%d" % (label_text, d), at(x0 + 50 + 50 * d, y, 50, 70),
+                               [text("0", 56, color=[0.5, 1, 0.6, 1], oid=base + d)]))
+    stage2 = gb10_stage("Oven", 91, [
+        gb10_heading("Set the oven"),
+        node("Recipe", at(0, 375, 1400, 50), [text("180 degrees for 40 minutes", 32, color=[1, 0.85, 0.55, 1])]),
+        node("Oven", at(0, 140, 640, 420), [image(WHITE, sprite="Images/MiniGames/GB10/Oven")]),
+    ] + digits + knobs + [
+        node("Tip", at(0, -400, 900, 60), [text("Not right yet: turn the knobs", 36, color=[1, 0.8, 0.5, 1]),
+                                           {"type": "CanvasGroup", "id": 240, "fields": {"alpha": 0}}]),
+        node("OvenCtrl", at(0, 0, 10, 10), [{"type": "gb10.GameGG10Two", "id": 220, "fields": {
+            "statusCtrl": {"ref": 3}, "_cover": {"ref": 10}, "tipGroup": {"ref": 240},
+            "num_a1": {"ref": 230}, "num_a2": {"ref": 231}, "num_a3": {"ref": 232},
+            "num_b1": {"ref": 233}, "num_b2": {"ref": 234}, "num_b3": {"ref": 235},
+            "knobList": [{"ref": 200 + 4 * k} for k in range(4)], "ovenSeconds": 1}}]),
+        cover(10),
+    ], False)
+    # Stage three: the cream.
+    stage3 = gb10_stage("Cream", 92, [
+        gb10_heading("Spread the cream"),
+        node("Sponge", at(0, 60, 560, 560), [image(WHITE, sprite="Images/MiniGames/GB10/Sponge")]),
+        node("CreamLayer", at(0, 60, 560, 560), [image(WHITE, sprite="Images/MiniGames/GB10/Cream"),
+                                                 {"type": "CanvasGroup", "id": 250, "fields": {"alpha": 0}}]),
+        node("CreamButton", at(0, -360, 260, 120), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB10/CreamButton"),
+            {"type": "CanvasGroup", "id": 251},
+            {"type": "gb10.GameGG10Three", "fields": {"statusCtrl": {"ref": 3}, "_cover": {"ref": 11}, "creamGroup": {"ref": 250},
+                                                      "creamBtnGroup": {"ref": 251}}}]),
+        cover(11),
+    ], False)
+    # Stage four: the turning cake, its ten points and the fruit in hand.
+    points, fruits = [], []
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        points.append(node("Point%d" % i, at(round(GB10_POINT_R * math.sin(a), 1), round(-GB10_POINT_R * math.cos(a), 1), 10, 10),
+                           oid=300 + i))
+    for i in range(10):
+        fruits.append(node("Fruit%d" % i, at(0, 0, 80, 80),
+                           [image(WHITE, sprite="Images/MiniGames/GB10/Fruit%d" % (i % 4))], oid=320 + i, active=False))
+    cake = node("Cake", at(GB10_CAKE[0], GB10_CAKE[1], 560, 560), [
+        image(WHITE, sprite="Images/MiniGames/GB10/CakeTop"),
+        {"type": "gb10.GameGG10Cake", "id": 340, "fields": {
+            "checkPoint": {"ref": 341}, "pointList": [{"ref": 300 + i} for i in range(10)],
+            "fruitList": [{"ref": 320 + i} for i in range(10)], "speed": 30}}], children=points)
+    stage4 = gb10_stage("Fruits", 93, [
+        gb10_heading("Throw ten fruits onto the turning cake"),
+        cake,
+        node("CheckPoint", at(GB10_CAKE[0], GB10_CAKE[1] - GB10_POINT_R, 10, 10), oid=341),
+        node("Hand", at(0, -380, 80, 80), [image(WHITE, sprite="Images/MiniGames/GB10/Fruit0")], oid=342),
+        node("Throw", at(GB10_THROW[0], GB10_THROW[1], 260, 120), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB10/Throw"),
+            {"type": "gb10.GameGG10Four", "fields": {"game": {"ref": 1}, "gameCake": {"ref": 340}, "_cover": {"ref": 12},
+                                                     "fruitObj": {"ref": 342}, "_fruitCount": 10, "flySeconds": 0.4}}]),
+        node("Spare", at(0, 0, 10, 10), children=fruits),
+        cover(12),
+    ], False)
+    forms = node("Forms", at(0, 0, 10, 10), children=[
+        node("Baking", at(0, 0, 10, 10), [{"type": "SetStatusForm", "id": 5, "fields": {"statusParam": [
+            {"type": "GameStatus", "id": "1-GB10-baking", "value": "1"}]}}]),
+        node("Cream", at(0, 0, 10, 10), [{"type": "SetStatusForm", "id": 6, "fields": {"statusParam": [
+            {"type": "GameStatus", "id": "1-GB10-cream", "value": "1"}]}}]),
+        node("Fruit", at(0, 0, 10, 10), [{"type": "SetStatusForm", "id": 7, "fields": {"statusParam": [
+            {"type": "GameStatus", "id": "1-GB10-fruit", "value": "1"}]}}]),
+    ])
+    root = node("C1_GB10_Cake", at(0, 0, GB10_SIZE[0], GB10_SIZE[1]), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB10/Panel"),
+        {"type": "gb10.GameGG10", "id": 1, "fields": {
+            "selections": [{"ref": 100 + 2 * i} for i in range(len(GB10_ITEMS))], "statusCtrl": {"ref": 3}, "_cover": {"ref": 9},
+            "eggbeaterIn": {"ref": 134}, "sieveIn": {"ref": 135}, "eggInHand": {"ref": 136}, "liquid": {"ref": 131},
+            "powder": {"ref": 132}, "flour": {"ref": 133}, "bakeSeconds": 5.6}},
+        {"type": "gb10.GameGG10StatusCtrl", "id": 3, "fields": {
+            "status": {"ref": 5}, "status2": {"ref": 6}, "status3": {"ref": 7},
+            "stages": [{"ref": 90}, {"ref": 91}, {"ref": 92}, {"ref": 93}]}},
+        status_form("C1_GB10_Cake"),
+    ], children=[stage1, stage2, stage3, stage4, forms])
+    write("Resources/Prefabs/MiniGame/C1_GB10_Cake.json", {"root": root})
+
+
 def main():
     save(drt_target(), "DRT/Target")
     save(drt_dart(), "DRT/Dart")
@@ -359,6 +749,26 @@ def main():
     save(drt_entrance(), "Entrances/C1_DRT_Darts")
     save(drt_rosette(), "DRT/Rosette")
     drt_template()
+    for i, (name, kind) in enumerate(GB10_ITEMS):
+        save(gb10_item(name, kind), "GB10/Item%d" % i)
+    save(gb10_bowl(), "GB10/Bowl")
+    save(gb10_blob(200, 80, (1, 1, 1)), "GB10/Layer")
+    save(gb10_tool("eggbeater"), "GB10/Eggbeater")
+    save(gb10_tool("sieve"), "GB10/Sieve")
+    save(gb10_oven(), "GB10/Oven")
+    save(gb10_knob(), "GB10/Knob")
+    save(gb10_pointer(), "GB10/Pointer")
+    save(gb10_cake(False), "GB10/Sponge")
+    save(gb10_cake(True), "GB10/CakeTop")
+    save(gb10_cream(), "GB10/Cream")
+    for i, rgb in enumerate(GB10_FRUITS):
+        save(gb10_fruit(rgb), "GB10/Fruit%d" % i)
+    save(button("Cream"), "GB10/CreamButton")
+    save(button("Throw"), "GB10/Throw")
+    save(panel(1600, 1000), "GB10/Panel")
+    save(gb10_entrance(), "Entrances/C1_GB10_Cake")
+    save(gb10_served(), "GB10/Served")
+    gb10_template()
 
 
 if __name__ == "__main__":

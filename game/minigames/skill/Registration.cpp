@@ -12,6 +12,14 @@
 #include "game/minigames/skill/drt/DartThrowButton.h"
 #include "game/minigames/skill/drt/DartsGameController.h"
 #include "game/minigames/skill/drt/PowerSlider.h"
+#include "game/minigames/skill/gb10/GameGG10.h"
+#include "game/minigames/skill/gb10/GameGG10Cake.h"
+#include "game/minigames/skill/gb10/GameGG10Four.h"
+#include "game/minigames/skill/gb10/GameGG10StatusCtrl.h"
+#include "game/minigames/skill/gb10/GameGG10Three.h"
+#include "game/minigames/skill/gb10/GameGG10Two.h"
+#include "game/minigames/skill/gb10/KnobGG10.h"
+#include "game/minigames/skill/gb10/SelectionGG10.h"
 
 namespace kesh {
 
@@ -28,6 +36,17 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::drt::DartThrowButton>();
     RegisterType<kesh::drt::DartsGameController>();
     MiniGameRegistry::Add({"C1_DRT_Darts", "drt", "drt.DartsGameController", ReportStyle::OwnUnlock});
+
+    // Cake baking (gb10): the root is the BaseMiniGame; its fruit stage calls the root's Unlock.
+    RegisterType<kesh::gb10::GameGG10>();
+    RegisterType<kesh::gb10::SelectionGG10>();
+    RegisterType<kesh::gb10::GameGG10StatusCtrl>();
+    RegisterType<kesh::gb10::KnobGG10>();
+    RegisterType<kesh::gb10::GameGG10Two>();
+    RegisterType<kesh::gb10::GameGG10Three>();
+    RegisterType<kesh::gb10::GameGG10Cake>();
+    RegisterType<kesh::gb10::GameGG10Four>();
+    MiniGameRegistry::Add({"C1_GB10_Cake", "gb10", "gb10.GameGG10", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
