@@ -734,6 +734,109 @@ def gb10_template():
     write("Resources/Prefabs/MiniGame/C1_GB10_Cake.json", {"root": root})
 
 
+# ---- the dart flight (C1_GB2_Flight) ------------------------------------------------------------------
+
+GB2_SIZE = (1600, 1000)
+GB2_BOARD = (-550, 0, 260, 700)
+GB2_SWIPED = (450, 200)
+GB2_HELD = (450, -200)
+
+
+def gb2_board():
+    s, c = surface(GB2_BOARD[2], GB2_BOARD[3])
+    rounded(c, 4, 4, GB2_BOARD[2] - 8, GB2_BOARD[3] - 8, 20)
+    c.set_source_rgb(0.72, 0.55, 0.36)
+    c.fill_preserve()
+    c.set_line_width(8)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    for cy in (150, 550):
+        for r, colour in ((110, DRT_COLOURS[3]), (75, DRT_COLOURS[2]), (40, DRT_COLOURS[0])):
+            c.arc(130, cy, r, 0, 2 * math.pi)
+            c.set_source_rgb(*colour)
+            c.fill_preserve()
+            c.set_line_width(4)
+            c.set_source_rgb(*WOOD_DARK)
+            c.stroke()
+    return s
+
+
+def gb2_star():
+    s, c = surface(48, 48)
+    for i in range(10):
+        r = 22 if i % 2 == 0 else 9
+        a = -math.pi / 2 + i * math.pi / 5
+        (c.move_to if i == 0 else c.line_to)(24 + r * math.cos(a), 24 + r * math.sin(a))
+    c.close_path()
+    c.set_source_rgb(1.0, 0.90, 0.30)
+    c.fill_preserve()
+    c.set_line_width(2)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    return s
+
+
+def gb2_entrance():
+    """A cork board with a dart's dotted curve and a star at its end."""
+    s, c = surface(200, 200)
+    rounded(c, 6, 20, 70, 170, 12)
+    c.set_source_rgb(0.72, 0.55, 0.36)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.set_source_rgb(*CREAM)
+    for i in range(9):
+        t = i / 8
+        x = (1 - t) ** 3 * 190 + 3 * (1 - t) ** 2 * t * 150 + 3 * (1 - t) * t * t * 80 + t ** 3 * 42
+        y = (1 - t) ** 3 * 150 + 3 * (1 - t) ** 2 * t * 20 + 3 * (1 - t) * t * t * 20 + t ** 3 * 100
+        c.arc(x, y, 5, 0, 2 * math.pi)
+        c.fill()
+    c.set_source_surface(gb2_star(), 18, 76)
+    c.paint()
+    return s
+
+
+def gb2_template():
+    bx, by, bw, bh = GB2_BOARD
+
+    def curve(x, y, lift):
+        return [[x, y, 0], [x - 300, y + lift, 0], [bx + 300, y + lift, 0], [bx, y, 0]]
+
+    swiped = node("Swiped", at(GB2_SWIPED[0], GB2_SWIPED[1], 160, 48), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB2/Dart"),
+        {"type": "gb2.Darts", "id": 20, "fields": {
+            "targetPos": {"ref": 10}, "devide": {"ref": 21}, "timeDelta": 40, "timeDeltaClamp": [15, 60],
+            "left": {"ref": 22}, "right": {"ref": 23}, "star": {"ref": 24}, "controlPoints": curve(GB2_SWIPED[0], GB2_SWIPED[1], 220)}}])
+    held = node("Held", at(GB2_HELD[0], GB2_HELD[1], 160, 48), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB2/Dart"),
+        {"type": "gb2.DartsController", "id": 30, "fields": {
+            "left": {"ref": 32}, "right": {"ref": 33}, "star": {"ref": 34}, "line": {"ref": 35}, "xMoveSpd": 0.5,
+            "controlPoints": curve(GB2_HELD[0], GB2_HELD[1], 200)}}])
+    root = node("C1_GB2_Flight", at(0, 0, GB2_SIZE[0], GB2_SIZE[1]), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB2/Panel"),
+        {"type": "gb2.DartsBoard", "id": 1, "fields": {"board": {"ref": 10}, "swiped": {"ref": 20}, "held": {"ref": 30}}},
+        status_form("C1_GB2_Flight"),
+    ], children=[
+        node("Heading", at(0, 440, 1400, 60), [text("Throw both darts onto the board", 44, color=DRT_CREAM)]),
+        node("SwipeHint", at(450, 300, 600, 50), [text("swipe this dart quickly to the left", 30, color=[1, 0.85, 0.55, 1])]),
+        node("HoldHint", at(450, -100, 600, 50), [text("hold, aim with the swinging star, drag and let go", 30,
+                                                      color=[1, 0.85, 0.55, 1])]),
+        node("Board", at(bx, by, bw, bh), [image(WHITE, sprite="Images/MiniGames/GB2/Board")], oid=10),
+        node("Devide", at(250, 0, 10, 10), oid=21),
+        node("Left", at(bx - 100, 0, 10, 10), oid=22),
+        node("Right", at(bx, 0, 10, 10), oid=23),
+        node("SwipedStar", at(bx, GB2_SWIPED[1], 48, 48), [image(WHITE, sprite="Images/MiniGames/GB2/Star")], oid=24),
+        node("HeldLeft", at(bx - 70, 0, 10, 10), oid=32),
+        node("HeldRight", at(bx + 70, 0, 10, 10), oid=33),
+        node("HeldStar", at(bx, GB2_HELD[1], 48, 48), [image(WHITE, sprite="Images/MiniGames/GB2/Star")], oid=34),
+        node("Dot", at(0, 0, 18, 18), [image(WHITE, sprite="Images/MiniGames/GB2/Dot")], oid=35, active=False),
+        swiped,
+        held,
+    ])
+    write("Resources/Prefabs/MiniGame/C1_GB2_Flight.json", {"root": root})
+
+
 def main():
     save(drt_target(), "DRT/Target")
     save(drt_dart(), "DRT/Dart")
@@ -769,6 +872,13 @@ def main():
     save(gb10_entrance(), "Entrances/C1_GB10_Cake")
     save(gb10_served(), "GB10/Served")
     gb10_template()
+    save(drt_dart(), "GB2/Dart")
+    save(gb2_board(), "GB2/Board")
+    save(gb2_star(), "GB2/Star")
+    save(drt_disc(18), "GB2/Dot")
+    save(panel(GB2_SIZE[0], GB2_SIZE[1]), "GB2/Panel")
+    save(gb2_entrance(), "Entrances/C1_GB2_Flight")
+    gb2_template()
 
 
 if __name__ == "__main__":

@@ -23,9 +23,10 @@ TEST(BakeryGamesRun, EachGameIsSolvedInItsRoomAndItsStatusesAreSaved) {
     kesh::test::CommandResult r = sample.Play(data, "bakery-games.txt", 6000);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("bakery games script passed"), std::string::npos) << r.output;
-    // The darts: three rounds won in four throws, no round lost; the cake: ten fruits on it.
+    // The darts: three rounds won in four throws, no round lost; the cake: ten fruits on it; the
+    // swiped dart of the flight thrown.
     for (const char* line : {"darts: dart 0 scored 68, total 68 of 70", "darts: dart 1 scored 5, total 65 of 67",
-                             "darts: dart 0 scored 64, total 64 of 63", "cake: fruit 10 landed"})
+                             "darts: dart 0 scored 64, total 64 of 63", "cake: fruit 10 landed", "darts flight: thrown over"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
     for (const char* fault : {"关卡加载失败", "[音效参数未初始化]"}) EXPECT_EQ(r.output.find(fault), std::string::npos) << fault << "\n" << r.output;
 
@@ -37,6 +38,7 @@ TEST(BakeryGamesRun, EachGameIsSolvedInItsRoomAndItsStatusesAreSaved) {
     EXPECT_EQ(statuses["statusDatas"].value("MiniGameWindowC1_DRT_Darts", 0), 2) << "the window closed";
     EXPECT_EQ(statuses["statusDatas"].value("C1_GB10_Cake", 0), 1) << statuses.dump();
     EXPECT_EQ(statuses["statusDatas"].value("MiniGameWindowC1_GB10_Cake", 0), 2) << "the window closed";
+    EXPECT_EQ(statuses["statusDatas"].value("C1_GB2_Flight", 0), 1) << statuses.dump();
     // The cake's three stages applied their own statuses on the way.
     ASSERT_TRUE(store.contains("GameStatusSaveManager")) << store.dump();
     Json game = Json::parse(store["GameStatusSaveManager"].get<std::string>(), nullptr, false);

@@ -20,6 +20,9 @@
 #include "game/minigames/skill/gb10/GameGG10Two.h"
 #include "game/minigames/skill/gb10/KnobGG10.h"
 #include "game/minigames/skill/gb10/SelectionGG10.h"
+#include "game/minigames/skill/gb2/Darts.h"
+#include "game/minigames/skill/gb2/DartsBoard.h"
+#include "game/minigames/skill/gb2/DartsController.h"
 
 namespace kesh {
 
@@ -47,6 +50,12 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gb10::GameGG10Cake>();
     RegisterType<kesh::gb10::GameGG10Four>();
     MiniGameRegistry::Add({"C1_GB10_Cake", "gb10", "gb10.GameGG10", ReportStyle::OwnUnlock});
+
+    // Dart flight along a Bezier curve (gb2): both darts on the board report with Unlock.
+    RegisterType<kesh::gb2::Darts>();
+    RegisterType<kesh::gb2::DartsController>();
+    RegisterType<kesh::gb2::DartsBoard>();
+    MiniGameRegistry::Add({"C1_GB2_Flight", "gb2", "gb2.DartsBoard", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
