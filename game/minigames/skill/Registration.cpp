@@ -18,6 +18,24 @@
 #include "game/minigames/skill/gb9/BallDragAreaGB9.h"
 #include "game/minigames/skill/gb9/BallGB9.h"
 #include "game/minigames/skill/gb9/MonsterControlGB9.h"
+#include "game/minigames/skill/drt/Dart.h"
+#include "game/minigames/skill/drt/DartGamePanel.h"
+#include "game/minigames/skill/drt/DartTarget.h"
+#include "game/minigames/skill/drt/DartTargetPanel.h"
+#include "game/minigames/skill/drt/DartThrowButton.h"
+#include "game/minigames/skill/drt/DartsGameController.h"
+#include "game/minigames/skill/drt/PowerSlider.h"
+#include "game/minigames/skill/gb10/GameGG10.h"
+#include "game/minigames/skill/gb10/GameGG10Cake.h"
+#include "game/minigames/skill/gb10/GameGG10Four.h"
+#include "game/minigames/skill/gb10/GameGG10StatusCtrl.h"
+#include "game/minigames/skill/gb10/GameGG10Three.h"
+#include "game/minigames/skill/gb10/GameGG10Two.h"
+#include "game/minigames/skill/gb10/KnobGG10.h"
+#include "game/minigames/skill/gb10/SelectionGG10.h"
+#include "game/minigames/skill/gb2/Darts.h"
+#include "game/minigames/skill/gb2/DartsBoard.h"
+#include "game/minigames/skill/gb2/DartsController.h"
 
 namespace kesh {
 
@@ -39,6 +57,33 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gb9::BallGB9>();
     RegisterType<kesh::gb9::MonsterControlGB9>();
     MiniGameRegistry::Add({"C1_GB9_Forest", "gb9", "gb9.GameGB9", ReportStyle::OwnUnlock});
+
+    // Darts (drt).
+    RegisterType<kesh::drt::DartTarget>();
+    RegisterType<kesh::drt::Dart>();
+    RegisterType<kesh::drt::DartTargetPanel>();
+    RegisterType<kesh::drt::PowerSlider>();
+    RegisterType<kesh::drt::DartGamePanel>();
+    RegisterType<kesh::drt::DartThrowButton>();
+    RegisterType<kesh::drt::DartsGameController>();
+    MiniGameRegistry::Add({"C1_DRT_Darts", "drt", "drt.DartsGameController", ReportStyle::OwnUnlock});
+
+    // Cake baking (gb10): the root is the BaseMiniGame; its fruit stage calls the root's Unlock.
+    RegisterType<kesh::gb10::GameGG10>();
+    RegisterType<kesh::gb10::SelectionGG10>();
+    RegisterType<kesh::gb10::GameGG10StatusCtrl>();
+    RegisterType<kesh::gb10::KnobGG10>();
+    RegisterType<kesh::gb10::GameGG10Two>();
+    RegisterType<kesh::gb10::GameGG10Three>();
+    RegisterType<kesh::gb10::GameGG10Cake>();
+    RegisterType<kesh::gb10::GameGG10Four>();
+    MiniGameRegistry::Add({"C1_GB10_Cake", "gb10", "gb10.GameGG10", ReportStyle::OwnUnlock});
+
+    // Dart flight along a Bezier curve (gb2): both darts on the board report with Unlock.
+    RegisterType<kesh::gb2::Darts>();
+    RegisterType<kesh::gb2::DartsController>();
+    RegisterType<kesh::gb2::DartsBoard>();
+    MiniGameRegistry::Add({"C1_GB2_Flight", "gb2", "gb2.DartsBoard", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
