@@ -5,12 +5,26 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 #include "game/minigames/skill/xs1/LightsGame.h"
+#include "game/minigames/skill/tw/WritingGame.h"
+#include "game/minigames/skill/tw/WritingGameBubble.h"
+#include "game/minigames/skill/tw/WritingGameButton.h"
+#include "game/minigames/skill/tw/WritingGameDataManager.h"
+#include "game/minigames/skill/tw/WritingGamePen.h"
+#include "game/minigames/skill/tw/WritingGamePenPosCtr.h"
 
 namespace kesh {
 
 void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::xs1::LightsGame>();
     MiniGameRegistry::Add({"Sample_XS1_Lights", "xs1", "xs1.LightsGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::tw::WritingTimeData>();
+    RegisterType<kesh::tw::WritingGameButton>();
+    RegisterType<kesh::tw::WritingGamePenPosCtr>();
+    RegisterType<kesh::tw::WritingGamePen>();
+    RegisterType<kesh::tw::WritingGameBubble>();
+    RegisterType<kesh::tw::WritingGame>();
+    RegisterType<kesh::tw::WritingGameDataManager>();
+    MiniGameRegistry::Add({"C1_TW_Typewriter", "tw", "tw.WritingGameDataManager", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh

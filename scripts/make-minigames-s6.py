@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the desk games (the typewriter game) with cairo and writes their
+templates. The paper is light and the ink dark; the bubble's pieces are white tabs with a dark
+rim, the pen a brass nib, the tip cloud a pale cloud, so each part reads at a glance. The files
+are committed; run again after changing this file:
+    /usr/bin/python3 scripts/make-minigames-s6.py
+"""
+import math
+
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, button, rounded, save, status_form, surface
+from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
+
+TW = "C1_TW_Typewriter"
+PAPER_W, PAPER_H = 1400, 800
+
+
+def paper():
+    """The letter paper on the desk: cream with faint ruled lines, a wooden rim."""
+    s, c = surface(PAPER_W, PAPER_H)
+    rounded(c, 4, 4, PAPER_W - 8, PAPER_H - 8, 28)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    rounded(c, 40, 40, PAPER_W - 80, PAPER_H - 80, 12)
+    c.set_source_rgb(0.97, 0.94, 0.86)
+    c.fill()
+    c.set_line_width(2)
+    c.set_source_rgba(0.45, 0.55, 0.75, 0.35)
+    for y in range(200, PAPER_H - 80, 110):
+        c.move_to(80, y)
+        c.line_to(PAPER_W - 80, y)
+        c.stroke()
+    return s
+
+
+def piece():
+    """A bubble piece: a white tab with a dark rim (its word is drawn on it by the game)."""
+    s, c = surface(170, 70)
+    rounded(c, 3, 3, 164, 64, 24)
+    c.set_source_rgb(1, 1, 1)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    return s
+
+
+def pen():
+    """The pen: a brass nib whose point is the picture's centre, the barrel up and right."""
+    s, c = surface(96, 96)
+    c.move_to(48, 48)
+    c.line_to(62, 22)
+    c.line_to(92, 4)
+    c.line_to(74, 34)
+    c.close_path()
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.move_to(48, 48)
+    c.line_to(70, 26)
+    c.stroke()
+    return s
+
+
+def cloud():
+    """The tip cloud: a pale cloud with a soft rim."""
+    s, c = surface(760, 150)
+    for cx, cy, r in ((110, 85, 60), (230, 60, 55), (380, 55, 62), (530, 62, 55), (650, 85, 60), (380, 95, 55)):
+        c.arc(cx, cy, r, 0, 2 * math.pi)
+        c.new_sub_path()
+    rounded(c, 60, 50, 640, 90, 40)
+    c.set_source_rgb(0.92, 0.95, 1.0)
+    c.fill()
+    return s
+
+
+def entrance():
+    """The desk's typewriter: dark body, cream keys, a sheet of paper."""
+    s, c = surface(200, 200)
+    c.rectangle(50, 20, 100, 70)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    c.set_source_rgb(*INK[:3])
+    c.set_line_width(3)
+    for y in (40, 55, 70):
+        c.move_to(62, y)
+        c.line_to(138, y)
+        c.stroke()
+    rounded(c, 14, 80, 172, 100, 18)
+    c.set_source_rgb(0.18, 0.18, 0.2)
+    c.fill()
+    for row in range(3):
+        for k in range(6 - row):
+            c.arc(44 + row * 12 + k * 24, 110 + row * 22, 8, 0, 2 * math.pi)
+            c.set_source_rgb(*CREAM)
+            c.fill()
+    return s
+
+
+# ---- the typewriter template --------------------------------------------------------------------
+# Each block: its localisation ids and its text line (local y); the gaps: the candidate words in
+# choice order (0 is right) and the order their pieces stand in, left to right.
+TW_BLOCKS = [
+    {"ids": ["mg_tw_b1_0", "mg_tw_b1_1"], "y": 170, "theEnd": False, "autoEnd": True,
+     "gaps": [{"words": ["ticks", "sings", "sleeps"], "order": [1, 0, 2]}]},
+    {"ids": ["mg_tw_b2_0", "mg_tw_b2_1", "mg_tw_b2_2"], "y": 60, "theEnd": True, "autoEnd": False,
+     "gaps": [{"words": ["first", "purple", "loud"], "order": [1, 2, 0]}]},
+]
+TW_TEXT_W, TW_TEXT_H, TW_FONT = 1200, 70, 40
+# The pieces stand above the gap's start, 180 apart; a candidate word sits on the gap.
+TW_PIECE_X, TW_PIECE_Y, TW_PIECE_STEP = 70, 100, 180
+TW_WORD_X, TW_WORD_Y = 80, 18
+
+
+def tmp_label(value, size, colour, align, oid=None, raycast=False):
+    c = {"type": "TextMeshLabelUI", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": align,
+                                                "enableWordWrapping": True, "raycastTarget": raycast}}
+    if oid is not None:
+        c["id"] = oid
+    return c
+
+
+def typewriter_template():
+    manager_id, game_id, pen_id, pen_go, start_go, cloud_id, tip_id, cloud_go = 10, 11, 12, 13, 14, 15, 16, 17
+    paper_children, block_refs, ctr_refs = [], [], []
+    for b, block in enumerate(TW_BLOCKS):
+        base = 100 * (b + 1)
+        ctr, target, game, text_id = base + 1, base + 2, base + 3, base + 4
+        block_refs.append({"ref": game})
+        ctr_refs.append({"ref": ctr})
+        paper_children.append(node("Target%d" % (b + 1), at(0, block["y"], TW_TEXT_W, TW_TEXT_H), [
+            tmp_label("", TW_FONT, [0, 0, 0, 0], "MiddleLeft", oid=target),
+            {"type": "tw.WritingGamePenPosCtr", "id": ctr,
+             "fields": {"diaIds": block["ids"], "targetText": {"ref": target}, "theEnd": block["theEnd"]}}]))
+        bubbles = []
+        for g, gap in enumerate(block["gaps"]):
+            gbase = base + 10 * (g + 1)
+            bubble_id, words = gbase, []
+            for k, word in enumerate(gap["words"]):
+                words.append(node("Word%d" % k, at(TW_WORD_X, TW_WORD_Y, 170, 56), [
+                    tmp_label(word, TW_FONT, [0, 0, 0, 0], "MiddleLeft", oid=gbase + 1 + k, raycast=True),
+                    {"type": "tw.WritingGameButton"}], active=False))
+            pieces, piece_refs, label_refs = [], [], []
+            for slot, k in enumerate(gap["order"]):
+                pid, lid = gbase + 5 + slot, 1000 + gbase + slot
+                piece_refs.append({"ref": pid})
+                label_refs.append({"ref": lid})
+                pieces.append(node("Piece%d" % slot, at(TW_PIECE_X + TW_PIECE_STEP * slot, TW_PIECE_Y, 170, 70), [
+                    image(CLEAR, raycast=True, oid=pid, sprite="Images/MiniGames/TW/Piece"),
+                    {"type": "tw.WritingGameButton", "fields": {"onClick": [
+                        {"target": {"ref": bubble_id}, "type": "tw.WritingGameBubble", "method": "ClickChoise", "arg": k}]}}],
+                    children=[node("Label", at(0, 0, 160, 60), [dict(text(gap["words"][k], 34, color=[0, 0, 0, 0]), id=lid)])]))
+            paper_children.append(node("Words%d%d" % (b + 1, g + 1), at(0, 0, 10, 10), children=words))
+            paper_children.append(node("Bubble%d%d" % (b + 1, g + 1), at(0, 0, 10, 10), [
+                {"type": "tw.WritingGameBubble", "id": bubble_id, "fields": {
+                    "choise": [{"ref": gbase + 1 + k} for k in range(len(gap["words"]))], "skeleton": piece_refs,
+                    "buttonText": label_refs, "writingGame": {"ref": game}, "time": 0.7}}], children=pieces, active=False))
+            bubbles.append({"ref": bubble_id})
+        block["fields"] = {"penPosCtr": {"ref": ctr}, "myText": {"ref": text_id}, "bubbles": bubbles,
+                           "dataManager": {"ref": manager_id}, "pen": {"ref": pen_id}, "autoEnd": block["autoEnd"]}
+        block["game"], block["text"] = game, text_id
+    texts = []
+    for b, block in enumerate(TW_BLOCKS):
+        fields = dict(block["fields"])
+        if b + 1 < len(TW_BLOCKS):
+            fields["next"] = {"ref": TW_BLOCKS[b + 1]["game"]}
+        texts.append(node("Text%d" % (b + 1), at(0, block["y"], TW_TEXT_W, TW_TEXT_H), [
+            tmp_label("", TW_FONT, INK, "MiddleLeft", oid=block["text"]),
+            {"type": "tw.WritingGame", "id": block["game"], "fields": fields}]))
+    pen_node = node("Pen", at(0, 0, 96, 96), [
+        image(WHITE, oid=pen_go, sprite="Images/MiniGames/TW/Pen"),
+        {"type": "tw.WritingGamePen", "id": pen_id, "fields": {
+            "PosCtr": ctr_refs, "dataManager": {"ref": manager_id}, "startButton": {"ref": start_go}}}])
+    start = node("Start", at(0, -250, 260, 120), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/TW/Start"),
+        {"type": "tw.WritingGameButton", "fields": {"onClick": [
+            {"target": {"ref": TW_BLOCKS[0]["game"]}, "type": "tw.WritingGame", "method": "ClickStart"}]}}],
+        oid=start_go, active=False)
+    tip = node("TipCloud", at(0, -120, 760, 150), [image([1, 1, 1, 0], oid=cloud_id, sprite="Images/MiniGames/TW/Cloud")],
+               children=[node("Tip", at(0, 0, 680, 90), [dict(text("A red word is wrong: click it to choose again", 32,
+                                                                    color=[0, 0, 0, 0]), id=tip_id)])],
+               oid=cloud_go, active=False)
+    game = node("Game", at(0, 0, 10, 10), [
+        {"type": "BaseMiniGame", "id": game_id, "fields": {"useUnlockMotion": False}}, status_form(TW)])
+    root = node(TW, at(0, 0, PAPER_W, PAPER_H), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/TW/Paper"),
+        {"type": "tw.WritingGameDataManager", "id": manager_id, "fields": {
+            "writingGames": block_refs, "tipCloud": {"ref": cloud_id}, "tipText": {"ref": tip_id},
+            "pen": {"ref": pen_go}, "game": {"ref": game_id},
+            "writingTimeDataLst": [{"languageId": "English", "charsPerSecond": 0.03},
+                                   {"languageId": "Chinese", "charsPerSecond": 0.08}]}},
+    ], children=[game, node("Title", at(0, 330, 800, 60), [text("Finish the letter", 40)])] + texts + paper_children
+        + [pen_node, start, tip])
+    write("Resources/Prefabs/MiniGame/%s.json" % TW, {"root": root})
+
+
+def main():
+    save(paper(), "TW/Paper")
+    save(piece(), "TW/Piece")
+    save(pen(), "TW/Pen")
+    save(cloud(), "TW/Cloud")
+    save(button("Start"), "TW/Start")
+    save(entrance(), "Entrances/%s" % TW)
+    typewriter_template()
+
+
+if __name__ == "__main__":
+    main()
