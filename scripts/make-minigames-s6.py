@@ -65,11 +65,11 @@ def pen():
 
 def cloud():
     """The tip cloud: a pale cloud with a soft rim."""
-    s, c = surface(760, 150)
-    for cx, cy, r in ((110, 85, 60), (230, 60, 55), (380, 55, 62), (530, 62, 55), (650, 85, 60), (380, 95, 55)):
+    s, c = surface(760, 170)
+    for cx, cy, r in ((110, 100, 60), (230, 75, 55), (380, 70, 62), (530, 77, 55), (650, 100, 60), (380, 110, 55)):
         c.arc(cx, cy, r, 0, 2 * math.pi)
         c.new_sub_path()
-    rounded(c, 60, 50, 640, 90, 40)
+    rounded(c, 60, 65, 640, 90, 40)
     c.set_source_rgb(0.92, 0.95, 1.0)
     c.fill()
     return s
@@ -110,7 +110,7 @@ TW_BLOCKS = [
 TW_TEXT_W, TW_TEXT_H, TW_FONT = 1200, 70, 40
 # The pieces stand above the gap's start, 180 apart; a candidate word sits on the gap.
 TW_PIECE_X, TW_PIECE_Y, TW_PIECE_STEP = 70, 100, 180
-TW_WORD_X, TW_WORD_Y = 80, 18
+TW_WORD_X, TW_WORD_Y = 100, 6
 
 
 def tmp_label(value, size, colour, align, oid=None, raycast=False):
@@ -177,7 +177,7 @@ def typewriter_template():
         {"type": "tw.WritingGameButton", "fields": {"onClick": [
             {"target": {"ref": TW_BLOCKS[0]["game"]}, "type": "tw.WritingGame", "method": "ClickStart"}]}}],
         oid=start_go, active=False)
-    tip = node("TipCloud", at(0, -120, 760, 150), [image([1, 1, 1, 0], oid=cloud_id, sprite="Images/MiniGames/TW/Cloud")],
+    tip = node("TipCloud", at(0, -120, 760, 170), [image([1, 1, 1, 0], oid=cloud_id, sprite="Images/MiniGames/TW/Cloud")],
                children=[node("Tip", at(0, 0, 680, 90), [dict(text("A red word is wrong: click it to choose again", 32,
                                                                     color=[0, 0, 0, 0]), id=tip_id)])],
                oid=cloud_go, active=False)

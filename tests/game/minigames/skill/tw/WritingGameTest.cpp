@@ -11,9 +11,9 @@ namespace kesh::test {
 namespace {
 
 constexpr const char* twId = "C1_TW_Typewriter";
-// The bubble's pieces stand 70 + 180 s right of and 100 above the gap; a candidate word 80 right
-// of and 18 above it (the template's layout).
-constexpr float twPieceX = 70, twPieceStep = 180, twPieceY = 100, twWordX = 80, twWordY = 18;
+// The bubble's pieces stand 70 + 180 s right of and 100 above the gap; a candidate word 100 right
+// of and 6 above it (the template's layout).
+constexpr float twPieceX = 70, twPieceStep = 180, twPieceY = 100, twWordX = 100, twWordY = 6;
 const Color twRed{1, 0, 0, 1}, twBlack{0, 0, 0, 1};
 
 class WritingGameTest : public SampleGameTest {
