@@ -11,6 +11,11 @@
 #include "game/minigames/skill/tw/WritingGameDataManager.h"
 #include "game/minigames/skill/tw/WritingGamePen.h"
 #include "game/minigames/skill/tw/WritingGamePenPosCtr.h"
+#include "game/minigames/skill/gg2/GoalGG2.h"
+#include "game/minigames/skill/gg2/NoteGG2.h"
+#include "game/minigames/skill/gg2/TrackPad.h"
+#include "game/minigames/skill/gg2/ViolineGameNoteManager.h"
+#include "game/minigames/skill/gg2/ViolineGamePegBoxCtr.h"
 
 namespace kesh {
 
@@ -25,6 +30,13 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::tw::WritingGame>();
     RegisterType<kesh::tw::WritingGameDataManager>();
     MiniGameRegistry::Add({"C1_TW_Typewriter", "tw", "tw.WritingGameDataManager", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gg2::NoteData>();
+    RegisterType<kesh::gg2::NoteGG2>();
+    RegisterType<kesh::gg2::GoalGG2>();
+    RegisterType<kesh::gg2::TrackPad>();
+    RegisterType<kesh::gg2::ViolineGamePegBoxCtr>();
+    RegisterType<kesh::gg2::ViolineGameNoteManager>();
+    MiniGameRegistry::Add({"C1_GG2_Violin", "gg2", "gg2.ViolineGameNoteManager", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
