@@ -32,7 +32,7 @@ TEST(DeskGamesRun, EachDeskGameSolvesFromTheRoomAndTheRoomAnswers) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     Json statuses = Json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    EXPECT_EQ(statuses["statusDatas"].value("C1_TW_Typewriter", 0), 1);
+    for (const char* id : {"C1_TW_Typewriter", "C1_GG2_Violin"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id;
 }
 
 }  // namespace
