@@ -26,7 +26,7 @@ void ViolineGamePegBoxCtr::Start() {
 void ViolineGamePegBoxCtr::Up(int phase) {
     if (phase >= 0 && phase < 4) {
         states_[static_cast<size_t>(phase)] = "up";
-        if (Graphic* string = StringOf(phase)) tweenlib::DOColor(string, upColor, stringSeconds);
+        if (Graphic* wire = StringOf(phase)) tweenlib::DOColor(wire, upColor, stringSeconds);
         lineSkin_ = kGg2StringNames[phase];
     }
     for (const auto& line : lines)
@@ -36,7 +36,7 @@ void ViolineGamePegBoxCtr::Up(int phase) {
 
 void ViolineGamePegBoxCtr::Down(int phase) {
     if (phase >= 0 && phase < 4) states_[static_cast<size_t>(phase)] = "down";
-    if (Graphic* string = StringOf(phase)) tweenlib::DOColor(string, downColor, stringSeconds);
+    if (Graphic* wire = StringOf(phase)) tweenlib::DOColor(wire, downColor, stringSeconds);
     for (const auto& line : lines)
         if (line) tweenlib::DOColor(line.get(), downColor, stringSeconds);
     if (headG) tweenlib::DOFade(headG.get(), 0.f, headOutSeconds);
@@ -44,13 +44,13 @@ void ViolineGamePegBoxCtr::Down(int phase) {
 
 void ViolineGamePegBoxCtr::Pass(int phase) {
     if (phase >= 0 && phase < 4) states_[static_cast<size_t>(phase)] = "pass";
-    Graphic* string = StringOf(phase);
-    if (!string) {
+    Graphic* wire = StringOf(phase);
+    if (!wire) {
         Up(phase + 1);
         return;
     }
     Ptr<ViolineGamePegBoxCtr> self(this);
-    tweenlib::DOColor(string, passColor, stringSeconds)->OnComplete([self, phase] {
+    tweenlib::DOColor(wire, passColor, stringSeconds)->OnComplete([self, phase] {
         if (self) self->Up(phase + 1);
     });
 }

@@ -1,5 +1,7 @@
 #include "game/minigames/skill/tw/WritingGame.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"

@@ -64,7 +64,7 @@ protected:
     }
     int LiveNotes(gg2::ViolineGameNoteManager* game) const {
         int n = 0;
-        for (const auto& note : game->Notes()) n += note && !note->idle;
+        for (const auto& note : game->Notes()) n += (note && !note->idle) ? 1 : 0;
         return n;
     }
 };
