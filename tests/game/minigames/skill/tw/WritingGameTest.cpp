@@ -107,7 +107,9 @@ TEST_F(WritingGameTest, WrongWordsTurnRedOnlyAfterTheLastBlockAndTheWinUnlocks) 
     VellicorGameManager::SetPlay();
     EXPECT_EQ(Bubble(manager, 0)->curIndex, -1);
 
-    // A wrong word: shown in black, no judgement yet; the second block starts typing.
+    // A wrong word: shown in black, no judgement yet; the second block (which does not start by
+    // itself) starts typing with the choice.
+    EXPECT_FALSE(Block(manager, 1)->IsActive());
     ClickPiece(manager, 0, 0);  // "sings"
     EXPECT_EQ(Bubble(manager, 0)->curIndex, 1);
     EXPECT_FALSE(Bubble(manager, 0)->answer);
