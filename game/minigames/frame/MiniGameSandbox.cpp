@@ -8,6 +8,7 @@
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/app/StartFlow.h"
 #include "framework/core/levels/ILevelManager.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "framework/core/screens/GUIControl.h"
 #include "game/screens/VellicorKeshManager.h"
 #include "game/world/machines/SetStatusForm.h"
@@ -56,6 +57,8 @@ void MiniGameSandbox::Open() {
         return;
     }
     Debug::Log("MiniGameSandbox: opening " + id);
+    // The texts of the game, in the language the login flow would set.
+    if (!LocalizationManager::IsInit()) LocalizationManager::Init(LocalizationManager::DefaultLanguage(), LanguageId::None, LanguageId::English);
     VellicorKeshManager::ShowMiniGameWindow(id, nullptr, false, true);
 }
 

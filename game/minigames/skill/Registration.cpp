@@ -36,6 +36,17 @@
 #include "game/minigames/skill/gb2/Darts.h"
 #include "game/minigames/skill/gb2/DartsBoard.h"
 #include "game/minigames/skill/gb2/DartsController.h"
+#include "game/minigames/skill/tw/WritingGame.h"
+#include "game/minigames/skill/tw/WritingGameBubble.h"
+#include "game/minigames/skill/tw/WritingGameButton.h"
+#include "game/minigames/skill/tw/WritingGameDataManager.h"
+#include "game/minigames/skill/tw/WritingGamePen.h"
+#include "game/minigames/skill/tw/WritingGamePenPosCtr.h"
+#include "game/minigames/skill/gg2/GoalGG2.h"
+#include "game/minigames/skill/gg2/NoteGG2.h"
+#include "game/minigames/skill/gg2/TrackPad.h"
+#include "game/minigames/skill/gg2/ViolineGameNoteManager.h"
+#include "game/minigames/skill/gg2/ViolineGamePegBoxCtr.h"
 
 namespace kesh {
 
@@ -84,6 +95,21 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gb2::DartsController>();
     RegisterType<kesh::gb2::DartsBoard>();
     MiniGameRegistry::Add({"C1_GB2_Flight", "gb2", "gb2.DartsBoard", ReportStyle::OwnUnlock});
+    RegisterType<kesh::tw::WritingTimeData>();
+    RegisterType<kesh::tw::WritingGameButton>();
+    RegisterType<kesh::tw::WritingGamePenPosCtr>();
+    RegisterType<kesh::tw::WritingGamePen>();
+    RegisterType<kesh::tw::WritingGameBubble>();
+    RegisterType<kesh::tw::WritingGame>();
+    RegisterType<kesh::tw::WritingGameDataManager>();
+    MiniGameRegistry::Add({"C1_TW_Typewriter", "tw", "tw.WritingGameDataManager", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gg2::NoteData>();
+    RegisterType<kesh::gg2::NoteGG2>();
+    RegisterType<kesh::gg2::GoalGG2>();
+    RegisterType<kesh::gg2::TrackPad>();
+    RegisterType<kesh::gg2::ViolineGamePegBoxCtr>();
+    RegisterType<kesh::gg2::ViolineGameNoteManager>();
+    MiniGameRegistry::Add({"C1_GG2_Violin", "gg2", "gg2.ViolineGameNoteManager", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh

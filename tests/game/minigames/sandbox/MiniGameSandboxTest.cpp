@@ -5,6 +5,7 @@
 
 #include "engine/scene/Application.h"
 #include "engine/ui/Text.h"
+#include "framework/core/localisation/LocalizationManager.h"
 #include "game/world/status/GameStatusExtension.h"
 #include "tests/game/minigames/MiniGameFixture.h"
 
@@ -73,6 +74,14 @@ TEST_F(MiniGameSandboxTest, ASolvedGameRunsTheWholeProtocol) {
     EXPECT_EQ(WindowLabel(), "MiniGameWindow 2");
     EXPECT_EQ(Solved(), "solved 1/1") << "the count stays once the window has closed";
     EXPECT_EQ(announced.size(), 1u) << "announced once";
+}
+
+TEST_F(MiniGameSandboxTest, TheGameReadsItsTextsInTheDefaultLanguage) {
+    WriteContent("Resources/Config/language.csv", "id,file,displayName\nEnglish,text_en,English\n");
+    WriteContent("Resources/Config/text_en.csv", "id,text,note\nmg_line,A line of the game,\n");
+    ASSERT_FALSE(LocalizationManager::IsInit());
+    OpenInSandbox("A_B_C_2");
+    EXPECT_EQ(LocalizationManager::GetLocalization("mg_line").value_or(""), "A line of the game");
 }
 
 TEST_F(MiniGameSandboxTest, ItWaitsForEveryStatusTheGameLists) {
