@@ -1,0 +1,19 @@
+// Registration of the game_minigames_board library: the types of its games and their rows in the
+// mini-game registry.
+// A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+
+#include "engine/core/TypeRegistry.h"
+#include "game/minigames/board/gg22/ColorMgrGG22.h"
+#include "game/minigames/board/gg22/KnobGG22.h"
+#include "game/minigames/frame/MiniGameRegistry.h"
+
+namespace kesh {
+
+void RegisterGameMinigamesBoardTypes() {
+    // Colour bars.
+    RegisterType<kesh::gg22::ColorMgrGG22>();
+    RegisterType<kesh::gg22::KnobGG22>();
+    MiniGameRegistry::Add({"C1_GG22_ColorBars", "gg22", "gg22.ColorMgrGG22", ReportStyle::ManagerUnlock});
+}
+
+}  // namespace kesh
