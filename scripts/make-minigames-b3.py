@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Draws the pictures of the third set of board games with cairo (Debian: python3-cairo) and
 writes their templates: the colour bars (eight numbered bars in sunk lanes with the middle band
-marked, twelve up and down buttons naming the bars they move). Pieces are raised and bright,
+marked, twelve up and down buttons naming the bars they move), the tokens on links (a board of
+links, numbered sunk nodes, raised tokens showing their target numbers) and the room group. Pieces are raised and bright,
 places and goals are sunk and dashed. The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-b3.py
 """
 import json
+import math
 import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, SLATE, WOOD_DARK, label, rounded, save, status_form, surface, title
+from minigame_art import BRASS, CREAM, SLATE, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
 from ui_content import WHITE, at, image, node, write
 
 BAR_COLOURS = [(0.85, 0.25, 0.22), (0.95, 0.55, 0.15), (0.95, 0.82, 0.20), (0.40, 0.72, 0.30),
@@ -159,6 +161,131 @@ def gg22_art():
     gg22_template()
 
 
+# ---- tokens on links -----------------------------------------------------------------------------
+
+# Node i: (x, y) on the panel, value i + 1, links in the order they are tried.
+GB28_NODES = [((-220, 150), [1, 3]), ((0, 150), [0, 2, 4]), ((220, 150), [1, 5]), ((-220, -30), [0, 4]),
+              ((0, -30), [1, 3, 5, 6]), ((220, -30), [2, 4]), ((0, -210), [4])]
+# Tokens: start node and target value.
+GB28_TOKENS = [(0, 3), (2, 1), (6, 5)]
+GB28_COLOURS = [(0.85, 0.30, 0.25), (0.25, 0.55, 0.85), (0.35, 0.68, 0.35)]
+
+
+def gb28_board():
+    """The links between the nodes, drawn on a sunk board 700 x 560 centred at (0, -30)."""
+    s = inset(700, 560)
+    c = cairo.Context(s)
+    c.set_line_width(18)
+    c.set_line_cap(cairo.LINE_CAP_ROUND)
+    c.set_source_rgb(*BRASS)
+    for i, ((x, y), links) in enumerate(GB28_NODES):
+        for j in links:
+            if j < i:
+                continue
+            (x2, y2) = GB28_NODES[j][0]
+            c.move_to(350 + x, 280 - (y + 30))
+            c.line_to(350 + x2, 280 - (y2 + 30))
+    c.stroke()
+    return s
+
+
+def gb28_node(value):
+    """A sunk node: a dark well with a dashed rim and its value at the upper left."""
+    s, c = surface(130, 130)
+    c.arc(65, 65, 58, 0, 2 * math.pi)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill_preserve()
+    c.set_dash([9, 6])
+    c.set_line_width(4)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.set_dash([])
+    c.arc(28, 28, 20, 0, 2 * math.pi)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    label(c, str(value), 28, 28, 24, WOOD_DARK)
+    return s
+
+
+def gb28_token(target, colour):
+    """A raised token showing the value it must reach."""
+    s, c = surface(90, 90)
+    c.arc(45, 49, 40, 0, 2 * math.pi)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    c.arc(45, 45, 40, 0, 2 * math.pi)
+    c.set_source_rgb(*colour)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    label(c, str(target), 45, 45, 44, CREAM)
+    return s
+
+
+def gb28_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    pts = [(50, 50), (100, 50), (150, 50), (50, 100), (100, 100), (150, 100), (100, 150)]
+    c.set_line_width(8)
+    c.set_source_rgb(*BRASS)
+    for i, (_, links) in enumerate(GB28_NODES):
+        for j in links:
+            c.move_to(*pts[i])
+            c.line_to(*pts[j])
+    c.stroke()
+    for k, (node_index, _) in enumerate(GB28_TOKENS):
+        c.arc(*pts[node_index], 16, 0, 2 * math.pi)
+        c.set_source_rgb(*GB28_COLOURS[k])
+        c.fill()
+    return s
+
+
+def gb28_template():
+    """Tokens on links. Node i stands at GB28_NODES[i] on the panel (value i + 1); with the panel
+    at the screen's centre node i is the design point (960 + x, 540 + y): 0 (740, 690), 1 (960,
+    690), 2 (1180, 690), 3 (740, 510), 4 (960, 510), 5 (1180, 510), 6 (960, 330). The tokens start
+    on nodes 0, 2 and 6 with targets 3, 1 and 5."""
+    starts = {n for n, _ in GB28_TOKENS}
+    grids = []
+    for i, ((x, y), links) in enumerate(GB28_NODES):
+        grids.append(node("Node%d" % (i + 1), at(x, y, 130, 130), [
+            image(WHITE, sprite="Images/MiniGames/GB28/Node%d" % (i + 1)),
+            {"type": "gb28.GB28Grid", "id": 210 + i, "fields": {"value": i + 1, "linkIds": links, "empty": i not in starts}},
+        ]))
+    tokens = []
+    for k, (n, target) in enumerate(GB28_TOKENS):
+        (x, y) = GB28_NODES[n][0]
+        tokens.append(node("Token%d" % (k + 1), at(x, y, 90, 90), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB28/Token%d" % (k + 1)),
+            {"type": "gb28.GB28Obj", "fields": {"targetValue": target, "manager": {"ref": 201}}},
+        ]))
+    root = node("C1_GB28_Tokens", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb28.GB28Mgr", "id": 201, "fields": {
+            "grids": [{"ref": 210 + i} for i in range(len(GB28_NODES))], "reach": 60, "moveSeconds": 0.3,
+            "openSeconds": 0.5, "au_click": "demo_pop"}},
+        {"type": "BaseMiniGame"},
+        status_form("C1_GB28_Tokens"),
+    ], children=[title("Each token onto its number"),
+                 node("Board", at(0, -30, 700, 560), [image(WHITE, sprite="Images/MiniGames/GB28/Board")]),
+                 node("Nodes", at(0, 0, 900, 760), children=grids),
+                 node("Tokens", at(0, 0, 900, 760), children=tokens)])
+    write("Resources/Prefabs/MiniGame/C1_GB28_Tokens.json", {"root": root})
+
+
+def gb28_art():
+    save(gb28_board(), "GB28/Board")
+    for i in range(len(GB28_NODES)):
+        save(gb28_node(i + 1), "GB28/Node%d" % (i + 1))
+    for k, (_, target) in enumerate(GB28_TOKENS):
+        save(gb28_token(target, GB28_COLOURS[k]), "GB28/Token%d" % (k + 1))
+    save(gb28_entrance(), "Entrances/C1_GB28_Tokens")
+    gb28_template()
+
+
 # ---- the room ------------------------------------------------------------------------------------
 
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
@@ -167,6 +294,7 @@ SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"
 # to -1.1) and the coin and diary at the top left: (id, object name, world position, first id).
 ROOM_GAMES = [
     ("C1_GG22_ColorBars", "ColorBars", (-6.3, 0.9), 68100),
+    ("C1_GB28_Tokens", "Tokens", (-4.1, 0.9), 68110),
 ]
 
 
@@ -224,6 +352,7 @@ def room_group():
 
 def main():
     gg22_art()
+    gb28_art()
     room_group()
 
 

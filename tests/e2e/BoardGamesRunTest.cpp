@@ -29,7 +29,7 @@ TEST(BoardGamesRun, EachGameOpensFromTheRoomAndIsSolved) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     Json games = Json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GG22_ColorBars"}) {
+    for (const char* id : {"C1_GG22_ColorBars", "C1_GB28_Tokens"}) {
         EXPECT_EQ(games["statusDatas"].value(id, 0), 1) << id;
         EXPECT_EQ(games["statusDatas"].value(std::string("MiniGameWindow") + id, 0), 2) << id;
     }

@@ -3,6 +3,9 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/board/gb28/GB28Grid.h"
+#include "game/minigames/board/gb28/GB28Mgr.h"
+#include "game/minigames/board/gb28/GB28Obj.h"
 #include "game/minigames/board/gg22/ColorMgrGG22.h"
 #include "game/minigames/board/gg22/KnobGG22.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
@@ -14,6 +17,11 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gg22::ColorMgrGG22>();
     RegisterType<kesh::gg22::KnobGG22>();
     MiniGameRegistry::Add({"C1_GG22_ColorBars", "gg22", "gg22.ColorMgrGG22", ReportStyle::ManagerUnlock});
+    // Tokens on links.
+    RegisterType<kesh::gb28::GB28Grid>();
+    RegisterType<kesh::gb28::GB28Obj>();
+    RegisterType<kesh::gb28::GB28Mgr>();
+    MiniGameRegistry::Add({"C1_GB28_Tokens", "gb28", "gb28.GB28Mgr", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
