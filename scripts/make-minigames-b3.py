@@ -2,7 +2,9 @@
 """Draws the pictures of the third set of board games with cairo (Debian: python3-cairo) and
 writes their templates: the colour bars (eight numbered bars in sunk lanes with the middle band
 marked, twelve up and down buttons naming the bars they move), the tokens on links (a board of
-links, numbered sunk nodes, raised tokens showing their target numbers) and the room group. Pieces are raised and bright,
+links, numbered sunk nodes, raised tokens showing their target numbers), the turning tiles (four
+overlapping tiles with their knobs, two marks and their rings, a letter skeleton of plain quads)
+and the room group. Pieces are raised and bright,
 places and goals are sunk and dashed. The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-b3.py
 """
@@ -12,7 +14,7 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, SLATE, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
+from minigame_art import IMAGES, BRASS, CREAM, SLATE, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
 from ui_content import WHITE, at, image, node, write
 
 BAR_COLOURS = [(0.85, 0.25, 0.22), (0.95, 0.55, 0.15), (0.95, 0.82, 0.20), (0.40, 0.72, 0.30),
@@ -286,6 +288,219 @@ def gb28_art():
     gb28_template()
 
 
+# ---- turning tiles -------------------------------------------------------------------------------
+
+# The field's 3 x 3 cells are 120 apart around the board's centre; each tile covers 2 x 2 of them.
+GG20_TILES = [(-60, 60), (60, 60), (-60, -60), (60, -60)]
+GG20_TILE_COLOURS = [(0.55, 0.36, 0.22), (0.36, 0.45, 0.30), (0.32, 0.38, 0.52), (0.52, 0.32, 0.40)]
+GG20_YELLOW, GG20_RED = (-120, 120), (-120, 0)
+GG20_YELLOW_GOAL, GG20_RED_GOAL = (120, -120), (120, 0)
+YELLOW = (0.98, 0.82, 0.20)
+RED = (0.88, 0.22, 0.20)
+
+
+def gg20_tile(colour):
+    """A raised square tile with a notch at its top left, so its turns show."""
+    s, c = surface(240, 240)
+    rounded(c, 6, 6, 228, 228, 20)
+    c.set_source_rgba(*colour, 0.92)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.move_to(14, 14)
+    c.line_to(64, 14)
+    c.line_to(14, 64)
+    c.close_path()
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    return s
+
+
+def gg20_knob():
+    """The tile's turning knob: a disc with a counter-clockwise arrow."""
+    s, c = surface(80, 80)
+    c.arc(40, 40, 36, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.set_line_width(6)
+    c.arc_negative(40, 40, 20, math.pi * 1.9, math.pi * 0.6)
+    c.stroke()
+    ax, ay = 40 + 20 * math.cos(math.pi * 0.6), 40 + 20 * math.sin(math.pi * 0.6)
+    c.move_to(ax - 10, ay - 4)
+    c.line_to(ax + 6, ay - 10)
+    c.line_to(ax + 2, ay + 8)
+    c.close_path()
+    c.fill()
+    return s
+
+
+def gg20_mark(colour):
+    s, c = surface(64, 64)
+    c.arc(32, 34, 28, 0, 2 * math.pi)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    c.arc(32, 32, 28, 0, 2 * math.pi)
+    c.set_source_rgb(*colour)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    return s
+
+
+def gg20_goal(colour):
+    """A goal: a dashed ring in the mark's colour."""
+    s, c = surface(96, 96)
+    c.arc(48, 48, 42, 0, 2 * math.pi)
+    c.set_source_rgba(*colour, 0.25)
+    c.fill_preserve()
+    c.set_dash([10, 6])
+    c.set_line_width(6)
+    c.set_source_rgb(*colour)
+    c.stroke()
+    return s
+
+
+def gg20_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for i, (x, y) in enumerate(GG20_TILES):
+        rounded(c, 100 + x * 0.5 - 40, 100 - y * 0.5 - 40, 80, 80, 10)
+        c.set_source_rgba(*GG20_TILE_COLOURS[i], 0.9)
+        c.fill()
+    for (x, y), colour in ((GG20_YELLOW, YELLOW), (GG20_RED, RED)):
+        c.arc(100 + x * 0.5, 100 - y * 0.5, 14, 0, 2 * math.pi)
+        c.set_source_rgb(*colour)
+        c.fill()
+    return s
+
+
+def gg20_letter_skeleton():
+    """The letter: folded under a red seal; step 1 unfolds it, steps 2 to 5 each write a line."""
+    lines = ["line%d" % k for k in range(1, 5)]
+    bones = [{"name": "root"}, {"name": "paper", "parent": "root"}, {"name": "seal", "parent": "root", "y": 20}]
+    bones += [{"name": n, "parent": "root", "x": -75, "y": 80 - 40 * k} for k, n in enumerate(lines)]
+    slots = [{"name": n, "bone": n, "attachment": n} for n in ["paper", "seal"] + lines]
+    skin = {"paper": {"paper": {"x": 0, "y": 0, "width": 200, "height": 280, "color": "#F7EBCCFF"}},
+            "seal": {"seal": {"x": 0, "y": 0, "width": 44, "height": 44, "color": "#B8302CFF"}}}
+    for n in lines:
+        skin[n] = {n: {"x": 75, "y": 0, "width": 150, "height": 12, "color": "#3A2A1EFF"}}
+
+    def pose(paper, seal, shown, grow=None, duration=0.4):
+        """Keys for every bone: the paper's height, the seal's size, the lines shown; `grow` is the
+        line that writes itself over `duration`."""
+        out = {"paper": {"scale": [{"time": 0, "x": 1, "y": paper[0]}] +
+                                  ([{"time": duration, "x": 1, "y": paper[1]}] if paper[1] != paper[0] else [])},
+               "seal": {"scale": [{"time": 0, "x": seal[0], "y": seal[0]}] +
+                                 ([{"time": duration, "x": seal[1], "y": seal[1]}] if seal[1] != seal[0] else [])}}
+        for k, n in enumerate(lines):
+            if k == grow:
+                out[n] = {"scale": [{"time": 0, "x": 0, "y": 1}, {"time": duration, "x": 1, "y": 1}]}
+            else:
+                v = 1 if k < shown else 0
+                out[n] = {"scale": [{"time": 0, "x": v, "y": 1}]}
+        return {"duration": duration, "bones": out}
+
+    folded, flat = (0.35, 0.35), (1, 1)
+    animations = {"idle": pose(folded, (1, 1), 0), "act1": pose((0.35, 1), (1, 0), 0, duration=0.5),
+                  "loop2": pose(flat, (0, 0), 0)}
+    for k in range(1, 5):
+        animations["act%d" % (k + 1)] = pose(flat, (0, 0), k - 1, grow=k - 1)
+        animations["loop%d" % (k + 2)] = pose(flat, (0, 0), k)
+    return {"skeleton": {"name": "GG20Letter"}, "bones": bones, "slots": slots,
+            "skins": [{"name": "default", "attachments": skin}], "animations": animations}
+
+
+def gg20_template():
+    """Turning tiles. The board sits at (-140, -30) on the panel; its tile t is centred at
+    GG20_TILES[t] on the board, so with the panel at the screen's centre the knobs are the design
+    points (760, 570), (880, 570), (760, 450) and (880, 450). The letter stands at (300, -30), the
+    design point (1260, 510)."""
+    tiles = []
+    for t, (x, y) in enumerate(GG20_TILES):
+        tiles.append(node("Tile%d" % (t + 1), at(x, y, 240, 240),
+                          [image(WHITE, sprite="Images/MiniGames/GG20/Tile%d" % (t + 1))],
+                          children=[node("Knob", at(0, 0, 80, 80), [
+                              image(WHITE, raycast=True, sprite="Images/MiniGames/GG20/Knob"),
+                              {"type": "gg20.GG20Obj", "fields": {"manager": {"ref": 301}}}])]))
+    field = [
+        node("GoalYellow", at(*GG20_YELLOW_GOAL, 96, 96), [image(WHITE, sprite="Images/MiniGames/GG20/GoalYellow")], oid=320),
+        node("GoalRed", at(*GG20_RED_GOAL, 96, 96), [image(WHITE, sprite="Images/MiniGames/GG20/GoalRed")], oid=321),
+        node("MarkYellow", at(*GG20_YELLOW, 64, 64), [image(WHITE, sprite="Images/MiniGames/GG20/MarkYellow")], oid=322),
+        node("MarkRed", at(*GG20_RED, 64, 64), [image(WHITE, sprite="Images/MiniGames/GG20/MarkRed")], oid=323),
+    ]
+    board = node("Board", at(-140, -30, 440, 440), [image(WHITE, sprite="Images/MiniGames/GG20/Board")], children=[
+        node("Tiles", at(0, 0, 440, 440), children=tiles),
+        node("Field", at(0, 0, 440, 440), children=field),
+    ])
+    letter = node("Letter", at(300, -30, 220, 320), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG20/LetterBack"),
+        {"type": "gg20.GG20LetterCtrl", "fields": {
+            "letterT": {"ref": 331}, "au_pick": "demo_pop",
+            "endParam": {"type": "GameStatus", "id": "1-1909G-letter", "value": "1"}}},
+    ], children=[node("Skeleton", at(0, 0, 200, 280), [
+        {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/GG20/Letter", "startingAnimation": "idle",
+                                               "raycastTarget": False}}], oid=331)])
+    root = node("C1_GG20_TurnTiles", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gg20.GG20Mgr", "id": 301, "fields": {
+            "targetLst": [{"ref": 322}, {"ref": 323}], "goalRed": {"ref": 321}, "goalYellow": {"ref": 320},
+            "reach": 130, "tolerance": 60, "turnSeconds": 0.2, "au_click": "demo_pop"}},
+        {"type": "BaseMiniGame"},
+        status_form("C1_GG20_TurnTiles"),
+    ], children=[title("Each mark onto its ring"), board, letter])
+    write("Resources/Prefabs/MiniGame/C1_GG20_TurnTiles.json", {"root": root})
+
+
+def gg20_letter_back():
+    s, c = surface(220, 320)
+    rounded(c, 2, 2, 216, 316, 16)
+    c.set_source_rgb(0.10, 0.09, 0.10)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    return s
+
+
+def gg20_letter_read():
+    """The read letter as the room shows it: an open sheet with four lines."""
+    s, c = surface(200, 260)
+    rounded(c, 4, 4, 192, 252, 10)
+    c.set_source_rgb(0.97, 0.92, 0.80)
+    c.fill()
+    c.set_source_rgb(0.23, 0.16, 0.12)
+    for k in range(4):
+        c.rectangle(30, 60 + 40 * k, 140, 12)
+    c.fill()
+    return s
+
+
+def gg20_art():
+    for t, colour in enumerate(GG20_TILE_COLOURS):
+        save(gg20_tile(colour), "GG20/Tile%d" % (t + 1))
+    save(gg20_knob(), "GG20/Knob")
+    save(gg20_mark(YELLOW), "GG20/MarkYellow")
+    save(gg20_mark(RED), "GG20/MarkRed")
+    save(gg20_goal(YELLOW), "GG20/GoalYellow")
+    save(gg20_goal(RED), "GG20/GoalRed")
+    save(inset(440, 440), "GG20/Board")
+    save(gg20_letter_back(), "GG20/LetterBack")
+    save(gg20_letter_read(), "GG20/LetterRead")
+    save(gg20_entrance(), "Entrances/C1_GG20_TurnTiles")
+    path = os.path.join(IMAGES, "GG20", "Letter.skeleton.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(gg20_letter_skeleton(), f, indent=1)
+        f.write("\n")
+    gg20_template()
+
+
 # ---- the room ------------------------------------------------------------------------------------
 
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
@@ -295,6 +510,7 @@ SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"
 ROOM_GAMES = [
     ("C1_GG22_ColorBars", "ColorBars", (-6.3, 0.9), 68100),
     ("C1_GB28_Tokens", "Tokens", (-4.1, 0.9), 68110),
+    ("C1_GG20_TurnTiles", "TurnTiles", (-6.3, -1.4), 68120),
 ]
 
 
@@ -332,6 +548,12 @@ def room_group():
         objects += pieces
         views.append(view)
         triggers.append(trigger)
+    # The letter of the turning tiles, read to its end, lies on their opener's corner.
+    objects.append({"id": 68190, "name": "LetterRead", "active": False,
+                    "transform": {"position": [-5.5, -0.75, 0], "scale": [0.35, 0.35, 1]},
+                    "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG20/LetterRead",
+                                                                         "sortingOrder": 7}}]})
+    views.append({"sceneObject": {"ref": 68190}, "gameStatusParam": {"type": "GameStatus", "id": "1-1909G-letter", "value": "1"}})
     group = {"name": "Boards", "transform": {}, "children": objects + [
         {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
                                           "fields": {"gradualDuration": 0.8, "stateList": views}}]},
@@ -353,6 +575,7 @@ def room_group():
 def main():
     gg22_art()
     gb28_art()
+    gg20_art()
     room_group()
 
 

@@ -29,10 +29,14 @@ TEST(BoardGamesRun, EachGameOpensFromTheRoomAndIsSolved) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     Json games = Json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GG22_ColorBars", "C1_GB28_Tokens"}) {
+    for (const char* id : {"C1_GG22_ColorBars", "C1_GB28_Tokens", "C1_GG20_TurnTiles"}) {
         EXPECT_EQ(games["statusDatas"].value(id, 0), 1) << id;
         EXPECT_EQ(games["statusDatas"].value(std::string("MiniGameWindow") + id, 0), 2) << id;
     }
+    // The turning tiles' letter, read to its end.
+    ASSERT_TRUE(store.contains("GameStatusSaveManager")) << store.dump();
+    Json statuses = Json::parse(store["GameStatusSaveManager"].get<std::string>(), nullptr, false);
+    EXPECT_EQ(statuses["statusDatas"].value("1-1909G-letter", 0), 1);
 }
 
 }  // namespace

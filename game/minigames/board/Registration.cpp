@@ -6,6 +6,9 @@
 #include "game/minigames/board/gb28/GB28Grid.h"
 #include "game/minigames/board/gb28/GB28Mgr.h"
 #include "game/minigames/board/gb28/GB28Obj.h"
+#include "game/minigames/board/gg20/GG20LetterCtrl.h"
+#include "game/minigames/board/gg20/GG20Mgr.h"
+#include "game/minigames/board/gg20/GG20Obj.h"
 #include "game/minigames/board/gg22/ColorMgrGG22.h"
 #include "game/minigames/board/gg22/KnobGG22.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
@@ -22,6 +25,11 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gb28::GB28Obj>();
     RegisterType<kesh::gb28::GB28Mgr>();
     MiniGameRegistry::Add({"C1_GB28_Tokens", "gb28", "gb28.GB28Mgr", ReportStyle::ManagerUnlock});
+    // Turning tiles and their letter.
+    RegisterType<kesh::gg20::GG20Obj>();
+    RegisterType<kesh::gg20::GG20Mgr>();
+    RegisterType<kesh::gg20::GG20LetterCtrl>();
+    MiniGameRegistry::Add({"C1_GG20_TurnTiles", "gg20", "gg20.GG20Mgr", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
