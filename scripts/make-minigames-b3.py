@@ -3,8 +3,9 @@
 writes their templates: the colour bars (eight numbered bars in sunk lanes with the middle band
 marked, twelve up and down buttons naming the bars they move), the tokens on links (a board of
 links, numbered sunk nodes, raised tokens showing their target numbers), the turning tiles (four
-overlapping tiles with their knobs, two marks and their rings, a letter skeleton of plain quads)
-and the room group. Pieces are raised and bright,
+overlapping tiles with their knobs, two marks and their rings, a letter skeleton of plain quads),
+the weed trap (the board's cells with its edge cells ringed, leafy weeds of one and two cells,
+the tray, the egg that wakes the insect, an insect skeleton of plain quads) and the room group. Pieces are raised and bright,
 places and goals are sunk and dashed. The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-b3.py
 """
@@ -148,6 +149,24 @@ def gg22_template():
     write("Resources/Prefabs/MiniGame/C1_GG22_ColorBars.json", {"root": root})
 
 
+def solved_badge():
+    """The room's sign of a solved board game: a green disc with a tick."""
+    s, c = surface(100, 100)
+    c.arc(50, 50, 44, 0, 2 * math.pi)
+    c.set_source_rgb(0.22, 0.62, 0.30)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.set_line_width(12)
+    c.set_line_cap(cairo.LINE_CAP_ROUND)
+    c.move_to(28, 52)
+    c.line_to(44, 68)
+    c.line_to(72, 34)
+    c.stroke()
+    return s
+
+
 def gg22_art():
     for i, colour in enumerate(BAR_COLOURS):
         save(gg22_bar(i + 1, colour), "GG22/Bar%d" % (i + 1))
@@ -160,6 +179,7 @@ def gg22_art():
             save(gg22_button(up, group, False), name)
             save(gg22_button(up, group, True), name + "Pressed")
     save(gg22_entrance(), "Entrances/C1_GG22_ColorBars")
+    save(solved_badge(), "GG22/Solved")
     gg22_template()
 
 
@@ -501,6 +521,231 @@ def gg20_art():
     gg20_template()
 
 
+# ---- weed trap -----------------------------------------------------------------------------------
+
+GB25_PITCH, GB25_CELL, GB25_Y0 = 76, 70, 38
+GB25_HOLES = {(5, 0), (5, 2), (5, 4), (5, 6), (0, 1), (0, 3), (0, 5)}
+GB25_INSECT = (2, 3)
+# Weeds: (name, panel position, shape steps (row, column), anchor offset in the picture).
+GB25_WEEDS = [("PairA", (230, 120), [(0, 0), (1, 0)], (0, 38)), ("PairB", (330, 120), [(0, 0), (1, 0)], (0, 38)),
+              ("SingleA", (230, -60), [(0, 0)], (0, 0)), ("SingleB", (330, -60), [(0, 0)], (0, 0))]
+LEAF = (0.30, 0.62, 0.28)
+
+
+def gb25_centre(r, k):
+    """A cell's centre on the board (its rectangle's middle is (0, 0))."""
+    return -231 + GB25_PITCH * k, 171 - GB25_PITCH * r + (GB25_Y0 if k % 2 else 0)
+
+
+def gb25_cell():
+    """A free cell: a sunk round well."""
+    s, c = surface(GB25_CELL, GB25_CELL)
+    c.arc(35, 35, 32, 0, 2 * math.pi)
+    c.set_source_rgb(0.62, 0.52, 0.36)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    return s
+
+
+def gb25_edge_cell():
+    """An edge cell: the way out, ringed in cream."""
+    s = gb25_cell()
+    c = cairo.Context(s)
+    c.arc(35, 35, 27, 0, 2 * math.pi)
+    c.set_dash([6, 5])
+    c.set_line_width(3)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    return s
+
+
+def gb25_weed(cells):
+    """A raised clump of leaves over `cells` cells stacked one above the other."""
+    h = GB25_CELL + GB25_PITCH * (cells - 1)
+    s, c = surface(GB25_CELL, h)
+    if cells > 1:
+        c.rectangle(22, 35, 26, GB25_PITCH * (cells - 1))
+        c.set_source_rgb(*WOOD_DARK)
+        c.fill()
+    for i in range(cells):
+        cy = 35 + GB25_PITCH * i
+        c.arc(35, cy, 31, 0, 2 * math.pi)
+        c.set_source_rgb(*LEAF)
+        c.fill_preserve()
+        c.set_line_width(4)
+        c.set_source_rgb(0.12, 0.30, 0.10)
+        c.stroke()
+        for a in range(5):
+            ang = a * 2 * math.pi / 5
+            c.move_to(35, cy)
+            c.line_to(35 + 22 * math.cos(ang), cy + 22 * math.sin(ang))
+        c.set_line_width(3)
+        c.stroke()
+    return s
+
+
+def gb25_mark():
+    s, c = surface(GB25_CELL, GB25_CELL)
+    c.arc(35, 35, 30, 0, 2 * math.pi)
+    c.set_source_rgb(1, 1, 1)
+    c.fill()
+    return s
+
+
+def gb25_egg():
+    s, c = surface(160, 100)
+    rounded(c, 3, 3, 154, 94, 20)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.save()
+    c.translate(44, 50)
+    c.scale(1, 1.3)
+    c.arc(0, 0, 24, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    label(c, "Wake", 108, 50, 26, WOOD_DARK)
+    return s
+
+
+def gb25_insect_skeleton():
+    """The insect of plain quads: a body, a head and two pairs of legs; it sleeps (still), idles
+    (breathes), wakes (a jump) and walks (its legs swing)."""
+    bones = [{"name": "root"}, {"name": "body", "parent": "root"}, {"name": "head", "parent": "body", "y": 30},
+             {"name": "legL", "parent": "body", "x": -18}, {"name": "legR", "parent": "body", "x": 18}]
+    slots = [{"name": n, "bone": n, "attachment": n} for n in ("legL", "legR", "body", "head")]
+    skin = {"body": {"body": {"x": 0, "y": 0, "width": 34, "height": 46, "color": "#6B3A8CFF"}},
+            "head": {"head": {"x": 0, "y": 0, "width": 26, "height": 20, "color": "#3B1E52FF"}},
+            "legL": {"legL": {"x": 0, "y": 0, "width": 8, "height": 44, "color": "#2A1538FF"}},
+            "legR": {"legR": {"x": 0, "y": 0, "width": 8, "height": 44, "color": "#2A1538FF"}}}
+    still = [{"time": 0, "angle": 0}]
+    return {"skeleton": {"name": "GB25Insect"}, "bones": bones, "slots": slots,
+            "skins": [{"name": "default", "attachments": skin}],
+            "animations": {
+                "loop_idle": {"duration": 1.2, "bones": {
+                    "body": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.6, "x": 1.05, "y": 0.96},
+                                       {"time": 1.2, "x": 1, "y": 1}]},
+                    "legL": {"rotate": still}, "legR": {"rotate": still}}},
+                "loop_wake": {"duration": 0.6, "bones": {
+                    "body": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.3, "x": 0, "y": 14},
+                                           {"time": 0.6, "x": 0, "y": 0}]},
+                    "legL": {"rotate": still}, "legR": {"rotate": still}}},
+                "loop_walk": {"duration": 0.3, "bones": {
+                    "legL": {"rotate": [{"time": 0, "angle": 25}, {"time": 0.15, "angle": -25}, {"time": 0.3, "angle": 25}]},
+                    "legR": {"rotate": [{"time": 0, "angle": -25}, {"time": 0.15, "angle": 25}, {"time": 0.3, "angle": -25}]}}},
+                "sleep": {"duration": 1, "bones": {"body": {"scale": [{"time": 0, "x": 1, "y": 0.8}]},
+                                                   "legL": {"rotate": still}, "legR": {"rotate": still}}},
+            }}
+
+
+def gb25_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for k in range(5):
+        for r in range(4):
+            c.arc(40 + 30 * k, 50 + 30 * r + (15 if k % 2 else 0), 12, 0, 2 * math.pi)
+            c.set_source_rgb(*(LEAF if (k, r) in ((1, 1), (3, 1), (2, 0)) else (0.62, 0.52, 0.36)))
+            c.fill()
+    c.arc(100, 95, 10, 0, 2 * math.pi)
+    c.set_source_rgb(0.42, 0.23, 0.55)
+    c.fill()
+    return s
+
+
+def gb25_template():
+    """The weed trap. The board sits at (-134, 24) on the panel, its cell (r, k) at gb25_centre(r, k)
+    on the board; with the panel at the screen's centre a cell is the design point (826 + x,
+    564 + y): the insect's (2, 3) at (823, 621), (1, 2) at (747, 659), (1, 4) at (899, 659), (1, 3)
+    at (823, 697), (3, 3) at (823, 545). The tray: the pairs' top cells at (1190, 698) and (1290,
+    698), the single weeds at (1190, 480) and (1290, 480); the egg at (1260, 290)."""
+    cells = []
+    edge = {(r, k) for k in (0, 6) for r in range(5)} | {(0, 2), (0, 4), (4, 2), (4, 4)} | \
+           {(r, k) for k in (1, 3, 5) for r in (1, 5)}
+    for r in range(6):
+        for k in range(7):
+            if (r, k) in GB25_HOLES:
+                continue
+            x, y = gb25_centre(r, k)
+            cells.append(node("Cell%d_%d" % (r, k), at(x, y, GB25_CELL, GB25_CELL),
+                              [image(WHITE, sprite="Images/MiniGames/GB25/%s" % ("Edge" if (r, k) in edge else "Cell"))]))
+    marks = [node("Mark%d" % (i + 1), at(0, 0, GB25_CELL, GB25_CELL),
+                  [image([0, 0, 0, 0], oid=420 + i, sprite="Images/MiniGames/GB25/Mark")]) for i in range(4)]
+    ix, iy = gb25_centre(*GB25_INSECT)
+    insect = node("Insect", at(ix, iy, 64, 64), [
+        {"type": "SkeletonGraphic", "id": 431, "fields": {"skeletonDataAsset": "Images/MiniGames/GB25/Insect",
+                                                         "startingAnimation": "sleep", "raycastTarget": False}},
+        {"type": "gb25.InsectObj", "id": 430, "fields": {
+            "gridCoord": list(GB25_INSECT), "rect": {"ref": 432}, "insectGraphic": {"ref": 431}, "insectSg": {"ref": 432},
+            "eggSp": {"type": "GameStatus", "id": "1-1909G-egg", "value": "0"},
+            "toxicSapSp": {"type": "GameStatus", "id": "1-1909G-sap", "value": "1"}, "au_move": "demo_pop"}},
+    ], oid=432)
+    board = node("Board", at(-134, 24, 532, 412), [{"type": "gb25.GB25Data", "id": 401, "fields": {
+        "gridSize": [GB25_CELL, GB25_CELL], "originPoint": [-266, 206], "space": [GB25_PITCH - GB25_CELL] * 2,
+        "y0": GB25_Y0, "seed": 25}}], children=[node("Cells", at(0, 0, 532, 412), children=cells),
+                                                node("Marks", at(0, 0, 532, 412), children=marks), insect])
+    weeds = []
+    for name, (x, y), shape, (ax, ay) in GB25_WEEDS:
+        h = GB25_CELL + GB25_PITCH * (len(shape) - 1)
+        weeds.append(node(name, at(x, y, GB25_CELL, h), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB25/Weed%d" % len(shape)),
+            {"type": "gb25.WeedObj", "fields": {"anchor": {"ref": 450 + len(weeds)}, "posList": [list(v) for v in shape],
+                                                "au_put": "demo_pop"}},
+        ], children=[node("Anchor", at(ax, ay, 10, 10), oid=450 + len(weeds))]))
+    egg = node("Egg", at(300, -250, 160, 100), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB25/Egg"),
+        {"type": "SetStatusForm", "id": 441, "fields": {"statusParam": [{"type": "GameStatus", "id": "1-1909G-egg", "value": "1"}]}},
+        {"type": "Button", "fields": {"onClick": [{"target": {"ref": 441}, "type": "SetStatusForm", "method": "CallToAdd"},
+                                                   {"target": {"ref": 430}, "type": "gb25.InsectObj", "method": "EggUsed"}]}},
+    ])
+    root = node("C1_GB25_WeedTrap", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb25.GB25Mgr", "fields": {"dataMgr": {"ref": 401}, "insectObj": {"ref": 430},
+                                            "markBgs": [{"ref": 420 + i} for i in range(4)]}},
+        {"type": "BaseMiniGame"},
+        status_form("C1_GB25_WeedTrap"),
+    ], children=[title("Wall the insect in"), node("BoardBack", at(-134, 24, 572, 452),
+                                                    [image(WHITE, sprite="Images/MiniGames/GB25/Board")]),
+                 board, node("Tray", at(280, 30, 220, 420), [image(WHITE, sprite="Images/MiniGames/GB25/Tray")]),
+                 egg, node("G", at(0, 0, 900, 760), children=weeds)])
+    write("Resources/Prefabs/MiniGame/C1_GB25_WeedTrap.json", {"root": root})
+
+
+def gb25_tray():
+    """The tray: a sunk, dashed box."""
+    s, c = surface(220, 420)
+    rounded(c, 4, 4, 212, 412, 18)
+    c.set_source_rgb(0.10, 0.09, 0.10)
+    c.fill_preserve()
+    c.set_dash([10, 8])
+    c.set_line_width(4)
+    c.set_source_rgb(0.55, 0.50, 0.45)
+    c.stroke()
+    return s
+
+
+def gb25_art():
+    save(gb25_cell(), "GB25/Cell")
+    save(gb25_edge_cell(), "GB25/Edge")
+    save(gb25_weed(1), "GB25/Weed1")
+    save(gb25_weed(2), "GB25/Weed2")
+    save(gb25_mark(), "GB25/Mark")
+    save(gb25_egg(), "GB25/Egg")
+    save(inset(572, 452), "GB25/Board")
+    save(gb25_tray(), "GB25/Tray")
+    save(gb25_entrance(), "Entrances/C1_GB25_WeedTrap")
+    with open(os.path.join(IMAGES, "GB25", "Insect.skeleton.json"), "w", encoding="utf-8") as f:
+        json.dump(gb25_insect_skeleton(), f, indent=1)
+        f.write("\n")
+    gb25_template()
+
+
 # ---- the room ------------------------------------------------------------------------------------
 
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
@@ -511,20 +756,21 @@ ROOM_GAMES = [
     ("C1_GG22_ColorBars", "ColorBars", (-6.3, 0.9), 68100),
     ("C1_GB28_Tokens", "Tokens", (-4.1, 0.9), 68110),
     ("C1_GG20_TurnTiles", "TurnTiles", (-6.3, -1.4), 68120),
+    ("C1_GB25_WeedTrap", "WeedTrap", (-4.1, -1.4), 68130),
 ]
 
 
 def room_game(game_id, name, pos, oid):
-    """A game's opener (its entrance picture, clickable) and the glow that shows it solved."""
+    """A game's opener (its entrance picture, clickable) and the badge on its corner that shows it
+    solved."""
     opener = {"id": oid, "name": name, "transform": {"position": [pos[0], pos[1], 0]}, "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
         {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
         {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
     ]}
     done = {"id": oid + 1, "name": name + "Done", "active": False,
-            "transform": {"position": [pos[0], pos[1], 0], "scale": [3.2, 3.2, 1]},
-            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/Demo/glow", "color": [0.5, 1, 0.6, 1],
-                                                                 "sortingOrder": 5}}]}
+            "transform": {"position": [pos[0] + 0.7, pos[1] - 0.7, 0]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG22/Solved", "sortingOrder": 7}}]}
     view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": {"type": "MiniGame", "id": game_id, "value": "1"}}
     trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
                "components": [{"type": "world.StatusTrigger", "fields": {
@@ -576,6 +822,7 @@ def main():
     gg22_art()
     gb28_art()
     gg20_art()
+    gb25_art()
     room_group()
 
 

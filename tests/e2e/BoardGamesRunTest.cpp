@@ -29,7 +29,7 @@ TEST(BoardGamesRun, EachGameOpensFromTheRoomAndIsSolved) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     Json games = Json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GG22_ColorBars", "C1_GB28_Tokens", "C1_GG20_TurnTiles"}) {
+    for (const char* id : {"C1_GG22_ColorBars", "C1_GB28_Tokens", "C1_GG20_TurnTiles", "C1_GB25_WeedTrap"}) {
         EXPECT_EQ(games["statusDatas"].value(id, 0), 1) << id;
         EXPECT_EQ(games["statusDatas"].value(std::string("MiniGameWindow") + id, 0), 2) << id;
     }
@@ -37,6 +37,8 @@ TEST(BoardGamesRun, EachGameOpensFromTheRoomAndIsSolved) {
     ASSERT_TRUE(store.contains("GameStatusSaveManager")) << store.dump();
     Json statuses = Json::parse(store["GameStatusSaveManager"].get<std::string>(), nullptr, false);
     EXPECT_EQ(statuses["statusDatas"].value("1-1909G-letter", 0), 1);
+    // The weed trap's egg, used.
+    EXPECT_EQ(statuses["statusDatas"].value("1-1909G-egg", 0), 1);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/board/gb25/GB25Data.h"
+#include "game/minigames/board/gb25/GB25Mgr.h"
+#include "game/minigames/board/gb25/InsectObj.h"
+#include "game/minigames/board/gb25/WeedObj.h"
 #include "game/minigames/board/gb28/GB28Grid.h"
 #include "game/minigames/board/gb28/GB28Mgr.h"
 #include "game/minigames/board/gb28/GB28Obj.h"
@@ -30,6 +34,12 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gg20::GG20Mgr>();
     RegisterType<kesh::gg20::GG20LetterCtrl>();
     MiniGameRegistry::Add({"C1_GG20_TurnTiles", "gg20", "gg20.GG20Mgr", ReportStyle::ManagerUnlock});
+    // The weed trap.
+    RegisterType<kesh::gb25::GB25Data>();
+    RegisterType<kesh::gb25::GB25Mgr>();
+    RegisterType<kesh::gb25::InsectObj>();
+    RegisterType<kesh::gb25::WeedObj>();
+    MiniGameRegistry::Add({"C1_GB25_WeedTrap", "gb25", "gb25.GB25Mgr", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
