@@ -23,7 +23,8 @@ TEST(BoardGamesRun, EachGameOpensFromTheRoomAndIsSolved) {
     kesh::test::CommandResult r = sample.Play(data, "board-games.txt", 6000);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("board games script passed"), std::string::npos) << r.output;
-    for (const char* fault : {"关卡加载失败", "ERROR", "Error"}) EXPECT_EQ(r.output.find(fault), std::string::npos) << fault << "\n" << r.output;
+    for (const char* fault : {"关卡加载失败", "ERROR", "Error"})
+        EXPECT_EQ(r.output.find(fault), std::string::npos) << fault << "\n" << r.output;
 
     std::ifstream in(data.path() / "savedatas" / "savedata.sav");
     Json store = Json::parse(in, nullptr, false);

@@ -34,8 +34,7 @@ GB25Mgr* WeedObj::Manager() const { return GetComponentInParent<GB25Mgr>(true); 
 bool WeedObj::Controlable(const PointerEventData& data) const {
     const bool firstPointer = data.pointerId == -1 || data.pointerId == 0;
     GB25Mgr* manager = Manager();
-    return firstPointer && data.button == InputButton::Left && !_busy && manager && !manager->Busy() &&
-           VellicorGameManager::Controllable();
+    return firstPointer && data.button == InputButton::Left && !_busy && manager && !manager->Busy() && VellicorGameManager::Controllable();
 }
 
 Vector3 WeedObj::GetWorldPos(Vector2 screenPoint) const {

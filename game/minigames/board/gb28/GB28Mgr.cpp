@@ -18,8 +18,10 @@ void GB28Mgr::OnAwake() {
     }
     std::vector<Gb28Rules::Node> nodes;
     for (const auto& grid : grids) {
-        if (grid) nodes.push_back({grid->value, grid->linkIds, grid->empty});
-        else nodes.push_back({});
+        if (grid)
+            nodes.push_back({grid->value, grid->linkIds, grid->empty});
+        else
+            nodes.push_back({});
     }
     rules_ = Gb28Rules(std::move(nodes), std::move(targets));
 }

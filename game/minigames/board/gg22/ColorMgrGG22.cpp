@@ -78,12 +78,13 @@ void ColorMgrGG22::Bounce(int bar, bool up) {
         busy_ = false;
         return;
     }
-    tweenlib::DOLocalMoveY(color, out, seconds)->OnComplete([self = Ptr<ColorMgrGG22>(this), color = Ptr<RectTransform>(color), back, seconds] {
-        if (!self || !color) return;
-        tweenlib::DOLocalMoveY(color.get(), back, seconds)->OnComplete([self] {
-            if (self) self->busy_ = false;
+    tweenlib::DOLocalMoveY(color, out, seconds)
+        ->OnComplete([self = Ptr<ColorMgrGG22>(this), color = Ptr<RectTransform>(color), back, seconds] {
+            if (!self || !color) return;
+            tweenlib::DOLocalMoveY(color.get(), back, seconds)->OnComplete([self] {
+                if (self) self->busy_ = false;
+            });
         });
-    });
 }
 
 void ColorMgrGG22::CheckClear() {

@@ -9,7 +9,8 @@ namespace {
 
 // A square of four nodes 0-1 / 2-3 with a tail 3-4; values 10, 20, 30, 40, 50.
 std::vector<Gb28Rules::Node> Gb28Square(std::vector<bool> empty) {
-    std::vector<Gb28Rules::Node> nodes{{10, {1, 2}}, {20, {0, 3}}, {30, {0, 3}}, {40, {2, 1, 4}}, {50, {3}}};
+    std::vector<Gb28Rules::Node> nodes{
+        {10, {1, 2}, false}, {20, {0, 3}, false}, {30, {0, 3}, false}, {40, {2, 1, 4}, false}, {50, {3}, false}};
     for (size_t i = 0; i < nodes.size(); ++i) nodes[i].empty = empty[i];
     return nodes;
 }

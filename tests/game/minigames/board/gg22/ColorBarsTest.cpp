@@ -24,7 +24,8 @@ protected:
     static float BarY(gg22::ColorMgrGG22* game, int bar) { return game->colors[static_cast<size_t>(bar)]->localPosition().y; }
     // The player's eight presses, each let finish.
     void PlaySolution(size_t count = 8) {
-        const gg22::Gg22Rules::Press presses[] = {{0, false}, {0, false}, {0, false}, {4, true}, {4, true}, {3, true}, {1, false}, {2, false}};
+        const gg22::Gg22Rules::Press presses[] = {{0, false}, {0, false}, {0, false}, {4, true},
+                                                  {4, true},  {3, true},  {1, false}, {2, false}};
         for (size_t i = 0; i < count; ++i) {
             Press(presses[i].group, presses[i].up);
             StepSeconds(0.25f);

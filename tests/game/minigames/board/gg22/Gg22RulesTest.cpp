@@ -40,8 +40,8 @@ TEST(Gg22RulesTest, TheStartHeightsNeedEightPresses) {
     EXPECT_FALSE(rules.IsSolved());
 
     // The player's order: three down on bars 3 and 4, two up on 0, 3 and 6, then one press each.
-    const std::vector<Gg22Rules::Press> scripted{{0, false}, {0, false}, {0, false}, {4, true}, {4, true},
-                                                 {3, true},  {1, false}, {2, false}};
+    const std::vector<Gg22Rules::Press> scripted{{0, false}, {0, false}, {0, false}, {4, true},
+                                                 {4, true},  {3, true},  {1, false}, {2, false}};
     for (const auto& press : scripted) EXPECT_TRUE(rules.Apply(press).empty());
     EXPECT_TRUE(rules.IsSolved());
 
