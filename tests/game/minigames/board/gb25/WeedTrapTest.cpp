@@ -68,6 +68,19 @@ TEST_F(WeedTrapTest, WeedsPlacedWhileItSleepsAndOneAfterTheEggWallItIn) {
     VellicorGameManager::SetStory();
     DropWeed(kGb25Tray[0], {1, 2});
     VellicorGameManager::SetPlay();
+    // A second finger's drag, while the first is held elsewhere.
+    Input::InjectTouch(0, TouchPhase::Began, {100, 100});
+    Step();
+    Input::InjectTouch(1, TouchPhase::Began, kGb25Tray[0]);
+    Step();
+    for (int i = 1; i <= 6; ++i) {
+        Input::InjectTouch(1, TouchPhase::Moved, kGb25Tray[0] + (Gb25CellAt({1, 2}) - kGb25Tray[0]) * (static_cast<float>(i) / 6.f));
+        Step();
+    }
+    Input::InjectTouch(1, TouchPhase::Ended, Gb25CellAt({1, 2}));
+    Step();
+    Input::InjectTouch(0, TouchPhase::Ended, {100, 100});
+    Step();
     StepSeconds(0.4f);
     EXPECT_TRUE(game->Rules().Cells(0).empty());
 
@@ -110,7 +123,11 @@ TEST_F(WeedTrapTest, AnEscapeSendsEverythingBackAndPlayResumesAfterOneAndAHalfSe
     DropWeed(kGb25Tray[2], {4, 0});
     EXPECT_EQ(game->Rules().Insect(), (RowCol{1, 3}));
     EXPECT_TRUE(game->Busy());
+    // A drag during the insect's turn is ignored from begin to end.
+    DropWeed(kGb25Tray[3], {4, 6});
+    EXPECT_TRUE(game->Rules().Cells(3).empty());
     StepSeconds(0.35f);
+    EXPECT_TRUE(game->Rules().Cells(3).empty());
     EXPECT_FALSE(game->Busy());
     // Dropped back on its own cell: no turn.
     DragMouse(Gb25CellAt({4, 0}), Gb25CellAt({4, 0}) + Vector2{18, 12});
