@@ -1,0 +1,45 @@
+// Registration of the game_minigames_board library: the types of its games and their rows in the
+// mini-game registry.
+// A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
+
+#include "engine/core/TypeRegistry.h"
+#include "game/minigames/board/gb25/GB25Data.h"
+#include "game/minigames/board/gb25/GB25Mgr.h"
+#include "game/minigames/board/gb25/InsectObj.h"
+#include "game/minigames/board/gb25/WeedObj.h"
+#include "game/minigames/board/gb28/GB28Grid.h"
+#include "game/minigames/board/gb28/GB28Mgr.h"
+#include "game/minigames/board/gb28/GB28Obj.h"
+#include "game/minigames/board/gg20/GG20LetterCtrl.h"
+#include "game/minigames/board/gg20/GG20Mgr.h"
+#include "game/minigames/board/gg20/GG20Obj.h"
+#include "game/minigames/board/gg22/ColorMgrGG22.h"
+#include "game/minigames/board/gg22/KnobGG22.h"
+#include "game/minigames/frame/MiniGameRegistry.h"
+
+namespace kesh {
+
+void RegisterGameMinigamesBoardTypes() {
+    // Colour bars.
+    RegisterType<kesh::gg22::ColorMgrGG22>();
+    RegisterType<kesh::gg22::KnobGG22>();
+    MiniGameRegistry::Add({"C1_GG22_ColorBars", "gg22", "gg22.ColorMgrGG22", ReportStyle::ManagerUnlock});
+    // Tokens on links.
+    RegisterType<kesh::gb28::GB28Grid>();
+    RegisterType<kesh::gb28::GB28Obj>();
+    RegisterType<kesh::gb28::GB28Mgr>();
+    MiniGameRegistry::Add({"C1_GB28_Tokens", "gb28", "gb28.GB28Mgr", ReportStyle::ManagerUnlock});
+    // Turning tiles and their letter.
+    RegisterType<kesh::gg20::GG20Obj>();
+    RegisterType<kesh::gg20::GG20Mgr>();
+    RegisterType<kesh::gg20::GG20LetterCtrl>();
+    MiniGameRegistry::Add({"C1_GG20_TurnTiles", "gg20", "gg20.GG20Mgr", ReportStyle::ManagerUnlock});
+    // The weed trap.
+    RegisterType<kesh::gb25::GB25Data>();
+    RegisterType<kesh::gb25::GB25Mgr>();
+    RegisterType<kesh::gb25::InsectObj>();
+    RegisterType<kesh::gb25::WeedObj>();
+    MiniGameRegistry::Add({"C1_GB25_WeedTrap", "gb25", "gb25.GB25Mgr", ReportStyle::ManagerUnlock});
+}
+
+}  // namespace kesh
