@@ -5,12 +5,22 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 #include "game/minigames/placement/xs2/TilesGame.h"
+#include "game/minigames/placement/gb13/AntMgrGB13.h"
+#include "game/minigames/placement/gb13/BgDragGB13.h"
+#include "game/minigames/placement/gb13/ClickGB13.h"
+#include "game/minigames/placement/gb13/GameGB13.h"
 
 namespace kesh {
 
 void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::xs2::TilesGame>();
     MiniGameRegistry::Add({"Sample_XS2_Tiles", "xs2", "xs2.TilesGame", ReportStyle::OwnStatuses});
+    // g5: click, story and construction games.
+    RegisterType<kesh::gb13::ClickGB13>();
+    RegisterType<kesh::gb13::BgDragGB13>();
+    RegisterType<kesh::gb13::AntMgrGB13>();
+    RegisterType<kesh::gb13::GameGB13>();
+    MiniGameRegistry::Add({"C1_GB13_Rings", "gb13", "gb13.GameGB13", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
