@@ -27,7 +27,7 @@ def write_skeleton(relative, document):
 
 
 def click_area(target_ref, type_name, method, oid=None):
-    c = {"type": "gb13.ClickGB13" if type_name.startswith("gb13.") else type_name,
+    c = {"type": type_name.split(".")[0] + ".Click" + type_name.split(".")[0].upper(),
          "fields": {"onClick": [{"target": {"ref": target_ref}, "type": type_name, "method": method}]}}
     if oid is not None:
         c["id"] = oid
@@ -291,8 +291,328 @@ def gb13():
     gb13_template()
 
 
+# ---- GB14 flowers ----------------------------------------------------------------------------------
+
+GB14_CORRECT = [1, 1, 1, 0, 0, 1, 1]
+PETAL = (0.95, 0.55, 0.70)
+
+
+def gb14_flower(open_):
+    s, c = surface(100, 120)
+    c.set_source_rgb(0.25, 0.50, 0.25)
+    c.set_line_width(8)
+    c.move_to(50, 118)
+    c.line_to(50, 60)
+    c.stroke()
+    if open_:
+        for k in range(6):
+            a = k * math.pi / 3
+            c.arc(50 + 24 * math.cos(a), 48 + 24 * math.sin(a), 17, 0, 2 * math.pi)
+            c.set_source_rgb(*PETAL)
+            c.fill()
+        c.arc(50, 48, 14, 0, 2 * math.pi)
+        c.set_source_rgb(*LAMP_ON)
+        c.fill()
+    else:
+        c.move_to(50, 18)
+        c.curve_to(78, 40, 70, 70, 50, 72)
+        c.curve_to(30, 70, 22, 40, 50, 18)
+        c.set_source_rgb(0.55, 0.30, 0.45)
+        c.fill_preserve()
+        c.set_line_width(3)
+        c.set_source_rgb(*CREAM)
+        c.stroke()
+    return s
+
+
+def gb14_goal(open_):
+    """The sign under a flower of how it should end: a brass ring round an open or a closed flower."""
+    s, c = surface(56, 56)
+    c.arc(28, 28, 25, 0, 2 * math.pi)
+    c.set_source_rgb(*SLATE)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    if open_:
+        for k in range(6):
+            a = k * math.pi / 3
+            c.arc(28 + 10 * math.cos(a), 28 + 10 * math.sin(a), 6, 0, 2 * math.pi)
+            c.fill()
+    else:
+        c.move_to(28, 10)
+        c.curve_to(40, 20, 38, 40, 28, 44)
+        c.curve_to(18, 40, 16, 20, 28, 10)
+        c.fill()
+    return s
+
+
+def gb14_tree():
+    s, c = surface(700, 300)
+    c.set_source_rgb(0.35, 0.22, 0.12)
+    c.set_line_width(26)
+    c.set_line_cap(cairo.LINE_CAP_ROUND)
+    c.move_to(350, 300)
+    c.line_to(350, 120)
+    c.move_to(350, 170)
+    c.curve_to(250, 120, 150, 140, 40, 110)
+    c.move_to(350, 150)
+    c.curve_to(450, 100, 560, 120, 660, 90)
+    c.stroke()
+    for x, y, r in ((120, 80, 70), (260, 60, 80), (440, 50, 85), (590, 70, 70)):
+        c.arc(x, y, r, 0, 2 * math.pi)
+        c.set_source_rgba(0.25, 0.45, 0.22, 0.9)
+        c.fill()
+    return s
+
+
+def gb14_bell():
+    s, c = surface(90, 100)
+    c.move_to(45, 10)
+    c.curve_to(75, 14, 70, 60, 84, 80)
+    c.line_to(6, 80)
+    c.curve_to(20, 60, 15, 14, 45, 10)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.arc(45, 88, 9, 0, 2 * math.pi)
+    c.fill()
+    return s
+
+
+def gb14_flower_skeleton():
+    flower = lambda name: {"x": 0, "y": 0, "width": 100, "height": 120, "path": "Images/MiniGames/GB14/" + name}
+    def swap(a, b, d):
+        return {"duration": d, "slots": {"flower": {"attachment": [{"time": 0, "name": a}, {"time": d / 2, "name": b}]}},
+                "bones": {"stem": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": d / 2, "x": 1.15, "y": 1.15},
+                                             {"time": d, "x": 1, "y": 1}]}}}
+    return {"skeleton": {"name": "GB14Flower"}, "bones": [{"name": "root"}, {"name": "stem", "parent": "root"}],
+            "slots": [{"name": "flower", "bone": "stem", "attachment": "bud"}],
+            "skins": [{"name": "default", "attachments": {"flower": {"bud": flower("Bud"), "open": flower("Bloom")}}}],
+            "animations": {"act1": swap("bud", "open", 0.4), "act2": swap("open", "bud", 0.4),
+                           "loop1": {"duration": 1, "slots": {"flower": {"attachment": [{"time": 0, "name": "bud"}]}}},
+                           "loop2": {"duration": 1, "slots": {"flower": {"attachment": [{"time": 0, "name": "open"}]}}}}}
+
+
+def gb14_tree_skeleton():
+    return {"skeleton": {"name": "GB14Tree"}, "bones": [{"name": "root"}, {"name": "bell", "parent": "root", "x": 300, "y": 60}],
+            "slots": [{"name": "tree", "bone": "root", "attachment": "tree"}, {"name": "bell", "bone": "bell", "attachment": "bell"}],
+            "skins": [{"name": "default", "attachments": {
+                "tree": {"tree": {"x": 0, "y": 0, "width": 700, "height": 300, "path": "Images/MiniGames/GB14/Tree"}},
+                "bell": {"bell": {"x": 0, "y": -40, "width": 90, "height": 100, "path": "Images/MiniGames/GB14/Bell"}}}}],
+            "animations": {"act1": {"duration": 0.6, "bones": {"bell": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 0.15, "angle": 20}, {"time": 0.3, "angle": -20}, {"time": 0.45, "angle": 10},
+                {"time": 0.6, "angle": 0}]}}}, "loop": {"duration": 1}}}
+
+
+def gb14_template():
+    """The flowers: seven in a row 60 below the panel's middle, 110 apart from x = -330; with the
+    panel at the screen's centre (screen y upwards) flower n is clicked at (520 + 110 n, 480). Under
+    each a sign shows how it should end. The tree's bell is clicked at (1260, 720)."""
+    game = 1
+    flowers = []
+    for i in range(7):
+        n = i + 1
+        flowers.append(node("Flower%d" % n, at(-330 + 110 * i, -60, 100, 130), [
+            image(CLEAR, raycast=True),
+            {"type": "gb14.FlowerGB14", "fields": {"game": {"ref": game}, "target": {"ref": 30 + n}, "id": n,
+                                                    "correctValue": GB14_CORRECT[i], "openAudioId": "room_latch",
+                                                    "closeAudioId": "room_latch"}}],
+            children=[node("Figure", at(0, 0, 100, 120), [
+                {"type": "SkeletonGraphic", "id": 30 + n, "fields": {"skeletonDataAsset": "Images/MiniGames/GB14/Flower",
+                                                                    "startingAnimation": "loop1", "startingLoop": True}}]),
+                node("Goal", at(0, -100, 56, 56), [image(WHITE, sprite="Images/MiniGames/GB14/Goal%s" %
+                                                         ("Open" if GB14_CORRECT[i] else "Closed"))])]))
+    tree = node("Tree", at(0, 150, 700, 300), [
+        {"type": "SkeletonGraphic", "id": 20, "fields": {"skeletonDataAsset": "Images/MiniGames/GB14/Tree",
+                                                        "startingAnimation": "loop", "startingLoop": True}}],
+        children=[node("BellArea", at(300, 30, 110, 120), [image(CLEAR, raycast=True),
+                                                           click_area(game, "gb14.GameGB14", "OnBellClick")])])
+    root = node("C1_GB14_Flowers", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb14.GameGB14", "id": game, "fields": {"target": {"ref": 20}, "bellAudioId": "room_chime"}},
+        status_form("C1_GB14_Flowers"),
+    ], children=[tree, node("Flowers", at(0, 0, 900, 760), children=flowers), title("Open the flowers as the signs say")])
+    write("Resources/Prefabs/MiniGame/C1_GB14_Flowers.json", {"root": root})
+
+
+def gb14_emblem(c):
+    c.set_source_rgb(*PETAL)
+    for k in range(6):
+        a = k * math.pi / 3
+        c.arc(65 + 22 * math.cos(a), 62 + 22 * math.sin(a), 16, 0, 2 * math.pi)
+        c.fill()
+    c.arc(65, 62, 13, 0, 2 * math.pi)
+    c.set_source_rgb(*LAMP_ON)
+    c.fill()
+
+
+def gb14():
+    save(gb14_flower(False), "GB14/Bud")
+    save(gb14_flower(True), "GB14/Bloom")
+    save(gb14_goal(True), "GB14/GoalOpen")
+    save(gb14_goal(False), "GB14/GoalClosed")
+    save(gb14_tree(), "GB14/Tree")
+    save(gb14_bell(), "GB14/Bell")
+    save(entrance(gb14_emblem), "GB14/Entrance")
+    save(done_mark(), "GB14/Done")
+    write_skeleton("GB14/Flower", gb14_flower_skeleton())
+    write_skeleton("GB14/Tree", gb14_tree_skeleton())
+    gb14_template()
+
+
+# ---- GB15 bells ------------------------------------------------------------------------------------
+
+GB15_BELLS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80), (0.85, 0.65, 0.25)]
+
+
+def gb15_bell(n):
+    s, c = surface(110, 130)
+    c.move_to(55, 12)
+    c.curve_to(92, 16, 86, 80, 104, 104)
+    c.line_to(6, 104)
+    c.curve_to(24, 80, 18, 16, 55, 12)
+    c.set_source_rgb(*GB15_BELLS[n - 1])
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.arc(55, 114, 11, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    label(c, str(n), 55, 66, 46, CREAM)
+    return s
+
+
+def gb15_clock():
+    s, c = surface(220, 220)
+    c.arc(110, 110, 104, 0, 2 * math.pi)
+    c.set_source_rgb(*CREAM)
+    c.fill_preserve()
+    c.set_line_width(8)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    for h in range(12):
+        a = h * math.pi / 6
+        c.arc(110 + 86 * math.sin(a), 110 - 86 * math.cos(a), 5, 0, 2 * math.pi)
+        c.set_source_rgb(*WOOD_DARK)
+        c.fill()
+    return s
+
+
+def gb15_hand():
+    s, c = surface(16, 90)
+    rounded(c, 2, 2, 12, 86, 6)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    return s
+
+
+def gb15_hand_bell():
+    """The bell prop: a small hand bell on a brass disc; a click uses it."""
+    s, c = surface(100, 100)
+    c.arc(50, 50, 46, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.move_to(50, 22)
+    c.curve_to(70, 24, 66, 60, 76, 70)
+    c.line_to(24, 70)
+    c.curve_to(34, 60, 30, 24, 50, 22)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    c.arc(50, 76, 6, 0, 2 * math.pi)
+    c.fill()
+    return s
+
+
+def gb15_bell_skeleton():
+    bell = lambda n: {"bell": {"bell": {"x": 0, "y": -55, "width": 110, "height": 130, "path": "Images/MiniGames/GB15/Bell%d" % n}}}
+    skins = [{"name": "default", "attachments": bell(1)}] + [{"name": str(n), "attachments": bell(n)} for n in range(1, 6)]
+    return {"skeleton": {"name": "GB15Bell"}, "bones": [{"name": "root"}, {"name": "bell", "parent": "root", "y": 55}],
+            "slots": [{"name": "bell", "bone": "bell", "attachment": "bell"}], "skins": skins,
+            "animations": {"act1": {"duration": 0.5, "bones": {"bell": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 0.12, "angle": 18}, {"time": 0.25, "angle": -18}, {"time": 0.38, "angle": 8},
+                {"time": 0.5, "angle": 0}]}}}, "loop1": {"duration": 1}}}
+
+
+def gb15_clock_skeleton():
+    return {"skeleton": {"name": "GB15Clock"}, "bones": [{"name": "root"}, {"name": "hand", "parent": "root"}],
+            "slots": [{"name": "face", "bone": "root", "attachment": "face"}, {"name": "hand", "bone": "hand", "attachment": "hand"}],
+            "skins": [{"name": "default", "attachments": {
+                "face": {"face": {"x": 0, "y": 0, "width": 220, "height": 220, "path": "Images/MiniGames/GB15/Clock"}},
+                "hand": {"hand": {"x": 0, "y": 35, "width": 16, "height": 90, "path": "Images/MiniGames/GB15/Hand"}}}}],
+            "animations": {"act1": {"duration": 0.6, "bones": {"hand": {"rotate": [{"time": 0, "angle": 0},
+                                                                                    {"time": 0.6, "angle": -360}]}}},
+                           "loop": {"duration": 1}}}
+
+
+def gb15_template():
+    """The bells: five in a row 80 below the panel's middle, 140 apart from x = -280; with the panel
+    at the screen's centre (screen y upwards) bell n is clicked at (540 + 140 n, 460). The clock is
+    at (960, 690), the bell prop at (1290, 710); the tip, hidden until it is due, at (960, 300)."""
+    game = 1
+    bells = []
+    for i in range(5):
+        n = i + 1
+        bells.append(node("Bell%d" % n, at(-280 + 140 * i, -80, 110, 140), [
+            image(CLEAR, raycast=True),
+            {"type": "gb15.BellGB15", "fields": {"game": {"ref": game}, "target": {"ref": 30 + n}, "id": n}}],
+            children=[node("Figure", at(0, 0, 110, 130), [
+                {"type": "SkeletonGraphic", "id": 30 + n, "fields": {"skeletonDataAsset": "Images/MiniGames/GB15/Bell",
+                                                                    "initialSkinName": str(n), "startingAnimation": "loop1",
+                                                                    "startingLoop": True}}])]))
+    clock = node("Clock", at(0, 150, 220, 220), [
+        image(CLEAR, raycast=True), click_area(game, "gb15.GameGB15", "OnClockClick")],
+        children=[node("Figure", at(0, 0, 220, 220), [
+            {"type": "SkeletonGraphic", "id": 20, "fields": {"skeletonDataAsset": "Images/MiniGames/GB15/Clock",
+                                                            "startingAnimation": "loop", "startingLoop": True}}])])
+    prop = node("BellProp", at(330, 170, 100, 100), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB15/HandBell"), click_area(game, "gb15.GameGB15", "BellUsed")])
+    tip = node("Tip", at(0, -240, 560, 80), [{"type": "CanvasGroup", "id": 21, "fields": {"alpha": 0}},
+                                             image(WHITE, sprite="Images/MiniGames/GB15/TipPlate")],
+               children=[node("Label", at(0, 0, 540, 70), [text("4 - 2 - 1 - 3 - 5", 44, color=list(CREAM) + [1])])])
+    root = node("C1_GB15_Bells", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb15.GameGB15", "id": game, "fields": {"target": {"ref": 20}, "clickAudioId": "room_chime",
+                                                          "tipG": {"ref": 21}}},
+        status_form("C1_GB15_Bells"),
+    ], children=[clock, prop, node("Bells", at(0, 0, 900, 760), children=bells), tip, title("Ring the bells in the clock's tune")])
+    write("Resources/Prefabs/MiniGame/C1_GB15_Bells.json", {"root": root})
+
+
+def gb15_emblem(c):
+    for i, x in enumerate((40, 65, 90)):
+        c.move_to(x, 40)
+        c.curve_to(x + 14, 42, x + 12, 74, x + 18, 84)
+        c.line_to(x - 18, 84)
+        c.curve_to(x - 12, 74, x - 14, 42, x, 40)
+        c.set_source_rgb(*GB15_BELLS[i])
+        c.fill()
+
+
+def gb15():
+    for n in range(1, 6):
+        save(gb15_bell(n), "GB15/Bell%d" % n)
+    save(gb15_clock(), "GB15/Clock")
+    save(gb15_hand(), "GB15/Hand")
+    save(gb15_hand_bell(), "GB15/HandBell")
+    save(inset(560, 80), "GB15/TipPlate")
+    save(entrance(gb15_emblem), "GB15/Entrance")
+    save(done_mark(), "GB15/Done")
+    write_skeleton("GB15/Bell", gb15_bell_skeleton())
+    write_skeleton("GB15/Clock", gb15_clock_skeleton())
+    gb15_template()
+
+
 def main():
     gb13()
+    gb14()
+    gb15()
 
 
 if __name__ == "__main__":

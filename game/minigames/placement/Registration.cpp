@@ -9,6 +9,12 @@
 #include "game/minigames/placement/gb13/BgDragGB13.h"
 #include "game/minigames/placement/gb13/ClickGB13.h"
 #include "game/minigames/placement/gb13/GameGB13.h"
+#include "game/minigames/placement/gb14/ClickGB14.h"
+#include "game/minigames/placement/gb14/FlowerGB14.h"
+#include "game/minigames/placement/gb14/GameGB14.h"
+#include "game/minigames/placement/gb15/BellGB15.h"
+#include "game/minigames/placement/gb15/ClickGB15.h"
+#include "game/minigames/placement/gb15/GameGB15.h"
 
 namespace kesh {
 
@@ -21,6 +27,14 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb13::AntMgrGB13>();
     RegisterType<kesh::gb13::GameGB13>();
     MiniGameRegistry::Add({"C1_GB13_Rings", "gb13", "gb13.GameGB13", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb14::ClickGB14>();
+    RegisterType<kesh::gb14::FlowerGB14>();
+    RegisterType<kesh::gb14::GameGB14>();
+    MiniGameRegistry::Add({"C1_GB14_Flowers", "gb14", "gb14.GameGB14", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb15::ClickGB15>();
+    RegisterType<kesh::gb15::BellGB15>();
+    RegisterType<kesh::gb15::GameGB15>();
+    MiniGameRegistry::Add({"C1_GB15_Bells", "gb15", "gb15.GameGB15", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
