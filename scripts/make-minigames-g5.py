@@ -609,10 +609,285 @@ def gb15():
     gb15_template()
 
 
+# ---- GB19 feather, scissors and swab -----------------------------------------------------------------
+
+WING = (0.55, 0.45, 0.85)
+SLIME = (0.55, 0.80, 0.30)
+
+
+def gb19_bird():
+    s, c = surface(260, 200)
+    c.arc(120, 110, 70, 0, 2 * math.pi)
+    c.set_source_rgb(0.55, 0.40, 0.30)
+    c.fill()
+    c.arc(190, 70, 38, 0, 2 * math.pi)
+    c.fill()
+    c.move_to(224, 64)
+    c.line_to(256, 76)
+    c.line_to(222, 84)
+    c.close_path()
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    c.arc(198, 62, 6, 0, 2 * math.pi)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    return s
+
+
+def gb19_feather():
+    s, c = surface(80, 140)
+    c.move_to(40, 6)
+    c.curve_to(74, 40, 66, 100, 40, 134)
+    c.curve_to(14, 100, 6, 40, 40, 6)
+    c.set_source_rgb(*CREAM)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.move_to(40, 20)
+    c.line_to(40, 138)
+    c.stroke()
+    return s
+
+
+def gb19_butterfly(kind):
+    s, c = surface(200, 160)
+    for sx in (-1, 1):
+        c.save()
+        c.translate(100, 80)
+        c.scale(sx, 1)
+        c.move_to(0, 0)
+        c.curve_to(40, -90, 100, -60, 80, 0)
+        c.curve_to(100, 50, 40, 80, 0, 10)
+        c.restore()
+        c.set_source_rgb(*WING)
+        c.fill_preserve()
+        c.set_line_width(4)
+        c.set_source_rgb(*CREAM)
+        c.stroke()
+    rounded(c, 92, 30, 16, 100, 8)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    if kind == "slime":
+        for x, y, r in ((60, 60, 14), (140, 70, 12), (80, 110, 10)):
+            c.arc(x, y, r, 0, 2 * math.pi)
+            c.set_source_rgb(*SLIME)
+            c.fill()
+    if kind == "feather":
+        c.move_to(100, 20)
+        c.curve_to(120, 40, 118, 90, 100, 120)
+        c.curve_to(82, 90, 80, 40, 100, 20)
+        c.set_source_rgb(*CREAM)
+        c.fill()
+    return s
+
+
+def gb19_mucus():
+    s, c = surface(160, 100)
+    c.move_to(10, 80)
+    c.curve_to(20, 20, 60, 10, 80, 40)
+    c.curve_to(100, 10, 150, 20, 150, 80)
+    c.close_path()
+    c.set_source_rgb(*SLIME)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(0.25, 0.45, 0.15)
+    c.stroke()
+    return s
+
+
+def gb19_scissors():
+    s, c = surface(140, 140)
+    c.set_line_width(10)
+    c.set_source_rgb(0.75, 0.78, 0.82)
+    c.move_to(50, 80)
+    c.line_to(95, 8)
+    c.move_to(90, 80)
+    c.line_to(45, 8)
+    c.stroke()
+    for x in (42, 98):
+        c.arc(x, 104, 22, 0, 2 * math.pi)
+        c.set_source_rgb(*TILE_COLOURS[0])
+        c.set_line_width(9)
+        c.stroke()
+    return s
+
+
+def gb19_swab():
+    s, c = surface(60, 170)
+    rounded(c, 25, 30, 10, 110, 5)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    for y in (22, 148):
+        c.save()
+        c.translate(30, y)
+        c.scale(1, 1.4)
+        c.arc(0, 0, 16, 0, 2 * math.pi)
+        c.restore()
+        c.set_source_rgb(1, 1, 1)
+        c.fill_preserve()
+        c.set_line_width(2)
+        c.set_source_rgb(*BRASS)
+        c.stroke()
+    return s
+
+
+def gb19_prop(draw, name):
+    """A prop button: a brass disc with the prop's picture and its name under it."""
+    s, c = surface(110, 110)
+    c.arc(55, 48, 44, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    draw(c)
+    label(c, name, 55, 102, 15, CREAM)
+    return s
+
+
+def gb19_prop_feather(c):
+    c.move_to(55, 16)
+    c.curve_to(72, 34, 70, 66, 55, 82)
+    c.curve_to(40, 66, 38, 34, 55, 16)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+
+
+def gb19_prop_jar(c):
+    rounded(c, 35, 24, 40, 52, 8)
+    c.set_source_rgb(*SLIME)
+    c.fill()
+    rounded(c, 32, 18, 46, 10, 4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+
+
+def gb19_skeletons():
+    def one(name, slot, w, h, path, anims, skins=None, y=0):
+        attach = lambda p: {slot: {slot: {"x": 0, "y": y, "width": w, "height": h, "path": p}}}
+        all_skins = [{"name": "default", "attachments": attach(path)}]
+        for skin, p in (skins or {}).items():
+            all_skins.append({"name": skin, "attachments": attach(p)})
+        return {"skeleton": {"name": name}, "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+                "slots": [{"name": slot, "bone": "body", "attachment": slot}], "skins": all_skins, "animations": anims}
+
+    def wiggle(d, angle):
+        return {"duration": d, "bones": {"body": {"rotate": [{"time": 0, "angle": 0}, {"time": d / 2, "angle": angle},
+                                                           {"time": d, "angle": 0}]}}}
+
+    def squash(d, sx, sy):
+        return {"duration": d, "bones": {"body": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": d / 2, "x": sx, "y": sy},
+                                                          {"time": d, "x": 1, "y": 1}]}}}
+
+    img = "Images/MiniGames/GB19/"
+    write_skeleton("GB19/Feather", one("GB19Feather", "feather", 80, 140, img + "Feather", {
+        "act0": wiggle(0.3, 12), "act1": wiggle(0.4, -30), "loop2": wiggle(0.5, 4)}))
+    write_skeleton("GB19/Butterfly", one("GB19Butterfly", "wings", 200, 160, img + "Butterfly", {
+        "act0": squash(0.5, 0.6, 1), "act1": squash(0.3, 1.1, 0.9), "act2": squash(0.6, 0.4, 1.1),
+        "loop1": squash(1.0, 0.9, 1), "loop2": squash(0.8, 0.5, 1)},
+        skins={"胶": img + "ButterflySlime", "羽": img + "ButterflyFeather"}))
+    write_skeleton("GB19/Swab", one("GB19Swab", "swab", 60, 170, img + "Swab", {
+        "act0": wiggle(0.3, 10), "act1": wiggle(0.4, -15), "loop2": wiggle(0.4, 5), "act2": squash(0.4, 1.2, 0.8)}))
+    write_skeleton("GB19/Mucus", one("GB19Mucus", "mucus", 160, 100, img + "Mucus", {
+        "act0": squash(0.3, 1.1, 0.9), "act1": squash(0.4, 0.7, 0.6)}))
+
+
+def gb19_template():
+    """The story: the bird with its feather up left, the butterfly up right, the mucus below it, the
+    scissors and the swab at the bottom left and the two props at the bottom middle. With the panel
+    at the screen's centre (screen y upwards): the feather prop is clicked at (1000, 250) and the
+    mucus prop at (1120, 250); the scissors lie at (660, 350) and cut when dropped at (800, 640);
+    the swab lies at (840, 350), takes the mucus when dropped at (1190, 320) and reaches the
+    butterfly when dropped at (1190, 590); the freed feather lies at (800, 640) and frees the
+    butterfly when dropped at (1190, 660)."""
+    game, feather, scissors, swab = 1, 40, 41, 42
+    tools = dict(game={"ref": game}, minPos={"ref": 50}, maxPos={"ref": 51})
+    bird = node("Bird", at(-230, 130, 260, 200), [image(WHITE, sprite="Images/MiniGames/GB19/Bird")])
+    feather_node = node("Feather", at(-160, 100, 80, 140), [
+        image(CLEAR, raycast=True),
+        {"type": "gb19.FeatherGB19", "id": feather, "fields": dict(tools, target01={"ref": 60}, featherT={"ref": 61},
+                                                                    flyT={"ref": 62}, au_fly_act="room_chime")}],
+        children=[node("Figure", at(0, 0, 80, 140), [
+            {"type": "SkeletonGraphic", "id": 61, "fields": {"skeletonDataAsset": "Images/MiniGames/GB19/Feather"}}])])
+    feather_click = node("FeatherClick", at(-160, 100, 90, 150), [
+        image(CLEAR, raycast=True), click_area(feather, "gb19.FeatherGB19", "OnFeatherTouch")], oid=63)
+    butterfly = node("Butterfly", at(230, 120, 200, 160), [
+        image(CLEAR, raycast=True), click_area(feather, "gb19.FeatherGB19", "OnButterflyTouch")], oid=60,
+        children=[node("Figure", at(0, 0, 200, 160), [
+            {"type": "SkeletonGraphic", "id": 62, "fields": {"skeletonDataAsset": "Images/MiniGames/GB19/Butterfly",
+                                                            "startingAnimation": "loop1", "startingLoop": True}}])])
+    mucus = node("Mucus", at(230, -150, 160, 100), [
+        image(CLEAR, raycast=True), click_area(swab, "gb19.SwabGB19", "OnMucusTouch")], oid=64,
+        children=[node("Figure", at(0, 0, 160, 100), [
+            {"type": "SkeletonGraphic", "id": 65, "fields": {"skeletonDataAsset": "Images/MiniGames/GB19/Mucus"}}])])
+    scissors_node = node("Scissors", at(-300, -190, 140, 140), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB19/Scissors"),
+        {"type": "gb19.ScissorsGB19", "id": scissors, "fields": dict(tools, checkPoint={"ref": 66}, featherGB19={"ref": feather},
+                                                                      target01={"ref": 63}, featherClick={"ref": 63})}],
+        children=[node("Tip", at(0, 50, 10, 10), oid=66)])
+    swab_node = node("Swab", at(-120, -190, 60, 170), [
+        image(CLEAR, raycast=True),
+        {"type": "gb19.SwabGB19", "id": swab, "fields": dict(tools, checkPoint={"ref": 67}, featherGB19={"ref": feather},
+                                                              target01={"ref": 64}, target02={"ref": 60}, budT={"ref": 68},
+                                                              mucusT={"ref": 65})}],
+        children=[node("Figure", at(0, 0, 60, 170), [
+            {"type": "SkeletonGraphic", "id": 68, "fields": {"skeletonDataAsset": "Images/MiniGames/GB19/Swab"}}]),
+                  node("Tip", at(0, 70, 10, 10), oid=67)])
+    props = node("Props", at(0, 0, 900, 760), children=[
+        node("FeatherProp", at(40, -290, 110, 110), [image(WHITE, raycast=True, sprite="Images/MiniGames/GB19/PropFeather"),
+                                                     click_area(scissors, "gb19.ScissorsGB19", "OnFeatherUsed")]),
+        node("MucusProp", at(160, -290, 110, 110), [image(WHITE, raycast=True, sprite="Images/MiniGames/GB19/PropJar"),
+                                                    click_area(swab, "gb19.SwabGB19", "OnMucousUsed")])])
+    root = node("C1_GB19_Butterfly", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb19.GameGB19", "id": game},
+        status_form("C1_GB19_Butterfly"),
+    ], children=[node("MinPos", at(-410, -340, 4, 4), oid=50), node("MaxPos", at(410, 330, 4, 4), oid=51), bird, butterfly,
+                 mucus, props, node("Story", at(0, 0, 900, 760), children=[feather_node, feather_click, swab_node, scissors_node]),
+                 title("Free the butterfly")])
+    write("Resources/Prefabs/MiniGame/C1_GB19_Butterfly.json", {"root": root})
+
+
+def gb19_emblem(c):
+    c.save()
+    c.translate(-35, -15)
+    c.scale(1.0, 1.0)
+    for sx in (-1, 1):
+        c.save()
+        c.translate(100, 80)
+        c.scale(sx * 0.5, 0.5)
+        c.move_to(0, 0)
+        c.curve_to(40, -90, 100, -60, 80, 0)
+        c.curve_to(100, 50, 40, 80, 0, 10)
+        c.restore()
+        c.set_source_rgb(*WING)
+        c.fill()
+    c.restore()
+
+
+def gb19():
+    save(gb19_bird(), "GB19/Bird")
+    save(gb19_feather(), "GB19/Feather")
+    save(gb19_butterfly("plain"), "GB19/Butterfly")
+    save(gb19_butterfly("slime"), "GB19/ButterflySlime")
+    save(gb19_butterfly("feather"), "GB19/ButterflyFeather")
+    save(gb19_mucus(), "GB19/Mucus")
+    save(gb19_scissors(), "GB19/Scissors")
+    save(gb19_swab(), "GB19/Swab")
+    save(gb19_prop(gb19_prop_feather, "feather"), "GB19/PropFeather")
+    save(gb19_prop(gb19_prop_jar, "mucus"), "GB19/PropJar")
+    save(entrance(gb19_emblem), "GB19/Entrance")
+    save(done_mark(), "GB19/Done")
+    gb19_skeletons()
+    gb19_template()
+
+
 def main():
     gb13()
     gb14()
     gb15()
+    gb19()
 
 
 if __name__ == "__main__":

@@ -15,6 +15,12 @@
 #include "game/minigames/placement/gb15/BellGB15.h"
 #include "game/minigames/placement/gb15/ClickGB15.h"
 #include "game/minigames/placement/gb15/GameGB15.h"
+#include "game/minigames/placement/gb19/ClickGB19.h"
+#include "game/minigames/placement/gb19/DragGB19.h"
+#include "game/minigames/placement/gb19/FeatherGB19.h"
+#include "game/minigames/placement/gb19/GameGB19.h"
+#include "game/minigames/placement/gb19/ScissorsGB19.h"
+#include "game/minigames/placement/gb19/SwabGB19.h"
 
 namespace kesh {
 
@@ -35,6 +41,13 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb15::BellGB15>();
     RegisterType<kesh::gb15::GameGB15>();
     MiniGameRegistry::Add({"C1_GB15_Bells", "gb15", "gb15.GameGB15", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb19::ClickGB19>();
+    RegisterType<kesh::gb19::DragGB19>();
+    RegisterType<kesh::gb19::FeatherGB19>();
+    RegisterType<kesh::gb19::ScissorsGB19>();
+    RegisterType<kesh::gb19::SwabGB19>();
+    RegisterType<kesh::gb19::GameGB19>();
+    MiniGameRegistry::Add({"C1_GB19_Butterfly", "gb19", "gb19.GameGB19", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
