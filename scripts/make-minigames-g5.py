@@ -883,11 +883,236 @@ def gb19():
     gb19_template()
 
 
+# ---- GG12 block building ----------------------------------------------------------------------------
+
+GG12_R_OUT, GG12_R_IN = 260, 130
+
+
+def gg12_area():
+    """The building area: a disc of R_out with the inner circle dashed and the house's plan in
+    faint outlines (the two base blocks, the top over the left one, the window over the right)."""
+    size = 2 * GG12_R_OUT
+    s, c = surface(size, size)
+    r = GG12_R_OUT
+    c.arc(r, r, r - 3, 0, 2 * math.pi)
+    c.set_source_rgb(0.18, 0.22, 0.16)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.set_dash([10, 8])
+    c.set_line_width(3)
+    c.arc(r, r, GG12_R_IN, 0, 2 * math.pi)
+    c.set_source_rgba(*CREAM, 0.5)
+    c.stroke()
+    for x, y in ((-100, 0), (0, 0), (-100, -100), (0, -100)):
+        c.rectangle(r + x + 4, r + y + 4, 92, 92)
+        c.stroke()
+    c.set_dash([])
+    return s
+
+
+def gg12_block(colour, text_value):
+    s, c = surface(100, 100)
+    rounded(c, 3, 6, 94, 92, 10)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    rounded(c, 3, 2, 94, 92, 10)
+    c.set_source_rgb(*colour)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    label(c, text_value, 50, 48, 26, CREAM)
+    return s
+
+
+def gg12_window():
+    s, c = surface(100, 100)
+    rounded(c, 3, 2, 94, 94, 10)
+    c.set_source_rgb(*TILE_COLOURS[3])
+    c.fill()
+    c.rectangle(25, 22, 50, 50)
+    c.set_source_rgb(*LAMP_ON)
+    c.fill()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.move_to(50, 22)
+    c.line_to(50, 72)
+    c.move_to(25, 47)
+    c.line_to(75, 47)
+    c.stroke()
+    return s
+
+
+def gg12_peg():
+    s, c = surface(100, 100)
+    rounded(c, 30, 10, 40, 80, 14)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    label(c, "peg", 50, 50, 18, WOOD_DARK)
+    return s
+
+
+def gg12_vine():
+    s, c = surface(120, 100)
+    c.set_line_width(8)
+    c.set_source_rgb(0.25, 0.55, 0.25)
+    c.move_to(10, 90)
+    c.curve_to(40, 10, 80, 90, 110, 10)
+    c.stroke()
+    for x, y in ((30, 50), (60, 55), (90, 40)):
+        c.arc(x, y, 12, 0, 2 * math.pi)
+        c.set_source_rgb(0.35, 0.70, 0.30)
+        c.fill()
+    return s
+
+
+def gg12_drill():
+    s, c = surface(100, 100)
+    rounded(c, 10, 10, 60, 40, 10)
+    c.set_source_rgb(*TILE_COLOURS[0])
+    c.fill()
+    rounded(c, 20, 45, 22, 40, 6)
+    c.fill()
+    c.move_to(70, 24)
+    c.line_to(96, 30)
+    c.line_to(70, 36)
+    c.close_path()
+    c.set_source_rgb(0.75, 0.78, 0.82)
+    c.fill()
+    return s
+
+
+def gg12_place():
+    """A drill place: a brass ring with a cross, where the drill goes."""
+    s, c = surface(44, 44)
+    c.arc(22, 22, 18, 0, 2 * math.pi)
+    c.set_line_width(4)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.move_to(10, 22)
+    c.line_to(34, 22)
+    c.move_to(22, 10)
+    c.line_to(22, 34)
+    c.stroke()
+    return s
+
+
+def gg12_skeletons():
+    def spin(d):
+        return {"duration": d, "bones": {"body": {"rotate": [{"time": 0, "angle": 0}, {"time": d / 2, "angle": 20},
+                                                           {"time": d, "angle": 0}]}}}
+
+    def one(name, w, h, path, anims):
+        return {"skeleton": {"name": name}, "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+                "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
+                "skins": [{"name": "default", "attachments": {"body": {"body": {"x": 0, "y": 0, "width": w, "height": h,
+                                                                                "path": path}}}}],
+                "animations": anims}
+
+    write_skeleton("GG12/Drill", one("GG12Drill", 100, 100, "Images/MiniGames/GG12/Drill",
+                                     {"act": spin(0.4), "loop": {"duration": 0.5}}))
+    write_skeleton("GG12/Vine", one("GG12Vine", 120, 100, "Images/MiniGames/GG12/Vine", {
+        "act": {"duration": 0.6, "bones": {"body": {"scale": [{"time": 0, "x": 0.6, "y": 0.6}, {"time": 0.6, "x": 1.3, "y": 1.3}]}}},
+        "loop": {"duration": 1}}))
+
+
+def gg12_template():
+    """The blocks: the building area's centre 20 below the panel's middle, R_out 260 and R_in 130;
+    with the panel at the screen's centre (screen y upwards) a point (x, y) of the area is the screen
+    point (960 + x, 520 + y). The left base lies at (600, 670) and goes to (910, 470); the right base
+    at (600, 520) goes beside it at (1010, 470); the drill at (600, 370) drills the place at
+    (910, 520); then the top at (1320, 670) goes to (910, 570), the peg at (1320, 520) onto the
+    hidden window at (1010, 570), and the vine at (1320, 370) into the area at (960, 660)."""
+    game, a, b, c_, h, link, vine, tool = 1, 10, 11, 12, 13, 14, 15, 16
+
+    def handles(base):
+        return [node("Left", at(-100, 0, 4, 4), oid=base), node("Right", at(100, 0, 4, 4), oid=base + 1),
+                node("Up", at(0, 100, 4, 4), oid=base + 2), node("Down", at(0, -100, 4, 4), oid=base + 3)]
+
+    def handle_fields(base):
+        return {"leftHandle": {"ref": base}, "rightHandle": {"ref": base + 1}, "upHandle": {"ref": base + 2},
+                "downHandle": {"ref": base + 3}}
+
+    def block(name, oid, x, y, sprite, kind="gg12.Block", extra=None, active=True):
+        base = 100 + 10 * (oid - 10)
+        fields = dict({"gameManager": {"ref": game}}, **handle_fields(base))
+        fields.update(extra or {})
+        return node(name, at(x, y, 100, 100), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG12/" + sprite),
+            {"type": "BoxCollider2D", "fields": {"size": [100, 100]}},
+            {"type": kind, "id": oid, "fields": fields}], children=handles(base), active=active)
+
+    pieces = [
+        block("BaseLeft", a, -360, 150, "BaseLeft", extra={"rightTarget": {"ref": b}}),
+        block("BaseRight", b, -360, 0, "BaseRight", extra={"leftTarget": {"ref": a}}),
+        block("Top", c_, 360, 150, "Top"),
+        block("Window", h, 50, 50, "Window", active=False),
+        block("Peg", link, 360, 0, "Peg", kind="gg12.LinkBlock", extra={"holes": [{"ref": h}], "holesBlock": [{"ref": b}]}),
+        block("Vine", vine, 360, -150, "VineIcon", kind="gg12.BlockVine", extra={"vineTarget": {"ref": 20}, "anim": {"ref": 21}}),
+    ]
+    pieces[5]["children"].append(node("Figure", at(0, 0, 120, 100), [
+        {"type": "SkeletonGraphic", "id": 21, "fields": {"skeletonDataAsset": "Images/MiniGames/GG12/Vine",
+                                                        "startingAnimation": "loop", "startingLoop": True}}]))
+    drill = node("Drill", at(-360, -150, 100, 100), [
+        image(CLEAR, raycast=True),
+        {"type": "gg12.BlockTool", "id": tool, "fields": {"gameManager": {"ref": game}, "cover": {"ref": 22},
+                                                           "downtargets": [{"ref": a}], "upTargets": [{"ref": c_}],
+                                                           "holes": [{"ref": 23}], "anim": {"ref": 24}}}],
+        children=[node("Figure", at(0, 0, 100, 100), [
+            {"type": "SkeletonGraphic", "id": 24, "fields": {"skeletonDataAsset": "Images/MiniGames/GG12/Drill",
+                                                            "startingAnimation": "loop"}}])])
+    area = node("Area", at(0, -20, 2 * GG12_R_OUT, 2 * GG12_R_OUT), [image(WHITE, sprite="Images/MiniGames/GG12/Area")], oid=2,
+                children=[node("Edge", at(GG12_R_OUT, 0, 4, 4), oid=3), node("Edge2", at(GG12_R_IN, 0, 4, 4), oid=4),
+                          node("VineSpot", at(0, 140, 120, 100), oid=20),
+                          node("DrillPlace", at(-50, 0, 44, 44), [image(WHITE, sprite="Images/MiniGames/GG12/Place")], oid=23)]
+                + pieces + [drill])
+    cover = node("Cover", at(0, 0, 900, 760), [image(CLEAR, raycast=True)], oid=22, active=False)
+    root = node("C1_GG12_Blocks", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gg12.BuildBlockGame", "id": game, "fields": {
+            "center": {"ref": 2}, "edge": {"ref": 3}, "edge2": {"ref": 4},
+            "blocks": [{"ref": a}, {"ref": b}, {"ref": c_}, {"ref": h}],
+            "combineAudioId": "room_latch", "makeHoleAudioId": "room_door"}},
+        status_form("C1_GG12_Blocks"),
+    ], children=[area, cover, title("Build the house, then plant the vine")])
+    write("Resources/Prefabs/MiniGame/C1_GG12_Blocks.json", {"root": root})
+
+
+def gg12_emblem(c):
+    for x, y, colour in ((25, 65, TILE_COLOURS[0]), (65, 65, TILE_COLOURS[1]), (25, 25, TILE_COLOURS[2])):
+        rounded(c, x, y, 38, 38, 6)
+        c.set_source_rgb(*colour)
+        c.fill()
+
+
+def gg12():
+    save(gg12_area(), "GG12/Area")
+    save(gg12_block(TILE_COLOURS[0], "base"), "GG12/BaseLeft")
+    save(gg12_block(TILE_COLOURS[1], "base"), "GG12/BaseRight")
+    save(gg12_block(TILE_COLOURS[2], "top"), "GG12/Top")
+    save(gg12_window(), "GG12/Window")
+    save(gg12_peg(), "GG12/Peg")
+    save(gg12_vine(), "GG12/Vine")
+    save(surface(100, 100)[0], "GG12/VineIcon")
+    save(gg12_drill(), "GG12/Drill")
+    save(gg12_place(), "GG12/Place")
+    save(entrance(gg12_emblem), "GG12/Entrance")
+    save(done_mark(), "GG12/Done")
+    gg12_skeletons()
+    gg12_template()
+
+
 def main():
     gb13()
     gb14()
     gb15()
     gb19()
+    gg12()
 
 
 if __name__ == "__main__":

@@ -30,7 +30,7 @@ TEST(ClickBuildGamesRun, EachGameSolvesInItsRoomAndTheRoomMarksIt) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     Json statuses = Json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GB13_Rings", "C1_GB14_Flowers", "C1_GB15_Bells", "C1_GB19_Butterfly"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
+    for (const char* id : {"C1_GB13_Rings", "C1_GB14_Flowers", "C1_GB15_Bells", "C1_GB19_Butterfly", "C1_GG12_Blocks"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
 }
 
 }  // namespace

@@ -21,6 +21,11 @@
 #include "game/minigames/placement/gb19/GameGB19.h"
 #include "game/minigames/placement/gb19/ScissorsGB19.h"
 #include "game/minigames/placement/gb19/SwabGB19.h"
+#include "game/minigames/placement/gg12/Block.h"
+#include "game/minigames/placement/gg12/BlockTool.h"
+#include "game/minigames/placement/gg12/BlockVine.h"
+#include "game/minigames/placement/gg12/BuildBlockGame.h"
+#include "game/minigames/placement/gg12/LinkBlock.h"
 
 namespace kesh {
 
@@ -48,6 +53,12 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb19::SwabGB19>();
     RegisterType<kesh::gb19::GameGB19>();
     MiniGameRegistry::Add({"C1_GB19_Butterfly", "gb19", "gb19.GameGB19", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg12::Block>();
+    RegisterType<kesh::gg12::LinkBlock>();
+    RegisterType<kesh::gg12::BlockVine>();
+    RegisterType<kesh::gg12::BlockTool>();
+    RegisterType<kesh::gg12::BuildBlockGame>();
+    MiniGameRegistry::Add({"C1_GG12_Blocks", "gg12", "gg12.BuildBlockGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh

@@ -65,15 +65,15 @@ bool DragGB19::NearTo(const Transform* target, Gb19Point limit) const {
     return Gb19Rules::Near({to.x, to.y}, {from.x, from.y}, limit);
 }
 
-void DragGB19::SnapBack(std::function<void()> then) {
+void DragGB19::SnapBack(std::function<void()> after) {
     RectTransform* rect = Rect();
     if (!rect) return;
     Dragable = false;
     returning_ = true;
-    tweenlib::DOAnchorPos(rect, originPos_, snapSeconds)->OnComplete([this, then = std::move(then)] {
+    tweenlib::DOAnchorPos(rect, originPos_, snapSeconds)->OnComplete([this, done = std::move(after)] {
         returning_ = false;
         Dragable = true;
-        if (then) then();
+        if (done) done();
     });
 }
 

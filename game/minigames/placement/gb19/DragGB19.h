@@ -43,8 +43,8 @@ protected:
 
     // Whether the check point is near `target` within `limit`.
     bool NearTo(const Transform* target, Gb19Point limit) const;
-    // Glides home; then Dragable again and `then` runs.
-    void SnapBack(std::function<void()> then = {});
+    // Glides home; then Dragable again and `after` runs.
+    void SnapBack(std::function<void()> after = {});
     // At home at once.
     void JumpHome();
     Gb19Rules* Story() const { return game ? &game->Rules() : nullptr; }
