@@ -397,13 +397,13 @@ def gb14_flower_skeleton():
 
 
 def gb14_tree_skeleton():
-    return {"skeleton": {"name": "GB14Tree"}, "bones": [{"name": "root"}, {"name": "bell", "parent": "root", "x": 300, "y": 60}],
-            "slots": [{"name": "tree", "bone": "root", "attachment": "tree"}, {"name": "bell", "bone": "bell", "attachment": "bell"}],
+    """The tree: "act1" shakes it when its bell rings."""
+    return {"skeleton": {"name": "GB14Tree"}, "bones": [{"name": "root"}, {"name": "trunk", "parent": "root"}],
+            "slots": [{"name": "tree", "bone": "trunk", "attachment": "tree"}],
             "skins": [{"name": "default", "attachments": {
-                "tree": {"tree": {"x": 0, "y": 0, "width": 700, "height": 300, "path": "Images/MiniGames/GB14/Tree"}},
-                "bell": {"bell": {"x": 0, "y": -40, "width": 90, "height": 100, "path": "Images/MiniGames/GB14/Bell"}}}}],
-            "animations": {"act1": {"duration": 0.6, "bones": {"bell": {"rotate": [
-                {"time": 0, "angle": 0}, {"time": 0.15, "angle": 20}, {"time": 0.3, "angle": -20}, {"time": 0.45, "angle": 10},
+                "tree": {"tree": {"x": 0, "y": 0, "width": 700, "height": 300, "path": "Images/MiniGames/GB14/Tree"}}}}],
+            "animations": {"act1": {"duration": 0.6, "bones": {"trunk": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 0.15, "angle": 2}, {"time": 0.3, "angle": -2}, {"time": 0.45, "angle": 1},
                 {"time": 0.6, "angle": 0}]}}}, "loop": {"duration": 1}}}
 
 
@@ -428,7 +428,7 @@ def gb14_template():
     tree = node("Tree", at(0, 150, 700, 300), [
         {"type": "SkeletonGraphic", "id": 20, "fields": {"skeletonDataAsset": "Images/MiniGames/GB14/Tree",
                                                         "startingAnimation": "loop", "startingLoop": True}}],
-        children=[node("BellArea", at(300, 30, 110, 120), [image(CLEAR, raycast=True),
+        children=[node("BellArea", at(300, 30, 90, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/GB14/Bell"),
                                                            click_area(game, "gb14.GameGB14", "OnBellClick")])])
     root = node("C1_GB14_Flowers", at(0, 0, 900, 760), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
