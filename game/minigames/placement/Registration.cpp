@@ -15,6 +15,27 @@
 #include "game/minigames/placement/gg13/SnakeGame.h"
 #include "game/minigames/placement/pencil/PencilGame.h"
 #include "game/minigames/placement/pencil/PencilPiece.h"
+#include "game/minigames/placement/gb13/AntMgrGB13.h"
+#include "game/minigames/placement/gb13/BgDragGB13.h"
+#include "game/minigames/placement/gb13/ClickGB13.h"
+#include "game/minigames/placement/gb13/GameGB13.h"
+#include "game/minigames/placement/gb14/ClickGB14.h"
+#include "game/minigames/placement/gb14/FlowerGB14.h"
+#include "game/minigames/placement/gb14/GameGB14.h"
+#include "game/minigames/placement/gb15/BellGB15.h"
+#include "game/minigames/placement/gb15/ClickGB15.h"
+#include "game/minigames/placement/gb15/GameGB15.h"
+#include "game/minigames/placement/gb19/ClickGB19.h"
+#include "game/minigames/placement/gb19/DragGB19.h"
+#include "game/minigames/placement/gb19/FeatherGB19.h"
+#include "game/minigames/placement/gb19/GameGB19.h"
+#include "game/minigames/placement/gb19/ScissorsGB19.h"
+#include "game/minigames/placement/gb19/SwabGB19.h"
+#include "game/minigames/placement/gg12/Block.h"
+#include "game/minigames/placement/gg12/BlockTool.h"
+#include "game/minigames/placement/gg12/BlockVine.h"
+#include "game/minigames/placement/gg12/BuildBlockGame.h"
+#include "game/minigames/placement/gg12/LinkBlock.h"
 
 namespace kesh {
 
@@ -37,6 +58,33 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::pencil::PencilPiece>();
     RegisterType<kesh::pencil::PencilGame>();
     MiniGameRegistry::Add({"C1_Pencil_Packing", "pencil", "pencil.PencilGame", ReportStyle::OwnUnlock});
+    // g5: click, story and construction games.
+    RegisterType<kesh::gb13::ClickGB13>();
+    RegisterType<kesh::gb13::BgDragGB13>();
+    RegisterType<kesh::gb13::AntMgrGB13>();
+    RegisterType<kesh::gb13::GameGB13>();
+    MiniGameRegistry::Add({"C1_GB13_Rings", "gb13", "gb13.GameGB13", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb14::ClickGB14>();
+    RegisterType<kesh::gb14::FlowerGB14>();
+    RegisterType<kesh::gb14::GameGB14>();
+    MiniGameRegistry::Add({"C1_GB14_Flowers", "gb14", "gb14.GameGB14", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb15::ClickGB15>();
+    RegisterType<kesh::gb15::BellGB15>();
+    RegisterType<kesh::gb15::GameGB15>();
+    MiniGameRegistry::Add({"C1_GB15_Bells", "gb15", "gb15.GameGB15", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb19::ClickGB19>();
+    RegisterType<kesh::gb19::DragGB19>();
+    RegisterType<kesh::gb19::FeatherGB19>();
+    RegisterType<kesh::gb19::ScissorsGB19>();
+    RegisterType<kesh::gb19::SwabGB19>();
+    RegisterType<kesh::gb19::GameGB19>();
+    MiniGameRegistry::Add({"C1_GB19_Butterfly", "gb19", "gb19.GameGB19", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg12::Block>();
+    RegisterType<kesh::gg12::LinkBlock>();
+    RegisterType<kesh::gg12::BlockVine>();
+    RegisterType<kesh::gg12::BlockTool>();
+    RegisterType<kesh::gg12::BuildBlockGame>();
+    MiniGameRegistry::Add({"C1_GG12_Blocks", "gg12", "gg12.BuildBlockGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
