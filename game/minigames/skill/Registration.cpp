@@ -5,12 +5,21 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 #include "game/minigames/skill/xs1/LightsGame.h"
+#include "game/minigames/skill/gg14/Gg14Pieces.h"
+#include "game/minigames/skill/gg14/PotionGame.h"
 
 namespace kesh {
 
 void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::xs1::LightsGame>();
     MiniGameRegistry::Add({"Sample_XS1_Lights", "xs1", "xs1.LightsGame", ReportStyle::OwnUnlock});
+    // s5: the animation-driven games.
+    RegisterType<kesh::gg14::Potion>();
+    RegisterType<kesh::gg14::Container>();
+    RegisterType<kesh::gg14::GoalPanel>();
+    RegisterType<kesh::gg14::Flask>();
+    RegisterType<kesh::gg14::PotionGame>();
+    MiniGameRegistry::Add({"C1_GG14_Potions", "gg14", "gg14.PotionGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh

@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Draws the pictures and writes the templates of the animation-driven mini-games (s5): the potion
+pouring game (numbered bottles, measuring glasses, the flask, the goal lamps). Pieces are bright and
+raised, glasses are outlined and see-through, lamps are dark until lit; every number is drawn large.
+The files are committed; run again after changing this file:
+    /usr/bin/python3 scripts/make-minigames-s5.py
+"""
+import math
+
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, label, panel, rounded,
+                          save, status_form, surface)
+from ui_content import WHITE, at, image, node, text, write
+
+# ---- potion pouring ------------------------------------------------------------------------------
+
+GG14 = "C1_GG14_Potions"
+GG14_POTIONS = [2, 3, 4, 5, 6, 7, 8]
+# The liquid of potion n is entry n - 1 (potion 1 is not on the shelf).
+GG14_COLOURS = [(0.7, 0.7, 0.7), (0.85, 0.25, 0.25), (0.25, 0.55, 0.90), (0.55, 0.55, 0.30), (0.30, 0.75, 0.35),
+                (0.95, 0.60, 0.15), (0.50, 0.40, 0.30), (0.75, 0.35, 0.80)]
+GG14_MIXED = (0.45, 0.30, 0.60)
+# Capacities of the three glasses and where they stand (x of the centre; the bottoms line up).
+GG14_GLASSES = [(10, -300), (7, -80), (3, 120)]
+GG14_UNIT = 24  # pixels of liquid per unit
+GG14_BOTTOM = -300
+# Potion number of each lamp, by lamp index.
+GG14_LAMPS = [3, 5, 6, 2, 8]
+
+
+def gg14_bottle(n):
+    s, c = surface(100, 150)
+    r, g, b = GG14_COLOURS[n - 1]
+    rounded(c, 38, 6, 24, 30, 6)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    rounded(c, 10, 34, 80, 110, 24)
+    c.set_source_rgb(r, g, b)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.arc(50, 92, 26, 0, 2 * math.pi)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    label(c, str(n), 50, 92, 38, WOOD_DARK)
+    return s
+
+
+def gg14_glass(w, h):
+    """A see-through measuring glass: a pale rim and tick marks, hollow inside."""
+    s, c = surface(w, h)
+    rounded(c, 4, 4, w - 8, h - 8, 14)
+    c.set_source_rgba(0.85, 0.92, 1.0, 0.18)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(0.85, 0.92, 1.0)
+    c.stroke()
+    return s
+
+
+def gg14_liquid():
+    s, c = surface(64, 64)
+    rounded(c, 0, 0, 64, 64, 10)
+    c.set_source_rgb(1, 1, 1)
+    c.fill()
+    return s
+
+
+def gg14_flask():
+    s, c = surface(220, 340)
+    c.move_to(80, 8)
+    c.line_to(140, 8)
+    c.line_to(140, 90)
+    c.line_to(210, 220)
+    c.curve_to(230, 320, 190, 332, 110, 332)
+    c.curve_to(30, 332, -10, 320, 10, 220)
+    c.line_to(80, 90)
+    c.close_path()
+    c.set_source_rgba(0.85, 0.92, 1.0, 0.15)
+    c.fill_preserve()
+    c.set_line_width(7)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    return s
+
+
+def gg14_lamp(on):
+    s, c = surface(90, 90)
+    c.arc(45, 45, 40, 0, 2 * math.pi)
+    c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*(CREAM if on else SLATE))
+    c.stroke()
+    return s
+
+
+def gg14_shelf(w, h):
+    s, c = surface(w, h)
+    rounded(c, 0, h - 30, w, 26, 8)
+    c.set_source_rgb(*WOOD)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    return s
+
+
+def gg14_cover(w, h):
+    s, c = surface(w, h)
+    rounded(c, 0, 0, w, h, 18)
+    c.set_source_rgba(0.05, 0.05, 0.08, 0.55)
+    c.fill()
+    return s
+
+
+def gg14_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for i, (x, h) in enumerate(((40, 120), (100, 90), (160, 60))):
+        rounded(c, x - 22, 180 - h, 44, h, 8)
+        c.set_source_rgb(*GG14_COLOURS[[1, 4, 7][i]])
+        c.fill()
+    return s
+
+
+def gg14_rect_bottom(x, y, w, h):
+    return {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def gg14_template():
+    """The potion game on a 1400 x 820 panel at the screen's centre: the shelf of potions 2 to 8 at
+    y = 200 (potion n at x = -600 + 120 (n - 2)), the three glasses on the table with their bottoms
+    at y = -300 (centres x = -300, -80, 120; 24 pixels a unit), the flask at x = 420 and the five
+    lamps at the top right, each labelled with its potion. A screen point is (960 + x, 540 + y)."""
+    potions = []
+    for i, n in enumerate(GG14_POTIONS):
+        potions.append(node("Potion%d" % n, at(-600 + 120 * i, 200, 100, 150),
+                            [image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/Potion%d" % n),
+                             {"type": "gg14.Potion", "id": 40 + i, "fields": {"game": {"ref": 1}, "index": n}}]))
+    glasses = []
+    for i, (cap, x) in enumerate(GG14_GLASSES):
+        h = cap * GG14_UNIT + 20
+        glasses.append(node("Glass%d" % cap, at(x, GG14_BOTTOM + h / 2, 150, h), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/Glass%d" % cap),
+            {"type": "gg14.Container", "id": 50 + i, "fields": {
+                "game": {"ref": 1}, "maxCount": cap, "water": {"ref": 60 + i}, "fullHeight": cap * GG14_UNIT,
+                "text": {"ref": 70 + i}}}], children=[
+            node("Water", gg14_rect_bottom(0, 10, 126, 0),
+                 [image(WHITE, oid=60 + i, sprite="Images/MiniGames/GG14/Liquid")]),
+            node("Label", at(0, h / 2 + 30, 160, 50), [text("0/%d" % cap, 34, color=list(CREAM) + [1], oid=70 + i)]),
+        ]))
+    lamps = []
+    for i, n in enumerate(GG14_LAMPS):
+        lamps.append(node("Lamp%d" % i, at(230 + 95 * i, 220, 90, 90),
+                          [image(WHITE, sprite="Images/MiniGames/GG14/LampOff")],
+                          children=[node("Lit", at(0, 0, 90, 90), [image(WHITE, sprite="Images/MiniGames/GG14/LampOn")],
+                                         oid=80 + i),
+                                    node("Potion", at(0, -70, 90, 40), [text(str(n), 30, color=list(CREAM) + [1])])]))
+    flask = node("Flask", at(460, -130, 220, 340), [image(WHITE, sprite="Images/MiniGames/GG14/Flask"),
+                                                   {"type": "gg14.Flask", "id": 90, "fields": {
+                                                       "water": {"ref": 91}, "fullHeight": 290, "maxCount": 29,
+                                                       "mixedColor": list(GG14_MIXED) + [1]}}],
+                 children=[node("Water", gg14_rect_bottom(0, 10, 150, 0),
+                                [image(WHITE, oid=91, sprite="Images/MiniGames/GG14/Liquid")])])
+    empty = node("Empty", at(-560, -330, 200, 92), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/EmptyButton"),
+        {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "gg14.PotionGame",
+                                                   "method": "CleanPotion"}]}}])
+    root = node(GG14, at(0, 0, 1400, 820), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/Panel"),
+        {"type": "gg14.PotionGame", "id": 1, "fields": {
+            "potions": [{"ref": 40 + i} for i in range(len(GG14_POTIONS))],
+            "containers": [{"ref": 50 + i} for i in range(len(GG14_GLASSES))],
+            "goalPanel": {"ref": 2}, "flask": {"ref": 90}, "cover": {"ref": 3}, "coverDown": {"ref": 4},
+            "medicineColors": [list(col) + [1] for col in GG14_COLOURS]}},
+        {"type": "gg14.GoalPanel", "id": 2, "fields": {"goals": [{"ref": 80 + i} for i in range(len(GG14_LAMPS))]}},
+        status_form(GG14),
+    ], children=[
+        node("Title", at(-240, 340, 860, 60), [text("Measure each potion's amount into the flask", 36,
+                                                    color=list(CREAM) + [1])]),
+        node("Shelf", at(-240, 160, 860, 240), [image(WHITE, sprite="Images/MiniGames/GG14/Shelf")]),
+        node("Potions", at(0, 0, 1400, 820), children=potions),
+        node("CoverDown", at(-240, 200, 860, 200), [image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/Cover")],
+             oid=4),
+        node("Glasses", at(0, 0, 1400, 820), children=glasses),
+        node("Lamps", at(0, 0, 1400, 820), children=lamps),
+        flask, empty,
+        node("Cover", at(0, 0, 1400, 820), [image([1, 1, 1, 0], raycast=True)], oid=3),
+    ])
+    write("Resources/Prefabs/MiniGame/%s.json" % GG14, {"root": root})
+
+
+def gg14_art():
+    save(panel(1400, 820), "GG14/Panel")
+    for n in GG14_POTIONS:
+        save(gg14_bottle(n), "GG14/Potion%d" % n)
+    for cap, _ in GG14_GLASSES:
+        save(gg14_glass(150, cap * GG14_UNIT + 20), "GG14/Glass%d" % cap)
+    save(gg14_liquid(), "GG14/Liquid")
+    save(gg14_flask(), "GG14/Flask")
+    save(gg14_lamp(True), "GG14/LampOn")
+    save(gg14_lamp(False), "GG14/LampOff")
+    save(gg14_shelf(860, 240), "GG14/Shelf")
+    save(gg14_cover(860, 200), "GG14/Cover")
+    save(button("Empty"), "GG14/EmptyButton")
+    save(gg14_entrance(), "Entrances/%s" % GG14)
+
+
+def main():
+    gg14_art()
+    gg14_template()
+
+
+if __name__ == "__main__":
+    main()
