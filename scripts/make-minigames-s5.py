@@ -7,6 +7,8 @@ The files are committed; run again after changing this file:
 """
 import math
 
+import cairo
+
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, label, panel, rounded,
                           save, status_form, surface)
 from ui_content import WHITE, at, image, node, text, write
@@ -126,6 +128,31 @@ def gg14_entrance():
     return s
 
 
+def gg14_room_brew():
+    """The room's reaction: a round flask of the mixed brew with a glow and rising bubbles."""
+    s, c = surface(140, 160)
+    glow = cairo.RadialGradient(70, 100, 10, 70, 100, 70)
+    glow.add_color_stop_rgba(0, *GG14_MIXED, 0.8)
+    glow.add_color_stop_rgba(1, *GG14_MIXED, 0)
+    c.set_source(glow)
+    c.arc(70, 100, 70, 0, 2 * math.pi)
+    c.fill()
+    rounded(c, 56, 20, 28, 44, 6)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    c.arc(70, 104, 44, 0, 2 * math.pi)
+    c.set_source_rgb(*GG14_MIXED)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    for x, y, r in ((60, 12, 6), (82, 4, 4), (70, -2, 3)):
+        c.arc(x, y + 8, r, 0, 2 * math.pi)
+        c.set_source_rgba(*CREAM, 0.9)
+        c.fill()
+    return s
+
+
 def gg14_rect_bottom(x, y, w, h):
     return {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
 
@@ -161,9 +188,9 @@ def gg14_template():
                                     node("Potion", at(0, -70, 90, 40), [text(str(n), 30, color=list(CREAM) + [1])])]))
     flask = node("Flask", at(460, -130, 220, 340), [image(WHITE, sprite="Images/MiniGames/GG14/Flask"),
                                                    {"type": "gg14.Flask", "id": 90, "fields": {
-                                                       "water": {"ref": 91}, "fullHeight": 290, "maxCount": 29,
+                                                       "water": {"ref": 91}, "fullHeight": 200, "maxCount": 29,
                                                        "mixedColor": list(GG14_MIXED) + [1]}}],
-                 children=[node("Water", gg14_rect_bottom(0, 10, 150, 0),
+                 children=[node("Water", gg14_rect_bottom(0, 14, 120, 0),
                                 [image(WHITE, oid=91, sprite="Images/MiniGames/GG14/Liquid")])])
     empty = node("Empty", at(-560, -330, 200, 92), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/EmptyButton"),
@@ -207,6 +234,7 @@ def gg14_art():
     save(gg14_cover(860, 200), "GG14/Cover")
     save(button("Empty"), "GG14/EmptyButton")
     save(gg14_entrance(), "Entrances/%s" % GG14)
+    save(gg14_room_brew(), "GG14/RoomBrew")
 
 
 def main():
