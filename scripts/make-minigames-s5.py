@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures and writes the templates of the animation-driven mini-games (s5): the potion
-pouring game (numbered bottles, measuring glasses, the flask, the goal lamps). Pieces are bright and
+pouring game (numbered bottles, measuring glasses, the flask, the goal lamps) and the insects in the holes (holes
+empty or with a beetle, the caterpillar's green segments). Pieces are bright and
 raised, glasses are outlined and see-through, lamps are dark until lit; every number is drawn large.
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s5.py
@@ -9,7 +10,7 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, label, panel, rounded,
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, inset, label, panel, rounded,
                           save, status_form, surface)
 from ui_content import WHITE, at, image, node, text, write
 
@@ -237,9 +238,171 @@ def gg14_art():
     save(gg14_room_brew(), "GG14/RoomBrew")
 
 
+# ---- insects in the holes ------------------------------------------------------------------------
+
+GG9 = "C1_GG9_Insects"
+GG9_GREEN = (0.35, 0.75, 0.25)
+GG9_BEETLE = (0.55, 0.25, 0.60)
+
+
+def gg9_hole(out):
+    """A hole in the ground; with `out` a beetle sits on its rim."""
+    s, c = surface(170, 170)
+    c.save()
+    c.translate(85, 100)
+    c.scale(1, 0.6)
+    c.arc(0, 0, 72, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(0.10, 0.07, 0.05)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*WOOD)
+    c.stroke()
+    if out:
+        c.save()
+        c.translate(85, 78)
+        c.scale(1, 1.25)
+        c.arc(0, 0, 36, 0, 2 * math.pi)
+        c.restore()
+        c.set_source_rgb(*GG9_BEETLE)
+        c.fill_preserve()
+        c.set_line_width(4)
+        c.set_source_rgb(*CREAM)
+        c.stroke()
+        c.move_to(85, 36)
+        c.line_to(85, 122)
+        c.stroke()
+        for x in (72, 98):
+            c.arc(x, 40, 6, 0, 2 * math.pi)
+            c.set_source_rgb(*CREAM)
+            c.fill()
+    return s
+
+
+def gg9_segment():
+    s, c = surface(48, 48)
+    c.arc(24, 24, 21, 0, 2 * math.pi)
+    c.set_source_rgb(*GG9_GREEN)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(0.15, 0.40, 0.10)
+    c.stroke()
+    return s
+
+
+def gg9_head():
+    s, c = surface(64, 64)
+    c.arc(32, 34, 28, 0, 2 * math.pi)
+    c.set_source_rgb(*GG9_GREEN)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(0.15, 0.40, 0.10)
+    c.stroke()
+    for x in (22, 42):
+        c.arc(x, 28, 7, 0, 2 * math.pi)
+        c.set_source_rgb(1, 1, 1)
+        c.fill()
+        c.arc(x + 2, 28, 3, 0, 2 * math.pi)
+        c.set_source_rgb(0, 0, 0)
+        c.fill()
+    return s
+
+
+def gg9_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(0.30, 0.22, 0.14)
+    c.fill()
+    for i in range(4):
+        c.arc(40 + 36 * i, 120 - 10 * math.sin(i), 18, 0, 2 * math.pi)
+        c.set_source_rgb(*GG9_GREEN)
+        c.fill()
+    c.arc(166, 100, 22, 0, 2 * math.pi)
+    c.fill()
+    return s
+
+
+def gg9_room_butterfly():
+    """The room's reaction: the grown caterpillar as a butterfly on the wall."""
+    s, c = surface(160, 120)
+    for sx in (-1, 1):
+        c.save()
+        c.translate(80, 60)
+        c.scale(sx, 1)
+        c.move_to(0, 0)
+        c.curve_to(30, -60, 80, -50, 70, 0)
+        c.curve_to(80, 40, 30, 55, 0, 0)
+        c.restore()
+        c.set_source_rgb(*GG9_GREEN)
+        c.fill_preserve()
+        c.set_line_width(3)
+        c.set_source_rgb(*CREAM)
+        c.stroke()
+    rounded(c, 74, 24, 12, 72, 6)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    return s
+
+
+def gg9_template():
+    """The insect board on a 1100 x 800 panel at the screen's centre: nine holes in a 3 x 3 grid,
+    hole (r, c) numbered 3 r + c + 1 at the design point (720 + 240 c, 710 - 210 r), each next to
+    the holes up, right, down and left. The caterpillar starts in hole 5; its segments and head
+    cover that hole, so a click there is a click on the caterpillar."""
+    insects = []
+    for r in range(3):
+        for col in range(3):
+            hole = 3 * r + col + 1
+            nxt = []
+            if r > 0: nxt.append(hole - 3)
+            if col < 2: nxt.append(hole + 1)
+            if r < 2: nxt.append(hole + 3)
+            if col > 0: nxt.append(hole - 1)
+            insects.append(node("Hole%d" % hole, at(-240 + 240 * col, 210 - 210 * r, 170, 170), [
+                image(WHITE, raycast=True, oid=120 + hole, sprite="Images/MiniGames/GG9/HoleIn"),
+                {"type": "gg9.Insect", "id": 100 + hole, "fields": {
+                    "game": {"ref": 1}, "holeIndex": hole, "nextInsercts": [{"ref": 100 + n} for n in nxt],
+                    "image": {"ref": 120 + hole}, "outSprite": "Images/MiniGames/GG9/HoleOut",
+                    "inSprite": "Images/MiniGames/GG9/HoleIn"}}]))
+    segments = [node("Segment%d" % i, at(-60 + 30 * i, 0, 48, 48),
+                     [image(WHITE, raycast=True, sprite="Images/MiniGames/GG9/Segment")], oid=140 + i) for i in range(5)]
+    caterpillar = node("Caterpillar", at(420, -210, 200, 80), [
+        {"type": "gg9.Caterpillar", "id": 2, "fields": {"game": {"ref": 1}, "segments": [{"ref": 140 + i} for i in range(5)],
+                                                          "body": {"ref": 150}}}],
+        children=segments + [node("Head", at(100, 0, 64, 64), [image(WHITE, raycast=True, sprite="Images/MiniGames/GG9/Head")],
+                                  oid=150, children=[node("Area", at(-100, 0, 240, 130), [image([1, 1, 1, 0], raycast=True)])])])
+    board = node("Board", at(0, -40, 1000, 640), [image(WHITE, sprite="Images/MiniGames/GG9/Board")],
+                 children=insects + [caterpillar])
+    root = node(GG9, at(0, 0, 1100, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG9/Panel"),
+        {"type": "gg9.InsectGame", "id": 1, "fields": {
+            "inserts": [{"ref": 101 + i} for i in range(9)], "caterpillar": {"ref": 2}, "cover": {"ref": 3}, "startHole": 5}},
+        status_form(GG9),
+    ], children=[
+        node("Title", at(0, 340, 900, 60), [text("Grow the caterpillar to five", 36,
+                                                 color=list(CREAM) + [1])]),
+        board,
+        node("Cover", at(0, 0, 1100, 800), [image([1, 1, 1, 0], raycast=True)], oid=3),
+    ])
+    write("Resources/Prefabs/MiniGame/%s.json" % GG9, {"root": root})
+
+
+def gg9_art():
+    save(panel(1100, 800), "GG9/Panel")
+    save(inset(1000, 640), "GG9/Board")
+    save(gg9_hole(False), "GG9/HoleIn")
+    save(gg9_hole(True), "GG9/HoleOut")
+    save(gg9_segment(), "GG9/Segment")
+    save(gg9_head(), "GG9/Head")
+    save(gg9_entrance(), "Entrances/%s" % GG9)
+    save(gg9_room_butterfly(), "GG9/RoomButterfly")
+
+
 def main():
     gg14_art()
     gg14_template()
+    gg9_art()
+    gg9_template()
 
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@
 #include "game/minigames/skill/xs1/LightsGame.h"
 #include "game/minigames/skill/gg14/Gg14Pieces.h"
 #include "game/minigames/skill/gg14/PotionGame.h"
+#include "game/minigames/skill/gg9/Gg9Pieces.h"
+#include "game/minigames/skill/gg9/InsectGame.h"
 
 namespace kesh {
 
@@ -20,6 +22,10 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gg14::Flask>();
     RegisterType<kesh::gg14::PotionGame>();
     MiniGameRegistry::Add({"C1_GG14_Potions", "gg14", "gg14.PotionGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg9::Insect>();
+    RegisterType<kesh::gg9::Caterpillar>();
+    RegisterType<kesh::gg9::InsectGame>();
+    MiniGameRegistry::Add({"C1_GG9_Insects", "gg9", "gg9.InsectGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
