@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures and writes the templates of the animation-driven mini-games (s5): the potion
 pouring game (numbered bottles, measuring glasses, the flask, the goal lamps) and the insects in the holes (holes
-empty or with a beetle, the caterpillar's green segments). Pieces are bright and
+empty or with a beetle, the caterpillar's green segments) and the cake (bright good fruits, dark spotted poisonous ones). Pieces are bright and
 raised, glasses are outlined and see-through, lamps are dark until lit; every number is drawn large.
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s5.py
@@ -398,11 +398,175 @@ def gg9_art():
     save(gg9_room_butterfly(), "GG9/RoomButterfly")
 
 
+# ---- cake and poisonous fruits -------------------------------------------------------------------
+
+GG11 = "C1_GG11_Cake"
+GG11_SPOTS = [(120, 120), (-120, 120), (-120, -120), (120, -120)]
+GG11_FRUIT_COLOURS = [(0.90, 0.20, 0.25), (0.95, 0.65, 0.15), (0.95, 0.85, 0.25), (0.55, 0.30, 0.70)]
+# Poison i lies under the good fruit of spot i (None: in the open, at the cake's centre).
+GG11_POISONS = [0, 2, None]
+
+
+def gg11_cake():
+    """The cake from above: cream icing on a sponge rim, with a cherry mark that shows its turn."""
+    s, c = surface(600, 600)
+    c.arc(300, 300, 290, 0, 2 * math.pi)
+    c.set_source_rgb(0.75, 0.52, 0.30)
+    c.fill()
+    c.arc(300, 300, 262, 0, 2 * math.pi)
+    c.set_source_rgb(0.98, 0.93, 0.85)
+    c.fill()
+    for i in range(24):
+        a = 2 * math.pi * i / 24
+        c.arc(300 + 276 * math.cos(a), 300 + 276 * math.sin(a), 12, 0, 2 * math.pi)
+        c.set_source_rgb(0.95, 0.80, 0.85)
+        c.fill()
+    c.arc(300, 44, 16, 0, 2 * math.pi)
+    c.set_source_rgb(0.85, 0.10, 0.15)
+    c.fill()
+    return s
+
+
+def gg11_fruit(colour):
+    """A good fruit: round, bright, a leaf on top."""
+    s, c = surface(110, 110)
+    c.arc(55, 60, 44, 0, 2 * math.pi)
+    c.set_source_rgb(*colour)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.save()
+    c.translate(66, 16)
+    c.rotate(0.6)
+    c.scale(1, 0.5)
+    c.arc(0, 0, 14, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(0.30, 0.65, 0.25)
+    c.fill()
+    return s
+
+
+def gg11_poison():
+    """A poisonous fruit: dark, spotted, a skull-white cross."""
+    s, c = surface(90, 90)
+    c.arc(45, 45, 38, 0, 2 * math.pi)
+    c.set_source_rgb(0.20, 0.35, 0.12)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(0.65, 0.90, 0.20)
+    c.stroke()
+    c.set_line_width(8)
+    c.set_line_cap(cairo.LINE_CAP_ROUND)
+    c.set_source_rgb(0.95, 0.95, 0.90)
+    for a, b in (((30, 30), (60, 60)), ((60, 30), (30, 60))):
+        c.move_to(*a)
+        c.line_to(*b)
+    c.stroke()
+    return s
+
+
+def gg11_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    c.arc(100, 110, 70, 0, 2 * math.pi)
+    c.set_source_rgb(0.98, 0.93, 0.85)
+    c.fill()
+    for (x, y), col in zip(((80, 90), (125, 100), (95, 135)), GG11_FRUIT_COLOURS):
+        c.arc(x, y, 14, 0, 2 * math.pi)
+        c.set_source_rgb(*col)
+        c.fill()
+    return s
+
+
+def gg11_room_plate():
+    """The room's reaction: a clean slice of cake on a plate."""
+    s, c = surface(160, 110)
+    c.save()
+    c.translate(80, 80)
+    c.scale(1, 0.35)
+    c.arc(0, 0, 74, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(0.95, 0.95, 0.97)
+    c.fill()
+    c.move_to(40, 76)
+    c.line_to(120, 76)
+    c.line_to(110, 20)
+    c.close_path()
+    c.set_source_rgb(0.98, 0.90, 0.80)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(0.75, 0.52, 0.30)
+    c.stroke()
+    c.arc(100, 22, 9, 0, 2 * math.pi)
+    c.set_source_rgb(0.85, 0.10, 0.15)
+    c.fill()
+    return s
+
+
+def gg11_template():
+    """The cake on a 1000 x 800 panel at the screen's centre: the cake, 600 across, centred at the
+    design point (960, 500); unturned, good fruit i sits at (960, 500) + GG11_SPOTS[i] (top right,
+    top left, bottom left, bottom right), poisons 0 and 1 lie under the fruits of spots 0 and 2 and
+    poison 2 sits in the open at the centre. A fruit lifts 130 up. A drag across the cake's 600
+    pixels turns it once around."""
+    spots = []
+    for i, (x, y) in enumerate(GG11_SPOTS):
+        kids = []
+        for p, under in enumerate(GG11_POISONS):
+            if under == i:
+                kids.append(node("Poison%d" % p, at(0, 0, 90, 90), [
+                    image(WHITE, raycast=True, sprite="Images/MiniGames/GG11/Poison"),
+                    {"type": "gg11.PoisonousFruit", "id": 60 + p, "fields": {"game": {"ref": 1}, "parent": {"ref": 5}}}]))
+        kids.append(node("Fruit", at(0, 0, 110, 110), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG11/Fruit%d" % i),
+            {"type": "gg11.Fruit", "id": 50 + i, "fields": {"game": {"ref": 1}}}]))
+        spots.append(node("Spot%d" % i, at(x, y, 110, 110), children=kids))
+    centre = [node("Poison%d" % p, at(0, 0, 90, 90), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG11/Poison"),
+        {"type": "gg11.PoisonousFruit", "id": 60 + p, "fields": {"game": {"ref": 1}, "parent": {"ref": 5}}}])
+        for p, under in enumerate(GG11_POISONS) if under is None]
+    # The drag area lies under the cake and does not turn; the fruits above it take their own clicks.
+    drag = node("DragArea", at(0, -40, 600, 600), [
+        image([1, 1, 1, 0], raycast=True), {"type": "gg11.CakeDrag", "fields": {"game": {"ref": 1}, "speed": 1}}])
+    cake = node("Cake", at(0, -40, 600, 600), [image(WHITE, sprite="Images/MiniGames/GG11/Cake")], oid=4,
+                children=centre + spots)
+    root = node(GG11, at(0, 0, 1000, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG11/Panel"),
+        {"type": "gg11.CakeGame", "id": 1, "fields": {
+            "cake": {"ref": 4}, "obj1": {"ref": 6}, "obj2": {"ref": 7},
+            "fruits": [{"ref": 50 + i} for i in range(len(GG11_SPOTS))],
+            "poisonousFruit": [{"ref": 60 + p} for p in range(len(GG11_POISONS))]}},
+        status_form(GG11),
+    ], children=[
+        node("Title", at(0, 330, 900, 60), [text("Take away the poisonous fruits", 36, color=list(CREAM) + [1])]),
+        node("LiftFrom", at(-460, 0, 10, 10), oid=6),
+        node("LiftTo", at(-460, 130, 10, 10), oid=7),
+        drag, cake,
+        node("Taken", at(0, 0, 10, 10), oid=5),
+    ])
+    write("Resources/Prefabs/MiniGame/%s.json" % GG11, {"root": root})
+
+
+def gg11_art():
+    save(panel(1000, 800), "GG11/Panel")
+    save(gg11_cake(), "GG11/Cake")
+    for i, col in enumerate(GG11_FRUIT_COLOURS):
+        save(gg11_fruit(col), "GG11/Fruit%d" % i)
+    save(gg11_poison(), "GG11/Poison")
+    save(gg11_entrance(), "Entrances/%s" % GG11)
+    save(gg11_room_plate(), "GG11/RoomPlate")
+
+
 def main():
     gg14_art()
     gg14_template()
     gg9_art()
     gg9_template()
+    gg11_art()
+    gg11_template()
 
 
 if __name__ == "__main__":

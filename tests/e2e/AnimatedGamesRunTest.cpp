@@ -30,7 +30,7 @@ TEST(AnimatedGamesRun, EachGameSolvesFromItsRoom) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     Json statuses = Json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GG14_Potions", "C1_GG9_Insects"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
+    for (const char* id : {"C1_GG14_Potions", "C1_GG9_Insects", "C1_GG11_Cake"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/minigames/skill/gg14/PotionGame.h"
 #include "game/minigames/skill/gg9/Gg9Pieces.h"
 #include "game/minigames/skill/gg9/InsectGame.h"
+#include "game/minigames/skill/gg11/CakeGame.h"
+#include "game/minigames/skill/gg11/Gg11Pieces.h"
 
 namespace kesh {
 
@@ -26,6 +28,11 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gg9::Caterpillar>();
     RegisterType<kesh::gg9::InsectGame>();
     MiniGameRegistry::Add({"C1_GG9_Insects", "gg9", "gg9.InsectGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg11::CakeDrag>();
+    RegisterType<kesh::gg11::Fruit>();
+    RegisterType<kesh::gg11::PoisonousFruit>();
+    RegisterType<kesh::gg11::CakeGame>();
+    MiniGameRegistry::Add({"C1_GG11_Cake", "gg11", "gg11.CakeGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
