@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures and writes the templates of the animation-driven mini-games (s5): the potion
 pouring game (numbered bottles, measuring glasses, the flask, the goal lamps) and the insects in the holes (holes
-empty or with a beetle, the caterpillar's green segments) and the cake (bright good fruits, dark spotted poisonous ones). Pieces are bright and
+empty or with a beetle, the caterpillar's green segments) and the cake (bright good fruits, dark spotted poisonous ones) and the two-page book (its leaf,
+pages and buttons). Pieces are bright and
 raised, glasses are outlined and see-through, lamps are dark until lit; every number is drawn large.
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s5.py
@@ -560,6 +561,156 @@ def gg11_art():
     save(gg11_room_plate(), "GG11/RoomPlate")
 
 
+# ---- two-page book viewer ------------------------------------------------------------------------
+
+GB26 = "C1_GB26_Book"
+PAPER_RGB = (0.95, 0.91, 0.83)
+INK_RGB = (0.16, 0.13, 0.11)
+
+
+def gb26_book():
+    """The open book: a leather cover behind two cream pages and a spine."""
+    s, c = surface(1000, 600)
+    rounded(c, 0, 0, 1000, 600, 24)
+    c.set_source_rgb(0.42, 0.16, 0.14)
+    c.fill()
+    for x in (30, 500):
+        rounded(c, x, 24, 470, 552, 10)
+        c.set_source_rgb(*PAPER_RGB)
+        c.fill()
+    c.rectangle(494, 20, 12, 560)
+    c.set_source_rgb(0.30, 0.10, 0.09)
+    c.fill()
+    return s
+
+
+def gb26_leaf():
+    """The turning leaf: a page with a soft shade at the spine."""
+    s, c = surface(470, 552)
+    rounded(c, 0, 0, 470, 552, 10)
+    g = cairo.LinearGradient(0, 0, 470, 0)
+    g.add_color_stop_rgb(0, 0.80, 0.76, 0.68)
+    g.add_color_stop_rgb(0.15, *PAPER_RGB)
+    g.add_color_stop_rgb(1, *PAPER_RGB)
+    c.set_source(g)
+    c.fill()
+    return s
+
+
+def gb26_map():
+    """The second page's drawing: a path between two houses."""
+    s, c = surface(360, 300)
+    c.set_line_width(6)
+    c.set_source_rgb(*INK_RGB)
+    for x, y in ((50, 230), (290, 70)):
+        c.rectangle(x - 30, y - 20, 60, 50)
+        c.stroke()
+        c.move_to(x - 38, y - 20)
+        c.line_to(x, y - 55)
+        c.line_to(x + 38, y - 20)
+        c.stroke()
+    c.set_dash([14, 10])
+    c.move_to(80, 240)
+    c.curve_to(180, 260, 160, 100, 260, 90)
+    c.stroke()
+    c.set_dash([])
+    c.set_source_rgb(0.75, 0.15, 0.15)
+    c.move_to(250, 120)
+    c.line_to(280, 150)
+    c.move_to(280, 120)
+    c.line_to(250, 150)
+    c.stroke()
+    return s
+
+
+def gb26_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 20, 30, 160, 140, 14)
+    c.set_source_rgb(0.42, 0.16, 0.14)
+    c.fill()
+    rounded(c, 30, 40, 68, 120, 6)
+    rounded(c, 102, 40, 68, 120, 6)
+    c.set_source_rgb(*PAPER_RGB)
+    c.fill()
+    c.set_source_rgb(*INK_RGB)
+    c.set_line_width(4)
+    for y in (64, 84, 104, 124):
+        for x in (40, 112):
+            c.move_to(x, y)
+            c.line_to(x + 48, y)
+    c.stroke()
+    return s
+
+
+def gb26_room_bookmark():
+    """The room's reaction: a red ribbon bookmark hung by the book once it has been read."""
+    s, c = surface(60, 160)
+    c.move_to(10, 0)
+    c.line_to(50, 0)
+    c.line_to(50, 150)
+    c.line_to(30, 126)
+    c.line_to(10, 150)
+    c.close_path()
+    c.set_source_rgb(0.80, 0.15, 0.20)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    return s
+
+
+def gb26_template():
+    """The book on a 1200 x 800 panel at the screen's centre: the open book, 1000 x 600, 10 above
+    the middle; below it the Back button at the design point (580, 195), Close at (960, 195) and
+    Next at (1340, 195). Next turns the leaf to the second page (0.6 s), Back turns it back, Close
+    shuts the book and closes the window (0.5 s)."""
+    ink = list(INK_RGB) + [1]
+
+    def button_node(name, x, label_text, method):
+        return node(name, at(x, -345, 220, 90), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB26/%sButton" % label_text),
+            {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "viewers.BookViewer", "method": method}]}}])
+
+    page1 = node("Page1", at(0, 0, 1000, 600), [{"type": "CanvasGroup", "id": 10}], children=[
+        node("Left", at(-250, 0, 420, 500), [text("The first night in the new house. The garden is full of "
+                                                  "holes, and something green lives in them.", 32, color=ink)]),
+        node("Right", at(250, 0, 420, 500), [text("Grandmother keeps her potions on the mantel. She says "
+                                                  "the path on the next page leads to her friend.", 32, color=ink)]),
+    ])
+    page2 = node("Page2", at(0, 0, 1000, 600), [{"type": "CanvasGroup", "id": 11}], children=[
+        node("Left", at(-250, 0, 420, 500), [text("The way to the house across the field, drawn from memory.", 32,
+                                                  color=ink)]),
+        node("Map", at(250, 0, 360, 300), [image(WHITE, sprite="Images/MiniGames/GB26/Map")]),
+    ])
+    leaf = node("Leaf", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [0, 0],
+                         "sizeDelta": [470, 552]}, [image(WHITE, sprite="Images/MiniGames/GB26/Leaf")], oid=13)
+    book = node("Book", at(0, 10, 1000, 600), [image(WHITE, sprite="Images/MiniGames/GB26/Book")], oid=12,
+                children=[leaf, page1, page2])
+    root = node(GB26, at(0, 0, 1200, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB26/Panel"),
+        {"type": "viewers.BookViewer", "id": 1, "fields": {
+            "pg": {"ref": 10}, "pg2": {"ref": 11}, "bookT": {"ref": 12}, "leaf": {"ref": 13},
+            "leftBtn": {"ref": 20}, "rightBtn": {"ref": 21}}},
+    ], children=[
+        book,
+        dict(button_node("Back", -380, "Back", "OnClickLeft"), id=20),
+        button_node("Close", 0, "Close", "CloseDiary"),
+        dict(button_node("Next", 380, "Next", "OnClickRight"), id=21),
+    ])
+    write("Resources/Prefabs/MiniGame/%s.json" % GB26, {"root": root})
+
+
+def gb26_art():
+    save(panel(1200, 800), "GB26/Panel")
+    save(gb26_book(), "GB26/Book")
+    save(gb26_leaf(), "GB26/Leaf")
+    save(gb26_map(), "GB26/Map")
+    for name in ("Back", "Close", "Next"):
+        save(button(name), "GB26/%sButton" % name)
+    save(gb26_entrance(), "Entrances/%s" % GB26)
+    save(gb26_room_bookmark(), "GB26/RoomBookmark")
+
+
 def main():
     gg14_art()
     gg14_template()
@@ -567,6 +718,8 @@ def main():
     gg9_template()
     gg11_art()
     gg11_template()
+    gb26_art()
+    gb26_template()
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "game/minigames/skill/gg9/InsectGame.h"
 #include "game/minigames/skill/gg11/CakeGame.h"
 #include "game/minigames/skill/gg11/Gg11Pieces.h"
+#include "game/minigames/skill/viewers/BookViewer.h"
 
 namespace kesh {
 
@@ -33,6 +34,8 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gg11::PoisonousFruit>();
     RegisterType<kesh::gg11::CakeGame>();
     MiniGameRegistry::Add({"C1_GG11_Cake", "gg11", "gg11.CakeGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::viewers::BookViewer>();
+    MiniGameRegistry::Add({"C1_GB26_Book", "viewers", "viewers.BookViewer", ReportStyle::Viewer});
 }
 
 }  // namespace kesh
