@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the pictures and writes the templates of the animation-driven mini-games (s5): the potion
 pouring game (numbered bottles, measuring glasses, the flask, the goal lamps) and the insects in the holes (holes
-empty or with a beetle, the caterpillar's green segments) and the cake (bright good fruits, dark spotted poisonous ones) and the two-page book (its leaf,
-pages and buttons). Pieces are bright and
+empty or with a beetle, the caterpillar's green segments) and the cake (bright good fruits, dark spotted poisonous ones) the two-page book (its leaf, pages
+and buttons) and the pot of five ingredients (each ingredient's token, also its picture in the bag;
+the marks that light). Pieces are bright and
 raised, glasses are outlined and see-through, lamps are dark until lit; every number is drawn large.
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s5.py
@@ -711,6 +712,120 @@ def gb26_art():
     save(gb26_room_bookmark(), "GB26/RoomBookmark")
 
 
+# ---- five ingredients from the bag ---------------------------------------------------------------
+
+GG15 = "C1_GG15_Brew"
+# The ingredients by the game's table order: prop item id, mark label, colour.
+GG15_ITEMS = [("Item_FireWeed", "Herbs", (0.85, 0.35, 0.20)), ("Item_Honey", "Honey", (0.95, 0.70, 0.15)),
+              ("Item_InsertPowder", "Powder", (0.75, 0.75, 0.80)), ("Item_Snow", "Snow", (0.70, 0.90, 1.0)),
+              ("Item_LuckyPotion", "Luck", (0.45, 0.85, 0.45))]
+
+
+def gg15_item(index, size):
+    """An ingredient's picture (also its picture in the bag): a rounded token in its colour with its
+    initial."""
+    _, name, colour = GG15_ITEMS[index]
+    s, c = surface(size, size)
+    r = size / 2 - 4
+    c.arc(size / 2, size / 2, r, 0, 2 * math.pi)
+    c.set_source_rgb(*colour)
+    c.fill_preserve()
+    c.set_line_width(max(3, size / 24))
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    label(c, name[0], size / 2, size / 2, size * 0.5, WOOD_DARK)
+    return s
+
+
+def gg15_pot():
+    s, c = surface(360, 300)
+    rounded(c, 20, 60, 320, 230, 60)
+    c.set_source_rgb(0.18, 0.18, 0.20)
+    c.fill_preserve()
+    c.set_line_width(8)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.save()
+    c.translate(180, 70)
+    c.scale(1, 0.25)
+    c.arc(0, 0, 150, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(0.35, 0.55, 0.30)
+    c.fill()
+    return s
+
+
+def gg15_spoon():
+    s, c = surface(60, 220)
+    rounded(c, 24, 0, 12, 170, 6)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    c.save()
+    c.translate(30, 190)
+    c.scale(1, 1.3)
+    c.arc(0, 0, 22, 0, 2 * math.pi)
+    c.restore()
+    c.fill()
+    return s
+
+
+def gg15_mark(on):
+    s, c = surface(120, 120)
+    c.arc(60, 60, 54, 0, 2 * math.pi)
+    c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*(CREAM if on else SLATE))
+    c.stroke()
+    return s
+
+
+def gg15_template():
+    """The pot on a 1000 x 800 panel at the screen's centre: the pot, 360 x 300, centred at the
+    design point (960, 460), is where a prop from the bag is dropped (its use area, 420 x 360).
+    Herbs and powder rest on the rim; honey, snow water and the lucky potion drop in while their
+    motion plays. The five marks below, labelled, light as each ingredient goes in."""
+    names = ["Herbs", "Honey", "Powder", "SnowWater", "LuckyPotion"]
+    rests = [(-150, 60), (0, 40), (150, 60), (0, 40), (0, 40)]
+    ingredients = [node(names[i], at(x, y, 96, 96), [image(WHITE, sprite="Images/PropItem/%s" % GG15_ITEMS[i][0])], oid=20 + i)
+                   for i, (x, y) in enumerate(rests)]
+    marks = []
+    for i, (_, label_text, _) in enumerate(GG15_ITEMS):
+        marks.append(node("Mark%d" % i, at(-320 + 160 * i, -300, 110, 110), [image(WHITE, sprite="Images/MiniGames/GG15/MarkOff")],
+                          children=[node("Lit", at(0, 0, 110, 110), [image(WHITE, sprite="Images/MiniGames/GG15/MarkOn")], oid=30 + i),
+                                    node("Name", at(0, 0, 150, 50), [text(label_text, 28, color=list(WOOD_DARK) + [1])])]))
+    pot = node("Pot", at(0, -80, 360, 300), [image(WHITE, sprite="Images/MiniGames/GG15/Pot")],
+               children=[node("Spoon", at(80, 60, 60, 220), [image(WHITE, sprite="Images/MiniGames/GG15/Spoon")], oid=40)])
+    area = node("PotArea", at(0, -80, 420, 360), [
+        {"type": "BoxCollider2D", "fields": {"size": [420, 360]}},
+        {"type": "PropItemUseArea", "fields": {"isUI": True, "isAutoHide": False,
+                                               "propItemIds": [item for item, _, _ in GG15_ITEMS]}}])
+    area["tag"] = "PropItemUseArea"
+    root = node(GG15, at(0, 0, 1000, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG15/Panel"),
+        {"type": "gg15.BrewGame", "id": 1, "fields": dict(
+            {n: {"ref": 20 + i} for i, n in enumerate(names)}, marks=[{"ref": 30 + i} for i in range(5)], spoon={"ref": 40})},
+        status_form(GG15),
+    ], children=[
+        node("Title", at(0, 330, 900, 60), [text("Drop the five ingredients from the bag into the pot", 34,
+                                                 color=list(CREAM) + [1])]),
+        pot, node("Ingredients", at(0, -80, 360, 300), children=ingredients), area,
+        node("Marks", at(0, 0, 1000, 800), children=marks),
+    ])
+    write("Resources/Prefabs/MiniGame/%s.json" % GG15, {"root": root})
+
+
+def gg15_art():
+    save(panel(1000, 800), "GG15/Panel")
+    save(gg15_pot(), "GG15/Pot")
+    save(gg15_spoon(), "GG15/Spoon")
+    save(gg15_mark(True), "GG15/MarkOn")
+    save(gg15_mark(False), "GG15/MarkOff")
+    for i, (item, _, _) in enumerate(GG15_ITEMS):
+        # The bag and the room's spots show the prop by its id.
+        save(gg15_item(i, 96), "../PropItem/%s" % item)
+
+
 def main():
     gg14_art()
     gg14_template()
@@ -720,6 +835,8 @@ def main():
     gg11_template()
     gb26_art()
     gb26_template()
+    gg15_art()
+    gg15_template()
 
 
 if __name__ == "__main__":
