@@ -826,6 +826,174 @@ def gg15_art():
         save(gg15_item(i, 96), "../PropItem/%s" % item)
 
 
+# ---- magnet crane --------------------------------------------------------------------------------
+
+GG23 = "C1_GG23_Crane"
+
+
+def gg23_knob(direction):
+    """A round knob with an arrow: 0 up, 1 right, 2 down, 3 left."""
+    s, c = surface(120, 120)
+    c.arc(60, 60, 54, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.save()
+    c.translate(60, 60)
+    c.rotate(direction * math.pi / 2)
+    c.move_to(0, -34)
+    c.line_to(26, 8)
+    c.line_to(10, 8)
+    c.line_to(10, 30)
+    c.line_to(-10, 30)
+    c.line_to(-10, 8)
+    c.line_to(-26, 8)
+    c.close_path()
+    c.restore()
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    return s
+
+
+def gg23_magnet():
+    s, c = surface(140, 40)
+    rounded(c, 0, 0, 140, 40, 8)
+    c.set_source_rgb(0.75, 0.15, 0.15)
+    c.fill()
+    for x in (0, 110):
+        c.rectangle(x, 20, 30, 20)
+        c.set_source_rgb(0.85, 0.85, 0.88)
+        c.fill()
+    return s
+
+
+def gg23_box():
+    s, c = surface(80, 80)
+    rounded(c, 2, 2, 76, 76, 6)
+    c.set_source_rgb(0.55, 0.60, 0.65)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*SLATE)
+    c.stroke()
+    c.move_to(10, 10)
+    c.line_to(70, 70)
+    c.move_to(70, 10)
+    c.line_to(10, 70)
+    c.stroke()
+    return s
+
+
+def gg23_line(w):
+    s, c = surface(w, 12)
+    c.set_dash([18, 12])
+    c.set_line_width(5)
+    c.set_source_rgb(*LAMP_ON)
+    c.move_to(0, 6)
+    c.line_to(w, 6)
+    c.stroke()
+    return s
+
+
+def gg23_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    c.set_line_width(6)
+    c.set_source_rgb(*CREAM)
+    c.move_to(100, 20)
+    c.line_to(100, 90)
+    c.stroke()
+    rounded(c, 64, 90, 72, 22, 5)
+    c.set_source_rgb(0.75, 0.15, 0.15)
+    c.fill()
+    rounded(c, 76, 124, 48, 48, 4)
+    c.set_source_rgb(0.55, 0.60, 0.65)
+    c.fill()
+    return s
+
+
+def gg23_room_crate():
+    """The room's reaction: the lifted crate, open, on the floor."""
+    s, c = surface(140, 110)
+    rounded(c, 10, 30, 120, 76, 6)
+    c.set_source_rgb(0.55, 0.60, 0.65)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*SLATE)
+    c.stroke()
+    c.move_to(10, 30)
+    c.line_to(40, 4)
+    c.line_to(140, 4)
+    c.line_to(130, 30)
+    c.close_path()
+    c.set_source_rgb(0.70, 0.74, 0.78)
+    c.fill()
+    c.arc(70, 60, 14, 0, 2 * math.pi)
+    c.set_source_rgb(*LAMP_ON)
+    c.fill()
+    return s
+
+
+def gg23_bottom(x, y, w, h):
+    return {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def gg23_template():
+    """The crane on a 1100 x 880 panel at the screen's centre. Its field, 700 x 700, has its floor
+    at the design y 160 and heights are counted from it: the box (80 across) rests on the floor
+    below the magnet, which it hangs from on a 60 rope; the line is at 480. The knobs sit at the
+    right: up (1330, 640), right (1430, 540), down (1330, 440), left (1230, 540). The magnet moves
+    between heights 120 and 640 and x -300 to 300 of the field (the screen's x 660 to 1260)."""
+    field = node("Field", at(-150, -30, 700, 700), [image(WHITE, sprite="Images/MiniGames/GG23/Field")], children=[
+        node("Floor", gg23_bottom(0, -20, 700, 40), [{"type": "BoxCollider2D", "fields": {"size": [700, 40]}}]),
+        node("Line", gg23_bottom(0, 480, 680, 12), [image(WHITE, sprite="Images/MiniGames/GG23/Line")]),
+        node("Min", gg23_bottom(-300, 120, 4, 4), oid=30),
+        node("Max", gg23_bottom(300, 640, 4, 4), oid=31),
+        node("Box", gg23_bottom(0, 40, 80, 80), [
+            image(WHITE, sprite="Images/MiniGames/GG23/Box"),
+            {"type": "Rigidbody2D", "id": 21, "fields": {"gravityScale": 80, "freezeRotation": True}},
+            {"type": "BoxCollider2D", "fields": {"size": [80, 80]}},
+            {"type": "DistanceJoint2D", "fields": {"connectedBody": {"ref": 11}, "anchor": [0, 40], "connectedAnchor": [0, -20],
+                                                   "autoConfigureConnectedAnchor": False, "distance": 60,
+                                                   "autoConfigureDistance": False, "maxDistanceOnly": True}}], oid=20),
+        node("Magnet", gg23_bottom(0, 150, 140, 40), [
+            image(WHITE, sprite="Images/MiniGames/GG23/Magnet"),
+            {"type": "Rigidbody2D", "id": 11, "fields": {"bodyType": "Kinematic"}},
+            {"type": "BoxCollider2D", "fields": {"size": [140, 40]}}], oid=10),
+    ])
+    knobs = []
+    for i, (x, y) in enumerate(((370, 100), (470, 0), (370, -100), (270, 0))):
+        knobs.append(node("Knob%d" % i, at(x, y, 120, 120), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG23/Knob%d" % i),
+            {"type": "gg23.Knob", "fields": {"mgr": {"ref": 1}, "id": i}}]))
+    root = node(GG23, at(0, 0, 1100, 880), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG23/Panel"),
+        {"type": "gg23.CraneMgr", "id": 1, "fields": {
+            "magnetBody": {"ref": 11}, "box": {"ref": 20}, "jointRoot": {"ref": 10}, "minPos": {"ref": 30}, "maxPos": {"ref": 31}}},
+        {"type": "BaseMiniGame"},
+        status_form(GG23),
+    ], children=[
+        node("Title", at(0, 385, 900, 50), [text("Lift the box above the line", 34, color=list(CREAM) + [1])]),
+        field, node("Knobs", at(0, 0, 1100, 800), children=knobs),
+    ])
+    write("Resources/Prefabs/MiniGame/%s.json" % GG23, {"root": root})
+
+
+def gg23_art():
+    save(panel(1100, 880), "GG23/Panel")
+    save(inset(700, 700), "GG23/Field")
+    for i in range(4):
+        save(gg23_knob(i), "GG23/Knob%d" % i)
+    save(gg23_magnet(), "GG23/Magnet")
+    save(gg23_box(), "GG23/Box")
+    save(gg23_line(680), "GG23/Line")
+    save(gg23_entrance(), "Entrances/%s" % GG23)
+    save(gg23_room_crate(), "GG23/RoomCrate")
+
+
 def main():
     gg14_art()
     gg14_template()
@@ -837,6 +1005,8 @@ def main():
     gb26_template()
     gg15_art()
     gg15_template()
+    gg23_art()
+    gg23_template()
 
 
 if __name__ == "__main__":

@@ -30,9 +30,9 @@ TEST(AnimatedGamesRun, EachGameSolvesFromItsRoom) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     Json statuses = Json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GG14_Potions", "C1_GG9_Insects", "C1_GG11_Cake"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
+    for (const char* id : {"C1_GG14_Potions", "C1_GG9_Insects", "C1_GG11_Cake", "C1_GG23_Crane"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
     // Each window closed; the book was read and applied nothing of its own.
-    for (const char* id : {"C1_GG14_Potions", "C1_GG9_Insects", "C1_GG11_Cake", "C1_GB26_Book"})
+    for (const char* id : {"C1_GG14_Potions", "C1_GG9_Insects", "C1_GG11_Cake", "C1_GB26_Book", "C1_GG23_Crane"})
         EXPECT_EQ(statuses["statusDatas"].value(std::string("MiniGameWindow") + id, 0), 2) << id;
     EXPECT_FALSE(statuses["statusDatas"].contains("C1_GB26_Book")) << statuses.dump();
 }

@@ -13,6 +13,7 @@
 #include "game/minigames/skill/gg11/Gg11Pieces.h"
 #include "game/minigames/skill/viewers/BookViewer.h"
 #include "game/minigames/skill/gg15/BrewGame.h"
+#include "game/minigames/skill/gg23/CraneMgr.h"
 
 namespace kesh {
 
@@ -39,6 +40,9 @@ void RegisterGameMinigamesSkillTypes() {
     MiniGameRegistry::Add({"C1_GB26_Book", "viewers", "viewers.BookViewer", ReportStyle::Viewer});
     RegisterType<kesh::gg15::BrewGame>();
     MiniGameRegistry::Add({"C1_GG15_Brew", "gg15", "gg15.BrewGame", ReportStyle::OwnStatuses});
+    RegisterType<kesh::gg23::CraneMgr>();
+    RegisterType<kesh::gg23::Knob>();
+    MiniGameRegistry::Add({"C1_GG23_Crane", "gg23", "gg23.CraneMgr", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
