@@ -70,7 +70,7 @@ protected:
     }
     // The template of a row that reports in `style` shows it: the root component is a
     // BaseMiniGame (own Unlock), a BaseMiniGame sits under a root that is none (a manager's
-    // Unlock), or a form lists the statuses the game applies itself.
+    // Unlock), a form lists the statuses the game applies itself, or a viewer has no form.
     static std::string StyleFault(const GameObject& tpl, const MiniGameRow& row) {
         Component* rootComponent = tpl.GetComponent(row.rootType);
         if (!rootComponent) return "its root has no " + row.rootType;
@@ -86,6 +86,9 @@ protected:
                 return "";
             case ReportStyle::OwnStatuses:
                 if (!HasStatusForm(tpl)) return "no status form with statuses";
+                return "";
+            case ReportStyle::Viewer:
+                if (HasStatusForm(tpl)) return "a viewer applies no statuses";
                 return "";
         }
         return "unknown style";

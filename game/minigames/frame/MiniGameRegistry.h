@@ -15,6 +15,8 @@ enum class ReportStyle {
     ManagerUnlock,
     // The game applies its statuses itself, without Unlock.
     OwnStatuses,
+    // A viewer with nothing to solve: no Unlock and no status.
+    Viewer,
 };
 
 struct MiniGameRow {
