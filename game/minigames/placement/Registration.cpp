@@ -5,12 +5,15 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 #include "game/minigames/placement/xs2/TilesGame.h"
+#include "game/minigames/placement/gb11/GameCodeManagerGB11.h"
 
 namespace kesh {
 
 void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::xs2::TilesGame>();
     MiniGameRegistry::Add({"Sample_XS2_Tiles", "xs2", "xs2.TilesGame", ReportStyle::OwnStatuses});
+    RegisterType<kesh::gb11::GameCodeManagerGB11>();
+    MiniGameRegistry::Add({"C1_GB11_Code", "gb11", "gb11.GameCodeManagerGB11", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
