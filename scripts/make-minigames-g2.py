@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the grid games' pictures with cairo (Debian: python3-cairo) and writes their templates:
-the GB11 code puzzle (three code wheels in brass frames, the hint card, its entrance picture).
+the GB11 code puzzle (three code wheels in brass frames, the hint card) and the wheel lock (three
+wheels and three tick sliders), each game's entrance and the badge its solved lock shows in the
+room, and the room group "Grids" that holds the entrances.
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g2.py
 """
@@ -41,7 +43,7 @@ def wheel_frame():
     return s
 
 
-def hint_card():
+def hint_card(answer=CODE_ANSWER):
     s, c = surface(300, 90)
     rounded(c, 4, 4, 292, 82, 14)
     c.set_source_rgb(*CREAM)
@@ -49,7 +51,7 @@ def hint_card():
     c.set_line_width(4)
     c.set_source_rgb(*WOOD_DARK)
     c.stroke()
-    label(c, "  ".join(str(d) for d in CODE_ANSWER), 150, 45, 48, WOOD_DARK)
+    label(c, "  ".join(str(d) for d in answer), 150, 45, 48, WOOD_DARK)
     return s
 
 
@@ -74,8 +76,8 @@ def entrance_code():
     return s
 
 
-def open_lock():
-    """The room's answer to the solved code: the lock hangs open, its shackle up and aside."""
+def open_lock(answer=CODE_ANSWER):
+    """The room's answer to a solved lock: it hangs open, its shackle up and aside, its code shown."""
     s, c = surface(200, 200)
     c.set_line_width(16)
     c.set_source_rgb(*BRASS)
@@ -87,7 +89,7 @@ def open_lock():
     c.set_line_width(6)
     c.set_source_rgb(*BRASS)
     c.stroke()
-    for i, d in enumerate(CODE_ANSWER):
+    for i, d in enumerate(answer):
         rounded(c, 38 + i * 44, 112, 36, 54, 8)
         c.set_source_rgb(*SLATE)
         c.fill()
@@ -95,20 +97,21 @@ def open_lock():
     return s
 
 
-def wheel(i):
+def wheel(i, x=None, y=WHEEL_Y, start=0, oid=None):
     """Wheel i: the frame takes the click (its Button turns the wheel), the mask shows one digit,
     the view (KeshWrapView) moves and the wheel (WrapCode) lays out the ten digits under it."""
     digits = [node("Digit%d" % d, at(0, -WHEEL_H * d, WHEEL_W, WHEEL_H), [text(str(d), 120, color=list(CREAM) + [1])])
               for d in range(10)]
+    oid = 60 + i if oid is None else oid
     content = node("Digits", at(0, 0, WHEEL_W, WHEEL_H), [
-        {"type": "mgview.WrapCode", "id": 60 + i, "fields": {"itemSize": WHEEL_H, "code": 0, "clickAudioId": "room_latch"}},
+        {"type": "mgview.WrapCode", "id": oid, "fields": {"itemSize": WHEEL_H, "code": start, "clickAudioId": "room_latch"}},
     ], children=digits)
     view = node("View", at(0, 0, WHEEL_W, WHEEL_H), [{"type": "KeshWrapView", "fields": {"clipSize": [WHEEL_W, WHEEL_H]}}],
                 children=[content])
-    frame = node("Wheel%d" % (i + 1), at(WHEEL_XS[i], WHEEL_Y, WHEEL_W, WHEEL_H), [
+    frame = node("Wheel%d" % (i + 1), at(WHEEL_XS[i] if x is None else x, y, WHEEL_W, WHEEL_H), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/GB11/Wheel"),
         {"type": "RectMask2D"},
-        {"type": "Button", "fields": {"onClick": [{"target": {"ref": 60 + i}, "type": "mgview.WrapCode",
+        {"type": "Button", "fields": {"onClick": [{"target": {"ref": oid}, "type": "mgview.WrapCode",
                                                     "method": "ClickToNextCode"}]}},
     ], children=[view])
     return frame
@@ -129,6 +132,91 @@ def code_template():
     write("Resources/Prefabs/MiniGame/%s.json" % CODE_GAME, {"root": root})
 
 
+LOCK_GAME = "C1_LK_WheelLock"
+LOCK_CODE = [2, 0, 5]
+LOCK_STARTS = [0, 7, 3]
+LOCK_WHEEL_Y = 60
+SLIDER_YS = [-150, -220, -290]
+
+
+def slider_track():
+    s, c = surface(500, 40)
+    rounded(c, 2, 10, 496, 20, 10)
+    c.set_source_rgb(0.10, 0.09, 0.10)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    for k in range(11):
+        x = 20 + k * 46
+        c.move_to(x, 12)
+        c.line_to(x, 28)
+    c.stroke()
+    return s
+
+
+def slider_knob():
+    s, c = surface(40, 60)
+    rounded(c, 4, 4, 32, 52, 10)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    return s
+
+
+def entrance_lock():
+    """A tall lock with three wheels and three tick bars."""
+    s, c = surface(200, 200)
+    rounded(c, 16, 10, 168, 180, 22)
+    c.set_source_rgb(*SLATE)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    for i in range(3):
+        rounded(c, 36 + i * 46, 28, 38, 58, 8)
+        c.set_source_rgb(*WOOD)
+        c.fill()
+        label(c, "#", 55 + i * 46, 57, 28, CREAM)
+    c.set_source_rgb(*BRASS)
+    for k in range(3):
+        rounded(c, 36, 108 + k * 24, 128, 10, 5)
+        c.fill()
+        c.arc(60 + 36 * k, 113 + k * 24, 9, 0, 2 * math.pi)
+        c.fill()
+    return s
+
+
+def slider(n):
+    """Tick slider n: its track takes the press, the knob follows the finger along it."""
+    knob = node("Knob", at(0, 0, 40, 60), [image(WHITE, sprite="Images/MiniGames/LK/Knob")], oid=85 + n)
+    area = node("KnobArea", at(0, 0, 460, 40), children=[knob])
+    return node("Slider%d" % (n + 1), at(0, SLIDER_YS[n], 500, 40), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/LK/Track"),
+        {"type": "Slider", "id": 80 + n, "fields": {"handleRect": {"ref": 85 + n}}},
+    ], children=[area])
+
+
+def lock_template():
+    """The wheel lock: three wheels of 160 x 200 at x = -200, 0, 200, 60 above the panel's middle
+    (wheel i is clicked at the design point (760 + 200 i, 600)), starting on 0, 7, 3; the card
+    shows the code. Below them three tick sliders 500 wide at y = -150, -220, -290 (design
+    y 390, 320, 250), which only click."""
+    root = node(LOCK_GAME, at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "lk.LockGame", "fields": {"codes": [{"ref": 70 + i} for i in range(3)], "code": LOCK_CODE,
+                                           "sliders": [{"ref": 80 + n} for n in range(3)], "audioId": "room_latch"}},
+        status_form(LOCK_GAME),
+    ], children=[title("Open the lock"),
+                 node("Hint", at(0, 212, 300, 90), [image(WHITE, sprite="Images/MiniGames/LK/Hint")]),
+                 node("Wheels", at(0, 0, 900, 760),
+                      children=[wheel(i, y=LOCK_WHEEL_Y, start=LOCK_STARTS[i], oid=70 + i) for i in range(3)]),
+                 node("Sliders", at(0, 0, 900, 760), children=[slider(n) for n in range(3)])])
+    write("Resources/Prefabs/MiniGame/%s.json" % LOCK_GAME, {"root": root})
+
+
 # ---- the room ------------------------------------------------------------------------------------
 
 ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
@@ -137,7 +225,7 @@ ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
 GRID_ROW_Y = 1.8
 GRID_ROW_X0 = 2.7
 GRID_STEP = 1.5
-GRID_GAMES = [CODE_GAME]
+GRID_GAMES = [CODE_GAME, LOCK_GAME]
 
 
 def room_entrance(k, game_id, oid):
@@ -207,6 +295,12 @@ def main():
     save(entrance_code(), "Entrances/" + CODE_GAME)
     save(open_lock(), "Rooms/%s_Solved" % CODE_GAME)
     code_template()
+    save(hint_card(LOCK_CODE), "LK/Hint")
+    save(slider_track(), "LK/Track")
+    save(slider_knob(), "LK/Knob")
+    save(entrance_lock(), "Entrances/" + LOCK_GAME)
+    save(open_lock(LOCK_CODE), "Rooms/%s_Solved" % LOCK_GAME)
+    lock_template()
     place_in_room()
 
 

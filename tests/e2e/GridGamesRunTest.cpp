@@ -1,6 +1,6 @@
 // The girl's 1909 played headless from New Game (content/Scripts/grid-games.txt): the code
-// puzzle opens from its entrance in the room, is solved by pointer input, and the room answers it;
-// the game's status is saved.
+// puzzle and the wheel lock open from their entrances in the room, are solved by pointer input,
+// and the room answers each; the games' statuses are saved.
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(GridGamesRun, TheCodePuzzleSolvesFromItsRoomAndTheRoomAnswers) {
+TEST(GridGamesRun, TheCodeAndWheelLocksSolveFromTheirRoomAndTheRoomAnswers) {
     kesh::test::SampleContent sample;
     ASSERT_TRUE(sample.ready());
     kesh::test::TempDir data;
@@ -30,6 +30,7 @@ TEST(GridGamesRun, TheCodePuzzleSolvesFromItsRoomAndTheRoomAnswers) {
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     nlohmann::json statuses = nlohmann::json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
     EXPECT_EQ(statuses["statusDatas"].value("C1_GB11_Code", 0), 1) << statuses.dump();
+    EXPECT_EQ(statuses["statusDatas"].value("C1_LK_WheelLock", 0), 1) << statuses.dump();
 }
 
 }  // namespace

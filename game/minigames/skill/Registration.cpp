@@ -18,6 +18,7 @@
 #include "game/minigames/skill/gb9/BallDragAreaGB9.h"
 #include "game/minigames/skill/gb9/BallGB9.h"
 #include "game/minigames/skill/gb9/MonsterControlGB9.h"
+#include "game/minigames/skill/lk/LockGame.h"
 
 namespace kesh {
 
@@ -39,6 +40,8 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gb9::BallGB9>();
     RegisterType<kesh::gb9::MonsterControlGB9>();
     MiniGameRegistry::Add({"C1_GB9_Forest", "gb9", "gb9.GameGB9", ReportStyle::OwnUnlock});
+    RegisterType<kesh::lk::LockGame>();
+    MiniGameRegistry::Add({"C1_LK_WheelLock", "lk", "lk.LockGame", ReportStyle::OwnStatuses});
 }
 
 }  // namespace kesh
