@@ -98,7 +98,7 @@ def open_lock(answer=CODE_ANSWER):
 
 
 def wheel(i, x=None, y=WHEEL_Y, start=0, oid=None):
-    """Wheel i: the frame takes the click (its Button turns the wheel), the mask shows one digit,
+    """Wheel i: the frame takes the click (its WrapCodeButton turns the wheel), the mask shows one digit,
     the view (KeshWrapView) moves and the wheel (WrapCode) lays out the ten digits under it."""
     digits = [node("Digit%d" % d, at(0, -WHEEL_H * d, WHEEL_W, WHEEL_H), [text(str(d), 120, color=list(CREAM) + [1])])
               for d in range(10)]
@@ -111,8 +111,7 @@ def wheel(i, x=None, y=WHEEL_Y, start=0, oid=None):
     frame = node("Wheel%d" % (i + 1), at(WHEEL_XS[i] if x is None else x, y, WHEEL_W, WHEEL_H), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/GB11/Wheel"),
         {"type": "RectMask2D"},
-        {"type": "Button", "fields": {"onClick": [{"target": {"ref": oid}, "type": "mgview.WrapCode",
-                                                    "method": "ClickToNextCode"}]}},
+        {"type": "mgview.WrapCodeButton", "fields": {"wheel": {"ref": oid}}},
     ], children=[view])
     return frame
 

@@ -40,6 +40,7 @@ void RegisterGameMinigamesTypes() {
     RegisterType<mgview::SlotView>();
     RegisterType<mgview::ResultFlash>();
     RegisterType<mgview::WrapCode>();
+    RegisterType<mgview::WrapCodeButton>();
 }
 
 }  // namespace kesh

@@ -56,3 +56,16 @@ KESH_TYPE(kesh::mgview::WrapCode) {
     KESH_FIELDS(kesh::mgview::WrapCode, code, index, target, strength, active, onClick, clickAudioId);
     t.Method("ClickToNextCode", &kesh::mgview::WrapCode::ClickToNextCode).Method("InitCode", &kesh::mgview::WrapCode::InitCode);
 }
+
+namespace kesh::mgview {
+
+void WrapCodeButton::OnPointerClick(PointerEventData& data) {
+    // The mouse is pointer -1, the first finger 0.
+    bool firstPointer = data.pointerId == -1 || data.pointerId == 0;
+    if (!firstPointer || data.button != InputButton::Left || !wheel) return;
+    wheel->ClickToNextCode();
+}
+
+}  // namespace kesh::mgview
+
+KESH_TYPE(kesh::mgview::WrapCodeButton) { KESH_FIELDS(kesh::mgview::WrapCodeButton, wheel); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/CallbackList.h"
+#include "engine/input/EventHandlers.h"
 #include "framework/media/lists/KeshWrapContent.h"
 
 namespace kesh::mgview {
@@ -34,6 +35,20 @@ public:
     void ClickToNextCode();
     // The number of symbols (at least 1).
     int SymbolCount() const;
+};
+
+}  // namespace kesh::mgview
+
+namespace kesh::mgview {
+
+// WrapCodeButton: the click area of a wheel. A left click or a tap of the first finger turns the
+// wheel one step (the wheel itself ignores it while the game is not controllable).
+class WrapCodeButton : public BaseObject, public IPointerClickHandler {
+    KESH_OBJECT(WrapCodeButton, BaseObject)
+public:
+    Ptr<WrapCode> wheel;
+
+    void OnPointerClick(PointerEventData& data) override;
 };
 
 }  // namespace kesh::mgview

@@ -9,8 +9,8 @@ namespace {
 
 using mgview::WrapCode;
 
-// A wheel of `symbols` symbols 40 high in a view at the canvas centre, and a button at (300, 0)
-// whose click turns it, as the template binds it.
+// A wheel of `symbols` symbols 40 high in a view at the canvas centre, and its click area at
+// (300, 0), as the template has them.
 class WrapCodeTest : public ViewsTest {
 protected:
     WrapCode* MakeWheel(int symbols, int start) {
@@ -24,10 +24,7 @@ protected:
         wheel->code = start;
         wheel->onClick.AddListener(Delegate<void()>(this, "clicked", [this, wheel] { seen.push_back(wheel->code); }));
         RectTransform* button = Box("WrapCodeButton", {300, 0}, {80, 80});
-        auto* b = button->gameObject()->AddComponent<Button>();
-        b->onClick.AddListener(Delegate<void()>(this, "turn", [wheel = Ptr<WrapCode>(wheel)] {
-            if (wheel) wheel->ClickToNextCode();
-        }));
+        button->gameObject()->AddComponent<mgview::WrapCodeButton>()->wheel = Ptr<WrapCode>(wheel);
         Step();
         return wheel;
     }
@@ -54,8 +51,25 @@ TEST_F(WrapCodeTest, StartsOnItsCodeAndTurnsOneWay) {
     VellicorGameManager::SetStory();
     Click(ScreenAt({300, 0}));
     VellicorGameManager::SetPlay();
+    // A second finger's tap is ignored while the first finger's turns it.
+    const Vector2 at = ScreenAt({300, 0});
+    Input::InjectTouch(0, TouchPhase::Began, ScreenAt({-500, 300}));
+    Step();
+    Input::InjectTouch(1, TouchPhase::Began, at);
+    Step();
+    Input::InjectTouch(1, TouchPhase::Ended, at);
+    Step();
+    Input::InjectTouch(0, TouchPhase::Ended, ScreenAt({-500, 300}));
+    Step();
     EXPECT_EQ(wheel->index, 12);
     EXPECT_EQ(seen.size(), 12u);
+    Input::InjectTouch(0, TouchPhase::Began, at);
+    Step();
+    Input::InjectTouch(0, TouchPhase::Ended, at);
+    Step();
+    EXPECT_EQ(wheel->index, 13);
+    Destroy(wheel->transform()->parent()->gameObject());
+    Step();
     WrapCode* second = MakeWheel(4, 3);
     EXPECT_EQ(second->index, 3);
     EXPECT_FLOAT_EQ(ViewY(second), 120);
