@@ -17,6 +17,7 @@
 #include "game/minigames/views/PieceDrag.h"
 #include "game/minigames/views/ResultFlash.h"
 #include "game/minigames/views/SlotView.h"
+#include "game/minigames/views/WrapCode.h"
 
 namespace kesh {
 
@@ -38,6 +39,8 @@ void RegisterGameMinigamesTypes() {
     RegisterType<mgview::PieceDrag>();
     RegisterType<mgview::SlotView>();
     RegisterType<mgview::ResultFlash>();
+    RegisterType<mgview::WrapCode>();
+    RegisterType<mgview::WrapCodeButton>();
 }
 
 }  // namespace kesh

@@ -36,6 +36,7 @@
 #include "game/minigames/placement/gg12/BlockVine.h"
 #include "game/minigames/placement/gg12/BuildBlockGame.h"
 #include "game/minigames/placement/gg12/LinkBlock.h"
+#include "game/minigames/placement/gb11/GameCodeManagerGB11.h"
 
 namespace kesh {
 
@@ -85,6 +86,8 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gg12::BlockTool>();
     RegisterType<kesh::gg12::BuildBlockGame>();
     MiniGameRegistry::Add({"C1_GG12_Blocks", "gg12", "gg12.BuildBlockGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb11::GameCodeManagerGB11>();
+    MiniGameRegistry::Add({"C1_GB11_Code", "gb11", "gb11.GameCodeManagerGB11", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh

@@ -56,6 +56,7 @@
 #include "game/minigames/skill/viewers/BookViewer.h"
 #include "game/minigames/skill/gg15/BrewGame.h"
 #include "game/minigames/skill/gg23/CraneMgr.h"
+#include "game/minigames/skill/lk/LockGame.h"
 
 namespace kesh {
 
@@ -142,6 +143,8 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gg23::CraneMgr>();
     RegisterType<kesh::gg23::Knob>();
     MiniGameRegistry::Add({"C1_GG23_Crane", "gg23", "gg23.CraneMgr", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::lk::LockGame>();
+    MiniGameRegistry::Add({"C1_LK_WheelLock", "lk", "lk.LockGame", ReportStyle::OwnStatuses});
 }
 
 }  // namespace kesh
