@@ -15,7 +15,7 @@ Vector2 Gg11SpotAt(int spot) {
     return kGg11Centre + offsets[spot];
 }
 
-class CakeGameTest : public SampleGameTest {
+class FruitCakeGameTest : public SampleGameTest {
 protected:
     void SetUp() override {
         SampleGameTest::SetUp();
@@ -27,7 +27,7 @@ protected:
     void ClickAt(Vector2 p, int button = 0) { Click(p.x, p.y, button); }
 };
 
-TEST_F(CakeGameTest, TheRegistryRowReportsWithUnlock) {
+TEST_F(FruitCakeGameTest, TheRegistryRowReportsWithUnlock) {
     const MiniGameRow* row = MiniGameRegistry::Find(cakeId);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->code, "gg11");
@@ -35,7 +35,7 @@ TEST_F(CakeGameTest, TheRegistryRowReportsWithUnlock) {
     EXPECT_EQ(row->style, ReportStyle::OwnUnlock);
 }
 
-TEST_F(CakeGameTest, DragsTurnTheCakeFruitsLiftAndThePoisonGoes) {
+TEST_F(FruitCakeGameTest, DragsTurnTheCakeFruitsLiftAndThePoisonGoes) {
     gg11::CakeGame* game = Game(OpenSettled(cakeId));
     ASSERT_NE(game, nullptr) << log.Joined();
     const gg11::Gg11Rules& rules = game->Rules();
@@ -101,7 +101,7 @@ TEST_F(CakeGameTest, DragsTurnTheCakeFruitsLiftAndThePoisonGoes) {
     EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(CakeGameTest, ClosedMidDragMidLiftOrMidRemoval) {
+TEST_F(FruitCakeGameTest, ClosedMidDragMidLiftOrMidRemoval) {
     ASSERT_NE(Game(OpenSettled(cakeId)), nullptr);
     DragMouse({700, 260}, {900, 260}, true);  // the button still down
     Close();

@@ -25,7 +25,7 @@ const Vector2 kGb10Throw{1520, 160};
 const std::vector<int> kGb10RightBatter{0, 10, 1, 8, 4, 6, 7};
 const int kGb10KnobClicks[] = {2, 3, 2, 4};
 
-class CakeGameTest : public SampleGameTest {
+class BakingGameTest : public SampleGameTest {
 protected:
     void SetUp() override {
         SampleGameTest::SetUp();
@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(CakeGameTest, TheRegistryRowReportsWithTheRootsUnlock) {
+TEST_F(BakingGameTest, TheRegistryRowReportsWithTheRootsUnlock) {
     const MiniGameRow* row = MiniGameRegistry::Find(cakeId);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->code, "gb10");
@@ -72,7 +72,7 @@ TEST_F(CakeGameTest, TheRegistryRowReportsWithTheRootsUnlock) {
     EXPECT_EQ(row->style, ReportStyle::OwnUnlock);
 }
 
-TEST_F(CakeGameTest, AWrongBatterGreysItsButtonsThenEmptiesTheBowlAndFreesThem) {
+TEST_F(BakingGameTest, AWrongBatterGreysItsButtonsThenEmptiesTheBowlAndFreesThem) {
     gb10::GameGG10* game = Game(OpenSettled(cakeId));
     ASSERT_NE(game, nullptr);
     auto selection = [game](int i) { return game->selections[static_cast<size_t>(i)].get(); };
@@ -126,7 +126,7 @@ TEST_F(CakeGameTest, AWrongBatterGreysItsButtonsThenEmptiesTheBowlAndFreesThem) 
     EXPECT_FALSE(Status("1-GB10-baking"));
 }
 
-TEST_F(CakeGameTest, FourStagesApplyTheirStatusesAndTenFruitsUnlock) {
+TEST_F(BakingGameTest, FourStagesApplyTheirStatusesAndTenFruitsUnlock) {
     gb10::GameGG10* game = Game(OpenSettled(cakeId));
     ASSERT_NE(game, nullptr);
     auto* ctrl = game->statusCtrl.get();
@@ -188,7 +188,7 @@ TEST_F(CakeGameTest, FourStagesApplyTheirStatusesAndTenFruitsUnlock) {
     EXPECT_EQ(full, 10);
 }
 
-TEST_F(CakeGameTest, AThrowWithNoFreePointInTheWindowComesBack) {
+TEST_F(BakingGameTest, AThrowWithNoFreePointInTheWindowComesBack) {
     gb10::GameGG10* game = Game(OpenSettled(cakeId));
     ASSERT_NE(game, nullptr);
     game->statusCtrl->ShowStage(3);
@@ -205,7 +205,7 @@ TEST_F(CakeGameTest, AThrowWithNoFreePointInTheWindowComesBack) {
     EXPECT_FALSE(four->Lock) << "a miss frees the next throw";
 }
 
-TEST_F(CakeGameTest, ClosedWithAnActionUnderWay) {
+TEST_F(BakingGameTest, ClosedWithAnActionUnderWay) {
     struct Case {
         const char* name;
         int stage;       // the stage shown first
