@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonIO.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -773,8 +774,8 @@ bool ScriptRunner::StepLine::AssertField(StepLine& s) {
         return s.Bad(field->type->name + " has no field " + (field->parts.empty() ? std::string() : field->parts[0]));
     // The value is the content's JSON text of the field; a word that is not JSON is a string.
     const std::string text = Rest(s.line, 4);
-    Json want = Json::parse(text, nullptr, false);
-    if (want.is_discarded()) want = text;
+    std::optional<Json> parsed = JsonIO::Parse(text, true);
+    Json want = parsed ? *parsed : Json(text);
     s.Add(
         [fail = s.Fail(), path, named, field = *field, want] {
             GameObject* go = GameObject::Find(path);

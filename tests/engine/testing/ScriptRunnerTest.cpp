@@ -381,7 +381,11 @@ TEST_F(ScriptFieldTest, AWrongValueOrAMissingPieceFailsNamingIt) {
         {"assert field Room/Lamp Light2D 1\n", "script:1: no component type in Light2D"},
         {"assert field Room/Lamp Light2D.color\n", "expected assert field <path> <Component>.<field> <value>"},
     };
-    for (const Case& c : cases) {
+    // A value nested past the JSON readers' depth is compared as plain text.
+    const std::string deep = "assert field Room/Lamp ScriptFieldProbe.stops " + std::string(300, '[') + "\n";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({deep.c_str(), "ScriptFieldProbe.stops of Room/Lamp is [[1,2],[0.3,-4]], expected \"[[[["});
+    for (const Case& c : all) {
         SCOPED_TRACE(c.script);
         log.Clear();
         Restart();  // a new run: no quit asked for yet
