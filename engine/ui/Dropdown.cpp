@@ -48,7 +48,7 @@ void Dropdown::Show() {
     Canvas* root = canvas->rootCanvas();
 
     // The blocker takes every click outside the list, last on the root canvas so it draws on top.
-    GameObject* cover = GameObject::Create("Dropdown List", root->transform(), true);
+    GameObject* cover = GameObject::Create("DropdownList", root->transform(), true);
     auto* coverRect = static_cast<RectTransform*>(cover->transform());
     coverRect->anchorMin = {0, 0};
     coverRect->anchorMax = {1, 1};

@@ -198,6 +198,7 @@ void InGameDebugUI::SetConfig(Object* target) {
     for (const Entry& entry : Entries()) {
         GameObject* made = Instantiate(btnPfb.get(), contentTrans.get());
         if (!made) continue;
+        made->name = entry.methodName;
         made->SetActive(true);
         if (Text* label = made->GetComponentInChildren<Text>(true)) label->text = entry.methodName;
         if (Button* button = made->GetComponent<Button>())

@@ -48,7 +48,7 @@ TEST_F(DropdownTest, AClickOpensTheListAndAChoiceShowsAndReportsIt) {
     EXPECT_EQ(changes, (std::vector<int>{2}));
     // The list's objects go with it; the template stays for the next opening.
     Step();
-    EXPECT_EQ(GameObject::Find("Canvas/Dropdown List"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas/DropdownList"), nullptr);
     EXPECT_FALSE(dropdown->itemTemplate->gameObject()->activeSelf());
 }
 
@@ -102,7 +102,7 @@ TEST_F(DropdownTest, TheListGoesWithItsControl) {
     ASSERT_TRUE(dropdown->IsExpanded());
     dropdown->gameObject()->SetActive(false);
     Step();
-    EXPECT_EQ(GameObject::Find("Canvas/Dropdown List"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas/DropdownList"), nullptr);
     dropdown->gameObject()->SetActive(true);
     Click(ScreenAt({0, 100}));
     ASSERT_TRUE(dropdown->IsExpanded());
