@@ -67,14 +67,18 @@ def menu_view():
                key="menu_achievements"),
         button("Settings", "Settings", at(-560, -210, 360, 90), view, "UI_MainMenuView", "ClickOption", BRASS, key="menu_settings"),
         button("Exit", "Exit", at(-560, -320, 360, 90), view, "UI_MainMenuView", "ClickExit", RUST, key="menu_exit"),
+        button("Staff", "Staff", at(-650, -430, 170, 70), view, "UI_MainMenuView", "ClickStaff", RUST, 28, key="menu_staff"),
+        button("Tips", "Tips", at(-470, -430, 170, 70), view, "UI_MainMenuView", "ClickTip", RUST, 28, key="menu_tips"),
+        # The story so far: the survey close-up named by the view's surveyId.
+        button("Story", "Story", at(-290, -430, 170, 70), view, "UI_MainMenuView", "ShowStory", RUST, 28, key="menu_story"),
     ]
     backdrop = [
         # The coast at dusk, drawn by make-sample-art.py in 4 x 4 tiles.
         node("Backdrop", full(), children=[
             node("Tile%d-%d" % (r, c), {"anchorMin": [c / 4, 1 - (r + 1) / 4], "anchorMax": [(c + 1) / 4, 1 - r / 4], "sizeDelta": [0, 0]},
                  [image(WHITE, sprite="Images/Sample/MenuPicture/%d-%d" % (r, c))]) for r in range(4) for c in range(4)]),
-        label("Title", "KESH", 150, at(-560, 340, 800, 180), PAPER),
-        label("Subtitle", "a story told in years", 36, at(-560, 240, 800, 60), BRASS, key="menu_subtitle"),
+        label("Title", "KESH", 150, at(-560, 346, 800, 180), PAPER),
+        label("Subtitle", "a story told in years", 36, at(-560, 230, 800, 60), BRASS, key="menu_subtitle"),
         # The publishing information, filled in from the service when it answers.
         node("PublishInfo", at(0, -500, 1600, 50), [text("", 24, [0.6, 0.62, 0.66, 1], oid=info),
                                                     {"type": "PublishInfoCtrl", "fields": {"info": {"ref": info}}}]),
@@ -92,7 +96,7 @@ def menu_view():
             [node("Label", full(), [text("隐私政策", 26, [1, 1, 1, 0.9]), {"type": "AntiText"}])]),
     ]
     root = node("Menu", full(), [{"type": "UI_MainMenuView", "id": view, "fields": {
-        "newGameOption": {"ref": new_option}, "continueGameOption": {"ref": continue_option}, "bgmId": "", "surveyId": ""}}],
+        "newGameOption": {"ref": new_option}, "continueGameOption": {"ref": continue_option}, "bgmId": "", "surveyId": "1"}}],
         backdrop + column + kit + [new_panel, continue_panel], active=False)
     return {"root": root}
 
@@ -204,8 +208,12 @@ def camera(name, color):
 
 
 def menu_scene():
-    # The menu itself is the view the menu flow shows; the scene holds its camera.
-    return {"objects": [{"name": "LevelMenuScene", "transform": {}, "children": [camera("MenuCamera", NIGHT)]}]}
+    # The menu itself is the view the menu flow shows; the scene holds its camera and a global light
+    # in the chapters' evening tint, which the menu turns white when it shows.
+    light = {"name": "GlobalLight", "components": [
+        {"type": "Light2D", "id": 77113, "fields": {"lightType": "Global", "intensity": 1, "color": [0.78, 0.8, 0.92, 1]}},
+        {"type": "GlobalLightSingle", "fields": {"globalLight": {"ref": 77113}}}]}
+    return {"objects": [{"name": "LevelMenuScene", "transform": {}, "children": [light, camera("MenuCamera", NIGHT)]}]}
 
 
 def story_scene():

@@ -1,11 +1,13 @@
 #include "engine/testing/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -13,6 +15,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonIO.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -151,6 +155,79 @@ std::string Shown(float seconds) {
     out.imbue(std::locale::classic());
     out << seconds;
     return out.str();
+}
+
+// Field values as the content writes them: references to scene objects and components as the
+// hierarchy path of their object, assets by their name.
+class PathWriteContext : public WriteContext {
+public:
+    Json WriteRef(const Object* target) override {
+        if (!target) return nullptr;
+        if (const auto* go = dynamic_cast<const GameObject*>(target)) return go->HierarchyPath();
+        if (const auto* c = dynamic_cast<const Component*>(target)) return c->gameObject()->HierarchyPath();
+        return target->name;
+    }
+};
+
+// A float field is written as a double: shown and compared at the float's own precision, a whole
+// value as a whole number, as content writes it.
+Json AtFloatPrecision(const Json& j) {
+    if (j.is_number_float()) {
+        const double v = j.get<double>();
+        if (std::fabs(v) < 1e9 && v == std::floor(v)) return static_cast<long long>(v);
+        char text[32];
+        auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<float>(v));
+        if (ec != std::errc()) return j;
+        double shortest = 0;
+        std::from_chars(text, end, shortest);
+        return shortest;
+    }
+    if (j.is_array() || j.is_object()) {
+        Json out = j;
+        for (auto& v : out) v = AtFloatPrecision(v);
+        return out;
+    }
+    return j;
+}
+
+bool SameFieldValue(const Json& got, const Json& want) {
+    if (got.is_number() && want.is_number()) {
+        const double a = got.get<double>(), b = want.get<double>();
+        return std::fabs(a - b) <= 1e-5 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    }
+    if (got.type() != want.type()) return false;
+    if (got.is_array()) {
+        if (got.size() != want.size()) return false;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (!SameFieldValue(got[i], want[i])) return false;
+        return true;
+    }
+    if (got.is_object()) {
+        if (got.size() != want.size()) return false;
+        for (auto it = want.begin(); it != want.end(); ++it)
+            if (!got.contains(it.key()) || !SameFieldValue(got[it.key()], it.value())) return false;
+        return true;
+    }
+    return got == want;
+}
+
+// "<Component>.<field>[.<part>...]": the longest leading run of words that names a registered type,
+// then the field and the parts inside it (record fields, list indexes).
+struct FieldPath {
+    const TypeInfo* type = nullptr;
+    std::vector<std::string> parts;
+};
+
+std::optional<FieldPath> SplitFieldPath(const std::string& text) {
+    for (size_t dot = text.rfind('.'); dot != std::string::npos && dot > 0; dot = text.rfind('.', dot - 1)) {
+        const TypeInfo* type = TypeRegistry::Get().Find(std::string_view(text).substr(0, dot));
+        if (!type) continue;
+        FieldPath out{type, {}};
+        std::istringstream rest(text.substr(dot + 1));
+        for (std::string part; std::getline(rest, part, '.');) out.parts.push_back(part);
+        return out;
+    }
+    return std::nullopt;
 }
 
 // The runner of the executable's --script file.
@@ -334,6 +411,7 @@ struct ScriptRunner::StepLine {
     static bool AssertOn(StepLine& s);
     static bool AssertFile(StepLine& s);
     static bool AssertNoOverlap(StepLine& s);
+    static bool AssertField(StepLine& s);
 };
 
 bool ScriptRunner::StepLine::Button(StepLine& s) {
@@ -551,6 +629,7 @@ bool ScriptRunner::StepLine::Assert(StepLine& s) {
     static constexpr Kind kinds[] = {
         {"active", AssertActive}, {"text", AssertText}, {"value", AssertValue},
         {"on", AssertOn},         {"file", AssertFile}, {"no-overlap", AssertNoOverlap, false},
+        {"field", AssertField},
     };
     if (s.w.size() >= 2)
         for (const Kind& k : kinds)
@@ -679,6 +758,51 @@ bool ScriptRunner::StepLine::AssertNoOverlap(StepLine& s) {
             }
             if (overlaps.size() > shown) message += "; and " + std::to_string(overlaps.size() - shown) + " more";
             fail(message);
+            return true;
+        },
+        true);
+    return true;
+}
+
+bool ScriptRunner::StepLine::AssertField(StepLine& s) {
+    if (s.w.size() < 5) return s.Bad("expected assert field <path> <Component>.<field> <value>");
+    const std::string path = s.w[2], named = s.w[3];
+    std::optional<FieldPath> field = SplitFieldPath(named);
+    if (!field) return s.Bad("no component type in " + named);
+    if (!field->type->isComponent) return s.Bad(field->type->name + " is not a component");
+    if (field->parts.empty() || !field->type->FindField(field->parts[0]))
+        return s.Bad(field->type->name + " has no field " + (field->parts.empty() ? std::string() : field->parts[0]));
+    // The value is the content's JSON text of the field; a word that is not JSON is a string.
+    const std::string text = Rest(s.line, 4);
+    std::optional<Json> parsed = JsonIO::Parse(text, true);
+    Json want = parsed ? *parsed : Json(text);
+    s.Add(
+        [fail = s.Fail(), path, named, field = *field, want] {
+            GameObject* go = GameObject::Find(path);
+            if (!go) {
+                fail("no active object at " + path);
+                return true;
+            }
+            const Reflectable* target = field.type->IsA(Transform::StaticType()) ? go->transform() : go->GetComponent(*field.type);
+            if (!target || !target->GetType().IsA(*field.type)) {
+                fail("no " + field.type->name + " on " + path);
+                return true;
+            }
+            PathWriteContext ctx;
+            Json got = AtFloatPrecision(field.type->FindField(field.parts[0])->write(*target, ctx));
+            for (size_t i = 1; i < field.parts.size(); ++i) {
+                const std::string& part = field.parts[i];
+                int index = 0;
+                if (got.is_object() && got.contains(part))
+                    got = Json(got[part]);
+                else if (got.is_array() && ParseInt(part, index, 0, static_cast<int>(got.size()) - 1))
+                    got = Json(got[static_cast<size_t>(index)]);
+                else {
+                    fail(named + " of " + path + " has no part " + part);
+                    return true;
+                }
+            }
+            if (!SameFieldValue(got, want)) fail(named + " of " + path + " is " + got.dump() + ", expected " + want.dump());
             return true;
         },
         true);

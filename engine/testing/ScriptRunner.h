@@ -24,6 +24,10 @@
 //   assert file <file>                 a file exists (relative: to the screenshot folder, else the data folder)
 //   assert no-overlap [<path>]         no two drawn texts under the path (every canvas without one)
 //                                      lie over each other (TextBoxes.h)
+//   assert field <path> <Component>.<field>[.<part>...] <value>
+//                                      a component's field, as the content writes it (JSON; a word
+//                                      that is not JSON is a string), numbers at float precision,
+//                                      references as paths, assets by name
 //   quit [code]
 //
 // '#' starts a comment at the start of a line or after white space, outside double quotes

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -46,6 +47,7 @@ void RegisterEngineUiTypes() {
     RegisterType<kesh::Selectable>();
     RegisterType<kesh::Button>();
     RegisterType<kesh::Toggle>();
+    RegisterType<kesh::Dropdown>();
     RegisterType<kesh::ToggleGroup>();
     RegisterType<kesh::Slider>();
     RegisterType<kesh::Scrollbar>();

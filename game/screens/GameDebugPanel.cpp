@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/screens/GUIControl.h"
@@ -15,9 +16,11 @@
 #include "framework/core/util/KeshTool.h"
 #include "game/screens/SceneTool.h"
 #include "game/screens/VellicorKeshManager.h"
+#include "game/world/status/GameStatusCfg.h"
 #include "game/world/status/PropItemSaveManager.h"
 #include "game/world/status/SaveDataStarter.h"
 #include "game/world/tables/ItemCfg.h"
+#include "game/world/tables/SurveyCfg.h"
 
 namespace kesh {
 
@@ -150,11 +153,52 @@ void InGameDebugUI::InitTool() {
     SetConfig(this);
 }
 
+const std::vector<InGameDebugUI::TableField>& InGameDebugUI::TableFields() {
+    static const std::vector<TableField> fields = {
+        {"gameStatusId", &InGameDebugUI::gameStatusId,
+         [] {
+             std::vector<std::string> ids;
+             if (auto rows = GameStatusCfg::Instance().ConfigList())
+                 for (const auto& row : *rows) ids.push_back(row->id);
+             return ids;
+         }},
+        {"surveyId", &InGameDebugUI::surveyId,
+         [] {
+             std::vector<std::string> ids;
+             if (auto rows = SurveyCfg::Instance().ConfigList())
+                 for (const auto& row : *rows) ids.push_back(row->id);
+             return ids;
+         }},
+    };
+    return fields;
+}
+
 void InGameDebugUI::SetConfig(Object* target) {
-    if (target != this || !btnPfb || !contentTrans) return;
+    if (target != this || !contentTrans) return;
+    // A drop-down per table field: its options the table's ids in table order; the field takes the
+    // shown id at once (the field's own id when the table has it, else the first) and on every change.
+    if (dropdownPfb)
+        for (const TableField& field : TableFields()) {
+            GameObject* made = Instantiate(dropdownPfb.get(), contentTrans.get());
+            Dropdown* choice = made ? made->GetComponent<Dropdown>() : nullptr;
+            if (!choice) continue;
+            made->name = field.name;
+            made->SetActive(true);
+            std::vector<std::string> ids = field.ids();
+            auto at = std::find(ids.begin(), ids.end(), this->*field.member);
+            const int shown = at == ids.end() ? 0 : static_cast<int>(at - ids.begin());
+            choice->SetOptions(ids);
+            choice->SetValueWithoutNotify(shown);
+            this->*field.member = choice->CaptionText();
+            choice->onValueChanged.AddListener(Delegate<void(int)>(this, field.name, [this, member = field.member, ids](int index) {
+                if (index >= 0 && index < static_cast<int>(ids.size())) this->*member = ids[static_cast<size_t>(index)];
+            }));
+        }
+    if (!btnPfb) return;
     for (const Entry& entry : Entries()) {
         GameObject* made = Instantiate(btnPfb.get(), contentTrans.get());
         if (!made) continue;
+        made->name = entry.methodName;
         made->SetActive(true);
         if (Text* label = made->GetComponentInChildren<Text>(true)) label->text = entry.methodName;
         if (Button* button = made->GetComponent<Button>())

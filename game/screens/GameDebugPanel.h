@@ -79,7 +79,8 @@ public:
     void CloseDebugColor();
 };
 
-// The in-game debug menu: one button per entry, made from `btnPfb` under `contentTrans`.
+// The in-game debug menu: a drop-down per table field (the status and survey ids), made from
+// `dropdownPfb`, then one button per entry, made from `btnPfb`, under `contentTrans`.
 class InGameDebugUI : public MonoBehaviour {
     KESH_OBJECT(InGameDebugUI, MonoBehaviour)
 public:
@@ -110,6 +111,13 @@ public:
         void (InGameDebugUI::*method)();
     };
     static const std::vector<Entry>& Entries();
+    // The fields chosen from a table's ids by a drop-down each, in order.
+    struct TableField {
+        const char* name;
+        std::string InGameDebugUI::*member;
+        std::vector<std::string> (*ids)();
+    };
+    static const std::vector<TableField>& TableFields();
 };
 
 // Adds the first `count` props of the table to the inventory.

@@ -115,6 +115,10 @@ bool UI_SurveyWindow::LoadWindow(const std::string& screenKey, const std::string
     }
     _id = surveyId;
     PrefabReaderController* reader = PrefabReaderController::GetPrefabController(screenKey);
+    // A reader carried by the window registers now: the window's first show comes before its start.
+    if (!reader)
+        for (PrefabReaderController* own : gameObject()->GetComponentsInChildren<PrefabReaderController>(true))
+            if (own->key == screenKey) own->Register(), reader = PrefabReaderController::GetPrefabController(screenKey);
     if (!reader) {
         Debug::LogError("UI_SurveyWindow: no template reader " + screenKey);
         return true;

@@ -41,6 +41,10 @@ TEST(ChapterRoomsRun, EachPlacedPieceWorksWhereThePlayerMeetsIt) {
     ASSERT_TRUE(store.is_object() && store.contains("GameStatusSaveManager")) << store.dump();
     Json statuses = Json::parse(store["GameStatusSaveManager"].get<std::string>(), nullptr, false);
     for (const char* id : {"1-1908B-1", "1-1908B-lamp", "1-1908B-picture"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id;
+    // The logbook's close-up was opened and closed.
+    ASSERT_TRUE(store.contains("SurveySaveManager")) << store.dump();
+    Json surveys = Json::parse(store["SurveySaveManager"].get<std::string>(), nullptr, false);
+    EXPECT_EQ(surveys["statusDatas"].value("S1908B-1", 0), 2) << surveys.dump();
 }
 
 }  // namespace

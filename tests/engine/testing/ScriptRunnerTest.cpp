@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
 #include "engine/testing/ScriptRunner.h"
@@ -291,6 +292,109 @@ TEST_F(ScriptStepsTest, UnfinishedStepsAndWaitForTimeOutsNameTheirStep) {
     EXPECT_TRUE(runner.FinishRun(2));
     EXPECT_EQ(Application::ExitCode(), 4);
     EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
+}
+
+}  // namespace
+}  // namespace kesh
+
+namespace kesh {
+namespace {
+
+// A component with the kinds of field a room's pieces carry: a sound id, a reference, a list.
+class ScriptFieldProbe : public MonoBehaviour {
+    KESH_OBJECT(ScriptFieldProbe, MonoBehaviour)
+public:
+    std::string soundId = "door_open";
+    Ptr<GameObject> target;
+    std::vector<Vector2> stops = {{1, 2}, {0.3f, -4}};
+};
+
+}  // namespace
+}  // namespace kesh
+
+KESH_TYPE(kesh::ScriptFieldProbe) { KESH_FIELDS(kesh::ScriptFieldProbe, soundId, target, stops); }
+
+namespace kesh {
+namespace {
+
+class ScriptFieldTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        PlaceLamp();
+    }
+    void PlaceLamp() {
+        lamp = GameObject::Create("Room");
+        GameObject* child = GameObject::Create("Lamp", lamp->transform());
+        child->transform()->SetLocalPosition({1.5f, -2, 0});
+        light = child->AddComponent<Light2D>();
+        light->color = {1, 0.8f, 0.4f, 1};
+        light->intensity = 0.3f;
+        auto* probe = child->AddComponent<ScriptFieldProbe>();
+        probe->target = lamp;
+    }
+    GameObject* lamp = nullptr;
+    Light2D* light = nullptr;
+};
+
+// A field reads as the content writes it: floats at their own precision, references as the path
+// of their object, records and lists reached part by part; a bare word is a string.
+TEST_F(ScriptFieldTest, FieldsCompareAsTheirContentValue) {
+    const char* passing[] = {
+        "assert field Room/Lamp Light2D.color [1, 0.8, 0.4, 1]",
+        "assert field Room/Lamp Light2D.intensity 0.3",
+        "assert field Room/Lamp Transform.localPosition [1.5,-2,0]",
+        "assert field Room/Lamp ScriptFieldProbe.soundId door_open",
+        "assert field Room/Lamp ScriptFieldProbe.soundId \"door_open\"",
+        "assert field Room/Lamp ScriptFieldProbe.target \"Room\"",
+        "assert field Room/Lamp ScriptFieldProbe.stops.1 [0.3, -4]",
+        "assert field Room/Lamp ScriptFieldProbe.stops.0.1 2",
+        // A base type names the component too.
+        "assert field Room/Lamp MonoBehaviour.enabled true",
+    };
+    for (const char* step : passing) {
+        SCOPED_TRACE(step);
+        log.Clear();
+        EXPECT_TRUE(ScriptRunner::Run(std::string(step) + "\n", 10)) << log.Joined();
+        EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
+    }
+}
+
+TEST_F(ScriptFieldTest, AWrongValueOrAMissingPieceFailsNamingIt) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        // A wrong value shows the value found.
+        {"assert field Room/Lamp Light2D.color [1, 0.8, 0.5, 1]\n", "script:1: Light2D.color of Room/Lamp is [1,0.8,0.4,1], expected [1,0.8,0.5,1]"},
+        {"assert field Room/Lamp Light2D.intensity \"0.3\"\n", "Light2D.intensity of Room/Lamp is 0.3, expected \"0.3\""},
+        {"assert field Room/Lamp Transform.localPosition [1.5, -2]\n", "Transform.localPosition of Room/Lamp is [1.5,-2,0]"},
+        {"assert field Room/Lamp ScriptFieldProbe.soundId door_shut\n", "expected \"door_shut\""},
+        {"assert field Room/Lamp ScriptFieldProbe.stops.2 [1, 2]\n", "ScriptFieldProbe.stops.2 of Room/Lamp has no part 2"},
+        // The object, or the component on it, is not there when the step runs.
+        {"assert field Room/Lantern Light2D.intensity 1\n", "script:1: no active object at Room/Lantern"},
+        {"assert field Room Light2D.intensity 1\n", "script:1: no Light2D on Room"},
+        // Refused when the script is read: an unknown component or field, a type that is no component.
+        {"assert field Room/Lamp Lamp2D.intensity 1\n", "script:1: no component type in Lamp2D.intensity"},
+        {"assert field Room/Lamp Light2D.brightness 1\n", "script:1: Light2D has no field brightness"},
+        {"assert field Room/Lamp Light2D 1\n", "script:1: no component type in Light2D"},
+        {"assert field Room/Lamp Light2D.color\n", "expected assert field <path> <Component>.<field> <value>"},
+    };
+    // A value nested past the JSON readers' depth is compared as plain text.
+    const std::string deep = "assert field Room/Lamp ScriptFieldProbe.stops " + std::string(300, '[') + "\n";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({deep.c_str(), "ScriptFieldProbe.stops of Room/Lamp is [[1,2],[0.3,-4]], expected \"[[[["});
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.script);
+        log.Clear();
+        Restart();  // a new run: no quit asked for yet
+        PlaceLamp();
+        EXPECT_FALSE(ScriptRunner::Run(c.script, 10));
+        EXPECT_EQ(log.Count(LogType::Error, ""), 1) << log.Joined();
+        EXPECT_EQ(log.Count(LogType::Error, c.message), 1) << log.Joined();
+        EXPECT_EQ(Application::ExitCode(), 1);
+    }
 }
 
 }  // namespace

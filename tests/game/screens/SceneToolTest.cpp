@@ -2,7 +2,10 @@
 
 #include "engine/scene/Application.h"
 #include "engine/time/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "framework/core/app/KeshManager.h"
 #include "framework/core/settings/KeshSetting.h"
@@ -174,6 +177,66 @@ TEST_F(SceneToolTest, TheCanvasToggleRestoresExactlyWhatItHid) {
     EXPECT_FALSE(hidden->activeSelf());
     EXPECT_FALSE(again->activeSelf());
     EXPECT_TRUE(SceneTool::canvasTemp().empty());
+}
+
+// The menu's table fields are chosen with drop-downs of the tables' ids, made before its buttons;
+// a field starts at its own id when the table has it, else at the first, and follows a choice
+// made with the pointer.
+TEST_F(SceneToolTest, TheDebugMenuChoosesItsTableFieldsWithDropDowns) {
+    WriteContent("Resources/Prefabs/DebugButton.json", R"({"root": {"name": "DebugButton", "rectTransform": {},
+        "components": [{"type": "Image"}, {"type": "Button"}], "children": [{"name": "Label", "rectTransform": {}, "components": [{"type": "Text"}]}]}})");
+    WriteContent("Resources/Prefabs/DebugDropdown.json", R"({"root": {"name": "DebugDropdown", "rectTransform": {"sizeDelta": [300, 60]},
+        "components": [{"type": "Image"}, {"type": "Dropdown", "fields": {"captionText": {"ref": 2}, "itemTemplate": {"ref": 3}}}],
+        "children": [{"name": "Caption", "rectTransform": {"sizeDelta": [300, 60]}, "components": [{"type": "Text", "id": 2}]},
+                     {"id": 3, "name": "Row", "active": false, "rectTransform": {"sizeDelta": [300, 50]},
+                      "components": [{"type": "Image"}, {"type": "Button"}],
+                      "children": [{"name": "Label", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                    "components": [{"type": "Text"}]}]}]}})");
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    GameObject* menuObject = GameObject::Create("Menu", canvas->transform(), true);
+    menuObject->SetActive(false);
+    auto* menu = menuObject->AddComponent<InGameDebugUI>();
+    menu->surveyId = "tree";
+    GameObject* content = GameObject::Create("Content", menuObject->transform(), true);
+    menu->contentTrans = Ptr<Transform>(content->transform());
+    menu->btnPfb = Ptr<GameObject>(Resources::Load<GameObject>("Prefabs/DebugButton"));
+    menu->dropdownPfb = Ptr<GameObject>(Resources::Load<GameObject>("Prefabs/DebugDropdown"));
+    menuObject->SetActive(true);
+    Step();
+    ASSERT_EQ(content->transform()->childCount(), 5);
+    auto* statuses = content->transform()->GetChild(0)->gameObject()->GetComponent<Dropdown>();
+    auto* surveys = content->transform()->GetChild(1)->gameObject()->GetComponent<Dropdown>();
+    ASSERT_TRUE(statuses && surveys);
+    EXPECT_EQ(statuses->options, (std::vector<std::string>{"door", "lamp"}));
+    EXPECT_EQ(surveys->options, (std::vector<std::string>{"well", "tree"}));
+    EXPECT_EQ(menu->gameStatusId, "door");
+    EXPECT_EQ(menu->surveyId, "tree");
+    EXPECT_EQ(surveys->captionText->text, "tree");
+
+    auto click = [&](RectTransform* at) {
+        Vector2 point = RectTransformUtility::ScreenRect(at).center();
+        Input::InjectMouseMove(point);
+        Input::InjectMouseButton(0, true);
+        Step();
+        Input::InjectMouseButton(0, false);
+        Step();
+    };
+    auto* surveyRect = static_cast<RectTransform*>(surveys->transform());
+    surveyRect->anchoredPosition = {0, 200};
+    Step();
+    click(surveyRect);
+    ASSERT_TRUE(surveys->IsExpanded());
+    click(static_cast<RectTransform*>(surveys->Rows()[0]->transform()));
+    EXPECT_FALSE(surveys->IsExpanded());
+    EXPECT_EQ(menu->surveyId, "well");
+    EXPECT_EQ(menu->gameStatusId, "door");
+    // Built again, the menu keeps the chosen id.
+    menu->InitTool();
+    Step();
+    ASSERT_EQ(content->transform()->childCount(), 5);
+    EXPECT_EQ(content->transform()->GetChild(1)->gameObject()->GetComponent<Dropdown>()->captionText->text, "well");
 }
 
 TEST_F(SceneToolTest, TheDebugMenuBuildsItsButtonsAndTheSpeedNeverGoesBelowZero) {

@@ -150,6 +150,22 @@ TEST_F(UI_FormWindowTest, SurveyIsOpenedWhileShownAndClosedAfter) {
     EXPECT_EQ(Content(survey)->GetChild(0)->gameObject()->name.rfind("TreeCloseUp", 0), 0u);
 }
 
+// The window's own template reader serves its first show, which comes before the reader's start.
+TEST_F(UI_FormWindowTest, AReaderOnTheWindowServesItsFirstShow) {
+    DestroyImmediate(GameObject::Find("Reader"));
+    WriteContent("Resources/Windows/Survey.json", R"({"root": {"name": "Survey", "active": false, "rectTransform": {},
+        "components": [{"type": "UI_SurveyWindow", "fields": {"child": {"ref": 2}, "tweenPos": {"ref": 3}}},
+                       {"type": "PrefabReaderController", "fields": {"key": "Survey"}}],
+        "children": [{"id": 2, "name": "Content", "rectTransform": {},
+            "components": [{"type": "TweenPosition", "id": 3, "enabled": false}]}]}})");
+    ASSERT_EQ(PrefabReaderController::GetPrefabController("Survey"), nullptr);
+    auto* survey = dynamic_cast<UI_SurveyWindow*>(Open("Survey", SurveyArgs("well")));
+    ASSERT_NE(survey, nullptr);
+    ASSERT_EQ(Content(survey)->childCount(), 1) << log.Joined();
+    EXPECT_EQ(Content(survey)->GetChild(0)->gameObject()->name.rfind("WellCloseUp", 0), 0u);
+    EXPECT_EQ(log.Count("no template reader"), 0) << log.Joined();
+}
+
 TEST_F(UI_FormWindowTest, ASurveyWithoutARowRecordsNothing) {
     Open("Survey", SurveyArgs("nowhere"));
     EXPECT_EQ(log.Count("UI_SurveyWindow: no survey nowhere"), 1);
