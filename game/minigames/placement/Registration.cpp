@@ -6,6 +6,9 @@
 #include "game/minigames/frame/MiniGameRegistry.h"
 #include "game/minigames/placement/xs2/TilesGame.h"
 #include "game/minigames/placement/gb11/GameCodeManagerGB11.h"
+#include "game/minigames/placement/GridBoard.h"
+#include "game/minigames/placement/GridPiece.h"
+#include "game/minigames/placement/GridTray.h"
 
 namespace kesh {
 
@@ -14,6 +17,9 @@ void RegisterGameMinigamesPlacementTypes() {
     MiniGameRegistry::Add({"Sample_XS2_Tiles", "xs2", "xs2.TilesGame", ReportStyle::OwnStatuses});
     RegisterType<kesh::gb11::GameCodeManagerGB11>();
     MiniGameRegistry::Add({"C1_GB11_Code", "gb11", "gb11.GameCodeManagerGB11", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gridkit::GridBoard>();
+    RegisterType<kesh::gridkit::GridPiece>();
+    RegisterType<kesh::gridkit::GridTray>();
 }
 
 }  // namespace kesh
