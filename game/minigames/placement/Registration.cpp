@@ -37,6 +37,9 @@
 #include "game/minigames/placement/gg12/BuildBlockGame.h"
 #include "game/minigames/placement/gg12/LinkBlock.h"
 #include "game/minigames/placement/gb11/GameCodeManagerGB11.h"
+#include "game/minigames/placement/GridBoard.h"
+#include "game/minigames/placement/GridPiece.h"
+#include "game/minigames/placement/GridTray.h"
 
 namespace kesh {
 
@@ -88,6 +91,9 @@ void RegisterGameMinigamesPlacementTypes() {
     MiniGameRegistry::Add({"C1_GG12_Blocks", "gg12", "gg12.BuildBlockGame", ReportStyle::OwnUnlock});
     RegisterType<kesh::gb11::GameCodeManagerGB11>();
     MiniGameRegistry::Add({"C1_GB11_Code", "gb11", "gb11.GameCodeManagerGB11", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gridkit::GridBoard>();
+    RegisterType<kesh::gridkit::GridPiece>();
+    RegisterType<kesh::gridkit::GridTray>();
 }
 
 }  // namespace kesh

@@ -1,0 +1,64 @@
+#include "game/minigames/placement/GridTray.h"
+
+#include <algorithm>
+
+#include "engine/tweenlib/Shortcuts.h"
+
+namespace kesh::gridkit {
+
+void GridTray::OnStart() {
+    if (buttonNext) buttonNext->onClick.AddListener(Delegate<void()>(this, "next", [this] { ClickNext(); }));
+    if (buttonLast) buttonLast->onClick.AddListener(Delegate<void()>(this, "last", [this] { ClickLast(); }));
+    pager_.index = 0;
+    Refresh();
+}
+
+void GridTray::Refresh() {
+    pager_.count = content ? content->childCount() : 0;
+    if (buttonLast) buttonLast->gameObject()->SetActive(pager_.ShowsLast());
+    if (buttonNext) buttonNext->gameObject()->SetActive(pager_.ShowsNext());
+}
+
+void GridTray::ClickNext() {
+    if (!pager_.Next()) return;
+    Refresh();
+    Slide();
+}
+
+void GridTray::ClickLast() {
+    if (!pager_.Last()) return;
+    Refresh();
+    Slide();
+}
+
+void GridTray::Slide() {
+    if (!content) return;
+    Vector3 at = content->localPosition();
+    float step = static_cast<float>(pager_.index);
+    Vector3 target = vertical ? Vector3(at.x, cellHeight * step, 0) : Vector3(-cellWidth * step, at.y, 0);
+    tweenlib::Tweens::Kill(this);
+    tweenlib::DOLocalMove(content.get(), target, slideDuration)->SetTarget(this);
+}
+
+void GridTray::Insert(Transform* piece) {
+    if (!content || !piece) return;
+    piece->SetParent(content.get(), true);
+    int last = content->childCount() - 1;
+    piece->SetSiblingIndex(std::clamp(pager_.index, 0, std::max(last, 0)));
+    Layout();
+    Refresh();
+}
+
+void GridTray::Layout() {
+    if (!content) return;
+    for (int i = 0; i < content->childCount(); ++i) {
+        float step = static_cast<float>(i);
+        content->GetChild(i)->SetLocalPosition(vertical ? Vector3(0, -cellHeight * step, 0) : Vector3(cellWidth * step, 0, 0));
+    }
+}
+
+}  // namespace kesh::gridkit
+
+KESH_TYPE(kesh::gridkit::GridTray) {
+    KESH_FIELDS(kesh::gridkit::GridTray, content, buttonNext, buttonLast, cellWidth, cellHeight, vertical, slideDuration);
+}

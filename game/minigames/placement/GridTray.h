@@ -1,0 +1,42 @@
+#pragma once
+// GridTray: the row (or column) of pieces waiting beside a placement board, shown one position at
+// a time. `content` holds the pieces, laid out `cellWidth` (or `cellHeight`) apart; the next and
+// last buttons page through them and are hidden at the ends, so they are the only bound.
+
+#include "engine/ui/Selectable.h"
+#include "framework/core/app/BaseObject.h"
+#include "game/minigames/kit/PlacementBoard.h"
+
+namespace kesh::gridkit {
+
+class GridTray : public BaseObject {
+    KESH_OBJECT(GridTray, BaseObject)
+public:
+    Ptr<RectTransform> content;
+    Ptr<Button> buttonNext;
+    Ptr<Button> buttonLast;
+    float cellWidth = 120;
+    float cellHeight = 120;
+    bool vertical = false;
+    // Seconds of the slide to the position in view.
+    float slideDuration = 0.2f;
+
+    int CurIndex() const { return pager_.index; }
+    // Counts the pieces again and shows the buttons that may be used.
+    void Refresh();
+    void ClickNext();
+    void ClickLast();
+    // Takes a piece into the tray at the position in view and lays the tray out again.
+    void Insert(Transform* piece);
+    // Every piece of the tray on its place.
+    void Layout();
+
+    void OnStart() override;
+
+private:
+    void Slide();
+
+    kit::TrayPager pager_;
+};
+
+}  // namespace kesh::gridkit
