@@ -16,6 +16,7 @@
 #include "game/minigames/skill/gg2/TrackPad.h"
 #include "game/minigames/skill/gg2/ViolineGameNoteManager.h"
 #include "game/minigames/skill/gg2/ViolineGamePegBoxCtr.h"
+#include "game/minigames/skill/tv53g/Tv53G.h"
 
 namespace kesh {
 
@@ -37,6 +38,9 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gg2::ViolineGamePegBoxCtr>();
     RegisterType<kesh::gg2::ViolineGameNoteManager>();
     MiniGameRegistry::Add({"C1_GG2_Violin", "gg2", "gg2.ViolineGameNoteManager", ReportStyle::OwnUnlock});
+    RegisterType<kesh::tv53g::TvEvent>();
+    RegisterType<kesh::tv53g::Tv53G>();
+    MiniGameRegistry::Add({"C1_TV53G_Television", "tv53g", "tv53g.Tv53G", ReportStyle::OwnStatuses});
 }
 
 }  // namespace kesh
