@@ -1,5 +1,8 @@
 #include "game/minigames/skill/tv53g/Tv53G.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/skeleton/AnimationState.h"
 #include "framework/data/SaveDataManager.h"
 #include "tests/game/minigames/SampleGameFixture.h"
