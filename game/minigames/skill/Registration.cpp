@@ -57,6 +57,7 @@
 #include "game/minigames/skill/gg15/BrewGame.h"
 #include "game/minigames/skill/gg23/CraneMgr.h"
 #include "game/minigames/skill/lk/LockGame.h"
+#include "game/minigames/skill/tv53g/Tv53G.h"
 
 namespace kesh {
 
@@ -145,6 +146,9 @@ void RegisterGameMinigamesSkillTypes() {
     MiniGameRegistry::Add({"C1_GG23_Crane", "gg23", "gg23.CraneMgr", ReportStyle::ManagerUnlock});
     RegisterType<kesh::lk::LockGame>();
     MiniGameRegistry::Add({"C1_LK_WheelLock", "lk", "lk.LockGame", ReportStyle::OwnStatuses});
+    RegisterType<kesh::tv53g::TvEvent>();
+    RegisterType<kesh::tv53g::Tv53G>();
+    MiniGameRegistry::Add({"C1_TV53G_Television", "tv53g", "tv53g.Tv53G", ReportStyle::OwnStatuses});
 }
 
 }  // namespace kesh
