@@ -32,6 +32,9 @@ TEST(BoardGames3Run, EachGameIsSolvedInItsRoomAndItsStatusesAreSaved) {
     // The bead chain applied its own status; the room's trigger closed the window.
     EXPECT_EQ(statuses["statusDatas"].value("C1_BEAD_Chain", 0), 1) << statuses.dump();
     EXPECT_EQ(statuses["statusDatas"].value("MiniGameWindowC1_BEAD_Chain", 0), 2) << "the window closed";
+    // The token trail reported with Unlock; its status, then the window closed.
+    EXPECT_EQ(statuses["statusDatas"].value("C1_GB18_Trail", 0), 1) << statuses.dump();
+    EXPECT_EQ(statuses["statusDatas"].value("MiniGameWindowC1_GB18_Trail", 0), 2) << "the window closed";
 }
 
 }  // namespace
