@@ -5,12 +5,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 #include "game/minigames/skill/xs1/LightsGame.h"
+#include "game/minigames/skill/gb20/GameGB20.h"
+#include "game/minigames/skill/gb20/KeyGB20.h"
 
 namespace kesh {
 
 void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::xs1::LightsGame>();
     MiniGameRegistry::Add({"Sample_XS1_Lights", "xs1", "xs1.LightsGame", ReportStyle::OwnUnlock});
+
+    RegisterType<kesh::gb20::GameGB20>();
+    RegisterType<kesh::gb20::KeyGB20>();
+    MiniGameRegistry::Add({"C1_GB20_Keys", "gb20", "gb20.GameGB20", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
