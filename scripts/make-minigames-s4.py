@@ -170,8 +170,118 @@ def gb20():
     save(s4_done(), "GB20/Done")
 
 
+# ---- GG1 pencils in order, and the water --------------------------------------------------------
+
+GG1_COLOURS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80), (0.85, 0.65, 0.25)]
+# Pencil lengths by rank (1 the shortest) and the rank standing at each of the five places.
+GG1_LENGTHS = [140, 200, 260, 320, 380]
+GG1_RANK_AT = [3, 1, 5, 2, 4]
+GG1_WATER = (0.35, 0.62, 0.90)
+
+
+def gg1_pencil(rank):
+    h = GG1_LENGTHS[rank - 1]
+    s, c = surface(60, h)
+    c.rectangle(8, 40, 44, h - 44)
+    c.set_source_rgb(*GG1_COLOURS[rank - 1])
+    c.fill()
+    c.move_to(8, 40)
+    c.line_to(30, 2)
+    c.line_to(52, 40)
+    c.close_path()
+    c.set_source_rgb(0.93, 0.80, 0.60)
+    c.fill()
+    c.move_to(22, 16)
+    c.line_to(30, 2)
+    c.line_to(38, 16)
+    c.close_path()
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    rounded(c, 8, h - 20, 44, 18, 4)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    return s
+
+
+def gg1_drop():
+    s, c = surface(60, 80)
+    c.move_to(30, 4)
+    c.curve_to(44, 30, 54, 44, 54, 54)
+    c.curve_to(54, 70, 42, 78, 30, 78)
+    c.curve_to(18, 78, 6, 70, 6, 54)
+    c.curve_to(6, 44, 16, 30, 30, 4)
+    c.set_source_rgb(*GG1_WATER)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    return s
+
+
+def gg1_skeleton():
+    drop = {"skeleton": {"name": "GG1Water"}, "bones": [{"name": "root"}, {"name": "drop", "parent": "root"}],
+            "slots": [{"name": "drop", "bone": "drop", "attachment": "drop", "color": [1, 1, 1, 0]}],
+            "skins": [{"name": "default", "attachments": {"drop": {"drop": {"width": 60, "height": 80,
+                                                                             "path": "Images/MiniGames/GG1/Drop"}}}}],
+            "animations": {"act1": {"duration": 0.6,
+                                    "bones": {"drop": {"translate": [{"time": 0, "x": 0, "y": 60}, {"time": 0.6, "x": 0, "y": -40}]}},
+                                    "slots": {"drop": {"color": [{"time": 0, "color": [1, 1, 1, 1]}]}}},
+                           "act2": {"duration": 0.4,
+                                    "bones": {"drop": {"translate": [{"time": 0, "x": 0, "y": -40}],
+                                                       "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1.8, "y": 0.3}]}},
+                                    "slots": {"drop": {"color": [{"time": 0, "color": [1, 1, 1, 1]},
+                                                                 {"time": 0.4, "color": [1, 1, 1, 0]}]}}}}}
+    s4_skeleton("GG1/Water", drop)
+
+
+def gg1_template():
+    """The pencils stand on one line 300 below the panel's middle, 140 apart from x = -280, their
+    lengths by rank GG1_RANK_AT; the order is from the shortest to the longest. With the panel at
+    the screen's centre (screen y upwards) the place k is pressed at (680 + 140 k, 290). The water
+    drops above them once the order is played."""
+    game = 1
+    pencils = []
+    order = {}
+    for k, rank in enumerate(GG1_RANK_AT):
+        h = GG1_LENGTHS[rank - 1]
+        oid = 10 + rank
+        order[rank] = oid
+        pencils.append(node("Pencil%d" % (k + 1), at(-280 + 140 * k, -300 + h / 2, 60, h), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG1/Pencil%d" % rank), {"type": "gg1.Pencil", "id": oid}]))
+    water = node("Water", at(0, 170, 60, 80), [
+        {"type": "SkeletonGraphic", "id": 30, "fields": {"skeletonDataAsset": "Images/MiniGames/GG1/Water"}},
+        {"type": "gg1.WaterGame", "id": 31, "fields": {"target1": {"ref": 30}, "anims": ["act1", "act2"]}}])
+    root = node("C1_GG1_Pencils", at(0, 0, 900, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gg1.PencilGame", "id": game, "fields": {
+            "pencils": [{"ref": order[r]} for r in range(1, 6)],
+            "onUnlockAction": [{"target": {"ref": 31}, "type": "gg1.WaterGame", "method": "Loop"}]}},
+        status_form("C1_GG1_Pencils"),
+    ], children=[water, node("Pencils", at(0, 0, 900, 760), children=pencils),
+                 title("Click the pencils from the shortest to the longest")])
+    write("Resources/Prefabs/MiniGame/C1_GG1_Pencils.json", {"root": root})
+
+
+def gg1_emblem(c):
+    for i, h in enumerate((40, 60, 80)):
+        c.rectangle(30 + 26 * i, 104 - h, 16, h)
+        c.set_source_rgb(*GG1_COLOURS[i])
+        c.fill()
+
+
+def gg1():
+    for rank in range(1, 6):
+        save(gg1_pencil(rank), "GG1/Pencil%d" % rank)
+    save(gg1_drop(), "GG1/Drop")
+    gg1_skeleton()
+    gg1_template()
+    save(s4_entrance(gg1_emblem), "GG1/Entrance")
+    save(s4_done(), "GG1/Done")
+
+
 def main():
     gb20()
+    gg1()
 
 
 if __name__ == "__main__":

@@ -30,7 +30,7 @@ TEST(LockGamesRun, EachLockSolvesInItsRoomAndTheRoomMarksIt) {
     Json store = Json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     Json statuses = Json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GB20_Keys"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
+    for (const char* id : {"C1_GB20_Keys", "C1_GG1_Pencils"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
 }
 
 }  // namespace

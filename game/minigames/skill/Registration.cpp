@@ -7,6 +7,9 @@
 #include "game/minigames/skill/xs1/LightsGame.h"
 #include "game/minigames/skill/gb20/GameGB20.h"
 #include "game/minigames/skill/gb20/KeyGB20.h"
+#include "game/minigames/skill/gg1/Pencil.h"
+#include "game/minigames/skill/gg1/PencilGame.h"
+#include "game/minigames/skill/gg1/WaterGame.h"
 
 namespace kesh {
 
@@ -17,6 +20,10 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gb20::GameGB20>();
     RegisterType<kesh::gb20::KeyGB20>();
     MiniGameRegistry::Add({"C1_GB20_Keys", "gb20", "gb20.GameGB20", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg1::PencilGame>();
+    RegisterType<kesh::gg1::Pencil>();
+    RegisterType<kesh::gg1::WaterGame>();
+    MiniGameRegistry::Add({"C1_GG1_Pencils", "gg1", "gg1.PencilGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
