@@ -58,6 +58,11 @@
 #include "game/minigames/skill/gg23/CraneMgr.h"
 #include "game/minigames/skill/lk/LockGame.h"
 #include "game/minigames/skill/tv53g/Tv53G.h"
+#include "game/minigames/skill/gb20/GameGB20.h"
+#include "game/minigames/skill/gb20/KeyGB20.h"
+#include "game/minigames/skill/gg1/Pencil.h"
+#include "game/minigames/skill/gg1/PencilGame.h"
+#include "game/minigames/skill/gg1/WaterGame.h"
 
 namespace kesh {
 
@@ -149,6 +154,14 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::tv53g::TvEvent>();
     RegisterType<kesh::tv53g::Tv53G>();
     MiniGameRegistry::Add({"C1_TV53G_Television", "tv53g", "tv53g.Tv53G", ReportStyle::OwnStatuses});
+
+    RegisterType<kesh::gb20::GameGB20>();
+    RegisterType<kesh::gb20::KeyGB20>();
+    MiniGameRegistry::Add({"C1_GB20_Keys", "gb20", "gb20.GameGB20", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg1::PencilGame>();
+    RegisterType<kesh::gg1::Pencil>();
+    RegisterType<kesh::gg1::WaterGame>();
+    MiniGameRegistry::Add({"C1_GG1_Pencils", "gg1", "gg1.PencilGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
