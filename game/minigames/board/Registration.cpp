@@ -3,6 +3,13 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/board/bead/Bead.h"
+#include "game/minigames/board/bead/BeadChangeControl.h"
+#include "game/minigames/board/gb18/DragGB18.h"
+#include "game/minigames/board/gb18/GB18Data.h"
+#include "game/minigames/board/gb18/GridGB18.h"
+#include "game/minigames/board/gb18/GridMgrGB18.h"
+#include "game/minigames/board/gb18/TrailLineGB18.h"
 #include "game/minigames/board/gb25/GB25Data.h"
 #include "game/minigames/board/gb25/GB25Mgr.h"
 #include "game/minigames/board/gb25/InsectObj.h"
@@ -40,26 +47,6 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gb25::InsectObj>();
     RegisterType<kesh::gb25::WeedObj>();
     MiniGameRegistry::Add({"C1_GB25_WeedTrap", "gb25", "gb25.GB25Mgr", ReportStyle::ManagerUnlock});
-}
-
-}  // namespace kesh
-// Registration of the game_minigames_board library: the types of its games and their rows in the
-// mini-game registry.
-// A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
-
-#include "engine/core/TypeRegistry.h"
-#include "game/minigames/board/bead/Bead.h"
-#include "game/minigames/board/bead/BeadChangeControl.h"
-#include "game/minigames/board/gb18/DragGB18.h"
-#include "game/minigames/board/gb18/GB18Data.h"
-#include "game/minigames/board/gb18/GridGB18.h"
-#include "game/minigames/board/gb18/GridMgrGB18.h"
-#include "game/minigames/board/gb18/TrailLineGB18.h"
-#include "game/minigames/frame/MiniGameRegistry.h"
-
-namespace kesh {
-
-void RegisterGameMinigamesBoardTypes() {
     // Bead chain lock (bead): the control applies its own statuses.
     RegisterType<kesh::bead::Bead>();
     RegisterType<kesh::bead::BeadChangeControl>();

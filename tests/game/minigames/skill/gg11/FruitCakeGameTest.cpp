@@ -6,7 +6,7 @@
 namespace kesh::test {
 namespace {
 
-constexpr const char* cakeId = "C1_GG11_Cake";
+constexpr const char* kGg11CakeId = "C1_GG11_Cake";
 
 // Design points of the unturned sample cake: the fruit spots, the open poison at the centre.
 constexpr Vector2 kGg11Centre{960, 500};
@@ -19,7 +19,7 @@ class FruitCakeGameTest : public SampleGameTest {
 protected:
     void SetUp() override {
         SampleGameTest::SetUp();
-        UseBundledGame(cakeId);
+        UseBundledGame(kGg11CakeId);
     }
     gg11::CakeGame* Game(UI_MiniGameWindow* window) const {
         return window && window->gameGo ? window->gameGo->GetComponent<gg11::CakeGame>() : nullptr;
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(FruitCakeGameTest, TheRegistryRowReportsWithUnlock) {
-    const MiniGameRow* row = MiniGameRegistry::Find(cakeId);
+    const MiniGameRow* row = MiniGameRegistry::Find(kGg11CakeId);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->code, "gg11");
     EXPECT_EQ(row->rootType, "gg11.CakeGame");
@@ -36,7 +36,7 @@ TEST_F(FruitCakeGameTest, TheRegistryRowReportsWithUnlock) {
 }
 
 TEST_F(FruitCakeGameTest, DragsTurnTheCakeFruitsLiftAndThePoisonGoes) {
-    gg11::CakeGame* game = Game(OpenSettled(cakeId));
+    gg11::CakeGame* game = Game(OpenSettled(kGg11CakeId));
     ASSERT_NE(game, nullptr) << log.Joined();
     const gg11::Gg11Rules& rules = game->Rules();
 
@@ -97,25 +97,25 @@ TEST_F(FruitCakeGameTest, DragsTurnTheCakeFruitsLiftAndThePoisonGoes) {
     EXPECT_TRUE(rules.IsWon());
     EXPECT_EQ(Posts("OnMGStoryModel"), 1);
     StepSeconds(0.65f);
-    EXPECT_EQ(GameStatus(cakeId), 1);
+    EXPECT_EQ(GameStatus(kGg11CakeId), 1);
     EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(FruitCakeGameTest, ClosedMidDragMidLiftOrMidRemoval) {
-    ASSERT_NE(Game(OpenSettled(cakeId)), nullptr);
+    ASSERT_NE(Game(OpenSettled(kGg11CakeId)), nullptr);
     DragMouse({700, 260}, {900, 260}, true);  // the button still down
     Close();
     Input::InjectMouseButton(0, false);
     StepSeconds(1);
     EXPECT_FALSE(Shown());
 
-    ASSERT_NE(Game(OpenSettled(cakeId)), nullptr);
+    ASSERT_NE(Game(OpenSettled(kGg11CakeId)), nullptr);
     ClickAt(Gg11SpotAt(0));
     Step();
     Close();  // mid-lift
     StepSeconds(1);
 
-    gg11::CakeGame* game = Game(OpenSettled(cakeId));
+    gg11::CakeGame* game = Game(OpenSettled(kGg11CakeId));
     ASSERT_NE(game, nullptr);
     EXPECT_NEAR(game->Percent(), 0, 1e-6f) << "a fresh cake";
     ClickAt(Gg11SpotAt(0));
@@ -128,7 +128,7 @@ TEST_F(FruitCakeGameTest, ClosedMidDragMidLiftOrMidRemoval) {
     Close();  // mid-removal
     StepSeconds(2);
     EXPECT_EQ(Posts("OnMGStoryModel"), 0);
-    EXPECT_EQ(GameStatus(cakeId), 0);
+    EXPECT_EQ(GameStatus(kGg11CakeId), 0);
 }
 
 }  // namespace
