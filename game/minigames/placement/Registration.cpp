@@ -15,6 +15,8 @@
 #include "game/minigames/placement/gg13/SnakeGame.h"
 #include "game/minigames/placement/pencil/PencilGame.h"
 #include "game/minigames/placement/pencil/PencilPiece.h"
+#include "game/minigames/placement/gb21/SlotGame.h"
+#include "game/minigames/placement/gb21/SlotPiece.h"
 
 namespace kesh {
 
@@ -37,6 +39,10 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::pencil::PencilPiece>();
     RegisterType<kesh::pencil::PencilGame>();
     MiniGameRegistry::Add({"C1_Pencil_Packing", "pencil", "pencil.PencilGame", ReportStyle::OwnUnlock});
+    // g4: free-drag, ordering and year-set games.
+    RegisterType<kesh::gb21::SlotPiece>();
+    RegisterType<kesh::gb21::SlotGame>();
+    MiniGameRegistry::Add({"C1_GB21_Slots", "gb21", "gb21.SlotGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
