@@ -8,7 +8,7 @@ so the two are told apart at a glance. The files are committed; run again after 
 import json
 import os
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
 from ui_content import WHITE, at, image, node, write
 
 COLOURS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80), (0.90, 0.65, 0.20),
@@ -119,12 +119,195 @@ def gb21_template():
     write("Resources/Prefabs/MiniGame/C1_GB21_Slots.json", {"root": root})
 
 
+# ---- GG25 goal ---------------------------------------------------------------------------------
+
+GG25_START = (-300, -150)
+GG25_GOAL = (250, 60)
+
+
+def gg25_bird():
+    """The raised piece: a round bird with a wing, an eye and a beak."""
+    s, c = surface(120, 120)
+    c.arc(60, 64, 44, 0, 6.2832)
+    c.set_source_rgb(0.90, 0.65, 0.20)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    c.arc(48, 74, 20, 0, 6.2832)
+    c.set_source_rgb(0.80, 0.30, 0.25)
+    c.fill()
+    c.arc(76, 52, 7, 0, 6.2832)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    c.move_to(100, 56)
+    c.line_to(118, 64)
+    c.line_to(100, 72)
+    c.close_path()
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    return s
+
+
+def gg25_nest():
+    """The goal: a sunk nest in a dashed ring, with a cross at its exact centre."""
+    s, c = surface(160, 160)
+    c.arc(80, 80, 70, 0, 6.2832)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill_preserve()
+    c.set_dash([10, 8])
+    c.set_line_width(5)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.set_dash([])
+    c.set_line_width(3)
+    for a, b in (((70, 80), (90, 80)), ((80, 70), (80, 90))):
+        c.move_to(*a)
+        c.line_to(*b)
+    c.stroke()
+    return s
+
+
+def gg25_tree():
+    s, c = surface(1000, 560)
+    c.rectangle(600, 40, 60, 520)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    c.arc(630, 150, 170, 0, 6.2832)
+    c.set_source_rgb(0.25, 0.45, 0.28)
+    c.fill()
+    return s
+
+
+def gg25_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    c.arc(130, 70, 40, 0, 6.2832)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill()
+    c.arc(70, 130, 36, 0, 6.2832)
+    c.set_source_rgb(0.90, 0.65, 0.20)
+    c.fill()
+    return s
+
+
+def gg25_template():
+    """The bird and its nest in a 1100 x 760 panel; with the panel at the screen's centre the bird
+    starts at the design point (660, 390) and the nest's centre is at (1210, 600)."""
+    bird = node("Bird", at(GG25_START[0], GG25_START[1], 120, 120), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GG25/Bird"),
+        {"type": "gg25.GoalPiece", "id": 20, "fields": {"autoFindCanvas": True, "minPos": {"ref": 11}, "maxPos": {"ref": 12}}}])
+    root = node("C1_GG25_Goal", at(0, 0, 1100, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gg25.GoalGame", "fields": {"piece": {"ref": 20}, "goalPos": list(GG25_GOAL), "tolerance": 10,
+                                             "putAudioId": "demo_pop"}},
+        status_form("C1_GG25_Goal"),
+    ], children=[title("Bring the bird home to its nest"),
+                 node("Tree", at(0, -30, 1000, 560), [image(WHITE, sprite="Images/MiniGames/GG25/Tree")]),
+                 node("Nest", at(GG25_GOAL[0], GG25_GOAL[1], 160, 160), [image(WHITE, sprite="Images/MiniGames/GG25/Nest")]),
+                 node("MinPos", at(-500, -320, 1, 1), oid=11), node("MaxPos", at(500, 280, 1, 1), oid=12), bird])
+    write("Resources/Prefabs/MiniGame/C1_GG25_Goal.json", {"root": root})
+
+
+# ---- GB30 snap ---------------------------------------------------------------------------------
+
+# The pieces' starting centres and their targets (piece i on target i), panel-local.
+GB30_PIECES = [(-350, 150), (-350, 0), (-350, -150)]
+GB30_TARGETS = [(320, -120), (100, 120), (320, 160)]
+GB30_SHAPES = ["circle", "square", "triangle"]
+
+
+def gb30_shape(c, shape, w):
+    m = w / 2
+    if shape == "circle":
+        c.arc(m, m, m - 14, 0, 6.2832)
+    elif shape == "square":
+        rounded(c, 16, 16, w - 32, w - 32, 8)
+    else:
+        c.move_to(m, 12)
+        c.line_to(w - 12, w - 16)
+        c.line_to(12, w - 16)
+        c.close_path()
+
+
+def gb30_piece(n):
+    """A raised shape in its colour with its numeral."""
+    s, c = surface(120, 120)
+    gb30_shape(c, GB30_SHAPES[n], 120)
+    c.set_source_rgb(*COLOURS[n])
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*CREAM)
+    c.stroke()
+    label(c, str(n + 1), 60, 66, 36, WOOD_DARK)
+    return s
+
+
+def gb30_target(n):
+    """A sunk target: the dashed outline of its shape in its piece's colour, with the number."""
+    s, c = surface(120, 120)
+    gb30_shape(c, GB30_SHAPES[n], 120)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill_preserve()
+    c.set_dash([9, 7])
+    c.set_line_width(4)
+    c.set_source_rgb(*COLOURS[n])
+    c.stroke()
+    c.set_dash([])
+    label(c, str(n + 1), 60, 66, 22, BRASS)
+    return s
+
+
+def gb30_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    for n, (x, y) in enumerate([(20, 30), (90, 90), (40, 110)]):
+        c.save()
+        c.translate(x, y)
+        gb30_shape(c, GB30_SHAPES[n], 80)
+        c.set_source_rgb(*COLOURS[n])
+        c.fill()
+        c.restore()
+    return s
+
+
+def gb30_template():
+    """The shapes in a 1100 x 760 panel; with the panel at the screen's centre the pieces start at
+    the design points (610, 690), (610, 540), (610, 390) and their targets are at (1280, 420),
+    (1060, 660), (1280, 700). A piece let go within 60 of a target (on each axis) snaps onto it."""
+    targets = [node("Target%d" % (n + 1), at(x, y, 120, 120), [image(WHITE, sprite="Images/MiniGames/GB30/Target%d" % (n + 1))],
+                    oid=30 + n) for n, (x, y) in enumerate(GB30_TARGETS)]
+    pieces = [node("Piece%d" % (n + 1), at(x, y, 120, 120), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/GB30/Piece%d" % (n + 1)),
+        {"type": "gb30.SnapPiece", "id": 50 + n, "fields": {"autoFindCanvas": True, "minPos": {"ref": 11}, "maxPos": {"ref": 12}}}])
+        for n, (x, y) in enumerate(GB30_PIECES)]
+    root = node("C1_GB30_Snap", at(0, 0, 1100, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb30.SnapGame", "fields": {"pieces": [{"ref": 50 + n} for n in range(3)],
+                                             "targets": [{"ref": 30 + n} for n in range(3)], "reach": 60, "tolerance": 40,
+                                             "putAudioId": "demo_pop"}},
+        status_form("C1_GB30_Snap"),
+    ], children=[title("Each shape onto its outline"),
+                 node("Board", at(210, 20, 520, 520), [image(WHITE, sprite="Images/MiniGames/GB30/Board")]),
+                 node("MinPos", at(-500, -320, 1, 1), oid=11), node("MaxPos", at(500, 280, 1, 1), oid=12),
+                 node("Targets", at(0, 0, 1100, 760), children=targets), node("Pieces", at(0, 0, 1100, 760), children=pieces)])
+    write("Resources/Prefabs/MiniGame/C1_GB30_Snap.json", {"root": root})
+
+
 # ---- the room ----------------------------------------------------------------------------------
 
-# The games of the group "Orders" in the boy's 1909 room: (id, world position of the area), a row
-# along the top of the wall, clear of the group "Slides", the cabinet (-5.5, -2), the lamp
-# (-2.5, 0.6) and the door (3, -2.4).
-ORDERS = [("C1_GB21_Slots", (-7.0, 3.4))]
+# The games of the group "Orders" in the boy's 1909 room, a row of small entrances along the top
+# of the wall from x -5 (screen 460) in steps of 1.4, above the window and clear of the group
+# "Slides", the cabinet, the lamp, the door and the chapter's buttons in the top corners.
+ORDERS = ["C1_GB21_Slots", "C1_GG25_Goal", "C1_GB30_Snap"]
+
+
+def orders_at(n):
+    return (-5.0 + 1.4 * n, 4.3)
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
 
 
@@ -132,15 +315,16 @@ def orders_area(n, game_id, pos):
     """The opener of one game (a small entrance), a glow shown once it is solved, and the trigger
     that plays the window's unlock motion and closes it."""
     area_id, glow_id = 64100 + 10 * n, 64101 + 10 * n
-    area = {"id": area_id, "name": game_id.split("_")[1], "transform": {"position": [pos[0], pos[1], 0], "scale": [0.7, 0.7, 1]},
+    area = {"id": area_id, "name": game_id.split("_")[1], "transform": {"position": [pos[0], pos[1], 0], "scale": [0.55, 0.55, 1]},
             "components": [
                 {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
                 {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
                 {"type": "MiniGameArea", "fields": {"objectArea": {"ref": area_id}, "miniGameID": game_id}}]}
+    # In front of the entrance: the row has no room below it (the window) nor above.
     glow = {"id": glow_id, "name": game_id.split("_")[1] + "Done", "active": False,
-            "transform": {"position": [pos[0], pos[1] - 1.0, 0], "scale": [1.6, 1.6, 1]},
-            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/Demo/glow", "color": [0.5, 0.95, 0.6, 1],
-                                                                 "sortingOrder": 5}}]}
+            "transform": {"position": [pos[0], pos[1], 0], "scale": [1.6, 1.6, 1]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/Demo/glow", "color": [0.5, 0.95, 0.6, 0.8],
+                                                                 "sortingOrder": 7}}]}
     status = {"type": "MiniGame", "id": game_id, "value": "1"}
     trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
                "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status]}}],
@@ -167,8 +351,8 @@ def orders_group():
 
     room = next(r for r in (find(o, "Level1909B") for o in scene["objects"]) if r)
     objects, states, triggers = [], [], []
-    for n, (game_id, pos) in enumerate(ORDERS):
-        pieces, state, trigger = orders_area(n, game_id, pos)
+    for n, game_id in enumerate(ORDERS):
+        pieces, state, trigger = orders_area(n, game_id, orders_at(n))
         objects += pieces
         states.append(state)
         triggers.append(trigger)
@@ -190,6 +374,17 @@ def main():
     save(gb21_shelf(), "GB21/Shelf")
     save(gb21_entrance(), "Entrances/C1_GB21_Slots")
     gb21_template()
+    save(gg25_bird(), "GG25/Bird")
+    save(gg25_nest(), "GG25/Nest")
+    save(gg25_tree(), "GG25/Tree")
+    save(gg25_entrance(), "Entrances/C1_GG25_Goal")
+    gg25_template()
+    for n in range(3):
+        save(gb30_piece(n), "GB30/Piece%d" % (n + 1))
+        save(gb30_target(n), "GB30/Target%d" % (n + 1))
+    save(inset(540, 540), "GB30/Board")
+    save(gb30_entrance(), "Entrances/C1_GB30_Snap")
+    gb30_template()
     orders_group()
 
 

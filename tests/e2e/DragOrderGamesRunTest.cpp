@@ -25,7 +25,7 @@ TEST(DragOrderGamesRun, EachGameOpensFromTheRoomAndIsSolvedByPointerInput) {
     nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     nlohmann::json statuses = nlohmann::json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GB21_Slots"}) {
+    for (const char* id : {"C1_GB21_Slots", "C1_GG25_Goal", "C1_GB30_Snap"}) {
         EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
         EXPECT_EQ(statuses["statusDatas"].value(std::string("MiniGameWindow") + id, 0), 2) << id;
     }

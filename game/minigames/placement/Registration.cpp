@@ -17,6 +17,10 @@
 #include "game/minigames/placement/pencil/PencilPiece.h"
 #include "game/minigames/placement/gb21/SlotGame.h"
 #include "game/minigames/placement/gb21/SlotPiece.h"
+#include "game/minigames/placement/gg25/GoalGame.h"
+#include "game/minigames/placement/gg25/GoalPiece.h"
+#include "game/minigames/placement/gb30/SnapGame.h"
+#include "game/minigames/placement/gb30/SnapPiece.h"
 
 namespace kesh {
 
@@ -43,6 +47,12 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb21::SlotPiece>();
     RegisterType<kesh::gb21::SlotGame>();
     MiniGameRegistry::Add({"C1_GB21_Slots", "gb21", "gb21.SlotGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg25::GoalPiece>();
+    RegisterType<kesh::gg25::GoalGame>();
+    MiniGameRegistry::Add({"C1_GG25_Goal", "gg25", "gg25.GoalGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb30::SnapPiece>();
+    RegisterType<kesh::gb30::SnapGame>();
+    MiniGameRegistry::Add({"C1_GB30_Snap", "gb30", "gb30.SnapGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
