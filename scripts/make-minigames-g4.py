@@ -298,12 +298,96 @@ def gb30_template():
     write("Resources/Prefabs/MiniGame/C1_GB30_Snap.json", {"root": root})
 
 
+# ---- GG7 bookcase ------------------------------------------------------------------------------
+
+GG7_SPACE = 60
+# The books: (colour index, width units, height, set size); colours 0 orange, 1 blue, 2 green.
+GG7_BOOKS = [(0, 1, 1, 3), (0, 1, 1, 3), (0, 1, 1, 3), (1, 2, 1, 2), (1, 2, 1, 2), (2, 1, 2, 2), (2, 1, 2, 2)]
+GG7_COLOURS = [(0.90, 0.55, 0.20), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35)]
+# The shelves: (panel-local y of the plank, width capacity, tall capacity, books left to right).
+GG7_SHELVES = [(90, 5, 5, [0, 3, 5]), (-110, 5, 2, [6, 1, 4]), (-310, 5, 5, [2])]
+GG7_NAMES = ["Orange", "Blue", "Green"]
+
+
+def gg7_book(n):
+    colour, w, h, _ = GG7_BOOKS[n]
+    pw, ph = w * GG7_SPACE - 6, 110 if h == 1 else 140
+    s, c = surface(pw, ph)
+    rounded(c, 2, 2, pw - 4, ph - 4, 6)
+    c.set_source_rgb(*GG7_COLOURS[colour])
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    for y in (14, ph - 18):
+        c.rectangle(6, y, pw - 12, 5)
+        c.set_source_rgb(*CREAM)
+        c.fill()
+    label(c, GG7_NAMES[colour][0], pw / 2, ph / 2, 26, CREAM)
+    return s
+
+
+def gg7_shelf(tall):
+    """A shelf plank with its row behind it; a low row (tall capacity under its width) is marked by
+    a dashed line at the height of an ordinary book."""
+    s, c = surface(440, 170)
+    c.rectangle(0, 0, 440, 150)
+    c.set_source_rgb(0.08, 0.07, 0.07)
+    c.fill()
+    rounded(c, 0, 150, 440, 20, 4)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    if tall:
+        label(c, "tall: %d" % tall, 380, 30, 20, BRASS)
+    return s
+
+
+def gg7_entrance():
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    for i, (colour, h) in enumerate([(0, 90), (1, 110), (2, 130), (0, 90)]):
+        c.rectangle(30 + 36 * i, 170 - h, 30, h)
+        c.set_source_rgb(*GG7_COLOURS[colour])
+        c.fill()
+    return s
+
+
+def gg7_template():
+    """The bookcase in a 1100 x 760 panel: three shelves whose left ends are at panel-local
+    (-300, 90), (-300, -110), (-300, -310), 60 a width unit. With the panel at the screen's centre
+    a book at offset u of shelf s, w units wide, is centred on (660 + 60 u + 30 w, 540 + y_s + 55)
+    (tall books + 70); a shelf takes a click at (1050, 540 + y_s + 55)."""
+    shelves = []
+    for s, (y, width, tall, order) in enumerate(GG7_SHELVES):
+        books = []
+        for b in order:
+            colour, w, h, size = GG7_BOOKS[b]
+            books.append(node("Book%d" % (b + 1), dict(at(0, 0, w * GG7_SPACE - 6, 110 if h == 1 else 140), pivot=[0, 0]), [
+                image(WHITE, raycast=True, sprite="Images/MiniGames/GG7/Book%d" % (b + 1)),
+                {"type": "gg7.Book", "id": 50 + b, "fields": {"width": w, "height": h, "colour": GG7_NAMES[colour], "setSize": size}}]))
+        anchor = node("Anchor", at(-200, -85, 1, 1), oid=40 + s, children=books)
+        shelves.append(node("Shelf%d" % (s + 1), at(-100, y + 85, 440, 170), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG7/Shelf%d" % (s + 1)),
+            {"type": "gg7.Shelf", "id": 30 + s, "fields": {"width": width, "tallWidth": tall, "space": GG7_SPACE,
+                                                           "putAnchor": {"ref": 40 + s}}}], children=[anchor]))
+    root = node("C1_GG7_Bookcase", at(0, 0, 1100, 760), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gg7.BookcaseGame", "fields": {
+            "shelves": [{"ref": 30 + s} for s in range(len(GG7_SHELVES))], "books": [{"ref": 50 + b} for b in range(len(GG7_BOOKS))],
+            "judgeDelay": 1, "liftAudioId": "demo_pop", "lowerAudioId": "demo_pop", "switchAudioId": "demo_latch"}},
+        status_form("C1_GG7_Bookcase"),
+    ], children=[title("One whole set of a colour to a shelf"), node("Shelves", at(0, 0, 1100, 760), children=shelves)])
+    write("Resources/Prefabs/MiniGame/C1_GG7_Bookcase.json", {"root": root})
+
+
 # ---- the room ----------------------------------------------------------------------------------
 
 # The games of the group "Orders" in the boy's 1909 room, a row of small entrances along the top
 # of the wall from x -5 (screen 460) in steps of 1.4, above the window and clear of the group
 # "Slides", the cabinet, the lamp, the door and the chapter's buttons in the top corners.
-ORDERS = ["C1_GB21_Slots", "C1_GG25_Goal", "C1_GB30_Snap"]
+ORDERS = ["C1_GB21_Slots", "C1_GG25_Goal", "C1_GB30_Snap", "C1_GG7_Bookcase"]
 
 
 def orders_at(n):
@@ -385,6 +469,12 @@ def main():
     save(inset(540, 540), "GB30/Board")
     save(gb30_entrance(), "Entrances/C1_GB30_Snap")
     gb30_template()
+    for b in range(len(GG7_BOOKS)):
+        save(gg7_book(b), "GG7/Book%d" % (b + 1))
+    for s, (_, width, tall, _) in enumerate(GG7_SHELVES):
+        save(gg7_shelf(tall if tall < width else 0), "GG7/Shelf%d" % (s + 1))
+    save(gg7_entrance(), "Entrances/C1_GG7_Bookcase")
+    gg7_template()
     orders_group()
 
 

@@ -17,7 +17,7 @@ TEST(DragOrderGamesRun, EachGameOpensFromTheRoomAndIsSolvedByPointerInput) {
     kesh::test::SampleContent sample;
     ASSERT_TRUE(sample.ready());
     kesh::test::TempDir data;
-    kesh::test::CommandResult r = sample.Play(data, "drag-order-games.txt", 6000);
+    kesh::test::CommandResult r = sample.Play(data, "drag-order-games.txt", 8000);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("drag order games script passed"), std::string::npos) << r.output;
 
@@ -25,7 +25,7 @@ TEST(DragOrderGamesRun, EachGameOpensFromTheRoomAndIsSolvedByPointerInput) {
     nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     nlohmann::json statuses = nlohmann::json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GB21_Slots", "C1_GG25_Goal", "C1_GB30_Snap"}) {
+    for (const char* id : {"C1_GB21_Slots", "C1_GG25_Goal", "C1_GB30_Snap", "C1_GG7_Bookcase"}) {
         EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
         EXPECT_EQ(statuses["statusDatas"].value(std::string("MiniGameWindow") + id, 0), 2) << id;
     }

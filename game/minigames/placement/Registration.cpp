@@ -21,6 +21,8 @@
 #include "game/minigames/placement/gg25/GoalPiece.h"
 #include "game/minigames/placement/gb30/SnapGame.h"
 #include "game/minigames/placement/gb30/SnapPiece.h"
+#include "game/minigames/placement/gg7/Book.h"
+#include "game/minigames/placement/gg7/BookcaseGame.h"
 
 namespace kesh {
 
@@ -53,6 +55,10 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb30::SnapPiece>();
     RegisterType<kesh::gb30::SnapGame>();
     MiniGameRegistry::Add({"C1_GB30_Snap", "gb30", "gb30.SnapGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg7::Book>();
+    RegisterType<kesh::gg7::Shelf>();
+    RegisterType<kesh::gg7::BookcaseGame>();
+    MiniGameRegistry::Add({"C1_GG7_Bookcase", "gg7", "gg7.BookcaseGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
