@@ -328,8 +328,8 @@ def gg7_book(n):
 
 
 def gg7_shelf(tall):
-    """A shelf plank with its row behind it; a low row (tall capacity under its width) is marked by
-    a dashed line at the height of an ordinary book."""
+    """A shelf plank with its row behind it; a low row (tall capacity under its width) names the
+    room it has for tall books."""
     s, c = surface(440, 170)
     c.rectangle(0, 0, 440, 150)
     c.set_source_rgb(0.08, 0.07, 0.07)
