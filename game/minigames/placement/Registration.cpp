@@ -40,6 +40,14 @@
 #include "game/minigames/placement/GridBoard.h"
 #include "game/minigames/placement/GridPiece.h"
 #include "game/minigames/placement/GridTray.h"
+#include "game/minigames/placement/gb21/SlotGame.h"
+#include "game/minigames/placement/gb21/SlotPiece.h"
+#include "game/minigames/placement/gg25/GoalGame.h"
+#include "game/minigames/placement/gg25/GoalPiece.h"
+#include "game/minigames/placement/gb30/SnapGame.h"
+#include "game/minigames/placement/gb30/SnapPiece.h"
+#include "game/minigames/placement/gg7/Book.h"
+#include "game/minigames/placement/gg7/BookcaseGame.h"
 
 namespace kesh {
 
@@ -94,6 +102,20 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gridkit::GridBoard>();
     RegisterType<kesh::gridkit::GridPiece>();
     RegisterType<kesh::gridkit::GridTray>();
+    // g4: free-drag, ordering and year-set games.
+    RegisterType<kesh::gb21::SlotPiece>();
+    RegisterType<kesh::gb21::SlotGame>();
+    MiniGameRegistry::Add({"C1_GB21_Slots", "gb21", "gb21.SlotGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg25::GoalPiece>();
+    RegisterType<kesh::gg25::GoalGame>();
+    MiniGameRegistry::Add({"C1_GG25_Goal", "gg25", "gg25.GoalGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb30::SnapPiece>();
+    RegisterType<kesh::gb30::SnapGame>();
+    MiniGameRegistry::Add({"C1_GB30_Snap", "gb30", "gb30.SnapGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg7::Book>();
+    RegisterType<kesh::gg7::Shelf>();
+    RegisterType<kesh::gg7::BookcaseGame>();
+    MiniGameRegistry::Add({"C1_GG7_Bookcase", "gg7", "gg7.BookcaseGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh

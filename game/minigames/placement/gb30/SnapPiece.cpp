@@ -1,0 +1,60 @@
+#include "game/minigames/placement/gb30/SnapPiece.h"
+
+#include <algorithm>
+
+namespace kesh::gb30 {
+
+void SnapPiece::OnAwake() {
+    KeshDragInput::OnAwake();
+    origin_ = transform()->localPosition();
+}
+
+bool SnapPiece::Takes(const PointerEventData& data) const {
+    bool firstPointer = data.pointerId == -1 || data.pointerId == 0;
+    return firstPointer && IsLeftMouse(data) && Controllable() && !(busy && busy());
+}
+
+void SnapPiece::OnPointerDown(PointerEventData& data) {
+    KeshDragInput::OnPointerDown(data);
+    // Taken at the press, so the piece keeps under the point that took it once the drag begins.
+    if (Takes(data)) grab_ = transform()->position() - GetWorldPos(data.position);
+}
+
+void SnapPiece::OnBeginDrag(PointerEventData& data) {
+    if (!Takes(data)) return;
+    KeshDragInput::OnBeginDrag(data);
+}
+
+void SnapPiece::OnDragBeginHandle(Vector2, Vector2) { transform()->SetAsLastSibling(); }
+
+void SnapPiece::OnDragMoveHandle(Vector2 fingerPos, Vector2) {
+    Vector3 at = GetWorldPos(fingerPos) + grab_;
+    if (maxPos) {
+        at.x = std::min(at.x, maxPos->position().x);
+        at.y = std::min(at.y, maxPos->position().y);
+    }
+    if (minPos) {
+        at.x = std::max(at.x, minPos->position().x);
+        at.y = std::max(at.y, minPos->position().y);
+    }
+    transform()->SetPosition({at.x, at.y, transform()->position().z});
+}
+
+void SnapPiece::OnDragEndHandle(Vector2) {
+    if (disabling_) {
+        // Turned off mid-drag: back where it started, with nothing left running.
+        ToOrigin();
+        return;
+    }
+    onDropped.Invoke(this);
+}
+
+void SnapPiece::OnDisabled() {
+    disabling_ = true;
+    KeshDragInput::OnDisabled();
+    disabling_ = false;
+}
+
+}  // namespace kesh::gb30
+
+KESH_TYPE(kesh::gb30::SnapPiece) { KESH_FIELDS(kesh::gb30::SnapPiece, minPos, maxPos); }
