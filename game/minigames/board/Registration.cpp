@@ -10,6 +10,10 @@
 #include "game/minigames/board/gb28/GB28Grid.h"
 #include "game/minigames/board/gb28/GB28Mgr.h"
 #include "game/minigames/board/gb28/GB28Obj.h"
+#include "game/minigames/board/gg18/ArrowGG18.h"
+#include "game/minigames/board/gg18/BlueCrabGG18.h"
+#include "game/minigames/board/gg18/GG18Data.h"
+#include "game/minigames/board/gg18/RedCrabGG18.h"
 #include "game/minigames/board/gg20/GG20LetterCtrl.h"
 #include "game/minigames/board/gg20/GG20Mgr.h"
 #include "game/minigames/board/gg20/GG20Obj.h"
@@ -40,6 +44,12 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gb25::InsectObj>();
     RegisterType<kesh::gb25::WeedObj>();
     MiniGameRegistry::Add({"C1_GB25_WeedTrap", "gb25", "gb25.GB25Mgr", ReportStyle::ManagerUnlock});
+    // The sliding crab.
+    RegisterType<kesh::gg18::GG18Data>();
+    RegisterType<kesh::gg18::RedCrabGG18>();
+    RegisterType<kesh::gg18::BlueCrabGG18>();
+    RegisterType<kesh::gg18::ArrowGG18>();
+    MiniGameRegistry::Add({"C1_GG18_Crab", "gg18", "gg18.GG18Data", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
