@@ -223,8 +223,75 @@ def gg18_art():
     gg18_template()
 
 
+# ---- the room ------------------------------------------------------------------------------------
+
+SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
+
+# The group "Boards2" on the left half of the girl's 1909: a row of small openers on the wall above
+# the group "Boards", right of the coin and the diary and left of the window: (id, object name,
+# world position, first id).
+ROOM_SCALE = 0.6
+ROOM_GAMES = [
+    ("C1_GG18_Crab", "Crab", (-6.3, 3.1), 68200),
+]
+
+
+def room_game(game_id, name, pos, oid):
+    """A game's small opener (its entrance picture, clickable) and the badge on its corner that
+    shows it solved."""
+    opener = {"id": oid, "name": name, "transform": {"position": [pos[0], pos[1], 0], "scale": [ROOM_SCALE, ROOM_SCALE, 1]},
+              "components": [
+                  {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
+                  {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
+                  {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
+              ]}
+    done = {"id": oid + 1, "name": name + "Done", "active": False,
+            "transform": {"position": [pos[0] + 0.45, pos[1] - 0.45, 0], "scale": [ROOM_SCALE, ROOM_SCALE, 1]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG22/Solved", "sortingOrder": 7}}]}
+    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": {"type": "MiniGame", "id": game_id, "value": "1"}}
+    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
+               "components": [{"type": "world.StatusTrigger", "fields": {
+                   "statusParams": [{"type": "MiniGame", "id": game_id, "value": "1"}]}}],
+               "children": [
+                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction",
+                                                            "fields": {"propItemId": ""}}]},
+                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction",
+                                                           "fields": {"screenName": "MiniGame", "delayTime": 3}}]},
+               ]}
+    return [opener, done], view, trigger
+
+
+def room_group():
+    """Writes the group "Boards2" into the room Level1909G (replacing an earlier one)."""
+    with open(SCENE, encoding="utf-8") as f:
+        scene = json.load(f)
+    objects, views, triggers = [], [], []
+    for game in ROOM_GAMES:
+        pieces, view, trigger = room_game(*game)
+        objects += pieces
+        views.append(view)
+        triggers.append(trigger)
+    group = {"name": "Boards2", "transform": {}, "children": objects + [
+        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
+                                          "fields": {"gradualDuration": 0.8, "stateList": views}}]},
+        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers},
+    ]}
+    room = next(c for c in scene["objects"][0]["children"] if c.get("name") == "Level1909G")
+    kids = room.setdefault("children", [])
+    for i, child in enumerate(kids):
+        if child.get("name") == "Boards2":
+            kids[i] = group
+            break
+    else:
+        kids.append(group)
+    with open(SCENE, "w", encoding="utf-8") as f:
+        json.dump(scene, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
 def main():
     gg18_art()
+    room_group()
 
 
 if __name__ == "__main__":
