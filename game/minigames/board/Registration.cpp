@@ -17,6 +17,10 @@
 #include "game/minigames/board/gb28/GB28Grid.h"
 #include "game/minigames/board/gb28/GB28Mgr.h"
 #include "game/minigames/board/gb28/GB28Obj.h"
+#include "game/minigames/board/gg18/ArrowGG18.h"
+#include "game/minigames/board/gg18/BlueCrabGG18.h"
+#include "game/minigames/board/gg18/GG18Data.h"
+#include "game/minigames/board/gg18/RedCrabGG18.h"
 #include "game/minigames/board/gg20/GG20LetterCtrl.h"
 #include "game/minigames/board/gg20/GG20Mgr.h"
 #include "game/minigames/board/gg20/GG20Obj.h"
@@ -59,6 +63,12 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gb18::GridMgrGB18>();
     RegisterType<kesh::gb18::DragGB18>();
     MiniGameRegistry::Add({"C1_GB18_Trail", "gb18", "gb18.GridMgrGB18", ReportStyle::ManagerUnlock});
+    // The sliding crab.
+    RegisterType<kesh::gg18::GG18Data>();
+    RegisterType<kesh::gg18::RedCrabGG18>();
+    RegisterType<kesh::gg18::BlueCrabGG18>();
+    RegisterType<kesh::gg18::ArrowGG18>();
+    MiniGameRegistry::Add({"C1_GG18_Crab", "gg18", "gg18.GG18Data", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
