@@ -15,7 +15,7 @@ constexpr const char* gg1Id = "C1_GG1_Pencils";
 Vector2 Gg1Place(int k) { return {680.f + 140.f * static_cast<float>(k), 290}; }
 constexpr int gg1Order[] = {1, 3, 0, 4, 2};
 
-class PencilGameTest : public SampleGameTest {
+class PencilOrderGameTest : public SampleGameTest {
 protected:
     void SetUp() override {
         SampleGameTest::SetUp();
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(PencilGameTest, TheRegistryRowReportsWithUnlock) {
+TEST_F(PencilOrderGameTest, TheRegistryRowReportsWithUnlock) {
     const MiniGameRow* row = MiniGameRegistry::Find(gg1Id);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->code, "gg1");
@@ -43,7 +43,7 @@ TEST_F(PencilGameTest, TheRegistryRowReportsWithUnlock) {
     EXPECT_EQ(row->style, ReportStyle::OwnUnlock);
 }
 
-TEST_F(PencilGameTest, TheOrderFromTheShortestSolvesAndAWrongPencilStartsItAgain) {
+TEST_F(PencilOrderGameTest, TheOrderFromTheShortestSolvesAndAWrongPencilStartsItAgain) {
     gg1::PencilGame* game = OpenPencils();
     ASSERT_NE(game, nullptr) << log.Joined();
     ASSERT_EQ(game->Rules().Count(), 5);
@@ -77,7 +77,7 @@ TEST_F(PencilGameTest, TheOrderFromTheShortestSolvesAndAWrongPencilStartsItAgain
     EXPECT_EQ(GameStatus(gg1Id), 1);
 }
 
-TEST_F(PencilGameTest, TheWaterPlaysItsAnimationsInTurnForEver) {
+TEST_F(PencilOrderGameTest, TheWaterPlaysItsAnimationsInTurnForEver) {
     gg1::PencilGame* game = OpenPencils();
     ASSERT_NE(game, nullptr);
     gg1::WaterGame* water = Water(game);
@@ -97,7 +97,7 @@ TEST_F(PencilGameTest, TheWaterPlaysItsAnimationsInTurnForEver) {
     }
 }
 
-TEST_F(PencilGameTest, ClosedWhileTheWaterRunsAndWithThePendingStatus) {
+TEST_F(PencilOrderGameTest, ClosedWhileTheWaterRunsAndWithThePendingStatus) {
     gg1::PencilGame* game = OpenPencils();
     ASSERT_NE(game, nullptr);
     PressInOrder(5);
