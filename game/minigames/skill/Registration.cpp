@@ -14,6 +14,8 @@
 #include "game/minigames/skill/viewers/BookViewer.h"
 #include "game/minigames/skill/gg15/BrewGame.h"
 #include "game/minigames/skill/gg23/CraneMgr.h"
+#include "game/minigames/skill/gb31/Character.h"
+#include "game/minigames/skill/gb31/LevelPieces.h"
 
 namespace kesh {
 
@@ -43,6 +45,11 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gg23::CraneMgr>();
     RegisterType<kesh::gg23::Knob>();
     MiniGameRegistry::Add({"C1_GG23_Crane", "gg23", "gg23.CraneMgr", ReportStyle::ManagerUnlock});
+    // s1: the platformer runs in a level scene of its own (LevelGB31), not in the window.
+    RegisterType<kesh::gb31::Character>();
+    RegisterType<kesh::gb31::Hazard>();
+    RegisterType<kesh::gb31::Goal>();
+    RegisterType<kesh::gb31::Entrance>();
 }
 
 }  // namespace kesh
