@@ -63,6 +63,8 @@
 #include "game/minigames/skill/gg1/Pencil.h"
 #include "game/minigames/skill/gg1/PencilGame.h"
 #include "game/minigames/skill/gg1/WaterGame.h"
+#include "game/minigames/skill/gb31/Character.h"
+#include "game/minigames/skill/gb31/LevelPieces.h"
 
 namespace kesh {
 
@@ -162,6 +164,11 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gg1::Pencil>();
     RegisterType<kesh::gg1::WaterGame>();
     MiniGameRegistry::Add({"C1_GG1_Pencils", "gg1", "gg1.PencilGame", ReportStyle::OwnUnlock});
+    // s1: the platformer runs in a level scene of its own (LevelGB31), not in the window.
+    RegisterType<kesh::gb31::Character>();
+    RegisterType<kesh::gb31::Hazard>();
+    RegisterType<kesh::gb31::Goal>();
+    RegisterType<kesh::gb31::Entrance>();
 }
 
 }  // namespace kesh
