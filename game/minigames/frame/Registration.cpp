@@ -13,6 +13,7 @@
 #include "game/minigames/frame/ScrollNum.h"
 #include "game/minigames/frame/UI_MiniGameWindow.h"
 #include "game/minigames/frame/UnlockButton.h"
+#include "game/minigames/views/FreeDragPiece.h"
 #include "game/minigames/views/GridView.h"
 #include "game/minigames/views/PieceDrag.h"
 #include "game/minigames/views/ResultFlash.h"
@@ -41,6 +42,7 @@ void RegisterGameMinigamesTypes() {
     RegisterType<mgview::ResultFlash>();
     RegisterType<mgview::WrapCode>();
     RegisterType<mgview::WrapCodeButton>();
+    RegisterType<mgview::FreeDragPiece>();
 }
 
 }  // namespace kesh

@@ -11,7 +11,7 @@ void SlotGame::InitGame() {
     for (const auto& piece : pieces) {
         if (!piece) continue;
         piece->busy = Delegate<bool()>(this, "busy", [this] { return solved_; });
-        piece->onDropped.Add(Delegate<void(SlotPiece*)>(this, &SlotGame::OnDropped));
+        piece->onDropped.Add(Delegate<void(mgview::FreeDragPiece*)>(this, &SlotGame::OnDropped));
     }
     ShowBackgrounds();
 }
@@ -26,7 +26,8 @@ void SlotGame::ShowBackgrounds() {
         if (GameObject* bg = backgrounds[s].get()) bg->SetActive(rules_.BackgroundShown(static_cast<int>(s)));
 }
 
-void SlotGame::OnDropped(SlotPiece* piece) {
+void SlotGame::OnDropped(mgview::FreeDragPiece* dropped) {
+    auto* piece = dynamic_cast<SlotPiece*>(dropped);
     if (!piece || solved_) return;
     std::vector<Gb21Point> points;
     points.reserve(slots.size());

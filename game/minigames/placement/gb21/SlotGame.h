@@ -32,7 +32,7 @@ public:
 
 private:
     Gb21Point Local(const Transform& t) const;
-    void OnDropped(SlotPiece* piece);
+    void OnDropped(mgview::FreeDragPiece* dropped);
     void ShowBackgrounds();
 
     Gb21Rules rules_;

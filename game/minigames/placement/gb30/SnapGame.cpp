@@ -12,7 +12,7 @@ void SnapGame::InitGame() {
     for (const auto& piece : pieces) {
         if (!piece) continue;
         piece->busy = Delegate<bool()>(this, "busy", [this] { return solved_; });
-        piece->onDropped.Add(Delegate<void(SnapPiece*)>(this, &SnapGame::OnDropped));
+        piece->onDropped.Add(Delegate<void(mgview::FreeDragPiece*)>(this, &SnapGame::OnDropped));
     }
 }
 
@@ -26,7 +26,7 @@ std::vector<Gb30Point> SnapGame::Targets() const {
     return points;
 }
 
-void SnapGame::OnDropped(SnapPiece* piece) {
+void SnapGame::OnDropped(mgview::FreeDragPiece* piece) {
     if (!piece || solved_) return;
     const std::vector<Gb30Point> at = Targets();
     Vector3 from = piece->transform()->position();

@@ -31,7 +31,7 @@ public:
     float Scale() const { return scale_; }
 
 private:
-    void OnDropped(SnapPiece* piece);
+    void OnDropped(mgview::FreeDragPiece* piece);
     std::vector<Gb30Point> Targets() const;
 
     float scale_ = 1;

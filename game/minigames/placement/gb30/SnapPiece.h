@@ -1,41 +1,13 @@
 #pragma once
-// SnapPiece: a piece of the snapping game, dragged freely with the left button or the first finger
-// while the game is controllable and its game is not busy. It follows the pointer within its
-// bounds and reports its drop to the game, which snaps it onto a target in reach.
+// SnapPiece: a piece of the snapping game (a free-drag piece); the game snaps it onto a target in
+// reach.
 
-#include "engine/core/Delegate.h"
-#include "framework/media/drag/KeshDragInput.h"
+#include "game/minigames/views/FreeDragPiece.h"
 
 namespace kesh::gb30 {
 
-class SnapPiece : public KeshDragInput {
-    KESH_OBJECT(SnapPiece, KeshDragInput)
-public:
-    // Bounds of the dragged position (either may be absent).
-    Ptr<Transform> minPos;
-    Ptr<Transform> maxPos;
-
-    // The game's gate: while it answers true no drag begins (a dead owner answers false).
-    Delegate<bool()> busy;
-    // A drag ended; the piece is still where the pointer left it.
-    Event<void(SnapPiece*)> onDropped;
-
-    // Where the piece stood when it woke; a drag cut short sends it back there.
-    void ToOrigin() { transform()->SetLocalPosition(origin_); }
-
-    void OnAwake() override;
-    void OnPointerDown(PointerEventData& data) override;
-    void OnBeginDrag(PointerEventData& data) override;
-    void OnDisabled() override;
-    void OnDragBeginHandle(Vector2 fingerPos, Vector2 startPos) override;
-    void OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) override;
-    void OnDragEndHandle(Vector2 fingerPos) override;
-
-private:
-    bool Takes(const PointerEventData& data) const;
-
-    Vector3 grab_, origin_;
-    bool disabling_ = false;
+class SnapPiece : public mgview::FreeDragPiece {
+    KESH_OBJECT(SnapPiece, mgview::FreeDragPiece)
 };
 
 }  // namespace kesh::gb30

@@ -11,10 +11,10 @@ void GoalGame::InitGame() {
         return;
     }
     piece->busy = Delegate<bool()>(this, "busy", [this] { return solved_; });
-    piece->onDropped.Add(Delegate<void(GoalPiece*)>(this, &GoalGame::OnDropped));
+    piece->onDropped.Add(Delegate<void(mgview::FreeDragPiece*)>(this, &GoalGame::OnDropped));
 }
 
-void GoalGame::OnDropped(GoalPiece* dropped) {
+void GoalGame::OnDropped(mgview::FreeDragPiece* dropped) {
     if (!dropped || solved_) return;
     Vector3 at = transform()->InverseTransformPoint(dropped->transform()->position());
     if (Gg25Rules::AtGoal({at.x, at.y}, {goalPos.x, goalPos.y}, tolerance)) {

@@ -27,7 +27,7 @@ public:
     bool Solved() const { return solved_; }
 
 private:
-    void OnDropped(GoalPiece* dropped);
+    void OnDropped(mgview::FreeDragPiece* dropped);
 
     bool solved_ = false;
 };
