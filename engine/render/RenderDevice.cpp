@@ -64,6 +64,10 @@ struct DeviceState {
     };
     std::map<std::string, FrameCpu> frameCpu;
     double lastThread = -1, lastProcess = -1;
+    // The last frame's lights and their version: unchanged lights keep it, so lit meshes kept
+    // by renderers stay good.
+    LightField lastLights;
+    std::uint64_t lightsVersion = 0;
 };
 
 DeviceState& D() {
@@ -792,6 +796,11 @@ void RenderDevice::BuildFrame(DrawList& list) {
     list.Clear();
     LightField lights;
     lights.Gather();
+    if (d.lightsVersion == 0 || !lights.SameLights(d.lastLights)) {
+        ++d.lightsVersion;
+        d.lastLights = lights;
+    }
+    lights.SetVersion(d.lightsVersion);
     RenderContext ctx(list, lights);
     static std::vector<CameraView> cams;
     cams.clear();

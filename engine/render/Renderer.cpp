@@ -198,6 +198,10 @@ void LightField::Gather() {
     }
 }
 
+bool LightField::SameLights(const LightField& other) const {
+    return any == other.any && ambient == other.ambient && globals == other.globals && points == other.points;
+}
+
 Color LightField::At(Vector2 point, int sortingLayer) const {
     if (!any) return Color::white();
     Color sum = ambient;
@@ -237,15 +241,24 @@ void SortFields(const Renderer& r, WorldDrawItem& item, BlendMode blend, float d
 }  // namespace
 
 void RenderContext::Submit(const Renderer& r, DrawMesh mesh, const MaterialEffects& fx, bool lit, BlendMode blend) {
-    WorldDrawItem item;
-    SortFields(r, item, blend, r.transform()->position().z);
+    Shade(r, mesh, fx, lit);
+    SubmitShaded(r, std::move(mesh), fx, blend);
+}
+
+void RenderContext::Shade(const Renderer& r, DrawMesh& mesh, const MaterialEffects& fx, bool lit) const {
     bool light = lit && !lights.Empty();
+    const int layer = light ? r.sortingLayerValue() : 0;
     // A white tint leaves every colour as it is (x * 1 == x), so it is skipped.
     if (light || fx.tint != Color::white())
         for (auto& v : mesh.vertices) {
             v.color = v.color * fx.tint;
-            if (light) v.color = v.color * lights.At(v.position, item.sortingLayer);
+            if (light) v.color = v.color * lights.At(v.position, layer);
         }
+}
+
+void RenderContext::SubmitShaded(const Renderer& r, DrawMesh mesh, const MaterialEffects& fx, BlendMode blend) {
+    WorldDrawItem item;
+    SortFields(r, item, blend, r.transform()->position().z);
     if (fx.mainTexture) mesh.texture = Ptr<Texture2D>(fx.mainTexture);
     item.mesh = std::move(mesh);
     list.AddWorld(std::move(item));

@@ -28,6 +28,12 @@ public:
     bool Empty() const { return !any; }
     Color At(Vector2 worldPoint, int sortingLayer) const;
     void Gather();
+    // The same lights as `other` (what At answers depends on nothing else).
+    bool SameLights(const LightField& other) const;
+    // Names these lights for the frame: equal versions (never 0) mean the same lights, so a mesh
+    // lit under one version may be kept while the version stays. 0: unnamed, keep nothing.
+    std::uint64_t Version() const { return version; }
+    void SetVersion(std::uint64_t v) { version = v; }
 
 private:
     struct PointLight {
@@ -35,11 +41,13 @@ private:
         Color color;
         float inner, outer, falloff;
         std::vector<int> layers;  // empty: every layer
+        bool operator==(const PointLight&) const = default;
     };
     bool any = false;
     Color ambient = Color::black();
     std::vector<std::pair<Color, std::vector<int>>> globals;
     std::vector<PointLight> points;
+    std::uint64_t version = 0;
 };
 
 class RenderContext {
@@ -55,6 +63,10 @@ public:
     // renderer's world z, as its transform gives it.
     void SubmitQuad(const Renderer& renderer, const Ptr<Texture2D>& texture, const Vector2 pos[4], const Vector2 uv[4], Color color,
                     const MaterialEffects& fx, float depth);
+    // Submit in two steps: the tint and lights applied to a mesh's colours, then the shaded
+    // mesh added (a renderer that keeps a shaded mesh submits a copy of it again).
+    void Shade(const Renderer& renderer, DrawMesh& mesh, const MaterialEffects& fx, bool lit = true) const;
+    void SubmitShaded(const Renderer& renderer, DrawMesh mesh, const MaterialEffects& fx, BlendMode blend = BlendMode::Alpha);
     DrawList& list;
     const LightField& lights;
 };

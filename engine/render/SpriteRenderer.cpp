@@ -178,6 +178,31 @@ void SpriteRenderer::AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector
         }
 }
 
+struct SpriteRenderer::ShadedMesh {
+    struct Inputs {
+        std::uint64_t worldStamp = 0, spriteShape = 0;
+        const Texture2D* texture = nullptr;
+        std::uint64_t lights = 0;
+        Vector2 size;
+        Vector4 border;
+        Color color, tint;
+        int sortingLayer = 0, drawMode = 0;
+        bool flipX = false, flipY = false;
+
+        bool Same(const Inputs& o) const {
+            return worldStamp == o.worldStamp && spriteShape == o.spriteShape && texture == o.texture && lights == o.lights &&
+                   SameBytes(size, o.size) && SameBytes(border, o.border) && SameBytes(color, o.color) && SameBytes(tint, o.tint) && sortingLayer == o.sortingLayer &&
+                   drawMode == o.drawMode && flipX == o.flipX && flipY == o.flipY;
+        }
+    };
+    Inputs inputs;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+};
+
+SpriteRenderer::SpriteRenderer() = default;
+SpriteRenderer::~SpriteRenderer() = default;
+
 void SpriteRenderer::WorldCorners(Vector3 out[4]) const {
     Vector2 lo[1], hi[1];
     if (!sprite) {
@@ -424,12 +449,10 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
         ctx.SubmitQuad(*this, sprite->texture, quadPos, quadUV, color, fx, quadDepth);
         return;
     }
-    Vector2 lo[1], hi[1];
-    LocalQuad(*this, lo, hi);
-    Vector2 uv[4];
-    FlippedCornerUVs(*sprite, flipX, flipY, uv);
-    const Matrix4x4& m = transform()->localToWorldMatrix();
     if (outlined) {
+        Vector2 lo[1], hi[1];
+        LocalQuad(*this, lo, hi);
+        const Matrix4x4& m = transform()->localToWorldMatrix();
         int size = std::max(1, static_cast<int>(std::lround(fx.outlineSize)));
         DrawMesh outline;
         outline.texture = Ptr<Texture2D>(OutlineTexture(*sprite, size));
@@ -449,11 +472,37 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
     }
     DrawMesh mesh = ctx.list.TakeMesh();
     mesh.texture = sprite->texture;
+    if (outlined || ctx.lights.Version() == 0) {
+        BuildMesh(grid, mesh);
+        ctx.Submit(*this, std::move(mesh), fx);
+        return;
+    }
+    const ShadedMesh::Inputs now{transform()->worldStamp(), sprite->ShapeVersion(), sprite->texture.get(), ctx.lights.Version(), size,
+                                 sprite->border, color, fx.tint, sortingLayerValue(), static_cast<int>(drawMode), flipX, flipY};
+    if (shaded && shaded->inputs.Same(now)) {
+        mesh.vertices.assign(shaded->vertices.begin(), shaded->vertices.end());
+        mesh.indices.assign(shaded->indices.begin(), shaded->indices.end());
+    } else {
+        BuildMesh(grid, mesh);
+        ctx.Shade(*this, mesh, fx);
+        if (!shaded) shaded = std::make_unique<ShadedMesh>();
+        shaded->inputs = now;
+        shaded->vertices = mesh.vertices;
+        shaded->indices = mesh.indices;
+    }
+    ctx.SubmitShaded(*this, std::move(mesh), fx);
+}
+
+void SpriteRenderer::BuildMesh(int grid, DrawMesh& mesh) const {
+    Vector2 lo[1], hi[1];
+    LocalQuad(*this, lo, hi);
+    Vector2 uv[4];
+    FlippedCornerUVs(*sprite, flipX, flipY, uv);
+    const Matrix4x4& m = transform()->localToWorldMatrix();
     if (drawMode == SpriteDrawMode::Simple || (flipX || flipY))
         AddGrid(mesh, m, lo[0], hi[0], uv, color, grid);
     else
         AddSlicedOrTiled(mesh, m, lo[0], hi[0], uv, grid);
-    ctx.Submit(*this, std::move(mesh), fx);
 }
 
 }  // namespace kesh

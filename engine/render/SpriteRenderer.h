@@ -99,6 +99,16 @@ private:
 
     // Nine-slice (borders kept, middle stretched) or tiled quads over the draw size.
     void AddSlicedOrTiled(DrawMesh& mesh, const Matrix4x4& m, Vector2 lo, Vector2 hi, const Vector2 uv[4], int grid) const;
+
+    // The last mesh of the general path (a lit grid, sliced or tiled), shaded, with what it was
+    // made from: while none of that changes, the frame submits a copy instead of building it.
+    struct ShadedMesh;
+    std::unique_ptr<ShadedMesh> shaded;
+    void BuildMesh(int grid, DrawMesh& mesh) const;
+
+public:
+    SpriteRenderer();
+    ~SpriteRenderer() override;
 };
 
 class SortingGroup : public Behaviour {

@@ -258,8 +258,8 @@ void ScrollRectOnCenterShow::DefalutMoveChange() {
         Color c = color;
         c.a = std::max(0.f, c.a - 0.1f * a);
         label->color = c;
+        // The label's mesh follows its size and colour by itself (both are inputs of its mesh).
         label->transform()->SetLocalEulerAngles({a * 90 / (a + 1), 0, 0});
-        label->SetVerticesDirty();
     });
 }
 
@@ -270,7 +270,6 @@ void ScrollRectOnCenterShowPro::DefalutMoveChange() {
         label->settings.fontSize = static_cast<float>(FontSizeAt(fontSize, a));
         float k = std::max(0.f, 1 - 0.3f * a);
         label->color = Color{color.r * k, color.g * k, color.b * k, color.a * k};
-        label->SetVerticesDirty();
     });
 }
 

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -384,6 +386,18 @@ protected:
         c = Sprite("c", other->transform(), alt, {0.25f, 0, 0});
         c->color = Color(0.2f, 0.9f, 0.4f, 0.8f);
         loose = Ptr<GameObject>(a->gameObject());
+        for (Light2D* l : std::vector<Light2D*>(Light2D::All())) DestroyImmediate(l->gameObject());
+        point = global = nullptr;
+        if (!lit) return;
+        // A dim global light and a point light whose falloff crosses the sprites.
+        global = GameObject::Create("global")->AddComponent<Light2D>();
+        global->lightType = Light2DType::Global;
+        global->intensity = 0.3f;
+        point = GameObject::Create("point")->AddComponent<Light2D>();
+        point->transform()->SetPosition({0.5f, 0.5f, 0});
+        point->color = Color(1, 0.8f, 0.6f);
+        point->pointLightInnerRadius = 0.5f;
+        point->pointLightOuterRadius = 4;
     }
 
 public:  // the cases below add sprites and materials
@@ -408,8 +422,9 @@ protected:
         for (Renderer* x : Renderer::All())
             if (auto* s = dynamic_cast<SpriteRenderer*>(x)) scene.push_back(s);
         DrawList fresh;
-        LightField none;
-        RenderContext ctx(fresh, none);
+        LightField lights;  // unnamed: the twins keep no shaded mesh
+        lights.Gather();
+        RenderContext ctx(fresh, lights);
         std::vector<GameObject*> twins;
         for (SpriteRenderer* x : scene) {
             SCOPED_TRACE(x->gameObject()->name);
@@ -440,6 +455,8 @@ protected:
     }
 
 public:
+    bool lit = false;  // Rebuild adds the lights
+    Light2D *point = nullptr, *global = nullptr;
     Camera* camera = nullptr;
     SpriteRenderer *a = nullptr, *b = nullptr, *c = nullptr;
     Ptr<GameObject> loose;
@@ -693,17 +710,64 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
              go->AddComponent<Camera>()->orthographicSize = 0.5f;
          }},
         {"camera destroyed", none, [](SpriteFrameCache& s) { DestroyImmediate(s.camera->gameObject()); }},
+        {"sliced at a size", none,
+         [](SpriteFrameCache& s) {
+             s.b->drawMode = SpriteDrawMode::Sliced;
+             s.b->size = {3, 2};
+         }},
+        {"tiled, then resized", [](SpriteFrameCache& s) { s.c->drawMode = SpriteDrawMode::Tiled; },
+         [](SpriteFrameCache& s) { s.c->size = {2.5f, 1.5f}; }},
+        // Under lights the general path keeps a shaded mesh: the lights' own changes must show.
+        {"point light moved", none,
+         [](SpriteFrameCache& s) {
+             if (s.point) s.point->transform()->SetPosition({-2, 1, 0});
+         }},
+        {"point light's colour and reach", none,
+         [](SpriteFrameCache& s) {
+             if (!s.point) return;
+             s.point->color = Color(0.2f, 0.4f, 1);
+             s.point->pointLightOuterRadius = 2;
+             s.point->falloffIntensity = 0.8f;
+         }},
+        {"point light switched off", none,
+         [](SpriteFrameCache& s) {
+             if (s.point) s.point->gameObject()->SetActive(false);
+         }},
+        {"global light's intensity", none,
+         [](SpriteFrameCache& s) {
+             if (s.global) s.global->intensity = 0.9f;
+         }},
+        {"light kept to another layer", none,
+         [](SpriteFrameCache& s) {
+             if (s.point) s.point->targetSortingLayers = {"Front"};
+         }},
+        {"a light added", none,
+         [](SpriteFrameCache& s) {
+             if (!s.lit) return;
+             auto* l = GameObject::Create("another light")->AddComponent<Light2D>();
+             l->transform()->SetPosition({2, 1, 0});
+             l->pointLightOuterRadius = 1.5f;
+         }},
+        {"every light destroyed", none,
+         [](SpriteFrameCache& s) {
+             for (Light2D* l : std::vector<Light2D*>(Light2D::All())) DestroyImmediate(l->gameObject());
+             s.point = s.global = nullptr;
+         }},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        Rebuild();
-        k.before(*this);
-        Step(2);
-        k.change(*this);
-        Step(1);
-        ExpectFrameAsFresh();
-        Step(1);  // a frame with nothing changed after the change
-        ExpectFrameAsFresh();
+    // Once without lights (one quad a sprite) and once under them (a lit grid a sprite).
+    for (bool underLights : {false, true}) {
+        lit = underLights;
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (lit ? ", under lights" : ""));
+            Rebuild();
+            k.before(*this);
+            Step(2);
+            k.change(*this);
+            Step(1);
+            ExpectFrameAsFresh();
+            Step(1);  // a frame with nothing changed after the change
+            ExpectFrameAsFresh();
+        }
     }
 }
 

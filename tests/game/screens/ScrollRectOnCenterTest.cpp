@@ -230,5 +230,27 @@ TEST_F(ScrollRectOnCenterTest, LabelsAreRestyledByTheirDistanceFromTheMiddle) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ScrollRectOnCenterTest, AStillStripKeepsItsLabelMeshesAndAMovedOneRebuildsThem) {
+    list->speed = 0;
+    std::vector<Text*> labels;
+    for (int i = 0; i < 5; ++i) {
+        labels.push_back(GameObject::Create("Label", list->content->GetChild(i), true)->AddComponent<Text>());
+        labels.back()->text = std::to_string(1908 + i);
+    }
+    list->gameObject()->AddComponent<ScrollRectOnCenterShow>();
+    SetContentX(-200);
+    Step();
+    auto build = [&labels] {
+        for (Text* l : labels) l->Meshes();
+        return Graphic::MeshRebuildCount();
+    };
+    const std::uint64_t built = build();
+    Step(3);  // restyled every frame to the same size and colour
+    EXPECT_EQ(build(), built);
+    SetContentX(-230);  // every label's distance changes, so does its colour
+    Step();
+    EXPECT_EQ(build(), built + labels.size());
+}
+
 }  // namespace
 }  // namespace kesh::test
