@@ -48,6 +48,30 @@ def figure(body, hair):
     return s
 
 
+def crouching(body, hair):
+    """The runner crouching: the standing figure's canvas, the figure folded into its lower 1.7
+    units (so the picture keeps the standing one's feet)."""
+    w, h = 77, 190
+    s, c = surface(w, h)
+    top = h - 109
+    c.set_source_rgb(*body)
+    rounded(c, 8, top + 44, 61, 44, 14)
+    c.fill()
+    c.set_source_rgb(0.25, 0.25, 0.35)
+    rounded(c, 6, h - 24, 65, 22, 8)
+    c.fill()
+    c.arc(44, top + 24, 24, 0, 2 * math.pi)
+    c.set_source_rgb(0.98, 0.85, 0.72)
+    c.fill()
+    c.arc(44, top + 18, 24, math.pi, 2 * math.pi)
+    c.set_source_rgb(*hair)
+    c.fill()
+    c.arc(56, top + 26, 4, 0, 2 * math.pi)
+    c.set_source_rgb(0.1, 0.1, 0.1)
+    c.fill()
+    return s
+
+
 def ground(w_units):
     """A ground block, 3 units deep: grass over earth."""
     w, h = w_units * PPU, 3 * PPU
@@ -364,6 +388,7 @@ def button(kind):
 def main():
     keep(figure((0.25, 0.45, 0.85), (0.35, 0.20, 0.10)), "GB31/Runner")
     keep(figure((0.85, 0.45, 0.65), (0.95, 0.80, 0.30)), "GB31/Friend")
+    keep(crouching((0.25, 0.45, 0.85), (0.35, 0.20, 0.10)), "GB31/RunnerCrouch")
     keep(ground(10), "GB31/Ground")
     keep(trap(), "GB31/Trap")
     keep(pit(), "GB31/Pit")

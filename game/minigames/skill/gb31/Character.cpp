@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "framework/core/events/KeshEventCenter.h"
 #include "game/minigames/skill/gb31/Controls.h"
@@ -31,6 +32,8 @@ void Character::Awake() {
     camera_ = Gb31Camera(minX, maxX, follower ? follower->position().x : 0);
     body_ = Ptr<Rigidbody2D>(GetComponent<Rigidbody2D>());
     capsule_ = Ptr<CapsuleCollider2D>(GetComponent<CapsuleCollider2D>());
+    picture_ = Ptr<SpriteRenderer>(GetComponent<SpriteRenderer>());
+    if (picture_) standPicture_ = picture_->sprite;
     if (body_) body_->gravityScale = gravity;
 }
 
@@ -76,6 +79,10 @@ void Character::Update() {
     }
     body_->SetVelocity({f.velocity.x + rideVx_, f.velocity.y});
     rideVx_ = 0;
+    if (picture_ && crouchPicture) {
+        const bool low = f.status == Gb31Status::Crouch || f.status == Gb31Status::CrouchRun;
+        picture_->sprite = low ? crouchPicture : standPicture_;
+    }
     if (capsule_) {
         const Gb31Shape shape = Gb31ShapeOf(f.status);
         if (!shape.keepsCollider) {
@@ -137,6 +144,6 @@ void Character::PlayLookUp() {
 
 KESH_TYPE(kesh::gb31::Character) {
     KESH_FIELDS(kesh::gb31::Character, vx, vy, jumpTime, gravity, health, startPoint, feet, footY, follower, minX, maxX,
-                followOffset, hearts, controls);
+                followOffset, hearts, controls, crouchPicture);
     t.Method("CloseSmoke", &kesh::gb31::Character::CloseSmoke);
 }

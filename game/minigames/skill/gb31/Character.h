@@ -14,6 +14,8 @@
 #include "game/minigames/skill/gb31/Gb31Rules.h"
 
 namespace kesh {
+class Sprite;
+class SpriteRenderer;
 class Rigidbody2D;
 class CapsuleCollider2D;
 class Transform;
@@ -38,6 +40,7 @@ public:
     float followOffset = 0;
     std::vector<Ptr<GameObject>> hearts;  // shown while the heart is left
     Ptr<Controls> controls;               // the on-screen buttons, when the level has them
+    Ptr<Sprite> crouchPicture;            // shown while crouching, in place of its own picture
     bool dialogMode = false;
 
     void Awake() override;
@@ -74,6 +77,8 @@ private:
     Ptr<Rigidbody2D> body_;
     Ptr<CapsuleCollider2D> capsule_;
     Ptr<Transform> seat_;
+    Ptr<SpriteRenderer> picture_;
+    Ptr<Sprite> standPicture_;
     float rideVx_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -397,6 +398,29 @@ TEST_F(PlatformerLevelTest, TheDialogueHidesTheControls) {
     EXPECT_EQ(controls->group->alpha, 0.f);
     EXPECT_FALSE(controls->group->interactable);
     EXPECT_FALSE(controls->group->blocksRaycasts);
+}
+
+// Crouching in place: the short collider and the crouching picture, no jump; standing up again
+// brings both back.
+TEST_F(PlatformerLevelTest, CrouchingShrinksTheRunnerAndBlocksTheJump) {
+    auto* picture = runner->GetComponent<SpriteRenderer>();
+    auto* capsule = runner->GetComponent<CapsuleCollider2D>();
+    ASSERT_TRUE(picture && capsule && runner->crouchPicture);
+    Ptr<Sprite> standing = picture->sprite;
+    Input::InjectKey(static_cast<KeyCode>('s'), true);
+    StepSeconds(0.2f);
+    EXPECT_EQ(runner->Mover().Status(), gb31::Gb31Status::Crouch);
+    EXPECT_EQ(picture->sprite, runner->crouchPicture);
+    EXPECT_NEAR(capsule->size.y, 1.7f, 1e-4f);
+    Input::InjectKey(KeyCode::Space, true);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(runner->OnGround());
+    Input::InjectKey(KeyCode::Space, false);
+    Input::InjectKey(static_cast<KeyCode>('s'), false);
+    StepSeconds(0.2f);
+    EXPECT_EQ(runner->Mover().Status(), gb31::Gb31Status::Idle);
+    EXPECT_EQ(picture->sprite, standing);
+    EXPECT_NEAR(capsule->size.y, 2.96f, 1e-4f);
 }
 
 }  // namespace
