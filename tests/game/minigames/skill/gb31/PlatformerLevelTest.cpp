@@ -11,6 +11,7 @@
 #include "engine/scene/ContentReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/screens/StoryScreens.h"
 #include "tests/game/minigames/SampleGameFixture.h"
 
 namespace kesh::test {
@@ -385,11 +386,18 @@ TEST_F(PlatformerLevelTest, OnScreenButtonsAndLetterKeysDriveTheRunner) {
     EXPECT_GT(X(), x1 + 2);
 }
 
+// The dialogue hides the on-screen controls and the mini-game view's group, when there is one.
 TEST_F(PlatformerLevelTest, TheDialogueHidesTheControls) {
     auto* controls = Piece<gb31::Controls>("ControlsCanvas/Controls");
     ASSERT_NE(controls, nullptr);
     ASSERT_TRUE(controls->group);
     EXPECT_EQ(controls->group->alpha, 1.f);
+    GameObject* viewObject = GameObject::Create("MGame", nullptr, true);
+    viewObject->SetActive(false);
+    auto* viewGroup = viewObject->AddComponent<CanvasGroup>();
+    viewObject->AddComponent<UI_MGameView>();
+    viewObject->SetActive(true);
+    Step();
     auto* goal = Piece<gb31::Goal>("LevelGB31/Goal");
     Place(goal->transform()->position().x - 2);
     Input::InjectKey(KeyCode::RightArrow, true);
@@ -398,6 +406,9 @@ TEST_F(PlatformerLevelTest, TheDialogueHidesTheControls) {
     EXPECT_EQ(controls->group->alpha, 0.f);
     EXPECT_FALSE(controls->group->interactable);
     EXPECT_FALSE(controls->group->blocksRaycasts);
+    EXPECT_EQ(viewGroup->alpha, 0.f);
+    EXPECT_FALSE(viewGroup->blocksRaycasts);
+    DestroyImmediate(viewObject);
 }
 
 // Crouching in place: the short collider and the crouching picture, no jump; standing up again
