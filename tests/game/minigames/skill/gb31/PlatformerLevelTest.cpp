@@ -224,6 +224,21 @@ TEST_F(PlatformerLevelTest, ThePlatformCarriesItsRidersAtItsSpeed) {
     EXPECT_GT(box->transform()->position().y, -3.6f);
 }
 
+// A vertical platform lifts what stands on it by the contact alone: the runner rises with the lift
+// and stays where it stood along x.
+TEST_F(PlatformerLevelTest, TheLiftOnlyPushesItsRider) {
+    auto* lift = Piece<gb31::MovingPlatform>("LevelGB31/Lift");
+    ASSERT_NE(lift, nullptr);
+    Place(lift->transform()->position().x, lift->transform()->position().y + 1.8f);
+    ASSERT_TRUE(runner->OnGround());
+    const float x = X(), y = Y(), liftY = lift->transform()->position().y;
+    StepSeconds(1.0f);
+    const float rose = lift->transform()->position().y - liftY;
+    EXPECT_GT(rose, 1.0f);
+    EXPECT_NEAR(Y() - y, rose, 0.2f);
+    EXPECT_NEAR(X(), x, 0.05f);
+}
+
 TEST_F(PlatformerLevelTest, TheSpitterAimsAndItsBubblesStopOnTheRunner) {
     auto* spitter = Piece<gb31::Spitter>("LevelGB31/Spitter");
     ASSERT_NE(spitter, nullptr);
