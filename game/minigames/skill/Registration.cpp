@@ -65,6 +65,9 @@
 #include "game/minigames/skill/gg1/WaterGame.h"
 #include "game/minigames/skill/gb31/Character.h"
 #include "game/minigames/skill/gb31/LevelPieces.h"
+#include "game/minigames/skill/gb31/Controls.h"
+#include "game/minigames/skill/gb31/Enemies.h"
+#include "game/minigames/skill/gb31/Platforms.h"
 
 namespace kesh {
 
@@ -169,6 +172,18 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gb31::Hazard>();
     RegisterType<kesh::gb31::Goal>();
     RegisterType<kesh::gb31::Entrance>();
+    RegisterType<kesh::gb31::Controls>();
+    RegisterType<kesh::gb31::JoyButton>();
+    RegisterType<kesh::gb31::Jaws>();
+    RegisterType<kesh::gb31::Plant>();
+    RegisterType<kesh::gb31::Biter>();
+    RegisterType<kesh::gb31::Spitter>();
+    RegisterType<kesh::gb31::Bubble>();
+    RegisterType<kesh::gb31::Thorn>();
+    RegisterType<kesh::gb31::MovingPlatform>();
+    RegisterType<kesh::gb31::Wheel>();
+    RegisterType<kesh::gb31::Cabin>();
+    RegisterType<kesh::gb31::Cloud>();
 }
 
 }  // namespace kesh

@@ -6,13 +6,23 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "framework/core/events/KeshEventCenter.h"
+#include "game/minigames/skill/gb31/Controls.h"
 
 namespace kesh::gb31 {
 namespace {
 
 Gb31Key Gb31ReadKey(KeyCode key) { return {Input::GetKeyDown(key), Input::GetKeyUp(key), Input::GetKey(key)}; }
+
+// Letter keys arrive as their lower-case character codes.
+constexpr KeyCode kGb31KeyA = static_cast<KeyCode>('a');
+constexpr KeyCode kGb31KeyD = static_cast<KeyCode>('d');
+constexpr KeyCode kGb31KeyS = static_cast<KeyCode>('s');
+constexpr KeyCode kGb31KeyW = static_cast<KeyCode>('w');
+
+bool Gb31Held(KeyCode letter, KeyCode arrow) { return Input::GetKey(letter) || Input::GetKey(arrow); }
 
 }  // namespace
 
@@ -22,6 +32,8 @@ void Character::Awake() {
     camera_ = Gb31Camera(minX, maxX, follower ? follower->position().x : 0);
     body_ = Ptr<Rigidbody2D>(GetComponent<Rigidbody2D>());
     capsule_ = Ptr<CapsuleCollider2D>(GetComponent<CapsuleCollider2D>());
+    picture_ = Ptr<SpriteRenderer>(GetComponent<SpriteRenderer>());
+    if (picture_) standPicture_ = picture_->sprite;
     if (body_) body_->gravityScale = gravity;
 }
 
@@ -52,14 +64,25 @@ void Character::Update() {
     Gb31Keys keys;
     keys.jump = Gb31ReadKey(KeyCode::Space);
     keys.crouch = {};
-    keys.horizontal = Gb31Axis(Input::GetKey(KeyCode::LeftArrow), Input::GetKey(KeyCode::RightArrow));
-    keys.vertical = Gb31Axis(Input::GetKey(KeyCode::DownArrow), Input::GetKey(KeyCode::UpArrow));
+    keys.horizontal = Gb31Axis(Gb31Held(kGb31KeyA, KeyCode::LeftArrow), Gb31Held(kGb31KeyD, KeyCode::RightArrow));
+    keys.vertical = Gb31Axis(Gb31Held(kGb31KeyS, KeyCode::DownArrow), Gb31Held(kGb31KeyW, KeyCode::UpArrow));
+    if (controls) controls->Fill(keys);
     input_.Read(keys, !mover_.Died());
 
     onGround_ = ProbeGround();
-    const Gb31Mover::Frame f = mover_.Step(input_, dt, onGround_, false, body_->velocity().y);
+    const Gb31Mover::Frame f = mover_.Step(input_, dt, onGround_, seat_.get() != nullptr, body_->velocity().y);
     if (f.facing != 0) transform()->SetLocalScale({static_cast<float>(f.facing), 1, 1});
-    body_->SetVelocity({f.velocity.x, f.velocity.y});
+    if (f.seated && seat_) {
+        const Vector3 p = seat_->position();
+        transform()->SetPosition({p.x, p.y, transform()->position().z});
+        body_->SetPosition({p.x, p.y});
+    }
+    body_->SetVelocity({f.velocity.x + rideVx_, f.velocity.y});
+    rideVx_ = 0;
+    if (picture_ && crouchPicture) {
+        const bool low = f.status == Gb31Status::Crouch || f.status == Gb31Status::CrouchRun;
+        picture_->sprite = low ? crouchPicture : standPicture_;
+    }
     if (capsule_) {
         const Gb31Shape shape = Gb31ShapeOf(f.status);
         if (!shape.keepsCollider) {
@@ -107,6 +130,8 @@ void Character::ShowHearts() {
         if (hearts[i]) hearts[i]->SetActive(static_cast<int>(i) < life_.Health());
 }
 
+void Character::SetSitPoint(Transform* seat) { seat_ = Ptr<Transform>(seat); }
+
 void Character::PlayRun() {
     if (body_) body_->SetVelocity({vx * 0.6f, body_->velocity().y});
 }
@@ -119,6 +144,6 @@ void Character::PlayLookUp() {
 
 KESH_TYPE(kesh::gb31::Character) {
     KESH_FIELDS(kesh::gb31::Character, vx, vy, jumpTime, gravity, health, startPoint, feet, footY, follower, minX, maxX,
-                followOffset, hearts);
+                followOffset, hearts, controls, crouchPicture);
     t.Method("CloseSmoke", &kesh::gb31::Character::CloseSmoke);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Character: the platformer's player. Reads the arrow keys and space each frame, finds the ground
+// Character: the platformer's player. Reads A/D/S/W (or the arrows), space and the on-screen
+// controls each frame, finds the ground
 // by short rays on the ground layer, sets the body's velocity, status and capsule from the rules,
 // keeps the camera's x inside its zone, and dies on every hurt: back at the hazard's named point
 // 1 s later, or at the start with full hearts after the last one. The goal's dialogue takes it
@@ -13,12 +14,16 @@
 #include "game/minigames/skill/gb31/Gb31Rules.h"
 
 namespace kesh {
+class Sprite;
+class SpriteRenderer;
 class Rigidbody2D;
 class CapsuleCollider2D;
 class Transform;
 }  // namespace kesh
 
 namespace kesh::gb31 {
+
+class Controls;
 
 class Character : public MonoBehaviour {
     KESH_OBJECT(Character, MonoBehaviour)
@@ -34,6 +39,8 @@ public:
     float minX = 0, maxX = 0;             // the camera's zone
     float followOffset = 0;
     std::vector<Ptr<GameObject>> hearts;  // shown while the heart is left
+    Ptr<Controls> controls;               // the on-screen buttons, when the level has them
+    Ptr<Sprite> crouchPicture;            // shown while crouching, in place of its own picture
     bool dialogMode = false;
 
     void Awake() override;
@@ -46,6 +53,11 @@ public:
     void PlayRun();
     void PlayLookUp();
     void CloseSmoke();
+    // A cabin's seat while the character is inside the cabin; null clears it.
+    void SetSitPoint(Transform* seat);
+    Transform* SitPoint() const { return seat_.get(); }
+    // A moving platform under the character: its speed is added to the next frame's run.
+    void Ride(float platformVx) { rideVx_ = platformVx; }
 
     const Gb31Mover& Mover() const { return mover_; }
     const Gb31Life& Life() const { return life_; }
@@ -64,6 +76,10 @@ private:
     bool onGround_ = false;
     Ptr<Rigidbody2D> body_;
     Ptr<CapsuleCollider2D> capsule_;
+    Ptr<Transform> seat_;
+    Ptr<SpriteRenderer> picture_;
+    Ptr<Sprite> standPicture_;
+    float rideVx_ = 0;
 };
 
 }  // namespace kesh::gb31

@@ -9,8 +9,10 @@
 #include "engine/time/Time.h"
 #include "framework/core/app/KeshManager.h"
 #include "game/minigames/skill/gb31/Character.h"
+#include "game/minigames/skill/gb31/Controls.h"
 #include "game/progression/Flows.h"
 #include "game/progression/VellicorGameManager.h"
+#include "game/screens/StoryScreens.h"
 #include "game/world/status/GameStatusExtension.h"
 #include "kits/service/Visitor.h"
 
@@ -38,6 +40,8 @@ void Goal::OnTriggerEnter2D(Collider2D* other) {
     if (!c) return;
     character_ = Ptr<Character>(c);
     c->dialogMode = true;
+    if (controls) controls->InDialog();
+    if (UI_MGameView* view = UI_MGameView::instance().get()) view->CloseGroup();
     dialog_ = Gb31Dialog(pointX);
     dialog_.Enter();
 }
@@ -82,7 +86,7 @@ void Entrance::Load() {
 KESH_TYPE(kesh::gb31::Hazard) {
     KESH_FIELDS(kesh::gb31::Hazard, damage, hurtType, resetPos, damageInterval, onEnterOnly);
 }
-KESH_TYPE(kesh::gb31::Goal) { KESH_FIELDS(kesh::gb31::Goal, pointX, completedStatus, bars, fadeSeconds); }
+KESH_TYPE(kesh::gb31::Goal) { KESH_FIELDS(kesh::gb31::Goal, pointX, completedStatus, bars, controls, fadeSeconds); }
 KESH_TYPE(kesh::gb31::Entrance) {
     KESH_FIELDS(kesh::gb31::Entrance, level);
     t.Method("Load", &kesh::gb31::Entrance::Load);

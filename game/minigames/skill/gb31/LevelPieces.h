@@ -20,6 +20,7 @@ KESH_ENUM_NAMES(kesh::gb31::Gb31Hurt, "Normal", "Dead")
 namespace kesh::gb31 {
 
 class Character;
+class Controls;
 
 class Hazard : public MonoBehaviour, public PhysicsMessages {
     KESH_OBJECT(Hazard, MonoBehaviour)
@@ -50,6 +51,7 @@ public:
     float pointX = 0;  // where the character stops to talk
     StatusParam completedStatus;
     std::vector<Ptr<GameObject>> bars;  // the two dialogue bars, shown in turn
+    Ptr<Controls> controls;             // hidden when the dialogue takes over
     float fadeSeconds = Gb31Dialog::Fade;
 
     void Update() override;
