@@ -578,18 +578,18 @@ def gb5_template():
                      oid=oid + 2),
             ]))
     cream = list(CREAM) + [1]
-    tip = node("Tip", at(330, 60, 240, 220), [
+    tip = node("Tip", at(318, -60, 220, 200), [
         image([0.10, 0.09, 0.10, 0.9]), {"type": "CanvasGroup", "id": tip_id, "fields": {"alpha": 0}},
-    ], children=[node("Text", at(0, 0, 220, 200), [text("", 28, color=cream), {"type": "LocalizationLabel",
+    ], children=[node("Text", at(0, 0, 200, 180), [text("", 28, color=cream), {"type": "LocalizationLabel",
                                                                                  "id": label_id}])])
-    end = node("EndTip", at(330, -200, 240, 100), [
+    end = node("EndTip", at(318, -250, 220, 100), [
         image([0.20, 0.42, 0.22, 1]), {"type": "CanvasGroup", "id": end_id, "fields": {"alpha": 0}},
-    ], children=[node("Text", at(0, 0, 220, 90), [text("Solved!", 40, color=cream)])], active=False)
+    ], children=[node("Text", at(0, 0, 200, 90), [text("Solved!", 40, color=cream)])], active=False)
     legend = [
-        node("YouPiece", at(260, 260, 50, 50), [image(WHITE, sprite="Images/MiniGames/GB5/White")]),
-        node("You", at(360, 260, 140, 50), [text("You", 30, color=cream, align="MiddleLeft")]),
-        node("ComputerPiece", at(260, 200, 50, 50), [image(WHITE, sprite="Images/MiniGames/GB5/Black")]),
-        node("Computer", at(360, 200, 140, 50), [text("Computer", 30, color=cream, align="MiddleLeft")]),
+        node("YouPiece", at(250, 200, 50, 50), [image(WHITE, sprite="Images/MiniGames/GB5/White")]),
+        node("You", at(370, 200, 170, 50), [text("You", 30, color=cream, align="MiddleLeft")]),
+        node("ComputerPiece", at(250, 140, 50, 50), [image(WHITE, sprite="Images/MiniGames/GB5/Black")]),
+        node("Computer", at(370, 140, 170, 50), [text("Computer", 30, color=cream, align="MiddleLeft")]),
     ]
     root = node("C1_GB5_Reversi", at(0, 0, 900, 760), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
@@ -599,7 +599,7 @@ def gb5_template():
             "aiSeconds": 1, "replaySeconds": 1, "resetSeconds": 0.8}},
         {"type": "gb5.ChessTipManager", "id": 505, "fields": {"tipGroup": {"ref": tip_id}, "label": {"ref": label_id}}},
         status_form("C1_GB5_Reversi"),
-    ], children=[title("Finish with more white pieces"),
+    ], children=[title("More white pieces than black"),
                  node("Board", at(-110, -30, 560, 560), [image(WHITE, sprite="Images/MiniGames/GB5/Board")],
                       children=cells, oid=board_id),
                  *legend, tip, end])
