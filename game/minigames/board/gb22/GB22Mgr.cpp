@@ -13,11 +13,15 @@ void GB22Mgr::OnStart() {
     BaseObject::OnStart();
     if (!kid || !wolf || !wolf2) return;
     rules_ = std::make_unique<Gb22Rules>(kid->Start(), wolf->Start(), wolf2->Start());
-    kid->Place(rules_->Map(), rules_->Kid());
-    wolf->Place(rules_->Map(), rules_->Wolf(0));
-    wolf2->Place(rules_->Map(), rules_->Wolf(1));
+    PlacePieces();
     if (tipGroup) tipGroup->alpha = 0;
     UpdateBtns();
+}
+
+void GB22Mgr::PlacePieces() {
+    if (kid) kid->Place(rules_->Map(), rules_->Kid());
+    if (wolf) wolf->Place(rules_->Map(), rules_->Wolf(0));
+    if (wolf2) wolf2->Place(rules_->Map(), rules_->Wolf(1));
 }
 
 void GB22Mgr::UpdateBtns() {
@@ -40,7 +44,7 @@ void GB22Mgr::HideBtns() {
 }
 
 void GB22Mgr::OnClick(int slot) {
-    if (busy_ || !rules_) return;
+    if (busy_ || !rules_ || !kid) return;
     const RowCol from = rules_->Kid();
     const Gb22Turn turn = rules_->Press(slot);
     if (!turn.moved) return;
@@ -80,9 +84,7 @@ void GB22Mgr::WolvesWalked() {
 void GB22Mgr::NewGame() {
     if (!rules_) return;
     rules_->NewGame();
-    kid->Place(rules_->Map(), rules_->Kid());
-    wolf->Place(rules_->Map(), rules_->Wolf(0));
-    wolf2->Place(rules_->Map(), rules_->Wolf(1));
+    PlacePieces();
     UpdateBtns();
     busy_ = false;
     if (tipGroup) tweenlib::DOFade(tipGroup.get(), 0.f, 0.5f);

@@ -42,6 +42,8 @@ public:
     const Gb22Rules* Rules() const { return rules_.get(); }
 
 private:
+    void PlacePieces();
+
     std::unique_ptr<Gb22Rules> rules_;
     Gb22Turn turn_;
     bool busy_ = false;

@@ -151,6 +151,34 @@ TEST_F(ReversiTest, ALossShowsItsTipAndTheBoardStartsAgain) {
     EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(ReversiTest, PassTipsWaitOutTheWinOrLossTip) {
+    UI_MiniGameWindow* window = OpenSettled(kGb5Id);
+    gb5::ChessGameInstance* game = Game(window);
+    ASSERT_NE(game, nullptr);
+    gb5::ChessTipManager& tips = *game->tipEffect;
+    // A pass tip shows half a second after it is asked for, and hides 2 s later.
+    tips.AiSkipTip();
+    StepSeconds(0.45f);
+    EXPECT_EQ(tips.shownTip, "");
+    StepSeconds(0.4f);
+    EXPECT_EQ(tips.shownTip, "1915B_Game_1_2");
+    EXPECT_NEAR(tips.tipGroup->alpha, 1.f, 0.01f);
+    StepSeconds(2.f);
+    EXPECT_EQ(tips.tipGroup->alpha, 0.f);
+    // Within 2.5 s of a loss tip the pass tips are dropped; after it they show again.
+    tips.LoseTip();
+    StepSeconds(0.6f);
+    EXPECT_EQ(tips.shownTip, "1915B_Game_1_4");
+    tips.SkipTip();
+    StepSeconds(1.8f);
+    tips.SkipTip();
+    StepSeconds(1.f);
+    EXPECT_EQ(tips.shownTip, "1915B_Game_1_4");
+    tips.SkipTip();
+    StepSeconds(0.6f);
+    EXPECT_EQ(tips.shownTip, "1915B_Game_1_1");
+}
+
 TEST_F(ReversiTest, ClosedMidTurnOrBeforeTheStatus) {
     struct Case {
         const char* name;
