@@ -5,11 +5,19 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/board/bead/Bead.h"
 #include "game/minigames/board/bead/BeadChangeControl.h"
+#include "game/minigames/board/gb16/ArrowGB16.h"
+#include "game/minigames/board/gb16/FishhookGB16.h"
+#include "game/minigames/board/gb16/GB16Data.h"
+#include "game/minigames/board/gb16/GameGB16.h"
+#include "game/minigames/board/gb16/PieceGB16.h"
 #include "game/minigames/board/gb18/DragGB18.h"
 #include "game/minigames/board/gb18/GB18Data.h"
 #include "game/minigames/board/gb18/GridGB18.h"
 #include "game/minigames/board/gb18/GridMgrGB18.h"
 #include "game/minigames/board/gb18/TrailLineGB18.h"
+#include "game/minigames/board/gb22/ButtonGB22.h"
+#include "game/minigames/board/gb22/GB22Mgr.h"
+#include "game/minigames/board/gb22/PieceGB22.h"
 #include "game/minigames/board/gb25/GB25Data.h"
 #include "game/minigames/board/gb25/GB25Mgr.h"
 #include "game/minigames/board/gb25/InsectObj.h"
@@ -17,6 +25,9 @@
 #include "game/minigames/board/gb28/GB28Grid.h"
 #include "game/minigames/board/gb28/GB28Mgr.h"
 #include "game/minigames/board/gb28/GB28Obj.h"
+#include "game/minigames/board/gb5/ChessArea.h"
+#include "game/minigames/board/gb5/ChessGameInstance.h"
+#include "game/minigames/board/gb5/ChessTipManager.h"
 #include "game/minigames/board/gg18/ArrowGG18.h"
 #include "game/minigames/board/gg18/BlueCrabGG18.h"
 #include "game/minigames/board/gg18/GG18Data.h"
@@ -69,6 +80,23 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gg18::BlueCrabGG18>();
     RegisterType<kesh::gg18::ArrowGG18>();
     MiniGameRegistry::Add({"C1_GG18_Crab", "gg18", "gg18.GG18Data", ReportStyle::ManagerUnlock});
+    // The fishing hook.
+    RegisterType<kesh::gb16::GB16Data>();
+    RegisterType<kesh::gb16::GameGB16>();
+    RegisterType<kesh::gb16::FishhookGB16>();
+    RegisterType<kesh::gb16::PieceGB16>();
+    RegisterType<kesh::gb16::ArrowGB16>();
+    MiniGameRegistry::Add({"C1_GB16_Fishing", "gb16", "gb16.GameGB16", ReportStyle::OwnUnlock});
+    // Reversi against the computer.
+    RegisterType<kesh::gb5::ChessArea>();
+    RegisterType<kesh::gb5::ChessTipManager>();
+    RegisterType<kesh::gb5::ChessGameInstance>();
+    MiniGameRegistry::Add({"C1_GB5_Reversi", "gb5", "gb5.ChessGameInstance", ReportStyle::OwnUnlock});
+    // The kid and the wolves: the manager calls Unlock of the BaseMiniGame on its object.
+    RegisterType<kesh::gb22::PieceGB22>();
+    RegisterType<kesh::gb22::ButtonGB22>();
+    RegisterType<kesh::gb22::GB22Mgr>();
+    MiniGameRegistry::Add({"C1_GB22_Wolves", "gb22", "gb22.GB22Mgr", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
