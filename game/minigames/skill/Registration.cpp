@@ -65,6 +65,13 @@
 #include "game/minigames/skill/gg1/WaterGame.h"
 #include "game/minigames/skill/gb31/Character.h"
 #include "game/minigames/skill/gb31/LevelPieces.h"
+#include "engine/core/RunState.h"
+#include "game/minigames/skill/popups/Dialog1929BPop.h"
+#include "game/minigames/skill/popups/Diary1908BPop.h"
+#include "game/minigames/skill/popups/PopupBinding.h"
+#include "game/minigames/skill/popups/Radio1929GPop.h"
+#include "game/minigames/skill/popups/Smoke64BPop.h"
+#include "game/minigames/skill/sg4/PhoneSG4.h"
 
 namespace kesh {
 
@@ -169,6 +176,30 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gb31::Hazard>();
     RegisterType<kesh::gb31::Goal>();
     RegisterType<kesh::gb31::Entrance>();
+    // s2: the rooms' pop-ups (not window games) and their openers.
+    RegisterType<kesh::popups::Diary1908BPop>();
+    RegisterType<kesh::popups::Diary1908B>();
+    RegisterType<kesh::popups::Dialog1929BPop>();
+    RegisterType<kesh::popups::Dialog1929B>();
+    RegisterType<kesh::popups::DMgr1929B>();
+    RegisterType<kesh::popups::DPos1929B>();
+    RegisterType<kesh::popups::Radio1929GPop>();
+    RegisterType<kesh::popups::Radio1929G>();
+    RegisterType<kesh::popups::Smoke64BPop>();
+    RegisterType<kesh::popups::Smoke64B>();
+    RunState::Register<kesh::popups::Diary1908BPop::RunData>();
+    RunState::Register<kesh::popups::Dialog1929BPop::RunData>();
+    RunState::Register<kesh::popups::Radio1929GPop::RunData>();
+    RunState::Register<kesh::popups::Smoke64BPop::RunData>();
+    RunState::Register<kesh::popups::PopupBinding>();
+    // The 1952 set: the same television, its template set to that year.
+    MiniGameRegistry::Add({"C1_TV52G_Television", "tv53g", "tv53g.Tv53G", ReportStyle::OwnStatuses});
+    RegisterType<kesh::sg4::Dia>();
+    RegisterType<kesh::sg4::PhoneSG4>();
+    RegisterType<kesh::sg4::PhoneSG4Data>();
+    RegisterType<kesh::sg4::PhoneSG4Drag>();
+    RunState::Register<kesh::sg4::PhoneSG4Data::RunData>();
+    MiniGameRegistry::Add({"C1_SG4_Phone", "sg4", "sg4.PhoneSG4Data", ReportStyle::OwnStatuses});
 }
 
 }  // namespace kesh
