@@ -332,6 +332,20 @@ def smoke_skeleton():
     return s
 
 
+def part_piece():
+    """A tool of the tool box: brass while it lies there, a white flash as it is picked up, then
+    faint (taken). The ninth starts hidden and is uncovered first."""
+    s = quad("piece", 36, 36, "#00000000")
+    s["animations"] = {"idle": colours("piece", [(0, "#C89A4CFF"), (1, "#C89A4CFF")]),
+                       "hidden": colours("piece", [(0, "#5A3A2AFF"), (1, "#5A3A2AFF")]),
+                       "act_9": colours("piece", [(0, "#5A3A2AFF"), (0.3, "#C89A4CFF")]),
+                       "loop1b_9": colours("piece", [(0, "#D8AA5CFF"), (0.5, "#C89A4CFF"), (1, "#D8AA5CFF")])}
+    for i in range(1, 10):
+        s["animations"]["act_%d" % i if i < 9 else "act2_9"] = colours("piece", [(0, "#FFFFFFFF"), (0.3, "#C89A4C80")])
+        s["animations"]["loop2_%d" % i] = colours("piece", [(0, "#C89A4C30"), (1, "#C89A4C30")])
+    return s
+
+
 PHONE = "C1_SG4_Phone"
 # The dial's centre in the template, the holes' radius, and where the finger stop stands.
 PHONE_DIAL = (-200, -20)
@@ -472,7 +486,7 @@ def main():
     tv_template(TV, 53)
     save(entrance((0.23, 0.54, 0.42)), "Entrances/" + TV52)
     tv_template(TV52, 52)
-    for name, make in ((POP_FIGURE, pop_figure), ("PopupSmoke", smoke_skeleton)):
+    for name, make in ((POP_FIGURE, pop_figure), ("PopupSmoke", smoke_skeleton), ("PartPiece", part_piece)):
         with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
             json.dump(make(), f, indent=1, ensure_ascii=False)
     save(diary_book(), "Popups/Diary")

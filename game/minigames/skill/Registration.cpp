@@ -72,6 +72,7 @@
 #include "game/minigames/skill/popups/Radio1929GPop.h"
 #include "game/minigames/skill/popups/Smoke64BPop.h"
 #include "game/minigames/skill/sg4/PhoneSG4.h"
+#include "game/minigames/skill/sg27/PartCollections.h"
 
 namespace kesh {
 
@@ -200,6 +201,9 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::sg4::PhoneSG4Drag>();
     RunState::Register<kesh::sg4::PhoneSG4Data::RunData>();
     MiniGameRegistry::Add({"C1_SG4_Phone", "sg4", "sg4.PhoneSG4Data", ReportStyle::OwnStatuses});
+    RegisterType<kesh::sg27::SG27_4>();
+    RegisterType<kesh::sg27::ToolBoxSB4>();
+    RegisterType<kesh::sg27::SG27_5>();
 }
 
 }  // namespace kesh
