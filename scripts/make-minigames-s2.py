@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the television's skeletons (the screen, the hidden programmes, the power lamp) and its
-pictures (the cabinet, a knob, the power button). The skeletons show plain coloured quads: the
+pictures (the cabinet, a knob, the power button), and the rooms' pop-ups (the flying diary, the
+radio's bubble, the two-speaker dialogue, the smoke) with their figure skeleton and the room
+pictures that open them. The skeletons show plain coloured quads: the
 normal programme a slow blue, another channel grey snow, each hidden programme a colour of its
 own, so a screenshot tells the channel at a glance. The files are committed; run again after
 changing this file:
@@ -10,8 +12,8 @@ import json
 import math
 import os
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, rounded, save, status_form, surface
-from ui_content import CLEAR, WHITE, at, image, node, text, write
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, panel, rounded, save, status_form, surface
+from ui_content import CLEAR, WHITE, at, full, image, node, text, write
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKELETONS = os.path.join(ROOT, "content", "Resources", "Skeletons")
@@ -114,6 +116,7 @@ def power_button():
 
 
 TV = "C1_TV53G_Television"
+TV52 = "C1_TV52G_Television"
 # The template's layout: the screen left of the middle, the knobs and the power key at the right.
 TV_SCREEN = (-80, 10)
 TV_KNOBS = ((170, 70), (170, -30))
@@ -158,20 +161,318 @@ def tv_template(name, year):
     write("Resources/Prefabs/MiniGame/%s.json" % name, {"root": root})
 
 
-def entrance():
-    """The room's television: a small wooden set with a lit blue screen and two brass knobs."""
+def entrance(lit=(0.29, 0.50, 0.82)):
+    """The room's television: a small wooden set with a lit screen (blue, or the colour given) and two brass knobs."""
     s, c = surface(200, 130)
     rounded(c, 4, 4, 192, 122, 14)
     c.set_source_rgb(*WOOD)
     c.fill()
     rounded(c, 16, 16, 118, 98, 12)
-    c.set_source_rgb(0.29, 0.50, 0.82)
+    c.set_source_rgb(*lit)
     c.fill()
     for y in (42, 88):
         c.arc(165, y, 13, 0, 2 * math.pi)
         c.set_source_rgb(*BRASS)
         c.fill()
     return s
+
+
+POP_FIGURE = "PopupFigure"
+
+
+def pop_figure():
+    """The pop-ups' figure: one quad whose colour tells the animation: talking figures pulse warm,
+    the empty pose is faint, hide is clear; the smoke rises grey and sinks."""
+    s = quad("figure", 60, 60, "#00000000")
+    s["animations"] = {
+        "act1": colours("figure", [(0, "#F0C070FF"), (0.4, "#F8E0A0FF")]),
+        "loop1": colours("figure", [(0, "#C8A060FF"), (1, "#D8B070FF"), (2, "#C8A060FF")]),
+        "loop2": colours("figure", [(0, "#F8E0A0FF"), (0.5, "#F0C070FF"), (1, "#F8E0A0FF")]),
+        "act2": colours("figure", [(0, "#F0C070FF"), (0.4, "#80704080")]),
+        "act": colours("figure", [(0, "#70B0E0FF"), (0.3, "#A0D0F0FF")]),
+        "loop": colours("figure", [(0, "#A0D0F0FF"), (0.5, "#70B0E0FF"), (1, "#A0D0F0FF")]),
+        "empty": colours("figure", [(0, "#A0A0A040"), (1, "#A0A0A040")]),
+        "hide": colours("figure", [(0, "#00000000")], duration=0.1),
+        "smoke-up": colours("figure", [(0, "#60606000"), (0.6, "#B0B0B0E0")]),
+        "smoke-down": colours("figure", [(0, "#B0B0B0E0"), (0.6, "#60606000")]),
+    }
+    return s
+
+
+def figure(oid, size=120):
+    return node("Figure", at(0, 0, size, size), [skeleton_graphic(POP_FIGURE, "hide", False, oid)])
+
+
+def diary_book():
+    """The flying diary: a brown cover with a brass clasp."""
+    s, c = surface(120, 150)
+    rounded(c, 4, 4, 112, 142, 10)
+    c.set_source_rgb(0.45, 0.26, 0.16)
+    c.fill()
+    c.rectangle(86, 60, 30, 30)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    return s
+
+
+def bubble(w, h):
+    """A cream speech bubble."""
+    s, c = surface(w, h)
+    rounded(c, 3, 3, w - 6, h - 6, 18)
+    c.set_source_rgb(*CREAM)
+    c.fill_preserve()
+    c.set_line_width(3)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    return s
+
+
+def room_radio():
+    """The room's radio: a wooden box with a round speaker and a dial."""
+    s, c = surface(150, 110)
+    rounded(c, 4, 4, 142, 102, 14)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    c.arc(52, 56, 30, 0, 2 * math.pi)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    c.rectangle(98, 30, 30, 50)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    return s
+
+
+def room_speaker():
+    """The dialogue's speaker in the room: a round figure in a blue coat."""
+    s, c = surface(110, 150)
+    c.arc(55, 36, 28, 0, 2 * math.pi)
+    c.set_source_rgb(0.93, 0.80, 0.66)
+    c.fill()
+    rounded(c, 15, 68, 80, 78, 20)
+    c.set_source_rgb(0.26, 0.42, 0.66)
+    c.fill()
+    return s
+
+
+def room_stove():
+    """The smoking stove: a dark iron stove with a glowing door."""
+    s, c = surface(130, 150)
+    rounded(c, 10, 40, 110, 106, 12)
+    c.set_source_rgb(0.18, 0.18, 0.2)
+    c.fill()
+    c.rectangle(50, 4, 28, 40)
+    c.fill()
+    rounded(c, 35, 80, 60, 44, 8)
+    c.set_source_rgb(0.95, 0.55, 0.20)
+    c.fill()
+    return s
+
+
+def call(target, type_name, method):
+    return {"type": "Button", "fields": {"onClick": [{"target": {"ref": target}, "type": type_name, "method": method}]}}
+
+
+def popup_templates():
+    """The four pop-ups, each a full-screen root that lets every click through but its own buttons."""
+    diary = node("Diary1908B", full(), [
+        {"type": "popups.Diary1908BPop", "fields": {"diary": {"ref": 2}, "target": {"ref": 3}}},
+        {"type": "SetStatusForm", "fields": {"statusParam": [{"type": "GameStatus", "id": DIARY_STATUS, "value": "1"}]}},
+    ], [
+        node("Diary", at(0, 0, 120, 150), [image(WHITE, sprite="Images/MiniGames/Popups/Diary")], active=False, oid=2),
+        node("Target", at(-840, 400, 10, 10), oid=3),
+    ])
+    write("Resources/UI/Diary1908B.json", {"root": diary})
+
+    radio = node("Radio1929G", full(), [
+        {"type": "popups.Radio1929GPop", "fields": {"bg": {"ref": 2}, "diaTMP": {"ref": 4}, "newsT": {"ref": 5},
+                                                   "audioId": "demo_pop"}},
+    ], [
+        node("Bubble", at(0, 0, 420, 150), [image(WHITE, sprite="Images/MiniGames/Popups/Bubble")], active=False, oid=2, children=[
+            node("Text", at(40, 0, 300, 120), [text("", 24, oid=4)]),
+            node("News", at(-170, 0, 70, 70), [skeleton_graphic(POP_FIGURE, "hide", False, 5)]),
+        ]),
+    ])
+    write("Resources/UI/Radio1929G.json", {"root": radio})
+
+    # The dialogue stands in a narrow column at the top right of the screen: the two bubbles one
+    # over the other (each button steps the dialogue on), the two speakers side by side below.
+    dialog = node("Dialog1929B", full(), [
+        {"type": "popups.Dialog1929BPop", "id": 10, "fields": {
+            "bg": {"ref": 2}, "d1": {"ref": 3}, "d2": {"ref": 4}, "btn1": {"ref": 5}, "btn2": {"ref": 6},
+            "t1": {"ref": 7}, "t2": {"ref": 8}, "audioId": "demo_pop", "homeLevel": DIALOG_HOME}},
+    ], [
+        node("Dialogue", at(DIALOG_AT[0], DIALOG_AT[1], 230, 330), oid=2, children=[
+            node("Speaker1", at(-60, -120, 70, 70), [skeleton_graphic(POP_FIGURE, "empty", True, 3)]),
+            node("Speaker2", at(60, -120, 70, 70), [skeleton_graphic(POP_FIGURE, "empty", True, 4)]),
+            node("Bubble1", at(0, 105, 220, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/Popups/BubbleSmall"),
+                                                   call(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=5,
+                 children=[node("Text", at(0, 0, 190, 80), [text("", 20, oid=7)])]),
+            node("Bubble2", at(0, -5, 220, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/Popups/BubbleSmall"),
+                                                  call(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=6,
+                 children=[node("Text", at(0, 0, 190, 80), [text("", 20, oid=8)])]),
+        ]),
+    ])
+    write("Resources/UI/Dialog1929B.json", {"root": dialog})
+
+    smoke = node("Smoke64B", full(), [{"type": "popups.Smoke64BPop"}], [
+        node("Smoke", full(), [{"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Skeletons/PopupSmoke",
+                                                                      "startingAnimation": "hide", "raycastTarget": False}}]),
+    ], active=False)
+    write("Resources/UI/Smoke64B.json", {"root": smoke})
+
+
+def smoke_skeleton():
+    """The smoke: a screen-wide grey veil that rises (act1) and sinks (act2)."""
+    s = quad("smoke", 1920, 1080, "#00000000")
+    s["animations"] = {
+        "act1": colours("smoke", [(0, "#50505000"), (0.8, "#A0A0A0C0")]),
+        "act2": colours("smoke", [(0, "#A0A0A0C0"), (0.8, "#50505000")]),
+        "hide": colours("smoke", [(0, "#00000000")], duration=0.1),
+    }
+    return s
+
+
+def part_piece():
+    """A tool of the tool box: brass while it lies there, a white flash as it is picked up, then
+    faint (taken). The ninth starts hidden and is uncovered first."""
+    s = quad("piece", 36, 36, "#00000000")
+    s["animations"] = {"idle": colours("piece", [(0, "#C89A4CFF"), (1, "#C89A4CFF")]),
+                       "hidden": colours("piece", [(0, "#5A3A2AFF"), (1, "#5A3A2AFF")]),
+                       "act_9": colours("piece", [(0, "#5A3A2AFF"), (0.3, "#C89A4CFF")]),
+                       "loop1b_9": colours("piece", [(0, "#D8AA5CFF"), (0.5, "#C89A4CFF"), (1, "#D8AA5CFF")])}
+    for i in range(1, 10):
+        s["animations"]["act_%d" % i if i < 9 else "act2_9"] = colours("piece", [(0, "#FFFFFFFF"), (0.3, "#C89A4C80")])
+        s["animations"]["loop2_%d" % i] = colours("piece", [(0, "#C89A4C30"), (1, "#C89A4C30")])
+    return s
+
+
+PHONE = "C1_SG4_Phone"
+# The dial's centre in the template, the holes' radius, and where the finger stop stands.
+PHONE_DIAL = (-200, -20)
+PHONE_RING = 190
+PHONE_STOP_ANGLE = 300
+
+
+def phone_hole_angle(digit):
+    """Hole 1 lies just past the finger stop, counter-clockwise; each next digit 30 degrees on, 0 last."""
+    return (PHONE_STOP_ANGLE + 30 * (digit if digit else 10)) % 360
+
+
+def phone_dial():
+    """The dial: a cream disc with a brass rim and a dark plate in the middle."""
+    s, c = surface(520, 520)
+    c.arc(260, 260, 255, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    c.arc(260, 260, 240, 0, 2 * math.pi)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    c.arc(260, 260, 110, 0, 2 * math.pi)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    return s
+
+
+def phone_hole():
+    s, c = surface(80, 80)
+    c.arc(40, 40, 36, 0, 2 * math.pi)
+    c.set_source_rgb(0.25, 0.22, 0.2)
+    c.fill()
+    return s
+
+
+def phone_ring():
+    s, c = surface(84, 84)
+    c.arc(42, 42, 38, 0, 2 * math.pi)
+    c.set_line_width(6)
+    c.set_source_rgb(0.85, 0.2, 0.15)
+    c.stroke()
+    return s
+
+
+def phone_stop():
+    s, c = surface(40, 40)
+    rounded(c, 4, 4, 32, 32, 8)
+    c.set_source_rgb(0.55, 0.56, 0.6)
+    c.fill()
+    return s
+
+
+def room_phone():
+    """The room's telephone: a black body with a cream dial."""
+    s, c = surface(100, 100)
+    rounded(c, 6, 30, 88, 66, 14)
+    c.set_source_rgb(0.1, 0.1, 0.12)
+    c.fill()
+    rounded(c, 4, 8, 92, 24, 10)
+    c.fill()
+    c.arc(50, 64, 24, 0, 2 * math.pi)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    return s
+
+
+def phone_template():
+    """The telephone: the dial at the left (its holes turn with it; the centre, the finger stop and
+    the reading point stay), the number above the speech fields at the right."""
+    dx, dy = PHONE_DIAL
+    holes = []
+    for digit in range(10):
+        a = math.radians(phone_hole_angle(digit))
+        holes.append(node("Hole%d" % digit, at(PHONE_RING * math.cos(a), PHONE_RING * math.sin(a), 80, 80),
+                          [image(WHITE, sprite="Images/MiniGames/SG4/Hole")],
+                          [node("Digit", at(0, 0, 60, 60), [text(str(digit), 30, color=list(CREAM) + [1])])], oid=40 + digit))
+    sa = math.radians(PHONE_STOP_ANGLE)
+    stop = (dx + PHONE_RING * math.cos(sa), dy + PHONE_RING * math.sin(sa))
+    speech_colour = [0.95, 0.9, 0.8, 0]
+    root = node(PHONE, at(0, 0, 1100, 640), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/SG4/Panel"),
+        {"type": "sg4.PhoneSG4Data", "fields": {
+            "keys": PHONE_NUMBER, "keys02": PHONE_NUMBER2, "keys03": [9, 9, 9, 9, 9, 9],
+            "targetSP": {"type": "GameStatus", "id": PHONE_STATUS, "value": "1"},
+            "targetSP02": {"type": "GameStatus", "id": PHONE_STATUS, "value": "2"},
+            "targetSP03": {"type": "GameStatus", "id": PHONE_STATUS, "value": "3"},
+            "phaseSP01": {"type": "GameStatus", "id": PHONE_STATUS, "value": "0"},
+            "phaseSP02": {"type": "GameStatus", "id": PHONE_STATUS, "value": "1"},
+            "phaseSP03": {"type": "GameStatus", "id": PHONE_STATUS, "value": "9"},
+            "psgMgr": {"ref": 11}, "numGp": {"ref": 30}, "numUi": {"ref": 31}}},
+        {"type": "sg4.PhoneSG4", "id": 11, "fields": {
+            "datas": [{"id": "SG4_Call1_%d" % i, "tag": (i - 1) % 2} for i in range(1, 5)],
+            "datas02": [{"id": "SG4_Call2_%d" % i, "tag": (i - 1) % 2} for i in range(1, 3)],
+            "targetSP": {"type": "MiniGame", "id": PHONE, "value": "1"},
+            "targetSP02": {"type": "MiniGame", "id": PHONE, "value": "2"},
+            "targetSP03": {"type": "MiniGame", "id": PHONE, "value": "3"},
+            "dt": {"ref": 32}, "dt2": {"ref": 33}, "newsBg": {"ref": 34}, "newsBg2": {"ref": 35}, "au_hangUp": "demo_pop"}},
+        status_form(PHONE),
+    ], [
+        node("Centre", at(dx, dy, 10, 10), oid=20),
+        node("Dial", at(dx, dy, 520, 520), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/SG4/Dial"),
+            {"type": "sg4.PhoneSG4Drag", "fields": {
+                "aroundAnchor": {"ref": 20}, "numTs": [{"ref": 40 + d} for d in range(10)],
+                "boardT": {"ref": 21}, "targetT": {"ref": 22}, "redT": {"ref": 23}, "au_tele": "demo_pop"}},
+        ], holes + [node("Red", at(0, 0, 84, 84), [image(WHITE, sprite="Images/MiniGames/SG4/Ring")], oid=23)]),
+        node("Stop", at(stop[0], stop[1], 40, 40), [image(WHITE, sprite="Images/MiniGames/SG4/Stop")], oid=21),
+        node("Read", at(stop[0], stop[1], 10, 10), oid=22),
+        node("Number", at(300, 230, 420, 70), [{"type": "CanvasGroup", "id": 30, "fields": {"alpha": 0}}],
+             [node("Text", at(0, 0, 420, 70), [text("", 48, oid=31)])]),
+        node("Speech1", at(300, 90, 440, 120), [dict(image(speech_colour), id=34)],
+             [node("Text", at(0, 0, 420, 110), [text("", 24, oid=32)])]),
+        node("Speech2", at(300, -80, 440, 120), [dict(image(speech_colour), id=35)],
+             [node("Text", at(0, 0, 420, 110), [text("", 24, oid=33)])]),
+    ])
+    write("Resources/Prefabs/MiniGame/%s.json" % PHONE, {"root": root})
+
+
+PHONE_STATUS = "1-1908G-phone"
+PHONE_NUMBER = [1, 2, 1, 2, 1, 2]
+PHONE_NUMBER2 = [2, 2, 2, 1, 1, 1]
+
+
+# The diary pop-up's status (the room lights its shelf) and where the dialogue stands.
+DIARY_STATUS = "1-1908B-30"
+DIALOG_HOME = "Level1908G"
+DIALOG_AT = (625, 225)
 
 
 def main():
@@ -183,6 +484,25 @@ def main():
     save(power_button(), "TV53G/Power")
     save(entrance(), "Entrances/" + TV)
     tv_template(TV, 53)
+    save(entrance((0.23, 0.54, 0.42)), "Entrances/" + TV52)
+    tv_template(TV52, 52)
+    for name, make in ((POP_FIGURE, pop_figure), ("PopupSmoke", smoke_skeleton), ("PartPiece", part_piece)):
+        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
+            json.dump(make(), f, indent=1, ensure_ascii=False)
+    save(diary_book(), "Popups/Diary")
+    save(bubble(420, 150), "Popups/Bubble")
+    save(bubble(220, 100), "Popups/BubbleSmall")
+    save(room_radio(), "Popups/Radio")
+    save(room_speaker(), "Popups/Speaker")
+    save(room_stove(), "Popups/Stove")
+    popup_templates()
+    save(panel(1100, 640), "SG4/Panel")
+    save(phone_dial(), "SG4/Dial")
+    save(phone_hole(), "SG4/Hole")
+    save(phone_ring(), "SG4/Ring")
+    save(phone_stop(), "SG4/Stop")
+    save(room_phone(), "Entrances/" + PHONE)
+    phone_template()
 
 
 if __name__ == "__main__":

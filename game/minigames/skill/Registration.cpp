@@ -68,6 +68,14 @@
 #include "game/minigames/skill/gb31/Controls.h"
 #include "game/minigames/skill/gb31/Enemies.h"
 #include "game/minigames/skill/gb31/Platforms.h"
+#include "engine/core/RunState.h"
+#include "game/minigames/skill/popups/Dialog1929BPop.h"
+#include "game/minigames/skill/popups/Diary1908BPop.h"
+#include "game/minigames/skill/popups/PopupBinding.h"
+#include "game/minigames/skill/popups/Radio1929GPop.h"
+#include "game/minigames/skill/popups/Smoke64BPop.h"
+#include "game/minigames/skill/sg4/PhoneSG4.h"
+#include "game/minigames/skill/sg27/PartCollections.h"
 
 namespace kesh {
 
@@ -184,6 +192,33 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::gb31::Wheel>();
     RegisterType<kesh::gb31::Cabin>();
     RegisterType<kesh::gb31::Cloud>();
+    // s2: the rooms' pop-ups (not window games) and their openers.
+    RegisterType<kesh::popups::Diary1908BPop>();
+    RegisterType<kesh::popups::Diary1908B>();
+    RegisterType<kesh::popups::Dialog1929BPop>();
+    RegisterType<kesh::popups::Dialog1929B>();
+    RegisterType<kesh::popups::DMgr1929B>();
+    RegisterType<kesh::popups::DPos1929B>();
+    RegisterType<kesh::popups::Radio1929GPop>();
+    RegisterType<kesh::popups::Radio1929G>();
+    RegisterType<kesh::popups::Smoke64BPop>();
+    RegisterType<kesh::popups::Smoke64B>();
+    RunState::Register<kesh::popups::Diary1908BPop::RunData>();
+    RunState::Register<kesh::popups::Dialog1929BPop::RunData>();
+    RunState::Register<kesh::popups::Radio1929GPop::RunData>();
+    RunState::Register<kesh::popups::Smoke64BPop::RunData>();
+    RunState::Register<kesh::popups::PopupBinding>();
+    // The 1952 set: the same television, its template set to that year.
+    MiniGameRegistry::Add({"C1_TV52G_Television", "tv53g", "tv53g.Tv53G", ReportStyle::OwnStatuses});
+    RegisterType<kesh::sg4::Dia>();
+    RegisterType<kesh::sg4::PhoneSG4>();
+    RegisterType<kesh::sg4::PhoneSG4Data>();
+    RegisterType<kesh::sg4::PhoneSG4Drag>();
+    RunState::Register<kesh::sg4::PhoneSG4Data::RunData>();
+    MiniGameRegistry::Add({"C1_SG4_Phone", "sg4", "sg4.PhoneSG4Data", ReportStyle::OwnStatuses});
+    RegisterType<kesh::sg27::SG27_4>();
+    RegisterType<kesh::sg27::ToolBoxSB4>();
+    RegisterType<kesh::sg27::SG27_5>();
 }
 
 }  // namespace kesh
