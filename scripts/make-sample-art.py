@@ -211,7 +211,7 @@ def shelf(ctx, wx, wy, width):
         ctx.fill()
 
 
-def room(name, year, wall, window_at, shelves=(), paper=False):
+def room(name, year, wall, window_at, shelves=(), paper=False, frame=True):
     s, ctx = surface(ROOM_W * ROOM_SCALE, ROOM_H * ROOM_SCALE)
     ctx.scale(ROOM_SCALE, ROOM_SCALE)
     light = YEARS[year]
@@ -302,21 +302,22 @@ def room(name, year, wall, window_at, shelves=(), paper=False):
     ctx.restore()
     for sx, sy, sw in shelves:
         shelf(ctx, sx, sy, sw)
-    # a picture frame and a calendar for the year
-    fx, fy = to_px(-5.2 if window_at[0] >= 0 else 5.2, 3.2)
-    ctx.set_source_rgb(*BRASS)
-    ctx.rectangle(fx - 34, fy - 26, 68, 52)
-    ctx.fill()
-    ctx.set_source_rgb(*CREAM)
-    ctx.rectangle(fx - 28, fy - 20, 56, 40)
-    ctx.fill()
-    ctx.set_source_rgb(*shade(wall, 0.6))
-    ctx.move_to(fx - 28, fy + 20)
-    ctx.line_to(fx - 8, fy - 4)
-    ctx.line_to(fx + 6, fy + 8)
-    ctx.line_to(fx + 16, fy - 2)
-    ctx.line_to(fx + 28, fy + 20)
-    ctx.fill()
+    # a picture frame for the year (a playroom keeps its walls clear for the games hung on them)
+    if frame:
+        fx, fy = to_px(-5.2 if window_at[0] >= 0 else 5.2, 3.2)
+        ctx.set_source_rgb(*BRASS)
+        ctx.rectangle(fx - 34, fy - 26, 68, 52)
+        ctx.fill()
+        ctx.set_source_rgb(*CREAM)
+        ctx.rectangle(fx - 28, fy - 20, 56, 40)
+        ctx.fill()
+        ctx.set_source_rgb(*shade(wall, 0.6))
+        ctx.move_to(fx - 28, fy + 20)
+        ctx.line_to(fx - 8, fy - 4)
+        ctx.line_to(fx + 6, fy + 8)
+        ctx.line_to(fx + 16, fy - 2)
+        ctx.line_to(fx + 28, fy + 20)
+        ctx.fill()
     # shading: light falls from the window, the corners go dark
     glow(ctx, cx, cy, 380, mix(light["sky"][1], (1, 0.95, 0.85), 0.5), light["glow"] * 0.35)
     g = cairo.RadialGradient(ROOM_W / 2, ROOM_H * 0.45, ROOM_H * 0.35, ROOM_W / 2, ROOM_H * 0.45, ROOM_W * 0.62)
@@ -857,6 +858,7 @@ def main():
     room("Room1910B", "1910", (0.42, 0.52, 0.38), (0.0, 2.4, 4.2, 2.6))
     room("Room1908G", "1908", (0.46, 0.30, 0.34), (0.4, 2.4, 3.4, 2.4), paper=True)
     room("Room1909G", "1909", (0.60, 0.46, 0.40), (-0.2, 2.4, 3.8, 2.4), paper=True)
+    room("Room1910G", "1910", (0.44, 0.47, 0.60), (0.0, 3.15, 2.6, 2.1), paper=True, frame=False)
     hearth()
     cabinet()
     clock()
