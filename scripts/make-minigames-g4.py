@@ -1266,10 +1266,10 @@ def orders_at(n):
 SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
 
 
-def orders_area(n, game_id, pos):
+def orders_area(n, game_id, pos, base=64100):
     """The opener of one game (a small entrance), a glow shown once it is solved, and the trigger
     that plays the window's unlock motion and closes it."""
-    area_id, glow_id = 64100 + 10 * n, 64101 + 10 * n
+    area_id, glow_id = base + 10 * n, base + 1 + 10 * n
     area = {"id": area_id, "name": game_id.split("_")[1], "transform": {"position": [pos[0], pos[1], 0], "scale": [0.55, 0.55, 1]},
             "components": [
                 {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
@@ -1317,6 +1317,51 @@ def orders_group():
         {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers}]}
     room["children"] = [c for c in room["children"] if c.get("name") != "Orders"] + [group]
     with open(SCENE, "w", encoding="utf-8") as f:
+        f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+
+
+# The games of the group "Orders2" in the girl's 1910 room, two columns of entrances in column B
+# of the wall (screen x 520 to 810): world x -3.6 and -2.3 (screen 600 and 730), rows from world y
+# 2.8 (screen 820) down in steps of 1.4.
+ORDERS2 = ["C1_GG27_Stack", "C1_GB24_Row", "C1_GG29_Clothes", "C1_GG30_Pens", "C1_GB6_Posters", "C1_GB6_Newspaper",
+           "C1_GB6_Insects"]
+GIRL_SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
+
+
+def orders2_at(n):
+    return (-3.6 + 1.3 * (n % 2), 2.8 - 1.4 * (n // 2))
+
+
+def orders2_group():
+    """Writes the group "Orders2" at the end of the girl's 1910 room (replacing an older one)."""
+    with open(GIRL_SCENE, encoding="utf-8") as f:
+        scene = json.load(f)
+
+    def find(n, name):
+        if n.get("name") == name:
+            return n
+        for child in n.get("children", []):
+            found = find(child, name)
+            if found:
+                return found
+        return None
+
+    room = next(r for r in (find(o, "Level1910G") for o in scene["objects"]) if r)
+    objects, states, triggers = [], [], []
+    for n, game_id in enumerate(ORDERS2):
+        pieces, state, trigger = orders_area(n, game_id, orders2_at(n), base=64600)
+        pieces[0]["name"] = "_".join(game_id.split("_")[1:])
+        pieces[1]["name"] = pieces[0]["name"] + "Done"
+        pieces[1]["transform"]["scale"] = [1.2, 1.2, 1]
+        objects += pieces
+        states.append(state)
+        triggers.append(trigger)
+    group = {"name": "Orders2", "transform": {}, "children": objects + [
+        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
+                                          "fields": {"gradualDuration": 0.8, "stateList": states}}]},
+        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers}]}
+    room["children"] = [c for c in room["children"] if c.get("name") != "Orders2"] + [group]
+    with open(GIRL_SCENE, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
 
 
@@ -1382,6 +1427,7 @@ def main():
     gg30_template()
     gb6()
     orders_group()
+    orders2_group()
 
 
 if __name__ == "__main__":

@@ -52,6 +52,9 @@
 #include "game/minigames/placement/gb24/GB24Mgr.h"
 #include "game/minigames/placement/gg29/GG29Mgr.h"
 #include "game/minigames/placement/gg30/GameGG30.h"
+#include "game/minigames/placement/gb6/InsectNote.h"
+#include "game/minigames/placement/gb6/Newspaper.h"
+#include "game/minigames/placement/gb6/Posters.h"
 
 namespace kesh {
 
@@ -133,6 +136,18 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gg30::GG30Obj>();
     RegisterType<kesh::gg30::GameGG30>();
     MiniGameRegistry::Add({"C1_GG30_Pens", "gg30", "gg30.GameGG30", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gb6::CoverPoster>();
+    RegisterType<kesh::gb6::CoverPosterWall>();
+    MiniGameRegistry::Add({"C1_GB6_Posters", "gb6", "gb6.CoverPosterWall", ReportStyle::OwnStatuses});
+    RegisterType<kesh::gb6::NewsBoard>();
+    RegisterType<kesh::gb6::NewsItem>();
+    RegisterType<kesh::gb6::NewspaperGame>();
+    MiniGameRegistry::Add({"C1_GB6_Newspaper", "gb6", "gb6.NewspaperGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb6::NotePlace>();
+    RegisterType<kesh::gb6::NoteCard>();
+    RegisterType<kesh::gb6::NotePageButton>();
+    RegisterType<kesh::gb6::InsectNoteGame>();
+    MiniGameRegistry::Add({"C1_GB6_Insects", "gb6", "gb6.InsectNoteGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
