@@ -451,7 +451,7 @@ def gg27_template():
                                             "au_put": "demo_pop"}},
         {"type": "BaseMiniGame"},
         status_form("C1_GG27_Stack"),
-    ], children=[title("Stack the crates 1 to 4 from the bottom up"),
+    ], children=[title("Crates 1 to 4 from the bottom"),
                  node("Plinth", at(0, GG27_BASE - 20, 340, 40), [image(WHITE, sprite="Images/MiniGames/GG27/Plinth")]),
                  node("Base", at(0, GG27_BASE, 1, 1), oid=10),
                  node("MinPos", at(0, -340, 1, 1), oid=11), node("MaxPos", at(0, 260, 1, 1), oid=12),
@@ -526,7 +526,7 @@ def gb24_template():
                                                      "lightOff": {"ref": 13}}},
         {"type": "BaseMiniGame"},
         status_form("C1_GB24_Row"),
-    ], children=[title("Put the lamps in order, 1 to 5 from the left"),
+    ], children=[title("Lamps 1 to 5 from the left"),
                  node("MinPos", at(-480, GB24_Y, 1, 1), oid=11), node("MaxPos", at(480, GB24_Y, 1, 1), oid=12),
                  node("Slots", at(0, 0, 1100, 760), children=slots),
                  node("Row", at(0, 0, 1100, 760), children=clips + lamps),
@@ -679,7 +679,7 @@ def gg29_template():
         {"type": "gg29.GG29Mgr", "fields": {"targetIds": GG29_TARGETS}},
         {"type": "BaseMiniGame"},
         status_form("C1_GG29_Clothes"),
-    ], children=[title("Hang on each peg the shirt its card shows"),
+    ], children=[title("Hang the shirt each card shows"),
                  node("Cards", at(0, 0, 1100, 760), children=signs),
                  node("Line", at(0, GG29_LINE_Y, 960, 60), [image(WHITE, sprite="Images/MiniGames/GG29/Line")]),
                  node("Basket", at(0, GG29_PILE_Y - 30, 980, 200), [image(WHITE, sprite="Images/MiniGames/GG29/Basket")]),
@@ -999,6 +999,7 @@ def gb6_paper():
                 c.fill()
             continue
         item = [i for i, (ix, iy) in enumerate(GB6_ITEMS) if iy * cols + ix == cell][0]
+        c.new_path()
         c.save()
         c.translate(x + 10, y + 10)
         gb30_shape(c, GB6_SHAPES[item], pitch - 20)
@@ -1052,7 +1053,7 @@ def gb6_newspaper_template():
                                                  "items": [{"ref": 50 + n} for n in range(len(GB6_ITEMS))],
                                                  "putAudioId": "demo_pop", "wanted": 6}},
         status_form("C1_GB6_Newspaper"),
-    ], children=[title("Each cut-out on its own place in the newspaper"),
+    ], children=[title("Each cut-out on its own place"),
                  board("Paper", 20, GB6_PAPER, paper_kinds, False), board("Tray", 21, GB6_TRAY, ["AirPort"] * 8, True),
                  node("MinPos", at(-520, -350, 1, 1), oid=11), node("MaxPos", at(520, 260, 1, 1), oid=12),
                  node("Items", at(0, 0, 1100, 760), children=items)])
@@ -1084,8 +1085,11 @@ def gb6_bug(c, cx, cy, r, colour):
 def gb6_card(page, place, right):
     s, c = surface(120, 120)
     rounded(c, 3, 3, 114, 114, 12)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    c.set_source_rgb(0.80, 0.70, 0.52)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
     gb6_bug(c, 60, 66, 44, GB6_BUGS[page] if right else (0.55, 0.55, 0.55))
     label(c, str(place + 1) if right else "?", 60, 70, 30, CREAM)
     return s
