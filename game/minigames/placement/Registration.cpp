@@ -48,6 +48,13 @@
 #include "game/minigames/placement/gb30/SnapPiece.h"
 #include "game/minigames/placement/gg7/Book.h"
 #include "game/minigames/placement/gg7/BookcaseGame.h"
+#include "game/minigames/placement/gg27/GG27Mgr.h"
+#include "game/minigames/placement/gb24/GB24Mgr.h"
+#include "game/minigames/placement/gg29/GG29Mgr.h"
+#include "game/minigames/placement/gg30/GameGG30.h"
+#include "game/minigames/placement/gb6/InsectNote.h"
+#include "game/minigames/placement/gb6/Newspaper.h"
+#include "game/minigames/placement/gb6/Posters.h"
 
 namespace kesh {
 
@@ -116,6 +123,31 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gg7::Shelf>();
     RegisterType<kesh::gg7::BookcaseGame>();
     MiniGameRegistry::Add({"C1_GG7_Bookcase", "gg7", "gg7.BookcaseGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg27::GG27Obj>();
+    RegisterType<kesh::gg27::GG27Mgr>();
+    MiniGameRegistry::Add({"C1_GG27_Stack", "gg27", "gg27.GG27Mgr", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gb24::GB24Obj>();
+    RegisterType<kesh::gb24::GB24Mgr>();
+    MiniGameRegistry::Add({"C1_GB24_Row", "gb24", "gb24.GB24Mgr", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gg29::ClothObj>();
+    RegisterType<kesh::gg29::GG29Mgr>();
+    MiniGameRegistry::Add({"C1_GG29_Clothes", "gg29", "gg29.GG29Mgr", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gg30::GG30Point>();
+    RegisterType<kesh::gg30::GG30Obj>();
+    RegisterType<kesh::gg30::GameGG30>();
+    MiniGameRegistry::Add({"C1_GG30_Pens", "gg30", "gg30.GameGG30", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gb6::CoverPoster>();
+    RegisterType<kesh::gb6::CoverPosterWall>();
+    MiniGameRegistry::Add({"C1_GB6_Posters", "gb6", "gb6.CoverPosterWall", ReportStyle::OwnStatuses});
+    RegisterType<kesh::gb6::NewsBoard>();
+    RegisterType<kesh::gb6::NewsItem>();
+    RegisterType<kesh::gb6::NewspaperGame>();
+    MiniGameRegistry::Add({"C1_GB6_Newspaper", "gb6", "gb6.NewspaperGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb6::NotePlace>();
+    RegisterType<kesh::gb6::NoteCard>();
+    RegisterType<kesh::gb6::NotePageButton>();
+    RegisterType<kesh::gb6::InsectNoteGame>();
+    MiniGameRegistry::Add({"C1_GB6_Insects", "gb6", "gb6.InsectNoteGame", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
