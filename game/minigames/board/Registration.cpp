@@ -26,6 +26,11 @@
 #include "game/minigames/board/gg20/GG20Obj.h"
 #include "game/minigames/board/gg22/ColorMgrGG22.h"
 #include "game/minigames/board/gg22/KnobGG22.h"
+#include "game/minigames/board/f0a/DragAreaF0A.h"
+#include "game/minigames/board/f0a/GameF0A.h"
+#include "game/minigames/board/f0a/ItemListF0A.h"
+#include "game/minigames/board/f0a/PathLineF0A.h"
+#include "game/minigames/board/f0a/StateF0A.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 
 namespace kesh {
@@ -69,6 +74,16 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gg18::BlueCrabGG18>();
     RegisterType<kesh::gg18::ArrowGG18>();
     MiniGameRegistry::Add({"C1_GG18_Crab", "gg18", "gg18.GG18Data", ReportStyle::ManagerUnlock});
+
+    // One-stroke path board (f0a): the game calls Unlock of the BaseMiniGame on its object once the
+    // path covers the board.
+    RegisterType<kesh::f0a::StateF0A>();
+    RegisterType<kesh::f0a::ItemListF0A>();
+    RegisterType<kesh::f0a::PathLineF0A>();
+    RegisterType<kesh::f0a::CfgF0A>();
+    RegisterType<kesh::f0a::GameF0A>();
+    RegisterType<kesh::f0a::DragAreaF0A>();
+    MiniGameRegistry::Add({"C1_F0A_Stroke", "f0a", "f0a.GameF0A", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
