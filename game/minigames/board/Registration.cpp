@@ -31,6 +31,11 @@
 #include "game/minigames/board/f0a/ItemListF0A.h"
 #include "game/minigames/board/f0a/PathLineF0A.h"
 #include "game/minigames/board/f0a/StateF0A.h"
+#include "game/minigames/board/gb26/BeamLineGB26.h"
+#include "game/minigames/board/gb26/GB26Data.h"
+#include "game/minigames/board/gb26/GB26DragObj.h"
+#include "game/minigames/board/gb26/GB26Mgr.h"
+#include "game/minigames/board/gb26/GB26Obj.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 
 namespace kesh {
@@ -84,6 +89,13 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::f0a::GameF0A>();
     RegisterType<kesh::f0a::DragAreaF0A>();
     MiniGameRegistry::Add({"C1_F0A_Stroke", "f0a", "f0a.GameF0A", ReportStyle::ManagerUnlock});
+    // Light beam (gb26): the manager calls Unlock of the BaseMiniGame on its object.
+    RegisterType<kesh::gb26::GB26Data>();
+    RegisterType<kesh::gb26::BeamLineGB26>();
+    RegisterType<kesh::gb26::GB26Obj>();
+    RegisterType<kesh::gb26::GB26DragObj>();
+    RegisterType<kesh::gb26::GB26Mgr>();
+    MiniGameRegistry::Add({"C1_GB26_Beam", "gb26", "gb26.GB26Mgr", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
