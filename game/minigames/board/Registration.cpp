@@ -36,6 +36,10 @@
 #include "game/minigames/board/gb26/GB26DragObj.h"
 #include "game/minigames/board/gb26/GB26Mgr.h"
 #include "game/minigames/board/gb26/GB26Obj.h"
+#include "game/minigames/board/gg19/GG19Data.h"
+#include "game/minigames/board/gg19/GridDragGG19.h"
+#include "game/minigames/board/gg19/GridGG19.h"
+#include "game/minigames/board/gg19/GridMgrGG19.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 
 namespace kesh {
@@ -96,6 +100,13 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gb26::GB26DragObj>();
     RegisterType<kesh::gb26::GB26Mgr>();
     MiniGameRegistry::Add({"C1_GB26_Beam", "gb26", "gb26.GB26Mgr", ReportStyle::ManagerUnlock});
+    // Door tiles and the road (gg19): the manager calls Unlock of the BaseMiniGame on its object.
+    RegisterType<kesh::gg19::GG19Data>();
+    RegisterType<kesh::gg19::GridGG19>();
+    RegisterType<kesh::gg19::GridDragGG19>();
+    RegisterType<kesh::gg19::TargetInfoGG19>();
+    RegisterType<kesh::gg19::GridMgrGG19>();
+    MiniGameRegistry::Add({"C1_GG19_Road", "gg19", "gg19.GridMgrGG19", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
