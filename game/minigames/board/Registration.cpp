@@ -40,6 +40,10 @@
 #include "game/minigames/board/gg19/GridDragGG19.h"
 #include "game/minigames/board/gg19/GridGG19.h"
 #include "game/minigames/board/gg19/GridMgrGG19.h"
+#include "game/minigames/board/gg24/GG24Drag.h"
+#include "game/minigames/board/gg24/GG24Mgr.h"
+#include "game/minigames/board/gg24/GG24Obj.h"
+#include "game/minigames/board/gg24/GridCell.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 
 namespace kesh {
@@ -107,6 +111,12 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gg19::TargetInfoGG19>();
     RegisterType<kesh::gg19::GridMgrGG19>();
     MiniGameRegistry::Add({"C1_GG19_Road", "gg19", "gg19.GridMgrGG19", ReportStyle::ManagerUnlock});
+    // Two-cell link pieces (gg24): the manager calls Unlock of the BaseMiniGame on its object.
+    RegisterType<kesh::gg24::GridCell>();
+    RegisterType<kesh::gg24::GG24Obj>();
+    RegisterType<kesh::gg24::GG24Drag>();
+    RegisterType<kesh::gg24::GG24Mgr>();
+    MiniGameRegistry::Add({"C1_GG24_Links", "gg24", "gg24.GG24Mgr", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
