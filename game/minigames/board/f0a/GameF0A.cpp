@@ -1,5 +1,6 @@
 #include "game/minigames/board/f0a/GameF0A.h"
 
+#include "game/minigames/board/f0a/DragAreaF0A.h"
 #include "game/minigames/board/f0a/ItemListF0A.h"
 #include "game/minigames/board/f0a/PathLineF0A.h"
 #include "game/minigames/frame/BaseMiniGame.h"
