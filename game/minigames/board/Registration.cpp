@@ -37,6 +37,24 @@
 #include "game/minigames/board/gg20/GG20Obj.h"
 #include "game/minigames/board/gg22/ColorMgrGG22.h"
 #include "game/minigames/board/gg22/KnobGG22.h"
+#include "game/minigames/board/f0a/DragAreaF0A.h"
+#include "game/minigames/board/f0a/GameF0A.h"
+#include "game/minigames/board/f0a/ItemListF0A.h"
+#include "game/minigames/board/f0a/PathLineF0A.h"
+#include "game/minigames/board/f0a/StateF0A.h"
+#include "game/minigames/board/gb26/BeamLineGB26.h"
+#include "game/minigames/board/gb26/GB26Data.h"
+#include "game/minigames/board/gb26/GB26DragObj.h"
+#include "game/minigames/board/gb26/GB26Mgr.h"
+#include "game/minigames/board/gb26/GB26Obj.h"
+#include "game/minigames/board/gg19/GG19Data.h"
+#include "game/minigames/board/gg19/GridDragGG19.h"
+#include "game/minigames/board/gg19/GridGG19.h"
+#include "game/minigames/board/gg19/GridMgrGG19.h"
+#include "game/minigames/board/gg24/GG24Drag.h"
+#include "game/minigames/board/gg24/GG24Mgr.h"
+#include "game/minigames/board/gg24/GG24Obj.h"
+#include "game/minigames/board/gg24/GridCell.h"
 #include "game/minigames/frame/MiniGameRegistry.h"
 
 namespace kesh {
@@ -97,6 +115,36 @@ void RegisterGameMinigamesBoardTypes() {
     RegisterType<kesh::gb22::ButtonGB22>();
     RegisterType<kesh::gb22::GB22Mgr>();
     MiniGameRegistry::Add({"C1_GB22_Wolves", "gb22", "gb22.GB22Mgr", ReportStyle::ManagerUnlock});
+
+    // One-stroke path board (f0a): the game calls Unlock of the BaseMiniGame on its object once the
+    // path covers the board.
+    RegisterType<kesh::f0a::StateF0A>();
+    RegisterType<kesh::f0a::ItemListF0A>();
+    RegisterType<kesh::f0a::PathLineF0A>();
+    RegisterType<kesh::f0a::CfgF0A>();
+    RegisterType<kesh::f0a::GameF0A>();
+    RegisterType<kesh::f0a::DragAreaF0A>();
+    MiniGameRegistry::Add({"C1_F0A_Stroke", "f0a", "f0a.GameF0A", ReportStyle::ManagerUnlock});
+    // Light beam (gb26): the manager calls Unlock of the BaseMiniGame on its object.
+    RegisterType<kesh::gb26::GB26Data>();
+    RegisterType<kesh::gb26::BeamLineGB26>();
+    RegisterType<kesh::gb26::GB26Obj>();
+    RegisterType<kesh::gb26::GB26DragObj>();
+    RegisterType<kesh::gb26::GB26Mgr>();
+    MiniGameRegistry::Add({"C1_GB26_Beam", "gb26", "gb26.GB26Mgr", ReportStyle::ManagerUnlock});
+    // Door tiles and the road (gg19): the manager calls Unlock of the BaseMiniGame on its object.
+    RegisterType<kesh::gg19::GG19Data>();
+    RegisterType<kesh::gg19::GridGG19>();
+    RegisterType<kesh::gg19::GridDragGG19>();
+    RegisterType<kesh::gg19::TargetInfoGG19>();
+    RegisterType<kesh::gg19::GridMgrGG19>();
+    MiniGameRegistry::Add({"C1_GG19_Road", "gg19", "gg19.GridMgrGG19", ReportStyle::ManagerUnlock});
+    // Two-cell link pieces (gg24): the manager calls Unlock of the BaseMiniGame on its object.
+    RegisterType<kesh::gg24::GridCell>();
+    RegisterType<kesh::gg24::GG24Obj>();
+    RegisterType<kesh::gg24::GG24Drag>();
+    RegisterType<kesh::gg24::GG24Mgr>();
+    MiniGameRegistry::Add({"C1_GG24_Links", "gg24", "gg24.GG24Mgr", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
