@@ -8,7 +8,9 @@ raised, glasses are outlined and see-through, lamps are dark until lit; every nu
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s5.py
 """
+import json
 import math
+import os
 
 import cairo
 
@@ -712,6 +714,212 @@ def gb26_art():
     save(gb26_room_bookmark(), "GB26/RoomBookmark")
 
 
+# ---- the room's diary ----------------------------------------------------------------------------
+
+DIARY = "C1_DIARY_Viewer"
+DIARY_LEATHER = (0.16, 0.34, 0.26)
+DIARY_BEADS = [(0.85, 0.25, 0.25), (0.95, 0.65, 0.15), (0.95, 0.90, 0.30), (0.30, 0.70, 0.35), (0.30, 0.50, 0.90)]
+
+
+def diary_cover():
+    """The shut diary: green leather, a brass clasp across its right edge strung with the five
+    beads of its lock."""
+    s, c = surface(500, 600)
+    rounded(c, 10, 10, 480, 580, 22)
+    c.set_source_rgb(*DIARY_LEATHER)
+    c.fill_preserve()
+    c.set_line_width(8)
+    c.set_source_rgb(0.08, 0.20, 0.14)
+    c.stroke()
+    c.rectangle(30, 10, 14, 580)
+    c.set_source_rgb(0.08, 0.20, 0.14)
+    c.fill()
+    rounded(c, 330, 250, 170, 100, 14)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    for i, colour in enumerate(DIARY_BEADS):
+        c.arc(110 + 60 * i, 300, 24, 0, 2 * math.pi)
+        c.set_source_rgb(*colour)
+        c.fill_preserve()
+        c.set_line_width(3)
+        c.set_source_rgb(*WOOD_DARK)
+        c.stroke()
+    c.arc(440, 300, 12, 0, 2 * math.pi)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    label(c, "DIARY", 250, 130, 54, BRASS)
+    return s
+
+
+def diary_open():
+    """The open diary: green leather behind two cream pages and the spine."""
+    s, c = surface(1000, 600)
+    rounded(c, 0, 0, 1000, 600, 24)
+    c.set_source_rgb(*DIARY_LEATHER)
+    c.fill()
+    for x in (30, 500):
+        rounded(c, x, 24, 470, 552, 10)
+        c.set_source_rgb(*PAPER_RGB)
+        c.fill()
+    c.rectangle(494, 20, 12, 560)
+    c.set_source_rgb(0.08, 0.20, 0.14)
+    c.fill()
+    return s
+
+
+def diary_entrance():
+    """The room's diary: shut, its bead clasp drawn large."""
+    s, c = surface(200, 200)
+    rounded(c, 40, 20, 120, 160, 12)
+    c.set_source_rgb(*DIARY_LEATHER)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(0.08, 0.20, 0.14)
+    c.stroke()
+    rounded(c, 120, 84, 60, 32, 6)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    for i, colour in enumerate(DIARY_BEADS):
+        c.arc(62 + 22 * i, 100, 9, 0, 2 * math.pi)
+        c.set_source_rgb(*colour)
+        c.fill()
+    return s
+
+
+def diary_keys(kind, points):
+    if kind == "alpha":
+        return [{"time": t, "color": "#FFFFFF%02X" % round(a * 255)} for t, a in points]
+    if kind == "rotate":
+        return [{"time": t, "angle": a} for t, a in points]
+    return [{"time": t, "x": x, "y": y} for t, x, y in points]
+
+
+def diary_anim(duration, alpha, bones=None):
+    """An animation of the cover: its alpha keyed every time, so that none keeps a stale pose, and
+    its bone's motions ({kind: points})."""
+    a = {"duration": duration, "slots": {"cover": {"color": diary_keys("alpha", alpha)}}}
+    if bones:
+        a["bones"] = {"cover": {kind: diary_keys(kind, points) for kind, points in bones.items()}}
+    return a
+
+
+def diary_skeleton():
+    """The diary's skeleton: its shut cover (a skeleton in the window draws one picture). Motions:
+    idle (a slow bob), lock (the clasp holds: a shake), open (the cover lifts away), openLoop,
+    nextPage and backPage (the cover stays away while the leaf turns), mapLoop, close (it comes
+    back)."""
+    gone = [(0, 0)]
+    animations = {
+        "idle": diary_anim(2.0, [(0, 1)], {"translate": [(0, 0, 0), (1.0, 0, 4), (2.0, 0, 0)], "scale": [(0, 1, 1)]}),
+        "lock": diary_anim(0.6, [(0, 1)], {"rotate": [(0, 0), (0.1, -5), (0.25, 5), (0.4, -3), (0.6, 0)], "scale": [(0, 1, 1)]}),
+        "open": diary_anim(0.6, [(0, 1), (0.4, 0)], {"scale": [(0, 1, 1), (0.6, 1.3, 1.3)]}),
+        "openLoop": diary_anim(1.0, gone),
+        "nextPage": diary_anim(0.6, gone),
+        "mapLoop": diary_anim(1.0, gone),
+        "backPage": diary_anim(0.6, gone),
+        "close": diary_anim(0.5, [(0, 0), (0.5, 1)], {"scale": [(0, 1.3, 1.3), (0.5, 1, 1)]}),
+    }
+    document = {
+        "skeleton": {"name": "Diary"},
+        "bones": [{"name": "root"}, {"name": "cover", "parent": "root"}],
+        "slots": [{"name": "cover", "bone": "cover", "attachment": "cover", "color": "#FFFFFFFF"}],
+        "skins": [{"name": "default", "attachments": {
+            "cover": {"cover": {"path": "Images/MiniGames/DIARY/Cover", "x": 0, "y": 0, "width": 500, "height": 600}}}}],
+        "animations": animations,
+        "mix": {"default": 0.0},
+    }
+    write("Resources/Skeletons/DIARY/Diary.skeleton.json", document)
+
+
+def diary_template():
+    """The diary on a 1200 x 800 panel at the screen's centre: the shut diary, 500 x 600, 10 above
+    the middle (its cover is the click area); open, it is 1000 x 600. Below it Back at the design
+    point (580, 195), Close at (960, 195) and Next at (1340, 195); the panel's background closes
+    the open diary too. The clasp gives once the bead chain lock is solved."""
+    ink = list(INK_RGB) + [1]
+
+    def button_node(name, x, method, oid):
+        return node(name, at(x, -345, 220, 90), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/DIARY/%sButton" % name),
+            {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "viewers.DiaryGameControl", "method": method}]}}],
+            oid=oid)
+
+    page1 = node("Page1", at(0, 0, 1000, 600), [{"type": "CanvasGroup", "id": 10}], children=[
+        node("Left", at(-250, 0, 420, 500), [text("The clock in the hall stopped at ten past ten, the night the "
+                                                  "beads were strung on the clasp.", 32, color=ink)]),
+        node("Right", at(250, 0, 420, 500), [text("Whoever reads this: the way to the workshop is on the next "
+                                                  "page.", 32, color=ink)]),
+    ])
+    page2 = node("Page2", at(0, 0, 1000, 600), [{"type": "CanvasGroup", "id": 11}], children=[
+        node("Left", at(-250, 0, 420, 500), [text("From the stopped clock, across the yard to the workshop.", 32,
+                                                  color=ink)]),
+        node("Map", at(250, 0, 360, 300), [image(WHITE, sprite="Images/MiniGames/DIARY/Map")], oid=42),
+    ])
+    block = node("Block", at(0, 0, 1000, 600), [image([1, 1, 1, 0], raycast=True)])
+    leaf = node("Leaf", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [0, 0],
+                         "sizeDelta": [470, 552]}, [image(WHITE, sprite="Images/MiniGames/DIARY/Leaf")], oid=13)
+    spread = node("Spread", at(0, 0, 1000, 600), [image(WHITE, sprite="Images/MiniGames/DIARY/Book"),
+                                                  {"type": "CanvasGroup", "id": 12, "fields": {"alpha": 0}}], children=[leaf])
+    shut = node("Shut", at(0, 0, 500, 600), [
+        {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Skeletons/DIARY/Diary", "raycastTarget": False}}], oid=43)
+    cover = node("Cover", at(0, 0, 500, 600), [
+        image([1, 1, 1, 0], raycast=True),
+        {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "viewers.DiaryGameControl",
+                                                   "method": "OnClickCover"}]}}], oid=41)
+    diary = node("Diary", at(0, 10, 1000, 600), [
+        {"type": "ClickSpineDairyGMArea", "id": 3, "fields": {
+            "beadChangeControl": {"ref": 2}, "target1": {"ref": 43}, "idleName": "idle", "clickOpenName": "open",
+            "loopOpenName": "openLoop", "clickLockName": "lock", "clickNextPage": "nextPage", "loopMapPage": "mapLoop",
+            "clickBackToFirstPage": "backPage", "CloseName": "close"}},
+    ], oid=40, children=[block, spread, page1, page2, shut, cover])
+    background = node("Background", at(0, 0, 1200, 800), [
+        image([1, 1, 1, 0], raycast=True),
+        {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "viewers.DiaryGameControl",
+                                                   "method": "CloseDiary"}]}}], oid=30,
+        children=[button_node("Close", 0, "CloseDiary", None)])
+    root = node(DIARY, at(0, 0, 1200, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/DIARY/Panel"),
+        {"type": "viewers.DiaryGameControl", "id": 1, "fields": {
+            "diaryGM": {"ref": 3}, "mapGetArea": {"ref": 42}, "pageGroup": {"ref": 10}, "pageGroup2": {"ref": 11},
+            "leftBtn": {"ref": 20}, "rightBtn": {"ref": 21}, "bgClose": {"ref": 30}, "cover": {"ref": 41},
+            "spread": {"ref": 12}, "leaf": {"ref": 13}}},
+        {"type": "viewers.DiaryClasp", "id": 2, "fields": {
+            "openStatus": {"type": "MiniGame", "id": "C1_BEAD_Chain", "value": "1"}}},
+    ], children=[
+        node("Title", at(-40, 345, 900, 60), [text("The diary: the beads in order open its clasp", 34,
+                                                  color=list(CREAM) + [1])]),
+        background,
+        diary,
+        button_node("Back", -380, "OnClickLeft", 20),
+        button_node("Next", 380, "OnClickRight", 21),
+    ])
+    write("Resources/Prefabs/MiniGame/%s.json" % DIARY, {"root": root})
+
+
+def diary_art():
+    save(panel(1200, 800), "DIARY/Panel")
+    save(diary_cover(), "DIARY/Cover")
+    save(diary_open(), "DIARY/Book")
+    save(gb26_leaf(), "DIARY/Leaf")
+    save(gb26_map(), "DIARY/Map")
+    for name in ("Back", "Close", "Next"):
+        save(button(name), "DIARY/%sButton" % name)
+    save(diary_entrance(), "Entrances/%s" % DIARY)
+    diary_skeleton()
+
+
+def diary_room_group():
+    """The boy's 1910 room, group "Diary": the shut diary on the wall between the window and the
+    clock, at the design point (1290, 780); it opens the diary viewer, whose clasp gives once the bead chain lock of
+    the "Beams" group is solved."""
+    return {"name": "Diary", "children": [
+        {"id": 73500, "name": "Diary", "transform": {"position": [3.3, 2.4, 0], "scale": [0.7, 0.7, 1]}, "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/%s" % DIARY, "sortingOrder": 6}},
+            {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
+            {"type": "MiniGameArea", "fields": {"objectArea": {"ref": 73500}, "miniGameID": DIARY}}]},
+    ]}
+
+
 # ---- five ingredients from the bag ---------------------------------------------------------------
 
 GG15 = "C1_GG15_Brew"
@@ -807,7 +1015,7 @@ def gg15_template():
             {n: {"ref": 20 + i} for i, n in enumerate(names)}, marks=[{"ref": 30 + i} for i in range(5)], spoon={"ref": 40})},
         status_form(GG15),
     ], children=[
-        node("Title", at(0, 330, 900, 60), [text("Drop the five ingredients from the bag into the pot", 34,
+        node("Title", at(-40, 330, 820, 60), [text("Five ingredients from the bag into the pot", 34,
                                                  color=list(CREAM) + [1])]),
         pot, node("Ingredients", at(0, -80, 360, 300), children=ingredients), area,
         node("Marks", at(0, 0, 1000, 800), children=marks),
@@ -824,6 +1032,80 @@ def gg15_art():
     for i, (item, _, _) in enumerate(GG15_ITEMS):
         # The bag and the room's spots show the prop by its id.
         save(gg15_item(i, 96), "../PropItem/%s" % item)
+        # The prop-get window's large picture.
+        save(gg15_item(i, 320), "../PopupProp/Prop_%s" % item[len("Item_"):])
+    save(gg15_entrance(), "Entrances/%s" % GG15)
+    save(gg15_room_steam(), "GG15/RoomSteam")
+
+
+def gg15_entrance():
+    """The room's pot: black iron on three legs, green brew showing at its rim."""
+    s, c = surface(200, 200)
+    c.set_source_rgb(0.18, 0.18, 0.20)
+    for x in (60, 100, 140):
+        c.rectangle(x - 6, 150, 12, 40)
+    c.fill()
+    rounded(c, 30, 70, 140, 100, 36)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.save()
+    c.translate(100, 76)
+    c.scale(1, 0.25)
+    c.arc(0, 0, 62, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(0.35, 0.55, 0.30)
+    c.fill()
+    return s
+
+
+def gg15_room_steam():
+    """The room's reaction: three curls of steam over the pot once the brew is done."""
+    s, c = surface(160, 160)
+    c.set_line_width(10)
+    c.set_line_cap(cairo.LINE_CAP_ROUND)
+    c.set_source_rgba(0.85, 0.95, 0.85, 0.9)
+    for x in (40, 80, 120):
+        c.move_to(x, 150)
+        c.curve_to(x - 25, 110, x + 25, 70, x, 20)
+        c.stroke()
+    return s
+
+
+def gg15_spot(oid, index, x, y):
+    """An ingredient lying in the room: its prop's picture, picked up by a click."""
+    item = GG15_ITEMS[index][0]
+    return {"id": oid, "name": item, "transform": {"position": [x, y, 0], "scale": [1.1, 1.1, 1]}, "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "Images/PropItem/%s" % item, "sortingOrder": 6}},
+        {"type": "BoxCollider2D", "fields": {"size": [0.9, 0.9]}},
+        {"type": "PropItemGetArea", "fields": {"objectArea": {"ref": oid}, "propItemId": item}}]}
+
+
+def gg15_room_groups():
+    """The boy's rooms, group "Brew" in each: fireweed and honey lie in 1908 (on the wall right of
+    the shelf, at the design points (500, 660) and (600, 660)); in 1909 the powder, the snow water and the lucky
+    potion lie right of the lamp ((1120, 860), (1240, 860), (1360, 860)) beside the pot at
+    (1240, 700), which opens the brewing game; steam rises over it once the brew is done and the
+    window closes 3 s later."""
+    first = {"name": "Brew", "children": [gg15_spot(73600, 0, -4.6, 1.2), gg15_spot(73601, 1, -3.6, 1.2)]}
+    pot = {"id": 73610, "name": "Pot", "transform": {"position": [2.8, 1.6, 0], "scale": [0.8, 0.8, 1]}, "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/%s" % GG15, "sortingOrder": 6}},
+        {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
+        {"type": "MiniGameArea", "fields": {"objectArea": {"ref": 73610}, "miniGameID": GG15}}]}
+    steam = {"id": 73611, "name": "Steam", "active": False, "transform": {"position": [2.8, 2.7, 0], "scale": [0.8, 0.8, 1]},
+             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG15/RoomSteam", "sortingOrder": 7}}]}
+    views = {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive", "fields": {
+        "gradualDuration": 0.8, "stateList": [{"sceneObject": {"ref": 73611},
+                                               "gameStatusParam": {"type": "MiniGame", "id": GG15, "value": "1"}}]}}]}
+    machine = {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
+        {"name": "Trigger:MiniGame-%s-1" % GG15, "components": [{"type": "world.StatusTrigger", "fields": {
+            "statusParams": [{"type": "MiniGame", "id": GG15, "value": "1"}]}}], "children": [
+            {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction", "fields": {"propItemId": ""}}]},
+            {"name": "CloseWindow", "components": [{"type": "world.WindowAction", "fields": {"screenName": "MiniGame", "delayTime": 3}}]}]}]}
+    second = {"name": "Brew", "children": [gg15_spot(73602, 2, 1.6, 3.2), gg15_spot(73603, 3, 2.8, 3.2),
+                                           gg15_spot(73604, 4, 4.0, 3.2), pot, steam, views, machine]}
+    return first, second
 
 
 # ---- magnet crane --------------------------------------------------------------------------------
@@ -994,6 +1276,146 @@ def gg23_art():
     save(gg23_room_crate(), "GG23/RoomCrate")
 
 
+# ---- the room's toys (group "Core") ------------------------------------------------------------
+
+CORE = "Images/Rooms/Core/"
+
+
+def core_boat():
+    """A toy sailing boat."""
+    s, c = surface(120, 120)
+    c.move_to(10, 80)
+    c.line_to(110, 80)
+    c.line_to(92, 108)
+    c.line_to(28, 108)
+    c.close_path()
+    c.set_source_rgb(0.70, 0.25, 0.20)
+    c.fill()
+    c.rectangle(57, 14, 6, 66)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    c.move_to(66, 18)
+    c.line_to(66, 74)
+    c.line_to(104, 74)
+    c.close_path()
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    return s
+
+
+def core_pinwheel():
+    """A pinwheel's four vanes, turned a quarter by a click."""
+    s, c = surface(120, 120)
+    colours = [(0.85, 0.25, 0.25), (0.25, 0.55, 0.85), (0.95, 0.75, 0.20), (0.30, 0.70, 0.35)]
+    for i, colour in enumerate(colours):
+        c.save()
+        c.translate(60, 60)
+        c.rotate(i * math.pi / 2)
+        c.move_to(0, 0)
+        c.line_to(0, -54)
+        c.line_to(36, -20)
+        c.close_path()
+        c.set_source_rgb(*colour)
+        c.fill()
+        c.restore()
+    c.arc(60, 60, 8, 0, 2 * math.pi)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    return s
+
+
+def core_balloon():
+    """A white balloon on a string (it blows up red)."""
+    s, c = surface(100, 140)
+    c.save()
+    c.translate(50, 50)
+    c.scale(1, 1.2)
+    c.arc(0, 0, 38, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(1, 1, 1)
+    c.fill()
+    c.set_line_width(3)
+    c.move_to(50, 96)
+    c.curve_to(40, 110, 60, 124, 50, 138)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    return s
+
+
+def core_sign(word, colour):
+    s, c = surface(140, 80)
+    rounded(c, 4, 4, 132, 72, 10)
+    c.set_source_rgb(*colour)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    label(c, word, 70, 40, 30, CREAM)
+    return s
+
+
+def core_art():
+    for name, picture in (("Boat", core_boat()), ("Pinwheel", core_pinwheel()), ("Balloon", core_balloon()),
+                          ("SignOpen", core_sign("OPEN", (0.25, 0.55, 0.30))),
+                          ("SignShut", core_sign("SHUT", (0.65, 0.20, 0.18)))):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", CORE + name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        picture.write_to_png(path)
+
+
+def core_toy(oid, name, x, y, picture, events, event_components):
+    """A toy on the floor: a click fires the events of its "Acts" child through the MultiEvent of its
+    "Events" child (a click fires every event on the object it names, so they live apart)."""
+    return {"id": oid, "name": name, "transform": {"position": [x, y, 0]}, "components": [
+        {"type": "SpriteRenderer", "id": oid + 1, "fields": {"sprite": CORE + picture, "sortingOrder": 6}},
+        {"type": "BoxCollider2D", "fields": {"size": [1.1, 1.1]}},
+        {"type": "ClickArea", "id": oid + 2},
+        {"type": "ClickEventController", "fields": {"events": [{"type": "Click", "area": {"ref": oid + 2},
+                                                                "eventInfo": {"ref": oid + 3}}]}}],
+        "children": [{"name": "Events", "components": [{"type": "MultiEvent", "id": oid + 3, "fields": {
+            "events": [{"ref": e} for e in events]}}]}, {"name": "Acts", "components": event_components}]}
+
+
+def core_room_group():
+    """The boy's 1908 room, group "Core": toys on the floor right of the rug, at the design points
+    (1360, 240), (1500, 240), (1640, 240) and (1780, 240). A click slides the boat 0.8 to the right
+    over 0.5 s, turns the pinwheel a quarter, blows the balloon up to 1.5 times its size as it turns
+    red, and turns the sign from SHUT to OPEN, drawn above the balloon."""
+    boat = core_toy(73700, "Boat", 4.0, -3.0, "Boat", [73710], [
+        {"type": "PosMoveEvent", "id": 73710, "fields": {"trans": {"ref": 73700}, "initPos": [4.0, -3.0, 0],
+                                                         "tarPos": [4.8, -3.0, 0], "totalTime": 0.5}}])
+    pinwheel = core_toy(73720, "Pinwheel", 5.4, -3.0, "Pinwheel", [73730], [
+        {"type": "RotateMoveEvent", "id": 73730, "fields": {"trans": {"ref": 73720}, "initPos": [0, 0, 0],
+                                                            "tarPos": [0, 0, -90], "totalTime": 0.5}}])
+    balloon = core_toy(73740, "Balloon", 6.8, -3.0, "Balloon", [73750, 73751], [
+        {"type": "ScaleMoveEvent", "id": 73750, "fields": {"trans": {"ref": 73740}, "initPos": [1, 1, 1],
+                                                           "tarPos": [1.5, 1.5, 1], "totalTime": 0.5}},
+        {"type": "ColorMoveEvent", "id": 73751, "fields": {"trans": {"ref": 73740}, "tarColor": [1, 0.3, 0.3, 1],
+                                                           "totalTime": 0.5}}])
+    sign = core_toy(73760, "Sign", 8.2, -3.0, "SignShut", [73770, 73771], [
+        {"type": "SpriteChangeEvent", "id": 73770, "fields": {"render": {"ref": 73761}, "correctIndex": 1, "sprites": [
+            {"sprite": CORE + "SignShut", "str": "shut"}, {"sprite": CORE + "SignOpen", "str": "open"}]}},
+        {"type": "LayerChangeEvent", "id": 73771, "fields": {"sprite": {"ref": 73761}, "layerName": "Default", "layerOrder": 9}}])
+    return {"name": "Core", "children": [boat, pinwheel, balloon, sign]}
+
+
+def place_group(scene, room, group):
+    """Puts `group` last among the room's children, in place of an earlier group of its name."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", scene)
+    with open(path, encoding="utf-8") as f:
+        document = json.load(f)
+    level = next(c for c in document["objects"][0]["children"] if c.get("name") == room)
+    kept = [c for c in level["children"] if c.get("name") != group["name"]]
+    if len(kept) == len(level["children"]):
+        kept.append(group)
+    else:
+        kept = [group if c.get("name") == group["name"] else c for c in level["children"]]
+    level["children"] = kept
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
 def main():
     gg14_art()
     gg14_template()
@@ -1003,8 +1425,16 @@ def main():
     gg11_template()
     gb26_art()
     gb26_template()
+    diary_art()
+    diary_template()
+    place_group("LevelC1-S1-B.json", "Level1910B", diary_room_group())
     gg15_art()
     gg15_template()
+    first, second = gg15_room_groups()
+    place_group("LevelC1-S1-B.json", "Level1908B", first)
+    place_group("LevelC1-S1-B.json", "Level1909B", second)
+    core_art()
+    place_group("LevelC1-S1-B.json", "Level1908B", core_room_group())
     gg23_art()
     gg23_template()
 

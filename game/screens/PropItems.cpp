@@ -13,6 +13,7 @@
 #include "engine/skeleton/WorldSkeleton.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasWalk.h"
 #include "framework/core/assets/ImageReaderController.h"
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/events/KeshEventCenter.h"
@@ -294,6 +295,20 @@ void UI_PropItemManager::CloseGroup() { SetGroup(viewGroup.get(), false); }
 
 void UI_PropItemManager::OpenBar() {
     if (bbar) bbar->OpenBar();
+}
+
+void UI_PropItemManager::RaiseOverWindows(bool raise) {
+    _raisers = std::max(0, _raisers + (raise ? 1 : -1));
+    // A canvas of its own, drawn and hit above the window layer's, while raised.
+    auto* canvas = GetComponent<Canvas>();
+    if (!canvas && _raisers > 0) {
+        canvas = gameObject()->AddComponent<Canvas>();
+        gameObject()->AddComponent<GraphicRaycaster>();
+    }
+    if (!canvas) return;
+    canvas->overrideSorting = _raisers > 0;
+    canvas->sortingOrder = raisedSortingOrder;
+    if (auto* raycaster = GetComponent<GraphicRaycaster>()) raycaster->SetEnabled(_raisers > 0);
 }
 
 void UI_PropItemManager::Update() {

@@ -77,6 +77,8 @@ class UI_PropItemManager : public BaseObject {
 public:
     static constexpr const char* templatePath = "UI/UI_PropItemForm";
     static constexpr float openWaitSeconds = 0.5f;
+    // Above the window layer's canvas (100).
+    static constexpr int raisedSortingOrder = 150;
 
     Ptr<BubbleBar> bbar;
     Ptr<GameObject> propItemPfb;
@@ -108,6 +110,10 @@ public:
     void OpenGroup();
     void CloseGroup();
     void OpenBar();
+    // Lifts the bar over the windows (a game in the window that takes props from it), or puts it
+    // back under them; asked for by each taker, it stays up while any still asks.
+    void RaiseOverWindows(bool raise);
+    bool RaisedOverWindows() const { return _raisers > 0; }
     // The holder of the bubbles.
     Transform* BubbleParent() const;
 
@@ -124,6 +130,7 @@ private:
     PropItem* NewBubble(const std::string& id);
     Routine CreatePropItemTask(std::string id);
     bool _registered = false;
+    int _raisers = 0;
 };
 
 class PropItem : public BaseObject {

@@ -54,6 +54,7 @@
 #include "game/minigames/skill/gg11/CakeGame.h"
 #include "game/minigames/skill/gg11/Gg11Pieces.h"
 #include "game/minigames/skill/viewers/BookViewer.h"
+#include "game/minigames/skill/viewers/DiaryGameControl.h"
 #include "game/minigames/skill/gg15/BrewGame.h"
 #include "game/minigames/skill/gg23/CraneMgr.h"
 #include "game/minigames/skill/lk/LockGame.h"
@@ -157,6 +158,9 @@ void RegisterGameMinigamesSkillTypes() {
     MiniGameRegistry::Add({"C1_GG11_Cake", "gg11", "gg11.CakeGame", ReportStyle::OwnUnlock});
     RegisterType<kesh::viewers::BookViewer>();
     MiniGameRegistry::Add({"C1_GB26_Book", "viewers", "viewers.BookViewer", ReportStyle::Viewer});
+    RegisterType<kesh::viewers::DiaryGameControl>();
+    RegisterType<kesh::viewers::DiaryClasp>();
+    MiniGameRegistry::Add({"C1_DIARY_Viewer", "viewers", "viewers.DiaryGameControl", ReportStyle::Viewer});
     RegisterType<kesh::gg15::BrewGame>();
     MiniGameRegistry::Add({"C1_GG15_Brew", "gg15", "gg15.BrewGame", ReportStyle::OwnStatuses});
     RegisterType<kesh::gg23::CraneMgr>();

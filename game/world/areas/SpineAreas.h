@@ -85,11 +85,12 @@ public:
     void CloseDiary(Done done);
     void OnClickLock();
     void GetMap();
+    // The bead puzzle (or what stands for it) lets the diary open.
+    bool BeadsCanOpen() const;
 
 private:
     // Unless locked: `once`, then unlock, `done`, and `then` looped when named.
     void PlayPage(const std::string& once, const std::string& then, Done done);
-    bool BeadsCanOpen() const;
 };
 
 // Plays `act` then loops `loop` (or `act` on a track that is cleared at its end), with a sound

@@ -1,5 +1,6 @@
 #include "game/screens/PropItems.h"
 
+#include "engine/ui/CanvasWalk.h"
 #include "game/screens/FingerControls.h"
 #include "tests/game/progression/PropFixture.h"
 
@@ -119,6 +120,31 @@ TEST_F(PropBarTest, TheStripIgnoresTheFingerWhileABubbleIsDragged) {
         EXPECT_EQ(ups, dragging ? 0 : 1);
         strip->OnDragEnd({});
     }
+}
+
+TEST_F(PropBarTest, TheBarStaysOverTheWindowsWhileAnyTakerStillAsks) {
+    ShowBar({"Item_Can"});
+    UI_PropItemManager* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    auto drawnOver = [bar] {
+        const Canvas* own = bar->GetComponent<Canvas>();
+        const GraphicRaycaster* hits = bar->GetComponent<GraphicRaycaster>();
+        return own && own->overrideSorting && own->renderOrder() > 100 && hits && hits->enabled();
+    };
+    EXPECT_FALSE(drawnOver());
+    // Two takers: the bar goes back under the windows only when both have let go; one more
+    // release than asks leaves it down.
+    bar->RaiseOverWindows(true);
+    bar->RaiseOverWindows(true);
+    EXPECT_TRUE(drawnOver());
+    bar->RaiseOverWindows(false);
+    EXPECT_TRUE(drawnOver());
+    bar->RaiseOverWindows(false);
+    bar->RaiseOverWindows(false);
+    EXPECT_FALSE(drawnOver());
+    EXPECT_FALSE(bar->RaisedOverWindows());
+    bar->RaiseOverWindows(true);
+    EXPECT_TRUE(drawnOver());
 }
 
 class PropDropTest : public PropTest {

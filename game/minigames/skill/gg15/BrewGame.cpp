@@ -3,6 +3,7 @@
 #include "engine/tweenlib/Shortcuts.h"
 #include "framework/core/events/GameEventCenter.h"
 #include "framework/core/util/DOTimer.h"
+#include "game/screens/PropItems.h"
 #include "game/world/machines/SetStatusForm.h"
 #include "game/world/status/PropItemSaveManager.h"
 
@@ -33,10 +34,16 @@ void BrewGame::OnStart() {
     Refresh();
     if (done) Clear();
     GameEventCenter::AddListener(EventId::PropItemUse, Gg15UseHandle(this));
+    if (UI_PropItemManager* bar = UI_PropItemManager::Current()) {
+        bar->RaiseOverWindows(true);
+        raisedBar_ = Ptr<UI_PropItemManager>(bar);
+    }
 }
 
 void BrewGame::OnDestroyed() {
     GameEventCenter::RemoveListener(EventId::PropItemUse, Gg15UseHandle(this));
+    if (raisedBar_) raisedBar_->RaiseOverWindows(false);
+    raisedBar_ = nullptr;
     BaseMiniGame::OnDestroyed();
 }
 

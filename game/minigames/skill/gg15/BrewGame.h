@@ -3,13 +3,18 @@
 // bag from before its first frame until it goes: a use of an ingredient's item plays that
 // ingredient's motion, and the ingredient counts when the motion ends (its mark lights). Items used
 // before the window opened count at once. With all five in, the game applies the statuses of its
-// form itself (no Unlock) and stirs the spoon 1 s and 5 s later.
+// form itself (no Unlock) and stirs the spoon 1 s and 5 s later. While it is open the bag is lifted
+// over the window, so its props can be dragged onto the pot.
 
 #include <array>
 #include <vector>
 
 #include "game/minigames/frame/BaseMiniGame.h"
 #include "game/minigames/skill/gg15/Gg15Rules.h"
+
+namespace kesh {
+class UI_PropItemManager;
+}
 
 namespace kesh::gg15 {
 
@@ -45,6 +50,7 @@ private:
     void Clear();
 
     Gg15Rules rules_;
+    Ptr<UI_PropItemManager> raisedBar_;
     std::array<int, Gg15Rules::Count> playing_{};
     int stirs_ = 0;
 };

@@ -114,5 +114,33 @@ TEST_F(BrewGameTest, ItemsUsedBeforeCountAtOpeningAndClosingMidMotionLeavesNothi
     StepSeconds(1);
 }
 
+TEST_F(BrewGameTest, TheBagIsLiftedOverTheWindowWhileThePotIsOpen) {
+    // A stand-in for the game view's bag.
+    auto barOf = [](const char* name) {
+        GameObject* go = GameObject::Create(name, nullptr, true);
+        auto* bar = go->AddComponent<UI_PropItemManager>();
+        UI_PropItemManager::Run().instance = Ptr<UI_PropItemManager>(bar);
+        return bar;
+    };
+    UI_PropItemManager* bar = barOf("Bag");
+    ASSERT_NE(Game(OpenSettled(brewId)), nullptr);
+    EXPECT_TRUE(bar->RaisedOverWindows());
+    Close();
+    EXPECT_FALSE(bar->RaisedOverWindows());
+
+    // The bag gone while the pot is open: the close reaches nothing dead.
+    ASSERT_NE(Game(OpenSettled(brewId)), nullptr);
+    EXPECT_TRUE(bar->RaisedOverWindows());
+    DestroyImmediate(bar->gameObject());
+    Close();
+    bar = barOf("Bag2");
+    ASSERT_NE(Game(OpenSettled(brewId)), nullptr);
+    EXPECT_TRUE(bar->RaisedOverWindows());
+    Close();
+    EXPECT_FALSE(bar->RaisedOverWindows());
+    DestroyImmediate(bar->gameObject());
+    EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
 }  // namespace kesh::test
