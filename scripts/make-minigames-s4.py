@@ -378,17 +378,6 @@ def gg26_plate():
     return s
 
 
-def gg26_lever():
-    s, c = surface(40, 110)
-    rounded(c, 14, 20, 12, 88, 6)
-    c.set_source_rgb(*CREAM)
-    c.fill()
-    c.arc(20, 20, 18, 0, 2 * math.pi)
-    c.set_source_rgb(0.80, 0.30, 0.25)
-    c.fill()
-    return s
-
-
 def gg26_lamp():
     s, c = surface(60, 60)
     c.arc(30, 30, 26, 0, 2 * math.pi)
@@ -407,20 +396,25 @@ def gg26_sign(on):
 
 
 def gg26_skeleton():
+    """A UI skeleton draws one picture: the lever's knob and the lamp are both the white disc,
+    tinted by their slots."""
     on, off = list(GG26_LAMP) + [1], GG26_DARK
+    knob = [0.80, 0.30, 0.25, 1]
     def pose(y_from, y_to, colour_from, colour_to, seconds):
         return {"duration": seconds,
                 "bones": {"lever": {"translate": [{"time": 0, "x": 0, "y": y_from}, {"time": seconds, "x": 0, "y": y_to}]}},
-                "slots": {"lamp": {"color": [{"time": 0, "color": colour_from}, {"time": seconds, "color": colour_to}]}}}
+                "slots": {"lamp": {"color": [{"time": 0, "color": colour_from}, {"time": seconds, "color": colour_to}]},
+                          "lever": {"color": [{"time": 0, "color": knob}]}}}
+    disc = "Images/MiniGames/GG26/Lamp"
     doc = {"skeleton": {"name": "GG26Switch"},
            "bones": [{"name": "root"}, {"name": "lever", "parent": "root"}, {"name": "lamp", "parent": "root", "y": 70}],
-           "slots": [{"name": "lever", "bone": "lever", "attachment": "lever"},
+           "slots": [{"name": "lever", "bone": "lever", "attachment": "lever", "color": knob},
                      {"name": "lamp", "bone": "lamp", "attachment": "lamp", "color": off}],
            "skins": [{"name": "default", "attachments": {
-               "lever": {"lever": {"width": 40, "height": 110, "path": "Images/MiniGames/GG26/Lever"}},
-               "lamp": {"lamp": {"width": 60, "height": 60, "path": "Images/MiniGames/GG26/Lamp"}}}}],
-           "animations": {"act1": pose(-55, -5, off, on, 0.3), "loop2": pose(-5, -5, on, on, 0.1),
-                          "act2": pose(-5, -55, on, off, 0.3), "loop1": pose(-55, -55, off, off, 0.1)}}
+               "lever": {"lever": {"width": 46, "height": 46, "path": disc}},
+               "lamp": {"lamp": {"width": 60, "height": 60, "path": disc}}}}],
+           "animations": {"act1": pose(-75, -5, off, on, 0.3), "loop2": pose(-5, -5, on, on, 0.1),
+                          "act2": pose(-5, -75, on, off, 0.3), "loop1": pose(-75, -75, off, off, 0.1)}}
     s4_skeleton("GG26/Switch", doc)
 
 
@@ -456,7 +450,6 @@ def gg26_emblem(c):
 
 def gg26():
     save(gg26_plate(), "GG26/Plate")
-    save(gg26_lever(), "GG26/Lever")
     save(gg26_lamp(), "GG26/Lamp")
     save(gg26_sign(True), "GG26/SignOn")
     save(gg26_sign(False), "GG26/SignOff")
@@ -536,7 +529,7 @@ def gg17_template():
             "items": items, "onUnlockAction": [{"target": {"ref": game}, "type": "gg17.GameGG17", "method": "OnClear"}]}},
         status_form("C1_GG17_Knobs"),
     ], children=[node("Note", at(0, 170, 520, 90), [image(WHITE, sprite="Images/MiniGames/GG17/Note")]),
-                 node("Knobs", at(0, 0, 900, 760), children=knobs), title("Set the knobs to the numbers of the note")])
+                 node("Knobs", at(0, 0, 900, 760), children=knobs), title("Set the knobs to the note")])
     write("Resources/Prefabs/MiniGame/C1_GG17_Knobs.json", {"root": root})
 
 
@@ -563,7 +556,7 @@ GB29_TARGETS = [5, 11, 2]
 GB29_MOON_TARGET = 1
 GB29_X = [-250, 0, 250]
 # The moon's place by value, along an arc over the dials.
-GB29_MOON_AT = [[-300, 150], [-150, 205], [0, 225], [150, 205], [300, 150]]
+GB29_MOON_AT = [[-300, 120], [-150, 175], [0, 195], [150, 175], [300, 120]]
 GB29_NIGHT = (0.12, 0.16, 0.32)
 GB29_MOON = (0.98, 0.93, 0.70)
 
@@ -609,12 +602,12 @@ def gb29_moon(phase):
 
 
 def gb29_sky():
-    s, c = surface(780, 240)
-    rounded(c, 2, 2, 776, 236, 20)
+    s, c = surface(780, 200)
+    rounded(c, 2, 2, 776, 196, 20)
     c.set_source_rgb(*GB29_NIGHT)
     c.fill()
     for i in range(18):
-        c.arc(30 + 41 * i, 30 + 50 * ((i * 7) % 4), 2.5, 0, 2 * math.pi)
+        c.arc(30 + 41 * i, 25 + 45 * ((i * 7) % 4), 2.5, 0, 2 * math.pi)
         c.set_source_rgb(1, 1, 1)
         c.fill()
     return s
@@ -667,9 +660,9 @@ def gb29_template():
         {"type": "gb29.GB29Mgr", "fields": {"moonObj": {"ref": 30}, "objs": refs, "numSps": [num % n for n in range(13)]}},
         {"type": "BaseMiniGame"},
         status_form("C1_GB29_Moon"),
-    ], children=[node("Sky", at(0, 160, 780, 240), [image(WHITE, sprite="Images/MiniGames/GB29/Sky")]), moon_node,
+    ], children=[node("Sky", at(0, 150, 780, 200), [image(WHITE, sprite="Images/MiniGames/GB29/Sky")]), moon_node,
                  node("Note", at(0, 0, 440, 90), [image(WHITE, sprite="Images/MiniGames/GB29/Note")]),
-                 node("Dials", at(0, 0, 900, 760), children=dials), title("Set the dials and the moon as the note says")])
+                 node("Dials", at(0, 0, 900, 760), children=dials), title("Dials and moon as the note shows")])
     write("Resources/Prefabs/MiniGame/C1_GB29_Moon.json", {"root": root})
 
 
@@ -906,15 +899,14 @@ MIX_COLOURS = [("Yellow", (0.95, 0.80, 0.20)), ("Blue", (0.25, 0.50, 0.90)), ("R
 MIX_GOAL = [2, 1, 3]
 MIX_X = [-330, -160, 10]
 MIX_BAND_Y = [-95, -55, -15, 25, 65]  # bands 1 (bottom) to 5 (top), bone y in the bottle
-MIX_GLASS = [0.80, 0.86, 0.90, 1]
+# An emptied dose.
+MIX_EMPTY = [0.30, 0.32, 0.36, 1]
 
 
 def mix_bottle():
     """The empty bottle: a glass outline with a neck and a cork."""
     s, c = surface(140, 300)
     rounded(c, 14, 60, 112, 232, 22)
-    c.set_source_rgba(0.80, 0.86, 0.90, 0.35)
-    c.fill_preserve()
     c.set_line_width(5)
     c.set_source_rgb(*CREAM)
     c.stroke()
@@ -926,19 +918,11 @@ def mix_bottle():
     return s
 
 
-def mix_band(colour):
+def mix_band():
+    """A dose: a white band, tinted by its bottle's colour (or grey once emptied)."""
     s, c = surface(100, 38)
     rounded(c, 0, 1, 100, 36, 8)
-    c.set_source_rgb(*colour)
-    c.fill()
-    return s
-
-
-def mix_cover():
-    """An emptied dose: the band's place in plain glass."""
-    s, c = surface(100, 38)
-    rounded(c, 0, 1, 100, 36, 8)
-    c.set_source_rgb(0.30, 0.32, 0.36)
+    c.set_source_rgb(1, 1, 1)
     c.fill()
     return s
 
@@ -946,8 +930,6 @@ def mix_cover():
 def mix_flask():
     s, c = surface(200, 240)
     c.arc(100, 150, 84, 0, 2 * math.pi)
-    c.set_source_rgba(0.80, 0.86, 0.90, 0.30)
-    c.fill_preserve()
     c.set_line_width(6)
     c.set_source_rgb(*CREAM)
     c.stroke()
@@ -960,19 +942,6 @@ def mix_liquid():
     s, c = surface(150, 150)
     c.arc(75, 75, 70, 0, 2 * math.pi)
     c.set_source_rgb(1, 1, 1)
-    c.fill()
-    return s
-
-
-def mix_spark():
-    s, c = surface(120, 120)
-    c.set_source_rgb(1.0, 0.95, 0.55)
-    for i in range(8):
-        a = math.pi * i / 4
-        c.move_to(60, 60)
-        c.line_to(60 + 56 * math.cos(a - 0.12), 60 + 56 * math.sin(a - 0.12))
-        c.line_to(60 + 56 * math.cos(a + 0.12), 60 + 56 * math.sin(a + 0.12))
-        c.close_path()
     c.fill()
     return s
 
@@ -997,58 +966,54 @@ def mix_note():
 
 
 def mix_skeletons():
+    """A UI skeleton draws one picture, so each draws white shapes tinted by its slots: a bottle's
+    five doses, a piece's emptied dose and the potion's liquid. The glass over them is a plain image."""
+    band_path = "Images/MiniGames/MIX/Band"
     for name, colour in MIX_COLOURS:
-        band_path = "Images/MiniGames/MIX/Band" + name
+        full = list(colour) + [1]
+        clear = list(colour) + [0]
         bones = [{"name": "root"}, {"name": "bottle", "parent": "root"}]
         bones += [{"name": "band%d" % (i + 1), "parent": "bottle", "y": y} for i, y in enumerate(MIX_BAND_Y)]
-        slots = [{"name": "glass", "bone": "bottle", "attachment": "glass"}]
-        slots += [{"name": "band%d" % (i + 1), "bone": "band%d" % (i + 1), "attachment": "band"} for i in range(5)]
-        attachments = {"glass": {"glass": {"width": 140, "height": 300, "path": "Images/MiniGames/MIX/Bottle"}}}
-        for i in range(5):
-            attachments["band%d" % (i + 1)] = {"band": {"width": 100, "height": 38, "path": band_path}}
-        tilt = {"bottle": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.25, "angle": -28}, {"time": 0.5, "angle": 0}]}}
+        slots = [{"name": "band%d" % (i + 1), "bone": "band%d" % (i + 1), "attachment": "band", "color": full} for i in range(5)]
+        attachments = {"band%d" % (i + 1): {"band": {"width": 100, "height": 38, "path": band_path}} for i in range(5)}
         def still(levels):
-            return {"duration": 0.1, "slots": {"band%d" % (i + 1): {"color": [{"time": 0, "color": [1, 1, 1, 1 if i < levels else 0]}]}
+            return {"duration": 0.1, "slots": {"band%d" % (i + 1): {"color": [{"time": 0, "color": full if i < levels else clear}]}
                                                for i in range(5)}}
         animations = {"loop%d" % (6 - n): still(n) for n in range(1, 6)}
         animations["loop6"] = still(0)
+        bounce = {"bottle": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.2, "x": 1.08, "y": 0.94}, {"time": 0.5, "x": 1, "y": 1}]}}
         for step in range(1, 6):
-            # The pour: the bottle tips, and (for its own first pour) its top dose empties.
-            animations["act%d" % step] = {"duration": 0.5, "bones": tilt,
-                                          "slots": {"band5": {"color": [{"time": 0, "color": [1, 1, 1, 1]},
-                                                                        {"time": 0.3, "color": [1, 1, 1, 0]}]}}}
+            # The pour: the doses shake, and (for the bottle's own first pour) its top dose empties.
+            animations["act%d" % step] = {"duration": 0.5, "bones": bounce,
+                                          "slots": {"band5": {"color": [{"time": 0, "color": full}, {"time": 0.3, "color": MIX_EMPTY}]}}}
         doc = {"skeleton": {"name": "MIXBottle" + name}, "bones": bones, "slots": slots,
                "skins": [{"name": "default", "attachments": attachments}], "animations": animations}
         s4_skeleton("MIX/Bottle" + name, doc)
-    appear = {"duration": 0.3, "slots": {"cover": {"color": [{"time": 0, "color": [1, 1, 1, 0]}, {"time": 0.3, "color": [1, 1, 1, 1]}]}}}
+    empty = MIX_EMPTY[:3]
+    appear = {"duration": 0.3, "slots": {"cover": {"color": [{"time": 0, "color": empty + [0]}, {"time": 0.3, "color": empty + [1]}]}}}
     cover = {"skeleton": {"name": "MIXCover"}, "bones": [{"name": "root"}],
-             "slots": [{"name": "cover", "bone": "root", "attachment": "cover", "color": [1, 1, 1, 0]}],
-             "skins": [{"name": "default", "attachments": {"cover": {"cover": {"width": 100, "height": 38, "path": "Images/MiniGames/MIX/Cover"}}}}],
+             "slots": [{"name": "cover", "bone": "root", "attachment": "cover", "color": empty + [0]}],
+             "skins": [{"name": "default", "attachments": {"cover": {"cover": {"width": 100, "height": 38, "path": band_path}}}}],
              "animations": dict({"act%d" % n: appear for n in range(1, 6)},
-                                hidden={"duration": 0.1, "slots": {"cover": {"color": [{"time": 0, "color": [1, 1, 1, 0]}]}}})}
+                                hidden={"duration": 0.1, "slots": {"cover": {"color": [{"time": 0, "color": empty + [0]}]}}})}
     s4_skeleton("MIX/Cover", cover)
     mixed = [0.55, 0.35, 0.60, 1]
     gold = [1.0, 0.85, 0.30, 1]
     murk = [0.35, 0.32, 0.28, 1]
-    def potion(colour_from, colour_to, seconds, spark=0.0, wobble=False):
-        a = {"duration": seconds, "slots": {"liquid": {"color": [{"time": 0, "color": colour_from}, {"time": seconds, "color": colour_to}]},
-                                            "spark": {"color": [{"time": 0, "color": [1, 1, 1, spark]}]}}}
+    def potion(colour_from, colour_to, seconds, wobble=False):
+        a = {"duration": seconds, "slots": {"liquid": {"color": [{"time": 0, "color": colour_from}, {"time": seconds, "color": colour_to}]}}}
         if wobble:
             a["bones"] = {"liquid": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": seconds / 2, "x": 1.12, "y": 0.9},
                                                {"time": seconds, "x": 1, "y": 1}]}}
         return a
     flask = {"skeleton": {"name": "MIXPotion"},
-             "bones": [{"name": "root"}, {"name": "liquid", "parent": "root", "y": -30}, {"name": "spark", "parent": "root", "y": -30}],
-             "slots": [{"name": "liquid", "bone": "liquid", "attachment": "liquid", "color": mixed},
-                       {"name": "flask", "bone": "root", "attachment": "flask"},
-                       {"name": "spark", "bone": "spark", "attachment": "spark", "color": [1, 1, 1, 0]}],
+             "bones": [{"name": "root"}, {"name": "liquid", "parent": "root", "y": -30}],
+             "slots": [{"name": "liquid", "bone": "liquid", "attachment": "liquid", "color": mixed}],
              "skins": [{"name": "default", "attachments": {
-                 "liquid": {"liquid": {"width": 150, "height": 150, "path": "Images/MiniGames/MIX/Liquid"}},
-                 "flask": {"flask": {"width": 200, "height": 240, "path": "Images/MiniGames/MIX/Flask"}},
-                 "spark": {"spark": {"width": 120, "height": 120, "path": "Images/MiniGames/MIX/Spark"}}}}],
-             "animations": {"act": potion(mixed, mixed, 0.4, wobble=True), "act2": potion(mixed, gold, 0.6, 1.0, True),
-                            "act3": potion(mixed, murk, 0.6, wobble=True), "loop": potion(mixed, mixed, 0.1),
-                            "loop2": potion(gold, gold, 0.1, 1.0), "loop3": potion(murk, murk, 0.1)}}
+                 "liquid": {"liquid": {"width": 150, "height": 150, "path": "Images/MiniGames/MIX/Liquid"}}}}],
+             "animations": {"act": potion(mixed, mixed, 0.4, True), "act2": potion(mixed, gold, 0.6, True),
+                            "act3": potion(mixed, murk, 0.6, True), "loop": potion(mixed, mixed, 0.1),
+                            "loop2": potion(gold, gold, 0.1), "loop3": potion(murk, murk, 0.1)}}
     s4_skeleton("MIX/Potion", flask)
 
 
@@ -1075,18 +1040,20 @@ def mix_template():
                                                    "raycastTarget": True}},
             {"type": "mix.ClickSpinePlayBottle", "id": bid, "fields": {
                 "objectArea": {"ref": 100 + k}, "isUI": True, "potionDataManager": {"ref": game}, "Potion": {"ref": potion},
-                "clickSpinePlayBottles": refs, "delayTime": 0.5, "buttelId": name}}], children=pieces, oid=100 + k))
+                "clickSpinePlayBottles": refs, "delayTime": 0.5, "buttelId": name}}],
+            children=pieces + [node("Glass", at(0, 0, 140, 300), [image(WHITE, sprite="Images/MiniGames/MIX/Bottle")])], oid=100 + k))
     flask = node("Potion", at(250, -40, 200, 240), [
         {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/MIX/Potion", "startingAnimation": "loop",
                                                "raycastTarget": False}},
-        {"type": "mix.ClickSpinePlayPotion", "id": potion, "fields": {"isUI": True, "postionDataManager": {"ref": game}}}])
+        {"type": "mix.ClickSpinePlayPotion", "id": potion, "fields": {"isUI": True, "postionDataManager": {"ref": game}}}],
+        children=[node("Flask", at(0, 0, 200, 240), [image(WHITE, sprite="Images/MiniGames/MIX/Flask")])])
     root = node("C1_MIX_Potions", at(0, 0, 900, 760), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
         {"type": "mix.PotionDataManager", "id": game},
         status_form("C1_MIX_Potions"),
     ], children=[node("Note", at(0, 220, 420, 110), [image(WHITE, sprite="Images/MiniGames/MIX/Note")]),
                  node("Bottles", at(0, 0, 900, 760), children=bottles + [flask]),
-                 title("Pour until the bottles hold what the note shows")])
+                 title("Pour to leave the note's doses")])
     write("Resources/Prefabs/MiniGame/C1_MIX_Potions.json", {"root": root})
 
 
@@ -1099,12 +1066,9 @@ def mix_emblem(c):
 
 def mix():
     save(mix_bottle(), "MIX/Bottle")
-    for name, colour in MIX_COLOURS:
-        save(mix_band(colour), "MIX/Band" + name)
-    save(mix_cover(), "MIX/Cover")
+    save(mix_band(), "MIX/Band")
     save(mix_flask(), "MIX/Flask")
     save(mix_liquid(), "MIX/Liquid")
-    save(mix_spark(), "MIX/Spark")
     save(mix_note(), "MIX/Note")
     mix_skeletons()
     mix_template()

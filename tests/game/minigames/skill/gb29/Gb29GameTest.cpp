@@ -16,7 +16,7 @@ constexpr const char* gb29Sound = "room_chime";
 // Dial k (0-based) and the moon of value v in the bundled template, at the screen's centre.
 Vector2 Gb29Dial(int k) { return {710.f + 250.f * static_cast<float>(k), 400}; }
 Vector2 Gb29Moon(int v) {
-    const Vector2 places[] = {{660, 690}, {810, 745}, {960, 765}, {1110, 745}, {1260, 690}};
+    const Vector2 places[] = {{660, 660}, {810, 715}, {960, 735}, {1110, 715}, {1260, 660}};
     return places[v];
 }
 
