@@ -77,6 +77,18 @@
 #include "game/minigames/skill/popups/Smoke64BPop.h"
 #include "game/minigames/skill/sg4/PhoneSG4.h"
 #include "game/minigames/skill/sg27/PartCollections.h"
+#include "game/minigames/skill/gg28/Gg28Mgr.h"
+#include "game/minigames/skill/gg28/Gg28Obj.h"
+#include "game/minigames/skill/gg26/Gg26Mgr.h"
+#include "game/minigames/skill/gg26/Gg26Obj.h"
+#include "game/minigames/skill/gg17/GameGG17.h"
+#include "game/minigames/skill/gg17/KnobGG17.h"
+#include "game/minigames/skill/gb29/GB29Mgr.h"
+#include "game/minigames/skill/gb29/GB29Obj.h"
+#include "game/minigames/skill/clk/ClockControl.h"
+#include "game/minigames/skill/box/BoxGame.h"
+#include "game/minigames/skill/mix/MixPieces.h"
+#include "game/minigames/skill/mix/PotionDataManager.h"
 
 namespace kesh {
 
@@ -223,6 +235,32 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::sg27::SG27_4>();
     RegisterType<kesh::sg27::ToolBoxSB4>();
     RegisterType<kesh::sg27::SG27_5>();
+
+    // s4: the counter and switch puzzles, the clock lock, the code box and the potion mixing.
+    RegisterType<kesh::gg28::Gg28Mgr>();
+    RegisterType<kesh::gg28::Gg28Obj>();
+    MiniGameRegistry::Add({"C1_GG28_Counters", "gg28", "gg28.Gg28Mgr", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gg26::Gg26Mgr>();
+    RegisterType<kesh::gg26::Gg26Obj>();
+    MiniGameRegistry::Add({"C1_GG26_Switches", "gg26", "gg26.Gg26Mgr", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gg17::Gg17Item>();
+    RegisterType<kesh::gg17::KnobGG17>();
+    RegisterType<kesh::gg17::GameGG17>();
+    MiniGameRegistry::Add({"C1_GG17_Knobs", "gg17", "gg17.GameGG17", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gb29::GB29Mgr>();
+    RegisterType<kesh::gb29::GB29Obj>();
+    RegisterType<kesh::gb29::GB29MoonObj>();
+    MiniGameRegistry::Add({"C1_GB29_Moon", "gb29", "gb29.GB29Mgr", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::clk::ClockControl>();
+    RegisterType<kesh::clk::TestClockDragControl>();
+    MiniGameRegistry::Add({"C1_CLK_ClockLock", "clk", "clk.ClockControl", ReportStyle::OwnUnlock});
+    RegisterType<kesh::box::BoxGame>();
+    RegisterType<kesh::box::BoxGameHandle>();
+    MiniGameRegistry::Add({"C1_BOX_CodeBox", "box", "box.BoxGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::mix::PotionDataManager>();
+    RegisterType<kesh::mix::ClickSpinePlayBottle>();
+    RegisterType<kesh::mix::ClickSpinePlayPotion>();
+    MiniGameRegistry::Add({"C1_MIX_Potions", "mix", "mix.PotionDataManager", ReportStyle::OwnUnlock});
 }
 
 }  // namespace kesh
