@@ -134,6 +134,18 @@ bool PlacementBoard::NearAnchor(int piece, ColRow cell) const {
     return std::abs(anchor->col - cell.col) + std::abs(anchor->row - cell.row) < 2;
 }
 
+TrayDrop JudgeTrayDrop(bool onTraySide, DropResult check, bool onBoard) {
+    if (onTraySide) return TrayDrop::ToTray;
+    if (check != DropResult::Placed) return onBoard ? TrayDrop::BackToCells : TrayDrop::ToTray;
+    return TrayDrop::Placed;
+}
+
+bool TrayPager::StepBackIfPast() {
+    if (count <= 0 || index < count) return false;
+    --index;
+    return true;
+}
+
 bool TrayPager::Next() {
     if (!ShowsNext()) return false;
     ++index;

@@ -3,20 +3,43 @@
 #include <algorithm>
 
 #include "engine/tweenlib/Shortcuts.h"
+#include "game/minigames/placement/GridPiece.h"
 
 namespace kesh::gridkit {
 
 void GridTray::OnStart() {
     if (buttonNext) buttonNext->onClick.AddListener(Delegate<void()>(this, "next", [this] { ClickNext(); }));
     if (buttonLast) buttonLast->onClick.AddListener(Delegate<void()>(this, "last", [this] { ClickLast(); }));
+    if (buttonRotate) buttonRotate->onClick.AddListener(Delegate<void()>(this, "rotate", [this] { ClickRotateCurrent(); }));
     pager_.index = 0;
+    Layout();
     Refresh();
 }
 
 void GridTray::Refresh() {
     pager_.count = content ? content->childCount() : 0;
+    pager_.inView = std::max(inView, 1);
     if (buttonLast) buttonLast->gameObject()->SetActive(pager_.ShowsLast());
     if (buttonNext) buttonNext->gameObject()->SetActive(pager_.ShowsNext());
+    if (!content || !hideOutOfView) return;
+    for (int i = 0; i < content->childCount(); ++i)
+        content->GetChild(i)->gameObject()->SetActive(i >= pager_.index && i < pager_.index + pager_.inView);
+}
+
+void GridTray::ClickRotateCurrent() { RotateAt(pager_.index); }
+
+void GridTray::RotateAt(int index) {
+    if (!content || index < 0 || index >= content->childCount()) return;
+    Transform* child = content->GetChild(index);
+    child->Rotate(Vector3(0, 0, -90));
+    if (auto* piece = child->GetComponent<GridPiece>()) piece->Rotate();
+}
+
+void GridTray::StepBackIfPast() {
+    pager_.count = content ? content->childCount() : 0;
+    if (!pager_.StepBackIfPast()) return;
+    Refresh();
+    Slide();
 }
 
 void GridTray::ClickNext() {
@@ -60,5 +83,6 @@ void GridTray::Layout() {
 }  // namespace kesh::gridkit
 
 KESH_TYPE(kesh::gridkit::GridTray) {
-    KESH_FIELDS(kesh::gridkit::GridTray, content, buttonNext, buttonLast, cellWidth, cellHeight, vertical, slideDuration);
+    KESH_FIELDS(kesh::gridkit::GridTray, content, buttonNext, buttonLast, buttonRotate, inView, hideOutOfView, cellWidth, cellHeight,
+                vertical, slideDuration);
 }

@@ -37,6 +37,9 @@
 #include "game/minigames/placement/gg12/BuildBlockGame.h"
 #include "game/minigames/placement/gg12/LinkBlock.h"
 #include "game/minigames/placement/gb11/GameCodeManagerGB11.h"
+#include "game/minigames/placement/gb11/GameManagerGB11.h"
+#include "game/minigames/placement/gb11/ItemGB11.h"
+#include "game/minigames/placement/gb11/LightGB11.h"
 #include "game/minigames/placement/GridBoard.h"
 #include "game/minigames/placement/GridPiece.h"
 #include "game/minigames/placement/GridTray.h"
@@ -102,6 +105,10 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gridkit::GridBoard>();
     RegisterType<kesh::gridkit::GridPiece>();
     RegisterType<kesh::gridkit::GridTray>();
+    RegisterType<kesh::gb11::ItemGB11>();
+    RegisterType<kesh::gb11::LightGB11>();
+    RegisterType<kesh::gb11::GameManagerGB11>();
+    MiniGameRegistry::Add({"C1_GB11_Lights", "gb11", "gb11.GameManagerGB11", ReportStyle::OwnStatuses});
     // g4: free-drag, ordering and year-set games.
     RegisterType<kesh::gb21::SlotPiece>();
     RegisterType<kesh::gb21::SlotGame>();

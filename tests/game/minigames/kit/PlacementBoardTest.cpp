@@ -193,5 +193,43 @@ TEST(PlacementBoardTest, TrayPagerHidesItsButtonsAtTheEnds) {
     EXPECT_FALSE(empty.ShowsLast() || empty.ShowsNext());
 }
 
+TEST(PlacementBoardTest, TrayPagerWithTwoInViewAndPastItsEnd) {
+    // Two side by side: with three pieces the next button hides at index 1.
+    TrayPager pair{0, 3, 2};
+    EXPECT_TRUE(pair.ShowsNext());
+    EXPECT_TRUE(pair.Next());
+    EXPECT_FALSE(pair.ShowsNext());
+    // The last piece taken from the board side: the index steps back once.
+    struct Case {
+        int index, count, after;
+        bool stepped;
+    };
+    const Case cases[] = {{2, 2, 1, true}, {2, 3, 2, false}, {0, 0, 0, false}, {1, 1, 0, true}};
+    for (const Case& c : cases) {
+        TrayPager pager{c.index, c.count};
+        EXPECT_EQ(pager.StepBackIfPast(), c.stepped) << c.index << " of " << c.count;
+        EXPECT_EQ(pager.index, c.after);
+    }
+}
+
+TEST(PlacementBoardTest, TrayDrops) {
+    struct Case {
+        const char* name;
+        bool traySide;
+        DropResult check;
+        bool onBoard;
+        TrayDrop drop;
+    };
+    const Case cases[] = {
+        {"on the tray side over free cells", true, DropResult::Placed, false, TrayDrop::ToTray},
+        {"on the tray side from the board", true, DropResult::Placed, true, TrayDrop::ToTray},
+        {"refused from the board", false, DropResult::Blocked, true, TrayDrop::BackToCells},
+        {"off the edge from the board", false, DropResult::OffBoard, true, TrayDrop::BackToCells},
+        {"refused from the tray", false, DropResult::Blocked, false, TrayDrop::ToTray},
+        {"accepted", false, DropResult::Placed, true, TrayDrop::Placed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JudgeTrayDrop(c.traySide, c.check, c.onBoard), c.drop) << c.name;
+}
+
 }  // namespace
 }  // namespace kesh::kit
