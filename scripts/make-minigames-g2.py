@@ -447,7 +447,7 @@ def light_template():
         status_form(LIGHT_GAME),
     ], children=[title("Light both lamps"),
                  board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB11/Board", 100),
-                 node("Divide", at(LIGHT_CENTER_X, -20, 12, 700), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")],
+                 node("Divide", at(LIGHT_CENTER_X, -40, 12, 560), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")],
                       oid=140),
                  node("Lamps", at(0, 0, 1300, 800), children=lamps),
                  node("Pieces", at(0, 0, 1300, 800), children=pieces)])
@@ -597,7 +597,7 @@ def cover_template():
         status_form(COVER_GAME),
     ], children=[title("Cover the lit path"),
                  board_node("Board", bx, by, COVER_SIZE, COVER_SIZE, "Images/MiniGames/GB12/Board", 100, cell=COVER_CELL),
-                 node("Divide", at(COVER_CENTER_X, 0, 12, 700), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
+                 node("Divide", at(COVER_CENTER_X, -60, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
                  tray] + buttons + [node("Placed", at(0, 0, 1400, 820), oid=150)])
     write("Resources/Prefabs/MiniGame/%s.json" % COVER_GAME, {"root": root})
 
@@ -646,6 +646,89 @@ def open_badge(colour):
     c.line_to(144, 70)
     c.stroke()
     return s
+
+
+# ---- GG16 shapes on a grid --------------------------------------------------------------------------
+
+SHAPES_GAME = "C1_GG16_Shapes"
+SHAPES_CELL = 90
+SHAPES_SIZE = 6
+# The board's top left corner in the panel (1300 x 800): cell (c, r) has its centre at the design
+# point (905 + 90 c, 745 - 90 r); its own walls (0, 3) and (0, 4). The column tray at the left shows
+# one piece with its anchor cell at (450, 620); its buttons below it: up (410, 340), turn
+# (510, 340), down (610, 340). A piece let go left of x 760 goes back into the tray.
+SHAPES_BOARD = (-100, 250)
+SHAPES_CENTER_X = -200
+SHAPES_WALLS = [(0, 3), (0, 4)]
+# (name, footprint when placed, quarter turns it needs in the tray, its key cell, colour)
+SHAPES_PIECES = [
+    ("Tee", [(0, 0), (1, 0), (2, 0), (1, 1)], 0, (1, 0), PIECE_COLOURS[0]),
+    ("Ell", [(0, 0), (0, 1), (0, 2), (1, 2)], 1, (4, 0), PIECE_COLOURS[1]),
+    ("Zed", [(0, 0), (1, 0), (1, 1), (2, 1)], 1, (2, 3), PIECE_COLOURS[2]),
+]
+
+
+def shapes_template():
+    """Shapes on a grid: the 6 x 6 board at the right with each shape's outline, the column tray of
+    three shapes at the left, its up, turn and down buttons below it. The key points stand on the
+    outlines' anchor cells."""
+    pieces, keys = [], []
+    bx, by = SHAPES_BOARD
+    for k, (name, footprint, turns, (kc, kr), _) in enumerate(SHAPES_PIECES):
+        authored = rot_cw(footprint, -turns)
+        pieces.append(node(name, piece_rect(authored, 0, 0, SHAPES_CELL), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG16/" + name),
+            {"type": "gridkit.GridPiece", "fields": {
+                "board": {"ref": 100}, "posList": [list(p) for p in authored], "dragParent": {"ref": 150}}},
+        ], oid=330 + k))
+        keys.append(node("Key" + name, at(bx + SHAPES_CELL * kc + SHAPES_CELL / 2, by - SHAPES_CELL * kr - SHAPES_CELL / 2, 10, 10),
+                         oid=340 + k))
+    tray, buttons = tray_node(-450, 20, 300, 300, (-60, 60),
+                              [("Up", -550, -200, "up"), ("Turn", -450, -200, "turn"), ("Down", -350, -200, "down")],
+                              vertical=True, folder="GG16", pieces=pieces)
+    root = node(SHAPES_GAME, at(0, 0, 1300, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gg16.GameGG16", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
+                                              "putAudioId": "room_latch",
+                                              "dragRects": [{"ref": 330 + k} for k in range(len(SHAPES_PIECES))],
+                                              "keyPoints": [{"ref": 340 + k} for k in range(len(SHAPES_PIECES))]}},
+        status_form(SHAPES_GAME),
+    ], children=[title("Fit each shape on its outline"),
+                 board_node("Board", bx, by, SHAPES_SIZE, SHAPES_SIZE, "Images/MiniGames/GG16/Board", 100, cell=SHAPES_CELL),
+                 node("Keys", at(0, 0, 1300, 800), children=keys),
+                 node("Divide", at(SHAPES_CENTER_X, -60, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
+                 tray] + buttons + [node("Placed", at(0, 0, 1300, 800), oid=150)])
+    write("Resources/Prefabs/MiniGame/%s.json" % SHAPES_GAME, {"root": root})
+
+
+def entrance_shapes():
+    """A board with a tee half on it."""
+    s, c = surface(200, 200)
+    rounded(c, 20, 20, 160, 160, 14)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for r in range(4):
+        for k in range(4):
+            c.set_source_rgb(*(CREAM if (k, r) not in ((0, 2), (0, 3)) else WOOD_DARK))
+            c.rectangle(30 + k * 36, 30 + r * 36, 32, 32)
+            c.fill()
+    c.set_source_rgb(*PIECE_COLOURS[0])
+    for k, r in ((1, 0), (2, 0), (3, 0), (2, 1)):
+        c.rectangle(30 + k * 36, 30 + r * 36, 32, 32)
+    c.fill()
+    return s
+
+
+def shapes_art():
+    marks = [(p[1], p[3], p[4]) for p in SHAPES_PIECES]
+    save(board_picture(SHAPES_SIZE, SHAPES_SIZE, SHAPES_WALLS, marks, cell=SHAPES_CELL), "GG16/Board")
+    for name, footprint, turns, _, colour in SHAPES_PIECES:
+        save(piece_picture(rot_cw(footprint, -turns), colour, SHAPES_CELL), "GG16/" + name)
+    for kind in ("up", "down", "turn"):
+        save(tray_button(kind), "GG16/Button_" + kind)
+    save(tray_frame(300, 300), "GG16/Tray")
+    save(entrance_shapes(), "Entrances/" + SHAPES_GAME)
+    save(open_badge(PIECE_COLOURS[0]), "Rooms/%s_Solved" % SHAPES_GAME)
 
 
 # ---- the room ------------------------------------------------------------------------------------
@@ -704,7 +787,7 @@ def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
 
 # The girl's 1910 playroom: one column of entrances at its left (screen x 230 to 520), from the top
 # down, in room units (screen x = 960 + 100 x, y = 540 + 100 y).
-GRIDS2_GAMES = [LIGHT_GAME]
+GRIDS2_GAMES = [LIGHT_GAME, COVER_GAME]
 GRIDS2_X = -5.85
 GRIDS2_YS = [3.0, 1.6, 0.2, -1.2, -2.6]
 
@@ -756,6 +839,8 @@ def main():
     lock_template()
     light_art()
     light_template()
+    cover_art()
+    cover_template()
     place_in_room()
 
 

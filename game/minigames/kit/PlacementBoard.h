@@ -95,6 +95,15 @@ private:
     std::vector<Piece> pieces_;
 };
 
+// A point of a game's win test (its own units, y up).
+struct PointXY {
+    float x = 0, y = 0;
+};
+
+// Every point lies within `reach` of the point at its index on x and on y (lists of two lengths
+// never do).
+bool AllWithin(const std::vector<PointXY>& points, const std::vector<PointXY>& targets, float reach);
+
 // Where a tray game's piece goes when let go: into the tray (on the tray's side, or refused while
 // it stood on no cell), back onto its cells (refused from the board), or onto the board.
 enum class TrayDrop { ToTray, BackToCells, Placed };

@@ -40,6 +40,8 @@
 #include "game/minigames/placement/gb11/GameManagerGB11.h"
 #include "game/minigames/placement/gb11/ItemGB11.h"
 #include "game/minigames/placement/gb11/LightGB11.h"
+#include "game/minigames/placement/gb12/PuzzleGame.h"
+#include "game/minigames/placement/TrayGame.h"
 #include "game/minigames/placement/GridBoard.h"
 #include "game/minigames/placement/GridPiece.h"
 #include "game/minigames/placement/GridTray.h"
@@ -109,6 +111,9 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb11::LightGB11>();
     RegisterType<kesh::gb11::GameManagerGB11>();
     MiniGameRegistry::Add({"C1_GB11_Lights", "gb11", "gb11.GameManagerGB11", ReportStyle::OwnStatuses});
+    RegisterType<kesh::gridkit::TrayGame>();
+    RegisterType<kesh::gb12::PuzzleGame>();
+    MiniGameRegistry::Add({"C1_GB12_Cover", "gb12", "gb12.PuzzleGame", ReportStyle::OwnUnlock});
     // g4: free-drag, ordering and year-set games.
     RegisterType<kesh::gb21::SlotPiece>();
     RegisterType<kesh::gb21::SlotGame>();

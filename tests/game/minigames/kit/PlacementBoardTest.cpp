@@ -212,6 +212,25 @@ TEST(PlacementBoardTest, TrayPagerWithTwoInViewAndPastItsEnd) {
     }
 }
 
+TEST(PlacementBoardTest, AllWithinReachOnEachAxis) {
+    struct Case {
+        const char* name;
+        std::vector<PointXY> points, targets;
+        float reach;
+        bool within;
+    };
+    const Case cases[] = {
+        {"on the edge of the reach", {{32, -32}}, {{0, 0}}, 32, true},
+        {"just past it on x", {{32.5f, 0}}, {{0, 0}}, 32, false},
+        {"just past it on y only", {{0, -32.5f}}, {{0, 0}}, 32, false},
+        {"a square, not a circle", {{30, 30}}, {{0, 0}}, 32, true},
+        {"one of two out", {{0, 0}, {100, 0}}, {{0, 0}, {0, 0}}, 32, false},
+        {"a missing target", {{0, 0}, {0, 0}}, {{0, 0}}, 32, false},
+        {"nothing to judge", {}, {}, 32, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AllWithin(c.points, c.targets, c.reach), c.within) << c.name;
+}
+
 TEST(PlacementBoardTest, TrayDrops) {
     struct Case {
         const char* name;
