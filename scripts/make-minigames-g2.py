@@ -488,6 +488,16 @@ def tray_button(kind):
     c.set_source_rgb(*WOOD_DARK)
     c.stroke()
     c.set_source_rgb(*WOOD_DARK)
+    if kind == "turnright":
+        c.set_line_width(7)
+        c.arc_negative(40, 40, 18, -math.pi / 2, 0)
+        c.stroke()
+        c.move_to(68, 40)
+        c.line_to(48, 40)
+        c.line_to(58, 54)
+        c.close_path()
+        c.fill()
+        return s
     if kind == "turn":
         c.set_line_width(7)
         c.arc(40, 40, 18, -math.pi / 2, math.pi)
@@ -533,8 +543,8 @@ def tray_node(x, y, w, h, content_at, buttons, vertical=False, cell=300, in_view
     nodes = []
     for k, (name, bx, by, kind) in enumerate(buttons):
         oid = first_oid + 10 + k
-        fields[{"next": "buttonNext", "last": "buttonLast", "turn": "buttonRotate", "down": "buttonNext",
-                "up": "buttonLast"}[kind]] = {"ref": oid}
+        fields[{"next": "buttonNext", "last": "buttonLast", "turn": "buttonRotate", "turnright": "buttonRotateRight",
+                "down": "buttonNext", "up": "buttonLast"}[kind]] = {"ref": oid}
         nodes.append(button_node(name, bx, by, "Images/MiniGames/%s/Button_%s" % (folder, kind), oid))
     tray = node("Tray", at(x, y, w, h), [image(WHITE, sprite="Images/MiniGames/%s/Tray" % folder),
                                           {"type": "gridkit.GridTray", "id": first_oid, "fields": fields}],
@@ -731,6 +741,105 @@ def shapes_art():
     save(open_badge(PIECE_COLOURS[0]), "Rooms/%s_Solved" % SHAPES_GAME)
 
 
+# ---- GB27 pieces onto their targets -----------------------------------------------------------------
+
+TARGETS_GAME = "C1_GB27_Targets"
+# The board's top left corner in the panel (1300 x 800), 5 x 4 cells of 100: cell (c, r) has its
+# centre at the design point (760 + 100 c, 750 - 100 r). The tray below it shows two pieces side by
+# side with their anchor cells at (760, 230) and (1020, 230); turn-left (480, 230) turns the first,
+# turn-right (1440, 230) the second; last (580, 230) and next (1340, 230) page. A piece let go below
+# the line at design y 380 goes back into the tray.
+TARGETS_BOARD = (-250, 260, 5, 4)
+TARGETS_CENTER_Y = -160
+TARGETS_TRAY_Y = -310
+# (name, footprint when placed, quarter turns it needs in the tray, its key cell, colour)
+TARGETS_PIECES = [
+    ("Plank", [(0, 0), (1, 0)], 0, (0, 3), PIECE_COLOURS[0]),
+    ("Post", [(0, 0), (1, 0)], 1, (2, 0), PIECE_COLOURS[1]),
+    ("Step", [(0, 0), (1, 0), (1, -1)], 0, (3, 3), PIECE_COLOURS[2]),
+    ("Knob", [(0, 0)], 0, (2, 2), PIECE_COLOURS[3]),
+]
+
+
+def targets_template():
+    """Pieces onto their targets: the 5 x 4 board with each piece's outline, the tray of four
+    below it (two in view, a turn button at each end, last and next beside them)."""
+    bx, by, cols, rows = TARGETS_BOARD
+    pieces, keys = [], []
+    for k, (name, footprint, turns, (kc, kr), _) in enumerate(TARGETS_PIECES):
+        authored = rot_cw(footprint, -turns)
+        pieces.append(node(name, piece_rect(authored, 0, 0), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB27/" + name),
+            {"type": "gridkit.GridPiece", "fields": {
+                "board": {"ref": 100}, "posList": [list(p) for p in authored], "dragParent": {"ref": 150}}},
+        ], oid=430 + k))
+        keys.append(node("Key" + name, at(bx + CELL * kc + CELL / 2, by - CELL * kr - CELL / 2, 10, 10), oid=440 + k))
+    tray, buttons = tray_node(0, TARGETS_TRAY_Y, 620, 200, (-200, 0),
+                              [("TurnLeft", -480, TARGETS_TRAY_Y, "turn"), ("Last", -380, TARGETS_TRAY_Y, "last"),
+                               ("Next", 380, TARGETS_TRAY_Y, "next"), ("TurnRight", 480, TARGETS_TRAY_Y, "turnright")],
+                              cell=260, in_view=2, folder="GB27", pieces=pieces)
+    root = node(TARGETS_GAME, at(0, 0, 1300, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb27.GB27Mgr", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
+                                             "putAudioId": "room_latch",
+                                             "targets": [{"ref": 430 + k} for k in range(len(TARGETS_PIECES))],
+                                             "keyPoints": [{"ref": 440 + k} for k in range(len(TARGETS_PIECES))]}},
+        status_form(TARGETS_GAME),
+    ], children=[title("Set each piece on its outline"),
+                 board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB27/Board", 100),
+                 node("Keys", at(0, 0, 1300, 800), children=keys),
+                 node("Line", at(0, TARGETS_CENTER_Y, 1100, 12), [image(WHITE, sprite="Images/MiniGames/GB27/Line")], oid=140),
+                 tray] + buttons + [node("Placed", at(0, 0, 1300, 800), oid=150)])
+    write("Resources/Prefabs/MiniGame/%s.json" % TARGETS_GAME, {"root": root})
+
+
+def line_across():
+    s, c = surface(1100, 12)
+    c.set_source_rgb(*BRASS)
+    c.set_dash([20, 14])
+    c.set_line_width(4)
+    c.move_to(0, 6)
+    c.line_to(1100, 6)
+    c.stroke()
+    return s
+
+
+def entrance_targets():
+    """A small board with a plank above its outline."""
+    s, c = surface(200, 200)
+    rounded(c, 20, 60, 160, 120, 12)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for r in range(3):
+        for k in range(4):
+            c.set_source_rgb(*CREAM)
+            c.rectangle(30 + k * 36, 70 + r * 36, 32, 32)
+            c.fill()
+    c.set_source_rgb(*PIECE_COLOURS[2])
+    c.set_line_width(4)
+    c.set_dash([8, 5])
+    c.rectangle(68, 108, 68, 32)
+    c.stroke()
+    c.set_dash([])
+    c.rectangle(60, 18, 76, 34)
+    c.fill()
+    return s
+
+
+def targets_art():
+    bx, by, cols, rows = TARGETS_BOARD
+    marks = [(p[1], p[3], p[4]) for p in TARGETS_PIECES]
+    save(board_picture(cols, rows, (), marks), "GB27/Board")
+    for name, footprint, turns, _, colour in TARGETS_PIECES:
+        save(piece_picture(rot_cw(footprint, -turns), colour), "GB27/" + name)
+    for kind in ("next", "last", "turn", "turnright"):
+        save(tray_button(kind), "GB27/Button_" + kind)
+    save(tray_frame(620, 200), "GB27/Tray")
+    save(line_across(), "GB27/Line")
+    save(entrance_targets(), "Entrances/" + TARGETS_GAME)
+    save(open_badge(PIECE_COLOURS[2]), "Rooms/%s_Solved" % TARGETS_GAME)
+
+
 # ---- the room ------------------------------------------------------------------------------------
 
 ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
@@ -787,7 +896,7 @@ def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
 
 # The girl's 1910 playroom: one column of entrances at its left (screen x 230 to 520), from the top
 # down, in room units (screen x = 960 + 100 x, y = 540 + 100 y).
-GRIDS2_GAMES = [LIGHT_GAME, COVER_GAME]
+GRIDS2_GAMES = [LIGHT_GAME, COVER_GAME, SHAPES_GAME]
 GRIDS2_X = -5.85
 GRIDS2_YS = [3.0, 1.6, 0.2, -1.2, -2.6]
 
@@ -841,6 +950,8 @@ def main():
     light_template()
     cover_art()
     cover_template()
+    shapes_art()
+    shapes_template()
     place_in_room()
 
 

@@ -28,7 +28,7 @@ TEST(GridGames2Run, TheColumnsGamesSolveFromTheRoomAndTheRoomAnswers) {
     nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("MiniGameStatusSaveManager")) << store.dump();
     nlohmann::json statuses = nlohmann::json::parse(store["MiniGameStatusSaveManager"].get<std::string>(), nullptr, false);
-    for (const char* id : {"C1_GB11_Lights", "C1_GB12_Cover"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
+    for (const char* id : {"C1_GB11_Lights", "C1_GB12_Cover", "C1_GG16_Shapes"}) EXPECT_EQ(statuses["statusDatas"].value(id, 0), 1) << id << "\n" << statuses.dump();
 }
 
 }  // namespace

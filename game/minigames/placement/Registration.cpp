@@ -41,6 +41,7 @@
 #include "game/minigames/placement/gb11/ItemGB11.h"
 #include "game/minigames/placement/gb11/LightGB11.h"
 #include "game/minigames/placement/gb12/PuzzleGame.h"
+#include "game/minigames/placement/gg16/GameGG16.h"
 #include "game/minigames/placement/TrayGame.h"
 #include "game/minigames/placement/GridBoard.h"
 #include "game/minigames/placement/GridPiece.h"
@@ -114,6 +115,8 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gridkit::TrayGame>();
     RegisterType<kesh::gb12::PuzzleGame>();
     MiniGameRegistry::Add({"C1_GB12_Cover", "gb12", "gb12.PuzzleGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg16::GameGG16>();
+    MiniGameRegistry::Add({"C1_GG16_Shapes", "gg16", "gg16.GameGG16", ReportStyle::OwnStatuses});
     // g4: free-drag, ordering and year-set games.
     RegisterType<kesh::gb21::SlotPiece>();
     RegisterType<kesh::gb21::SlotGame>();
