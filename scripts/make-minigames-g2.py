@@ -896,7 +896,7 @@ def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
 
 # The girl's 1910 playroom: one column of entrances at its left (screen x 230 to 520), from the top
 # down, in room units (screen x = 960 + 100 x, y = 540 + 100 y).
-GRIDS2_GAMES = [LIGHT_GAME, COVER_GAME, SHAPES_GAME]
+GRIDS2_GAMES = [LIGHT_GAME, COVER_GAME, SHAPES_GAME, TARGETS_GAME]
 GRIDS2_X = -5.85
 GRIDS2_YS = [3.0, 1.6, 0.2, -1.2, -2.6]
 
@@ -952,6 +952,8 @@ def main():
     cover_template()
     shapes_art()
     shapes_template()
+    targets_art()
+    targets_template()
     place_in_room()
 
 

@@ -18,6 +18,8 @@ public:
     Ptr<Button> buttonNext;
     Ptr<Button> buttonLast;
     Ptr<Button> buttonRotate;
+    // With two in view: turns the second piece in view (the first when the view is at the last).
+    Ptr<Button> buttonRotateRight;
     int inView = 1;
     bool hideOutOfView = false;
     float cellWidth = 120;
@@ -33,6 +35,7 @@ public:
     void ClickLast();
     // Turns the tray's piece at `index` (the one in view by default); nothing where there is none.
     void ClickRotateCurrent();
+    void ClickRotateRight();
     void RotateAt(int index);
     // The piece in view was the last and has gone: one position back.
     void StepBackIfPast();
@@ -43,10 +46,14 @@ public:
 
     void OnStart() override;
 
+    // The first position shown: the one in view, or fewer so that the last `inView` stay shown.
+    int FirstShown() const;
+
 private:
     void Slide();
 
     kit::TrayPager pager_;
+    int slidTo_ = 0;
 };
 
 }  // namespace kesh::gridkit

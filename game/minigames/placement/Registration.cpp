@@ -42,6 +42,7 @@
 #include "game/minigames/placement/gb11/LightGB11.h"
 #include "game/minigames/placement/gb12/PuzzleGame.h"
 #include "game/minigames/placement/gg16/GameGG16.h"
+#include "game/minigames/placement/gb27/GB27Mgr.h"
 #include "game/minigames/placement/TrayGame.h"
 #include "game/minigames/placement/GridBoard.h"
 #include "game/minigames/placement/GridPiece.h"
@@ -117,6 +118,8 @@ void RegisterGameMinigamesPlacementTypes() {
     MiniGameRegistry::Add({"C1_GB12_Cover", "gb12", "gb12.PuzzleGame", ReportStyle::OwnUnlock});
     RegisterType<kesh::gg16::GameGG16>();
     MiniGameRegistry::Add({"C1_GG16_Shapes", "gg16", "gg16.GameGG16", ReportStyle::OwnStatuses});
+    RegisterType<kesh::gb27::GB27Mgr>();
+    MiniGameRegistry::Add({"C1_GB27_Targets", "gb27", "gb27.GB27Mgr", ReportStyle::OwnUnlock});
     // g4: free-drag, ordering and year-set games.
     RegisterType<kesh::gb21::SlotPiece>();
     RegisterType<kesh::gb21::SlotGame>();
