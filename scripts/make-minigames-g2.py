@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the grid games' pictures with cairo (Debian: python3-cairo) and writes their templates:
-the GB11 code puzzle (three code wheels in brass frames, the hint card) and the wheel lock (three
-wheels and three tick sliders), each game's entrance and the badge its solved lock shows in the
-room, and the room group "Grids" that holds the entrances.
+the GB11 code puzzle (three code wheels in brass frames, the hint card), the wheel lock (three
+wheels and three tick sliders), the GB11 light board (shaped pieces, their marked cells and two
+lamps), each game's entrance and the badge its solved game shows in the room, and the room
+groups that hold the entrances ("Grids" in the girl's 1909, "Grids2" in her 1910).
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g2.py
 """
@@ -10,7 +11,10 @@ import json
 import math
 import os
 
-from minigame_art import BRASS, CREAM, SLATE, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title
+import cairo
+
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, label, rounded, save,
+                          status_form, surface, title)
 from ui_content import ROOT, WHITE, at, image, node, text, write
 
 CODE_GAME = "C1_GB11_Code"
@@ -216,6 +220,626 @@ def lock_template():
     write("Resources/Prefabs/MiniGame/%s.json" % LOCK_GAME, {"root": root})
 
 
+# ---- the grid boards ----------------------------------------------------------------------------
+
+CELL = 100
+PIECE_COLOURS = TILE_COLOURS
+
+
+def cells_box(footprint):
+    """The footprint's bounding box in cells (the anchor (0, 0) always in it): min col, min row, cols, rows."""
+    cols = [c for c, _ in footprint] + [0]
+    rows = [r for _, r in footprint] + [0]
+    return min(cols), min(rows), max(cols) - min(cols) + 1, max(rows) - min(rows) + 1
+
+
+def board_picture(cols, rows, walls=(), marks=(), path=(), cell=CELL):
+    """A sunk board of square cells: free cells light, walls dark and hatched, `path` cells tinted;
+    `marks` are (footprint, anchor, colour) outlines of where pieces belong."""
+    CELL = cell  # noqa: N806 (the board's own cell size)
+    w, h = cols * CELL, rows * CELL
+    s, c = surface(w, h)
+    c.set_source_rgb(*SLATE)
+    c.rectangle(0, 0, w, h)
+    c.fill()
+    for r in range(rows):
+        for k in range(cols):
+            x, y = k * CELL, r * CELL
+            if (k, r) in walls:
+                c.set_source_rgb(0.07, 0.06, 0.06)
+                c.rectangle(x + 3, y + 3, CELL - 6, CELL - 6)
+                c.fill()
+                c.set_source_rgb(*WOOD)
+                c.set_line_width(max(2, CELL // 16))
+                for d in range(-CELL, CELL, max(8, CELL // 4)):
+                    c.move_to(x + 3 + max(d, 0), y + 3 + max(-d, 0))
+                    c.line_to(x + min(CELL - 3, CELL - 3 + d), y + min(CELL - 3, CELL - 3 - d))
+                c.stroke()
+            else:
+                c.set_source_rgb(*((0.93, 0.80, 0.52) if (k, r) in path else CREAM))
+                c.rectangle(x + 3, y + 3, CELL - 6, CELL - 6)
+                c.fill()
+    for footprint, (ac, ar), colour in marks:
+        c.set_source_rgb(*colour)
+        c.set_line_width(8)
+        c.set_dash([14, 8])
+        for dc, dr in footprint:
+            c.rectangle((ac + dc) * CELL + 12, (ar + dr) * CELL + 12, CELL - 24, CELL - 24)
+        c.stroke()
+        c.set_dash([])
+    return s
+
+
+def piece_picture(footprint, colour, cell=CELL):
+    """A piece: one raised block per footprint cell, joined where the cells touch."""
+    CELL = cell  # noqa: N806
+    mc, mr, cols, rows = cells_box(footprint)
+    s, c = surface(cols * CELL, rows * CELL)
+    for dc, dr in footprint:
+        x, y = (dc - mc) * CELL, (dr - mr) * CELL
+        e = max(2, CELL // 25)
+        c.set_source_rgb(*colour)
+        c.rectangle(x + e, y + e, CELL - 2 * e, CELL - 2 * e)
+        c.fill()
+        c.set_source_rgb(*[v * 0.6 for v in colour])
+        c.set_line_width(max(2, CELL // 20))
+        c.rectangle(x + 1.5 * e, y + 1.5 * e, CELL - 3 * e, CELL - 3 * e)
+        c.stroke()
+    for a in footprint:
+        for b in footprint:
+            g, m = CELL // 10, CELL // 7
+            if (a[0] + 1, a[1]) == b:  # a bridge over the gap between two cells side by side
+                c.set_source_rgb(*colour)
+                c.rectangle((b[0] - mc) * CELL - g, (a[1] - mr) * CELL + m, 2 * g, CELL - 2 * m)
+                c.fill()
+            if (a[0], a[1] + 1) == b:
+                c.set_source_rgb(*colour)
+                c.rectangle((a[0] - mc) * CELL + m, (b[1] - mr) * CELL - g, CELL - 2 * m, 2 * g)
+                c.fill()
+    return s
+
+
+def piece_rect(footprint, x, y, cell=CELL):
+    """The piece's rectangle with its pivot on the anchor cell's centre, which stands at (x, y)."""
+    CELL = cell  # noqa: N806
+    mc, mr, cols, rows = cells_box(footprint)
+    w, h = cols * CELL, rows * CELL
+    pivot = [((0 - mc) * CELL + CELL / 2) / w, 1 - ((0 - mr) * CELL + CELL / 2) / h]
+    return dict(at(x, y, w, h), pivot=pivot)
+
+
+def board_node(name, x, y, cols, rows, picture, oid, types=None, cell=CELL):
+    """A board whose top left corner stands at (x, y) of its parent's centre."""
+    rect = dict(at(x, y, cols * cell, rows * cell), pivot=[0, 1])
+    return node(name, rect, [
+        image(WHITE, sprite=picture),
+        {"type": "gridkit.GridBoard", "id": oid, "fields": {"hCount": cols, "vCount": rows, "size": [cell, cell],
+                                                             "typeList": types or []}},
+    ])
+
+
+# ---- GB11 light board ------------------------------------------------------------------------------
+
+LIGHT_GAME = "C1_GB11_Lights"
+# The board's top left corner in the panel (900 wide ... the panel is 1300 x 800), 5 x 5 cells:
+# with the panel at the screen's centre cell (c, r) has its centre at the design point
+# (460 + 100 c, 740 - 100 r). Its walls are the game's own: (3, 0) and (2, 4).
+LIGHT_BOARD = (-550, 250, 5, 5)
+LIGHT_WALLS = [(3, 0), (2, 4)]
+LIGHT_CENTER_X = 50  # design x 1010: pieces let go at or right of it go back
+# (name, footprint, start anchor in the panel, right anchor cell, colour, light)
+LIGHT_PIECES = [
+    ("Bar", [(0, 0), (0, 1), (0, 2)], (190, 100), (0, 1), PIECE_COLOURS[0], 0),
+    ("Hook", [(0, 0), (1, 0), (1, 1)], (340, 100), (3, 3), PIECE_COLOURS[1], 0),
+    ("Stone", [(0, 0)], (390, -160), (4, 0), PIECE_COLOURS[2], 1),
+]
+LIGHT_LAMPS = [(480, 250), (580, 250)]
+
+
+def lamp(on):
+    s, c = surface(90, 90)
+    c.arc(45, 45, 38, 0, 2 * math.pi)
+    if on:
+        g = cairo.RadialGradient(45, 40, 4, 45, 45, 40)
+        g.add_color_stop_rgb(0, 1, 1, 0.85)
+        g.add_color_stop_rgb(1, *LAMP_ON)
+        c.set_source(g)
+    else:
+        c.set_source_rgb(*LAMP_OFF)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    return s
+
+
+def lamp_tag(colours):
+    """The small card under a lamp: a swatch of each piece it waits for."""
+    s, c = surface(90, 30)
+    rounded(c, 2, 2, 86, 26, 8)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    wide = 80 / len(colours)
+    for i, colour in enumerate(colours):
+        c.set_source_rgb(*colour)
+        c.rectangle(5 + i * wide + 3, 7, wide - 6, 16)
+        c.fill()
+    return s
+
+
+def divider():
+    s, c = surface(12, 700)
+    c.set_source_rgb(*BRASS)
+    c.set_dash([20, 14])
+    c.set_line_width(4)
+    c.move_to(6, 0)
+    c.line_to(6, 700)
+    c.stroke()
+    return s
+
+
+def entrance_lights():
+    """A small board with a lamp above it."""
+    s, c = surface(200, 200)
+    rounded(c, 20, 70, 160, 120, 12)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for r in range(3):
+        for k in range(4):
+            c.set_source_rgb(*(CREAM if (k, r) != (2, 1) else WOOD_DARK))
+            c.rectangle(30 + k * 36, 80 + r * 34, 32, 30)
+            c.fill()
+    c.set_source_rgb(*PIECE_COLOURS[0])
+    c.rectangle(30, 80, 32, 64)
+    c.fill()
+    c.arc(100, 38, 26, 0, 2 * math.pi)
+    c.set_source_rgb(*LAMP_ON)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    return s
+
+
+def lit_badge():
+    s, c = surface(200, 200)
+    c.arc(100, 100, 80, 0, 2 * math.pi)
+    c.set_source_rgb(*LAMP_ON)
+    c.fill_preserve()
+    c.set_line_width(12)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.set_line_width(10)
+    for k in range(8):
+        a = k * math.pi / 4
+        c.move_to(100 + 86 * math.cos(a), 100 + 86 * math.sin(a))
+        c.line_to(100 + 98 * math.cos(a), 100 + 98 * math.sin(a))
+    c.stroke()
+    return s
+
+
+def light_template():
+    """The light board: a 5 x 5 board at the left, the pieces right of the dashed divide, two lamps
+    at the top right: the first waits for the red bar and the blue hook, the second for the green
+    stone. The dashed outlines on the board show where each piece belongs."""
+    bx, by, cols, rows = LIGHT_BOARD
+    pieces, lamps = [], []
+    for k, (name, footprint, (x, y), right, colour, _) in enumerate(LIGHT_PIECES):
+        pieces.append(node(name, piece_rect(footprint, x, y), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB11/" + name),
+            {"type": "gb11.ItemGB11", "id": 110 + k, "fields": {"board": {"ref": 100}, "posList": [list(p) for p in footprint],
+                                                                 "rightPos": [list(right)]}},
+        ]))
+    for n, (x, y) in enumerate(LIGHT_LAMPS):
+        links = [k for k, p in enumerate(LIGHT_PIECES) if p[5] == n]
+        lamps.append(node("Lamp%d" % (n + 1), at(x, y, 90, 90), [
+            image(WHITE, sprite="Images/MiniGames/GB11/LampOff"),
+            {"type": "gb11.LightGB11", "id": 130 + n, "fields": {"bg": {"ref": 135 + n},
+                                                                  "linkItems": [{"ref": 110 + k} for k in links]}},
+        ], children=[node("Glow", at(0, 0, 90, 90), [dict(image([0, 0, 0, 0], sprite="Images/MiniGames/GB11/LampOn"),
+                                                             id=135 + n)]),
+                     node("Tag", at(0, -62, 90, 30), [image(WHITE, sprite="Images/MiniGames/GB11/Tag%d" % (n + 1))])]))
+    root = node(LIGHT_GAME, at(0, 0, 1300, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb11.GameManagerGB11", "fields": {"board": {"ref": 100}, "center": {"ref": 140},
+                                                     "lightList": [{"ref": 130 + n} for n in range(len(LIGHT_LAMPS))],
+                                                     "moveAudioId": "room_latch"}},
+        status_form(LIGHT_GAME),
+    ], children=[title("Light both lamps"),
+                 board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB11/Board", 100),
+                 node("Divide", at(LIGHT_CENTER_X, -40, 12, 560), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")],
+                      oid=140),
+                 node("Lamps", at(0, 0, 1300, 800), children=lamps),
+                 node("Pieces", at(0, 0, 1300, 800), children=pieces)])
+    write("Resources/Prefabs/MiniGame/%s.json" % LIGHT_GAME, {"root": root})
+
+
+def light_art():
+    marks = [(p[1], p[3], p[4]) for p in LIGHT_PIECES]
+    save(board_picture(LIGHT_BOARD[2], LIGHT_BOARD[3], LIGHT_WALLS, marks), "GB11/Board")
+    for name, footprint, _, _, colour, _ in LIGHT_PIECES:
+        save(piece_picture(footprint, colour), "GB11/" + name)
+    save(lamp(False), "GB11/LampOff")
+    save(lamp(True), "GB11/LampOn")
+    for n in range(len(LIGHT_LAMPS)):
+        save(lamp_tag([p[4] for p in LIGHT_PIECES if p[5] == n]), "GB11/Tag%d" % (n + 1))
+    save(divider(), "GB11/Divide")
+    save(entrance_lights(), "Entrances/" + LIGHT_GAME)
+    save(lit_badge(), "Rooms/%s_Solved" % LIGHT_GAME)
+
+
+# ---- the tray games ----------------------------------------------------------------------------
+
+
+def rot_cw(footprint, turns=1):
+    """The footprint turned a quarter clockwise on screen `turns` times (rows grow downwards)."""
+    for _ in range(turns % 4):
+        footprint = [(-r, c) for c, r in footprint]
+    return footprint
+
+
+def tray_button(kind):
+    """A round brass button: "next" and "last" arrows, or a quarter-turn arrow."""
+    s, c = surface(80, 80)
+    c.arc(40, 40, 34, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.set_source_rgb(*WOOD_DARK)
+    if kind == "turnright":
+        c.set_line_width(7)
+        c.arc_negative(40, 40, 18, -math.pi / 2, 0)
+        c.stroke()
+        c.move_to(68, 40)
+        c.line_to(48, 40)
+        c.line_to(58, 54)
+        c.close_path()
+        c.fill()
+        return s
+    if kind == "turn":
+        c.set_line_width(7)
+        c.arc(40, 40, 18, -math.pi / 2, math.pi)
+        c.stroke()
+        c.move_to(12, 40)
+        c.line_to(32, 40)
+        c.line_to(22, 54)
+        c.close_path()
+        c.fill()
+        return s
+    points = {"next": [(28, 20), (58, 40), (28, 60)], "last": [(52, 20), (22, 40), (52, 60)],
+              "up": [(20, 52), (40, 22), (60, 52)], "down": [(20, 28), (40, 58), (60, 28)]}[kind]
+    c.move_to(*points[0])
+    for pt in points[1:]:
+        c.line_to(*pt)
+    c.close_path()
+    c.fill()
+    return s
+
+
+def tray_frame(w, h):
+    s, c = surface(w, h)
+    rounded(c, 3, 3, w - 6, h - 6, 16)
+    c.set_source_rgb(0.12, 0.10, 0.09)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    return s
+
+
+def button_node(name, x, y, picture, oid):
+    return node(name, at(x, y, 80, 80), [image(WHITE, raycast=True, sprite=picture), {"type": "Button", "id": oid}])
+
+
+def tray_node(x, y, w, h, content_at, buttons, vertical=False, cell=300, in_view=1, folder="GB12", first_oid=200, pieces=()):
+    """The tray: a frame, its content (the pieces, `cell` apart from `content_at`) and its buttons
+    ((name, x, y, kind) in the panel). Returns the tray node and the button nodes."""
+    content = node("Content", at(0, 0, 10, 10), oid=first_oid + 1, children=list(pieces))
+    view = node("View", at(content_at[0], content_at[1], 10, 10), children=[content])
+    fields = {"content": {"ref": first_oid + 1}, "cellWidth": cell, "cellHeight": cell, "vertical": vertical,
+              "inView": in_view, "hideOutOfView": True}
+    nodes = []
+    for k, (name, bx, by, kind) in enumerate(buttons):
+        oid = first_oid + 10 + k
+        fields[{"next": "buttonNext", "last": "buttonLast", "turn": "buttonRotate", "turnright": "buttonRotateRight",
+                "down": "buttonNext", "up": "buttonLast"}[kind]] = {"ref": oid}
+        nodes.append(button_node(name, bx, by, "Images/MiniGames/%s/Button_%s" % (folder, kind), oid))
+    tray = node("Tray", at(x, y, w, h), [image(WHITE, sprite="Images/MiniGames/%s/Tray" % folder),
+                                          {"type": "gridkit.GridTray", "id": first_oid, "fields": fields}],
+                children=[view])
+    return tray, nodes
+
+
+# ---- GB12 covering puzzle ---------------------------------------------------------------------------
+
+COVER_GAME = "C1_GB12_Cover"
+COVER_CELL = 40
+COVER_SIZE = 15
+# The board's top left corner in the panel (1400 x 820): cell (c, r) has its centre at the design
+# point (830 + 40 c, 780 - 40 r). The tray at the left shows one piece with its anchor cell at
+# (370, 700); its buttons below it: last (390, 340), turn (490, 340), next (590, 340).
+COVER_BOARD = (-150, 260)
+COVER_CENTER_X = -250  # design x 710: a piece let go left of it goes back into the tray
+COVER_LINES = (3, 7, 11)
+
+
+def cover_path():
+    cells = [(3, r) for r in range(8)] + [(c, 7) for c in range(4, 8)] + [(7, r) for r in range(8, 15)]
+    cells += [(c, 7) for c in range(11, 15)] + [(11, r) for r in range(7)]
+    return cells
+
+
+# (name, footprint when placed, quarter turns it needs in the tray, anchor cell on the path, colour)
+COVER_PIECES = [
+    ("Post", [(0, 0), (0, 1), (0, 2), (0, 3)], 1, (3, 0), PIECE_COLOURS[0]),
+    ("Corner", [(0, 0), (0, 1), (0, 2), (0, 3), (1, 3), (2, 3), (3, 3), (4, 3)], 0, (3, 4), PIECE_COLOURS[1]),
+    ("Rail", [(0, r) for r in range(7)], 1, (7, 8), PIECE_COLOURS[2]),
+    ("Hook", [(0, 0), (0, 1), (0, 2), (0, 3), (0, 4), (1, 4), (2, 4), (3, 4)], 1, (11, 3), PIECE_COLOURS[3]),
+    ("Stub", [(0, 0), (0, 1), (0, 2)], 0, (11, 0), PIECE_COLOURS[0]),
+]
+
+
+def cover_walls():
+    return [(c, r) for r in range(COVER_SIZE) for c in range(COVER_SIZE) if c not in COVER_LINES and r not in COVER_LINES]
+
+
+def cover_template():
+    """The covering puzzle: the walled 15 x 15 board at the right with the path tinted, the tray of
+    five pieces at the left (one in view), its last, turn and next buttons below it."""
+    pieces = []
+    for k, (name, footprint, turns, _, _) in enumerate(COVER_PIECES):
+        authored = rot_cw(footprint, -turns)
+        pieces.append(node(name, piece_rect(authored, 0, 0, COVER_CELL), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB12/" + name),
+            {"type": "gridkit.GridPiece", "id": 230 + k, "fields": {
+                "board": {"ref": 100}, "posList": [list(p) for p in authored], "dragParent": {"ref": 150}}},
+        ]))
+    tray, buttons = tray_node(-470, 40, 300, 300, (-120, 120),
+                              [("Last", -570, -200, "last"), ("Turn", -470, -200, "turn"), ("Next", -370, -200, "next")],
+                              pieces=pieces)
+    bx, by = COVER_BOARD
+    root = node(COVER_GAME, at(0, 0, 1400, 820), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb12.PuzzleGame", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
+                                                "putAudioId": "room_latch"}},
+        status_form(COVER_GAME),
+    ], children=[title("Cover the lit path"),
+                 board_node("Board", bx, by, COVER_SIZE, COVER_SIZE, "Images/MiniGames/GB12/Board", 100, cell=COVER_CELL),
+                 node("Divide", at(COVER_CENTER_X, -60, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
+                 tray] + buttons + [node("Placed", at(0, 0, 1400, 820), oid=150)])
+    write("Resources/Prefabs/MiniGame/%s.json" % COVER_GAME, {"root": root})
+
+
+def entrance_cover():
+    """A walled board with a tinted cross of paths."""
+    s, c = surface(200, 200)
+    rounded(c, 16, 16, 168, 168, 14)
+    c.set_source_rgb(0.07, 0.06, 0.06)
+    c.fill()
+    c.set_source_rgb(0.93, 0.80, 0.52)
+    for k in (50, 100, 150):
+        c.rectangle(k - 9, 24, 18, 152)
+        c.rectangle(24, k - 9, 152, 18)
+    c.fill()
+    c.set_source_rgb(*PIECE_COLOURS[1])
+    c.rectangle(41, 24, 18, 90)
+    c.fill()
+    return s
+
+
+def cover_art():
+    save(board_picture(COVER_SIZE, COVER_SIZE, set(cover_walls()), path=set(cover_path()), cell=COVER_CELL), "GB12/Board")
+    for name, footprint, turns, _, colour in COVER_PIECES:
+        save(piece_picture(rot_cw(footprint, -turns), colour, COVER_CELL), "GB12/" + name)
+    for kind in ("next", "last", "turn"):
+        save(tray_button(kind), "GB12/Button_" + kind)
+    save(tray_frame(300, 300), "GB12/Tray")
+    save(entrance_cover(), "Entrances/" + COVER_GAME)
+    save(open_badge(PIECE_COLOURS[1]), "Rooms/%s_Solved" % COVER_GAME)
+
+
+def open_badge(colour):
+    """A solved board's badge: a ring with a tick."""
+    s, c = surface(200, 200)
+    c.arc(100, 100, 80, 0, 2 * math.pi)
+    c.set_source_rgb(*colour)
+    c.fill_preserve()
+    c.set_line_width(12)
+    c.set_source_rgb(*BRASS)
+    c.stroke()
+    c.set_line_width(22)
+    c.set_source_rgb(*CREAM)
+    c.move_to(58, 104)
+    c.line_to(88, 134)
+    c.line_to(144, 70)
+    c.stroke()
+    return s
+
+
+# ---- GG16 shapes on a grid --------------------------------------------------------------------------
+
+SHAPES_GAME = "C1_GG16_Shapes"
+SHAPES_CELL = 90
+SHAPES_SIZE = 6
+# The board's top left corner in the panel (1300 x 800): cell (c, r) has its centre at the design
+# point (905 + 90 c, 745 - 90 r); its own walls (0, 3) and (0, 4). The column tray at the left shows
+# one piece with its anchor cell at (450, 620); its buttons below it: up (410, 340), turn
+# (510, 340), down (610, 340). A piece let go left of x 760 goes back into the tray.
+SHAPES_BOARD = (-100, 250)
+SHAPES_CENTER_X = -200
+SHAPES_WALLS = [(0, 3), (0, 4)]
+# (name, footprint when placed, quarter turns it needs in the tray, its key cell, colour)
+SHAPES_PIECES = [
+    ("Tee", [(0, 0), (1, 0), (2, 0), (1, 1)], 0, (1, 0), PIECE_COLOURS[0]),
+    ("Ell", [(0, 0), (0, 1), (0, 2), (1, 2)], 1, (4, 0), PIECE_COLOURS[1]),
+    ("Zed", [(0, 0), (1, 0), (1, 1), (2, 1)], 1, (2, 3), PIECE_COLOURS[2]),
+]
+
+
+def shapes_template():
+    """Shapes on a grid: the 6 x 6 board at the right with each shape's outline, the column tray of
+    three shapes at the left, its up, turn and down buttons below it. The key points stand on the
+    outlines' anchor cells."""
+    pieces, keys = [], []
+    bx, by = SHAPES_BOARD
+    for k, (name, footprint, turns, (kc, kr), _) in enumerate(SHAPES_PIECES):
+        authored = rot_cw(footprint, -turns)
+        pieces.append(node(name, piece_rect(authored, 0, 0, SHAPES_CELL), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG16/" + name),
+            {"type": "gridkit.GridPiece", "fields": {
+                "board": {"ref": 100}, "posList": [list(p) for p in authored], "dragParent": {"ref": 150}}},
+        ], oid=330 + k))
+        keys.append(node("Key" + name, at(bx + SHAPES_CELL * kc + SHAPES_CELL / 2, by - SHAPES_CELL * kr - SHAPES_CELL / 2, 10, 10),
+                         oid=340 + k))
+    tray, buttons = tray_node(-450, 20, 300, 300, (-60, 60),
+                              [("Up", -550, -200, "up"), ("Turn", -450, -200, "turn"), ("Down", -350, -200, "down")],
+                              vertical=True, folder="GG16", pieces=pieces)
+    root = node(SHAPES_GAME, at(0, 0, 1300, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gg16.GameGG16", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
+                                              "putAudioId": "room_latch",
+                                              "dragRects": [{"ref": 330 + k} for k in range(len(SHAPES_PIECES))],
+                                              "keyPoints": [{"ref": 340 + k} for k in range(len(SHAPES_PIECES))]}},
+        status_form(SHAPES_GAME),
+    ], children=[title("Fit each shape on its outline"),
+                 board_node("Board", bx, by, SHAPES_SIZE, SHAPES_SIZE, "Images/MiniGames/GG16/Board", 100, cell=SHAPES_CELL),
+                 node("Keys", at(0, 0, 1300, 800), children=keys),
+                 node("Divide", at(SHAPES_CENTER_X, -60, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
+                 tray] + buttons + [node("Placed", at(0, 0, 1300, 800), oid=150)])
+    write("Resources/Prefabs/MiniGame/%s.json" % SHAPES_GAME, {"root": root})
+
+
+def entrance_shapes():
+    """A board with a tee half on it."""
+    s, c = surface(200, 200)
+    rounded(c, 20, 20, 160, 160, 14)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for r in range(4):
+        for k in range(4):
+            c.set_source_rgb(*(CREAM if (k, r) not in ((0, 2), (0, 3)) else WOOD_DARK))
+            c.rectangle(30 + k * 36, 30 + r * 36, 32, 32)
+            c.fill()
+    c.set_source_rgb(*PIECE_COLOURS[0])
+    for k, r in ((1, 0), (2, 0), (3, 0), (2, 1)):
+        c.rectangle(30 + k * 36, 30 + r * 36, 32, 32)
+    c.fill()
+    return s
+
+
+def shapes_art():
+    marks = [(p[1], p[3], p[4]) for p in SHAPES_PIECES]
+    save(board_picture(SHAPES_SIZE, SHAPES_SIZE, SHAPES_WALLS, marks, cell=SHAPES_CELL), "GG16/Board")
+    for name, footprint, turns, _, colour in SHAPES_PIECES:
+        save(piece_picture(rot_cw(footprint, -turns), colour, SHAPES_CELL), "GG16/" + name)
+    for kind in ("up", "down", "turn"):
+        save(tray_button(kind), "GG16/Button_" + kind)
+    save(tray_frame(300, 300), "GG16/Tray")
+    save(entrance_shapes(), "Entrances/" + SHAPES_GAME)
+    save(open_badge(PIECE_COLOURS[0]), "Rooms/%s_Solved" % SHAPES_GAME)
+
+
+# ---- GB27 pieces onto their targets -----------------------------------------------------------------
+
+TARGETS_GAME = "C1_GB27_Targets"
+# The board's top left corner in the panel (1300 x 800), 5 x 4 cells of 100: cell (c, r) has its
+# centre at the design point (760 + 100 c, 750 - 100 r). The tray below it shows two pieces side by
+# side with their anchor cells at (760, 230) and (1020, 230); turn-left (480, 230) turns the first,
+# turn-right (1440, 230) the second; last (580, 230) and next (1340, 230) page. A piece let go below
+# the line at design y 380 goes back into the tray.
+TARGETS_BOARD = (-250, 260, 5, 4)
+TARGETS_CENTER_Y = -160
+TARGETS_TRAY_Y = -310
+# (name, footprint when placed, quarter turns it needs in the tray, its key cell, colour)
+TARGETS_PIECES = [
+    ("Plank", [(0, 0), (1, 0)], 0, (0, 3), PIECE_COLOURS[0]),
+    ("Post", [(0, 0), (1, 0)], 1, (2, 0), PIECE_COLOURS[1]),
+    ("Step", [(0, 0), (1, 0), (1, -1)], 0, (3, 3), PIECE_COLOURS[2]),
+    ("Knob", [(0, 0)], 0, (2, 2), PIECE_COLOURS[3]),
+]
+
+
+def targets_template():
+    """Pieces onto their targets: the 5 x 4 board with each piece's outline, the tray of four
+    below it (two in view, a turn button at each end, last and next beside them)."""
+    bx, by, cols, rows = TARGETS_BOARD
+    pieces, keys = [], []
+    for k, (name, footprint, turns, (kc, kr), _) in enumerate(TARGETS_PIECES):
+        authored = rot_cw(footprint, -turns)
+        pieces.append(node(name, piece_rect(authored, 0, 0), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB27/" + name),
+            {"type": "gridkit.GridPiece", "fields": {
+                "board": {"ref": 100}, "posList": [list(p) for p in authored], "dragParent": {"ref": 150}}},
+        ], oid=430 + k))
+        keys.append(node("Key" + name, at(bx + CELL * kc + CELL / 2, by - CELL * kr - CELL / 2, 10, 10), oid=440 + k))
+    tray, buttons = tray_node(0, TARGETS_TRAY_Y, 620, 200, (-200, 0),
+                              [("TurnLeft", -480, TARGETS_TRAY_Y, "turn"), ("Last", -380, TARGETS_TRAY_Y, "last"),
+                               ("Next", 380, TARGETS_TRAY_Y, "next"), ("TurnRight", 480, TARGETS_TRAY_Y, "turnright")],
+                              cell=260, in_view=2, folder="GB27", pieces=pieces)
+    root = node(TARGETS_GAME, at(0, 0, 1300, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb27.GB27Mgr", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
+                                             "putAudioId": "room_latch",
+                                             "targets": [{"ref": 430 + k} for k in range(len(TARGETS_PIECES))],
+                                             "keyPoints": [{"ref": 440 + k} for k in range(len(TARGETS_PIECES))]}},
+        status_form(TARGETS_GAME),
+    ], children=[title("Set each piece on its outline"),
+                 board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB27/Board", 100),
+                 node("Keys", at(0, 0, 1300, 800), children=keys),
+                 node("Line", at(0, TARGETS_CENTER_Y, 1100, 12), [image(WHITE, sprite="Images/MiniGames/GB27/Line")], oid=140),
+                 tray] + buttons + [node("Placed", at(0, 0, 1300, 800), oid=150)])
+    write("Resources/Prefabs/MiniGame/%s.json" % TARGETS_GAME, {"root": root})
+
+
+def line_across():
+    s, c = surface(1100, 12)
+    c.set_source_rgb(*BRASS)
+    c.set_dash([20, 14])
+    c.set_line_width(4)
+    c.move_to(0, 6)
+    c.line_to(1100, 6)
+    c.stroke()
+    return s
+
+
+def entrance_targets():
+    """A small board with a plank above its outline."""
+    s, c = surface(200, 200)
+    rounded(c, 20, 60, 160, 120, 12)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for r in range(3):
+        for k in range(4):
+            c.set_source_rgb(*CREAM)
+            c.rectangle(30 + k * 36, 70 + r * 36, 32, 32)
+            c.fill()
+    c.set_source_rgb(*PIECE_COLOURS[2])
+    c.set_line_width(4)
+    c.set_dash([8, 5])
+    c.rectangle(68, 108, 68, 32)
+    c.stroke()
+    c.set_dash([])
+    c.rectangle(60, 18, 76, 34)
+    c.fill()
+    return s
+
+
+def targets_art():
+    bx, by, cols, rows = TARGETS_BOARD
+    marks = [(p[1], p[3], p[4]) for p in TARGETS_PIECES]
+    save(board_picture(cols, rows, (), marks), "GB27/Board")
+    for name, footprint, turns, _, colour in TARGETS_PIECES:
+        save(piece_picture(rot_cw(footprint, -turns), colour), "GB27/" + name)
+    for kind in ("next", "last", "turn", "turnright"):
+        save(tray_button(kind), "GB27/Button_" + kind)
+    save(tray_frame(620, 200), "GB27/Tray")
+    save(line_across(), "GB27/Line")
+    save(entrance_targets(), "Entrances/" + TARGETS_GAME)
+    save(open_badge(PIECE_COLOURS[2]), "Rooms/%s_Solved" % TARGETS_GAME)
+
+
 # ---- the room ------------------------------------------------------------------------------------
 
 ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
@@ -227,17 +851,17 @@ GRID_STEP = 1.5
 GRID_GAMES = [CODE_GAME, LOCK_GAME]
 
 
-def room_entrance(k, game_id, oid):
-    x = GRID_ROW_X0 + GRID_STEP * k
+def room_entrance(k, game_id, oid, x=None, y=GRID_ROW_Y, prefix="Grids"):
+    x = GRID_ROW_X0 + GRID_STEP * k if x is None else x
     return [{
-        "id": oid, "name": "GridsEntrance%d" % (k + 1), "transform": {"position": [x, GRID_ROW_Y, 0], "scale": [0.6, 0.6, 1]},
+        "id": oid, "name": "%sEntrance%d" % (prefix, k + 1), "transform": {"position": [x, y, 0], "scale": [0.6, 0.6, 1]},
         "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
             {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
             {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
         ]}, {
-        "id": oid + 1, "name": "GridsSolved%d" % (k + 1), "active": False,
-        "transform": {"position": [x + 0.45, GRID_ROW_Y + 0.45, 0], "scale": [0.3, 0.3, 1]},
+        "id": oid + 1, "name": "%sSolved%d" % (prefix, k + 1), "active": False,
+        "transform": {"position": [x + 0.45, y + 0.45, 0], "scale": [0.3, 0.3, 1]},
         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Rooms/%s_Solved" % game_id,
                                                              "sortingOrder": 7}}]}]
 
@@ -246,11 +870,16 @@ def status(game_id):
     return {"type": "MiniGame", "id": game_id, "value": "1"}
 
 
-def grids_group():
+def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
+    """The room group of entrances: each opens its game, shows its badge once solved, and its
+    trigger plays the unlock motion and closes the window 2 s on."""
     children, shown, triggers = [], [], []
-    for k, game_id in enumerate(GRID_GAMES):
-        oid = 7960 + 2 * k
-        children += room_entrance(k, game_id, oid)
+    for k, game_id in enumerate(games):
+        oid = first_id + 2 * k
+        if places:
+            children += room_entrance(k, game_id, oid, places[k][0], places[k][1], prefix=name)
+        else:
+            children += room_entrance(k, game_id, oid)
         shown.append({"sceneObject": {"ref": oid + 1}, "gameStatusParam": status(game_id)})
         triggers.append({"name": "Trigger:MiniGame-%s-1" % game_id,
                          "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status(game_id)]}}],
@@ -259,10 +888,17 @@ def grids_group():
                                                                       "fields": {"propItemId": ""}}]},
                              {"name": "CloseWindow", "components": [{"type": "world.WindowAction",
                                                                      "fields": {"screenName": "MiniGame", "delayTime": 2}}]}]})
-    children.append({"name": "GridsViews", "components": [{"type": "ListenStateSceneObjectActive",
-                                                           "fields": {"gradualDuration": 0.8, "stateList": shown}}]})
-    children.append({"name": "GridsMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers})
-    return {"name": "Grids", "transform": {}, "children": children}
+    children.append({"name": name + "Views", "components": [{"type": "ListenStateSceneObjectActive",
+                                                             "fields": {"gradualDuration": 0.8, "stateList": shown}}]})
+    children.append({"name": name + "Machine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers})
+    return {"name": name, "transform": {}, "children": children}
+
+
+# The girl's 1910 playroom: one column of entrances at its left (screen x 230 to 520), from the top
+# down, in room units (screen x = 960 + 100 x, y = 540 + 100 y).
+GRIDS2_GAMES = [LIGHT_GAME, COVER_GAME, SHAPES_GAME, TARGETS_GAME]
+GRIDS2_X = -5.85
+GRIDS2_YS = [3.0, 1.6, 0.2, -1.2, -2.6]
 
 
 def find_node(nodes, name):
@@ -275,14 +911,24 @@ def find_node(nodes, name):
     return None
 
 
+def put_group(room, group):
+    """Replaces the room's child of the group's name where it stands, or appends the group."""
+    kids = room["children"]
+    for i, c in enumerate(kids):
+        if c.get("name") == group["name"]:
+            kids[i] = group
+            return
+    kids.append(group)
+
+
 def place_in_room():
-    """Puts the group "Grids" into the girl's 1909 (after its other groups), replacing an old one."""
+    """Puts the group "Grids" into the girl's 1909 and "Grids2" into her 1910, each where it stands
+    or after the room's other children."""
     with open(ROOM_SCENE, encoding="utf-8") as f:
         scene = json.load(f)
-    room = find_node(scene["objects"], "Level1909G")
-    kids = [c for c in room["children"] if c.get("name") != "Grids"]
-    kids.append(grids_group())
-    room["children"] = kids
+    put_group(find_node(scene["objects"], "Level1909G"), grids_group())
+    places = [(GRIDS2_X, y) for y in GRIDS2_YS]
+    put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids2", GRIDS2_GAMES, 62000, places))
     with open(ROOM_SCENE, "w", encoding="utf-8") as f:
         json.dump(scene, f, ensure_ascii=False, indent=1)
         f.write("\n")
@@ -300,6 +946,14 @@ def main():
     save(entrance_lock(), "Entrances/" + LOCK_GAME)
     save(open_lock(LOCK_CODE), "Rooms/%s_Solved" % LOCK_GAME)
     lock_template()
+    light_art()
+    light_template()
+    cover_art()
+    cover_template()
+    shapes_art()
+    shapes_template()
+    targets_art()
+    targets_template()
     place_in_room()
 
 

@@ -134,6 +134,25 @@ bool PlacementBoard::NearAnchor(int piece, ColRow cell) const {
     return std::abs(anchor->col - cell.col) + std::abs(anchor->row - cell.row) < 2;
 }
 
+bool AllWithin(const std::vector<PointXY>& points, const std::vector<PointXY>& targets, float reach) {
+    if (points.size() != targets.size()) return false;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (std::fabs(points[i].x - targets[i].x) > reach || std::fabs(points[i].y - targets[i].y) > reach) return false;
+    return true;
+}
+
+TrayDrop JudgeTrayDrop(bool onTraySide, DropResult check, bool onBoard) {
+    if (onTraySide) return TrayDrop::ToTray;
+    if (check != DropResult::Placed) return onBoard ? TrayDrop::BackToCells : TrayDrop::ToTray;
+    return TrayDrop::Placed;
+}
+
+bool TrayPager::StepBackIfPast() {
+    if (count <= 0 || index < count) return false;
+    --index;
+    return true;
+}
+
 bool TrayPager::Next() {
     if (!ShowsNext()) return false;
     ++index;

@@ -95,13 +95,31 @@ private:
     std::vector<Piece> pieces_;
 };
 
-// The tray's pager: which tray position is in view and which of its two buttons show.
+// A point of a game's win test (its own units, y up).
+struct PointXY {
+    float x = 0, y = 0;
+};
+
+// Every point lies within `reach` of the point at its index on x and on y (lists of two lengths
+// never do).
+bool AllWithin(const std::vector<PointXY>& points, const std::vector<PointXY>& targets, float reach);
+
+// Where a tray game's piece goes when let go: into the tray (on the tray's side, or refused while
+// it stood on no cell), back onto its cells (refused from the board), or onto the board.
+enum class TrayDrop { ToTray, BackToCells, Placed };
+TrayDrop JudgeTrayDrop(bool onTraySide, DropResult check, bool onBoard);
+
+// The tray's pager: which tray position is in view (the first of `inView` side by side) and which
+// of its two buttons show.
 struct TrayPager {
     int index = 0;
     int count = 0;
+    int inView = 1;
 
     bool ShowsLast() const { return index > 0; }
-    bool ShowsNext() const { return index < count - 1; }
+    bool ShowsNext() const { return index < count - inView; }
+    // Past the last piece (the one in view was taken away): one position back; false when not past.
+    bool StepBackIfPast();
     // Each is refused (false) where its button is hidden.
     bool Next();
     bool Last();

@@ -10,6 +10,7 @@ kit::PlacementBoard& GridBoard::Model() {
         kinds.reserve(typeList.size());
         for (int t : typeList) kinds.push_back(t == 1 ? kit::CellKind::Black : kit::CellKind::White);
         model_ = kit::PlacementBoard(hCount, vCount, kinds);
+        for (kit::ColRow c : walls_) model_.SetWall(c);
         built_ = true;
         for (auto& piece : pieces_) {
             if (piece) piece->Rejoin(model_.AddPiece(piece->Footprint()));
@@ -29,6 +30,12 @@ void GridBoard::Rebuild() {
     for (auto& piece : pieces_) {
         if (piece) piece->ResetPos();
     }
+}
+
+void GridBoard::AddWalls(const std::vector<kit::ColRow>& cells) {
+    walls_.insert(walls_.end(), cells.begin(), cells.end());
+    if (built_)
+        for (kit::ColRow c : cells) model_.SetWall(c);
 }
 
 kit::ColRow GridBoard::CellAt(Vector3 worldPoint) const {

@@ -28,12 +28,17 @@ public:
     // Also marks the anchor cell of a piece whose footprint lacks it.
     bool markAnchor = false;
 
+    // The game's step for a piece let go, before the board judges it: answering true takes the
+    // drop over (the game has put the piece somewhere itself), false leaves it to the board.
+    Delegate<bool(GridPiece*)> onLetGo;
     // A drop was judged: Placed (the piece stands on its new cells) or refused (it snapped back).
     Event<void(GridPiece*, kit::DropResult)> onDropped;
 
     // The rule model, built from the fields on first use (or again after Rebuild).
     kit::PlacementBoard& Model();
     void Rebuild();
+    // Cells the game walls in beside `typeList`; kept over a rebuild.
+    void AddWalls(const std::vector<kit::ColRow>& cells);
     // The raw cell (not clamped: off the board when outside) of a world point.
     kit::ColRow CellAt(Vector3 worldPoint) const;
     // The centre of a cell in world space.
@@ -49,6 +54,7 @@ public:
 
 private:
     kit::PlacementBoard model_;
+    std::vector<kit::ColRow> walls_;
     bool built_ = false;
     std::vector<Ptr<GridPiece>> pieces_;
 };

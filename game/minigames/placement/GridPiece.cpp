@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "framework/tween/components/SpringPosition.h"
 #include "game/minigames/placement/GridBoard.h"
 
 namespace kesh::gridkit {
@@ -33,7 +36,7 @@ kit::DropResult GridPiece::DropOn(kit::ColRow cell) {
     if (result == kit::DropResult::Placed || Anchor()) {
         ResetPos();
     } else {
-        transform()->SetPosition(pickedAt_);
+        MoveTo(pickedAt_);
     }
     judge->onDropped.Invoke(this, result);
     return result;
@@ -42,24 +45,49 @@ kit::DropResult GridPiece::DropOn(kit::ColRow cell) {
 void GridPiece::ResetPos() {
     auto anchor = Anchor();
     if (!anchor) return;
-    Vector3 at = board->PositionOf(*anchor);
-    transform()->SetPosition({at.x, at.y, transform()->position().z});
+    MoveTo(board->PositionOf(*anchor));
 }
 
 void GridPiece::ReturnTo(Vector3 position) {
     if (Id() >= 0) board->Model().Remove(id_);
-    transform()->SetPosition(position);
+    MoveTo(position);
+}
+
+void GridPiece::Rotate() {
+    kit::Footprint turned = kit::RotateFootprint(Footprint(), 1);
+    posList.clear();
+    for (kit::ColRow c : turned) posList.emplace_back(static_cast<float>(c.col), static_cast<float>(c.row));
+    if (Id() >= 0) board->Model().SetFootprint(id_, Footprint());
+}
+
+void GridPiece::MoveTo(Vector3 position) {
+    Vector3 at(position.x, position.y, transform()->position().z);
+    if (springStrength <= 0) {
+        if (auto* spring = GetComponent<SpringPosition>()) spring->SetEnabled(false);
+        transform()->SetPosition(at);
+        return;
+    }
+    SpringPosition* spring = SpringPosition::Begin(gameObject(), at, springStrength);
+    spring->worldSpace = true;
 }
 
 void GridPiece::OnBeginDrag(PointerEventData& data) {
     if (!IsLeftMouse(data) || !board || (busy && busy())) return;
+    press_ = data.pressPosition;
+    if (!canvasRect) {
+        // Screen points map onto the canvas the piece is drawn on (an overlay: screen pixels).
+        if (auto* graphic = GetComponent<Graphic>())
+            if (Canvas* canvas = graphic->canvas()) canvasRect = canvas->rootCanvas()->gameObject()->GetComponent<RectTransform>();
+    }
     KeshDragInput::OnBeginDrag(data);
 }
 
-void GridPiece::OnDragBeginHandle(Vector2 fingerPos, Vector2) {
+void GridPiece::OnDragBeginHandle(Vector2, Vector2) {
+    if (auto* spring = GetComponent<SpringPosition>()) spring->SetEnabled(false);
     pickedAt_ = transform()->position();
-    grab_ = pickedAt_ - GetWorldPos(fingerPos);
+    grab_ = pickedAt_ - GetWorldPos(press_);
     sides_ = Id() >= 0 && board->useDirLock ? board->Model().FreeSidesOf(id_) : kit::FreeSides{};
+    if (dragParent && transform()->parent() != dragParent.get()) transform()->SetParent(dragParent.get(), true);
     transform()->SetAsLastSibling();  // drawn above the other pieces while it moves
 }
 
@@ -79,6 +107,8 @@ void GridPiece::OnDragEndHandle(Vector2) {
         transform()->SetPosition(pickedAt_);
         return;
     }
+    // The game's own step for a piece let go (its tray side) comes first.
+    if (board->onLetGo && board->onLetGo(this)) return;
     DropOn(board->CellAt(transform()->position()));
 }
 
@@ -95,4 +125,4 @@ void GridPiece::OnDestroyed() {
 
 }  // namespace kesh::gridkit
 
-KESH_TYPE(kesh::gridkit::GridPiece) { KESH_FIELDS(kesh::gridkit::GridPiece, board, posList); }
+KESH_TYPE(kesh::gridkit::GridPiece) { KESH_FIELDS(kesh::gridkit::GridPiece, board, posList, springStrength, dragParent); }

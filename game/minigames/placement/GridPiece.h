@@ -3,7 +3,9 @@
 // offsets (column, row; rows grow downwards) from its anchor cell, the cell under the piece's
 // pivot. A drag takes the left button (or a touch) and one finger while the game is controllable;
 // on the drop the board judges the anchor cell under the piece: accepted, the piece snaps to it;
-// refused, it snaps back to its anchor cell, or to where it was picked up when it had none.
+// refused, it snaps back to its anchor cell, or to where it was picked up when it had none. The
+// piece keeps its offset to the finger from the press on. With `springStrength` set it springs to
+// each such place instead of jumping there.
 // Under the board's direction lock the piece is held at its anchor cell on each side it may not
 // move to (sides taken when the drag begins).
 
@@ -23,6 +25,10 @@ class GridPiece : public KeshDragInput {
 public:
     Ptr<GridBoard> board;
     std::vector<Vector2> posList{{0, 0}};
+    // 0: snaps at once; else springs (in world space) with this strength.
+    float springStrength = 0;
+    // While dragged and placed the piece lies under this (its world position kept), drawn last.
+    Ptr<Transform> dragParent;
 
     // The game's own gate: while it answers true no drag begins (a dead owner answers false).
     Delegate<bool()> busy;
@@ -37,6 +43,12 @@ public:
     void ResetPos();
     // Off the board, at `position` (its tray place).
     void ReturnTo(Vector3 position);
+    // Snaps or springs to a world point (its z kept).
+    void MoveTo(Vector3 position);
+    // Where the last drag picked it up.
+    Vector3 PickedAt() const { return pickedAt_; }
+    // The footprint a quarter clockwise on screen, as the piece's picture turns (off the board).
+    void Rotate();
     // The board's model was rebuilt: the piece's new id there.
     void Rejoin(int id) { id_ = id; }
 
@@ -49,6 +61,7 @@ public:
 
 private:
     Vector3 pickedAt_;
+    Vector2 press_;
     Vector3 grab_;
     kit::FreeSides sides_;
     int id_ = -1;

@@ -37,6 +37,13 @@
 #include "game/minigames/placement/gg12/BuildBlockGame.h"
 #include "game/minigames/placement/gg12/LinkBlock.h"
 #include "game/minigames/placement/gb11/GameCodeManagerGB11.h"
+#include "game/minigames/placement/gb11/GameManagerGB11.h"
+#include "game/minigames/placement/gb11/ItemGB11.h"
+#include "game/minigames/placement/gb11/LightGB11.h"
+#include "game/minigames/placement/gb12/PuzzleGame.h"
+#include "game/minigames/placement/gg16/GameGG16.h"
+#include "game/minigames/placement/gb27/GB27Mgr.h"
+#include "game/minigames/placement/TrayGame.h"
 #include "game/minigames/placement/GridBoard.h"
 #include "game/minigames/placement/GridPiece.h"
 #include "game/minigames/placement/GridTray.h"
@@ -109,6 +116,17 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gridkit::GridBoard>();
     RegisterType<kesh::gridkit::GridPiece>();
     RegisterType<kesh::gridkit::GridTray>();
+    RegisterType<kesh::gb11::ItemGB11>();
+    RegisterType<kesh::gb11::LightGB11>();
+    RegisterType<kesh::gb11::GameManagerGB11>();
+    MiniGameRegistry::Add({"C1_GB11_Lights", "gb11", "gb11.GameManagerGB11", ReportStyle::OwnStatuses});
+    RegisterType<kesh::gridkit::TrayGame>();
+    RegisterType<kesh::gb12::PuzzleGame>();
+    MiniGameRegistry::Add({"C1_GB12_Cover", "gb12", "gb12.PuzzleGame", ReportStyle::OwnUnlock});
+    RegisterType<kesh::gg16::GameGG16>();
+    MiniGameRegistry::Add({"C1_GG16_Shapes", "gg16", "gg16.GameGG16", ReportStyle::OwnStatuses});
+    RegisterType<kesh::gb27::GB27Mgr>();
+    MiniGameRegistry::Add({"C1_GB27_Targets", "gb27", "gb27.GB27Mgr", ReportStyle::OwnUnlock});
     // g4: free-drag, ordering and year-set games.
     RegisterType<kesh::gb21::SlotPiece>();
     RegisterType<kesh::gb21::SlotGame>();

@@ -14,4 +14,18 @@ bool InRightPos(const std::optional<kit::ColRow>& cell, const std::vector<kit::C
     return cell && std::find(rightPos.begin(), rightPos.end(), *cell) != rightPos.end();
 }
 
+std::vector<kit::ColRow> LightBoardWalls() { return {{3, 0}, {2, 4}}; }
+
+Gb11Drop JudgeDrop(bool rightOfCenter, kit::DropResult check, bool onBoard) {
+    if (rightOfCenter) return Gb11Drop::BackToStart;
+    if (check != kit::DropResult::Placed) return onBoard ? Gb11Drop::BackToCell : Gb11Drop::BackToStart;
+    return Gb11Drop::Placed;
+}
+
+bool LightLit(const std::vector<bool>& linkedRight) {
+    return std::all_of(linkedRight.begin(), linkedRight.end(), [](bool right) { return right; });
+}
+
+bool AppliesStatuses(Gb11Drop drop, bool allLit) { return drop == Gb11Drop::Placed && allLit; }
+
 }  // namespace kesh::gb11

@@ -193,5 +193,62 @@ TEST(PlacementBoardTest, TrayPagerHidesItsButtonsAtTheEnds) {
     EXPECT_FALSE(empty.ShowsLast() || empty.ShowsNext());
 }
 
+TEST(PlacementBoardTest, TrayPagerWithTwoInViewAndPastItsEnd) {
+    // Two side by side: with three pieces the next button hides at index 1.
+    TrayPager pair{0, 3, 2};
+    EXPECT_TRUE(pair.ShowsNext());
+    EXPECT_TRUE(pair.Next());
+    EXPECT_FALSE(pair.ShowsNext());
+    // The last piece taken from the board side: the index steps back once.
+    struct Case {
+        int index, count, after;
+        bool stepped;
+    };
+    const Case cases[] = {{2, 2, 1, true}, {2, 3, 2, false}, {0, 0, 0, false}, {1, 1, 0, true}};
+    for (const Case& c : cases) {
+        TrayPager pager{c.index, c.count};
+        EXPECT_EQ(pager.StepBackIfPast(), c.stepped) << c.index << " of " << c.count;
+        EXPECT_EQ(pager.index, c.after);
+    }
+}
+
+TEST(PlacementBoardTest, AllWithinReachOnEachAxis) {
+    struct Case {
+        const char* name;
+        std::vector<PointXY> points, targets;
+        float reach;
+        bool within;
+    };
+    const Case cases[] = {
+        {"on the edge of the reach", {{32, -32}}, {{0, 0}}, 32, true},
+        {"just past it on x", {{32.5f, 0}}, {{0, 0}}, 32, false},
+        {"just past it on y only", {{0, -32.5f}}, {{0, 0}}, 32, false},
+        {"a square, not a circle", {{30, 30}}, {{0, 0}}, 32, true},
+        {"one of two out", {{0, 0}, {100, 0}}, {{0, 0}, {0, 0}}, 32, false},
+        {"a missing target", {{0, 0}, {0, 0}}, {{0, 0}}, 32, false},
+        {"nothing to judge", {}, {}, 32, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AllWithin(c.points, c.targets, c.reach), c.within) << c.name;
+}
+
+TEST(PlacementBoardTest, TrayDrops) {
+    struct Case {
+        const char* name;
+        bool traySide;
+        DropResult check;
+        bool onBoard;
+        TrayDrop drop;
+    };
+    const Case cases[] = {
+        {"on the tray side over free cells", true, DropResult::Placed, false, TrayDrop::ToTray},
+        {"on the tray side from the board", true, DropResult::Placed, true, TrayDrop::ToTray},
+        {"refused from the board", false, DropResult::Blocked, true, TrayDrop::BackToCells},
+        {"off the edge from the board", false, DropResult::OffBoard, true, TrayDrop::BackToCells},
+        {"refused from the tray", false, DropResult::Blocked, false, TrayDrop::ToTray},
+        {"accepted", false, DropResult::Placed, true, TrayDrop::Placed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JudgeTrayDrop(c.traySide, c.check, c.onBoard), c.drop) << c.name;
+}
+
 }  // namespace
 }  // namespace kesh::kit

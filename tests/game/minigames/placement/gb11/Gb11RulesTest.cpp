@@ -29,5 +29,37 @@ TEST(Gb11RulesTest, RightCellsOfAPiece) {
     EXPECT_FALSE(InRightPos(kit::ColRow(1, 2), {}));
 }
 
+TEST(Gb11RulesTest, LightBoardDrops) {
+    using kit::DropResult;
+    struct Case {
+        const char* name;
+        bool rightOfCenter;
+        DropResult check;
+        bool onBoard;
+        Gb11Drop drop;
+    };
+    const Case cases[] = {
+        {"on the start side, over free cells", true, DropResult::Placed, false, Gb11Drop::BackToStart},
+        {"on the start side from the board", true, DropResult::Placed, true, Gb11Drop::BackToStart},
+        {"refused from the board", false, DropResult::Blocked, true, Gb11Drop::BackToCell},
+        {"off the board from the board", false, DropResult::OffBoard, true, Gb11Drop::BackToCell},
+        {"refused from the start", false, DropResult::Blocked, false, Gb11Drop::BackToStart},
+        {"accepted", false, DropResult::Placed, false, Gb11Drop::Placed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JudgeDrop(c.rightOfCenter, c.check, c.onBoard), c.drop) << c.name;
+}
+
+TEST(Gb11RulesTest, LightsAndTheStatuses) {
+    EXPECT_TRUE(LightLit({}));  // a light without pieces
+    EXPECT_TRUE(LightLit({true, true}));
+    EXPECT_FALSE(LightLit({true, false}));
+    // Only a drop that placed its piece applies the statuses, and only with every light lit.
+    EXPECT_TRUE(AppliesStatuses(Gb11Drop::Placed, true));
+    EXPECT_FALSE(AppliesStatuses(Gb11Drop::Placed, false));
+    EXPECT_FALSE(AppliesStatuses(Gb11Drop::BackToCell, true));
+    EXPECT_FALSE(AppliesStatuses(Gb11Drop::BackToStart, true));
+    EXPECT_EQ(LightBoardWalls(), (std::vector<kit::ColRow>{{3, 0}, {2, 4}}));
+}
+
 }  // namespace
 }  // namespace kesh::gb11

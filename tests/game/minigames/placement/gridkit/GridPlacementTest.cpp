@@ -51,12 +51,9 @@ protected:
     }
     static Vector2 Screen(Vector3 world) { return {world.x, world.y}; }
     static Vector2 At(GridPiece* p) { return ScreenOf(p->transform()); }
-    // Drags the piece by its pivot onto the centre of `cell` (which may be off the board). The first
-    // of MouseDrag's four moves only begins the drag, so the pointer goes a third further.
-    void DragTo(GridPiece* piece, GridBoard* board, ColRow cell) {
-        Vector2 from = At(piece);
-        MouseDrag(from, from + (Screen(board->PositionOf(cell)) - from) * (4.f / 3.f));
-    }
+    // Drags the piece by its pivot onto the centre of `cell` (which may be off the board); the
+    // piece keeps its offset to the finger from the press.
+    void DragTo(GridPiece* piece, GridBoard* board, ColRow cell) { MouseDrag(At(piece), Screen(board->PositionOf(cell))); }
 
     std::vector<std::string> drops;
 };

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "game/minigames/placement/GridBoard.h"
+#include "game/minigames/placement/GridPiece.h"
+
 #include "tests/game/minigames/views/ViewsFixture.h"
 
 namespace kesh::test {
@@ -70,6 +73,43 @@ TEST_F(GridTrayTest, InsertsAtThePositionInView) {
     Step();
     tray->ClickNext();
     EXPECT_EQ(tray->CurIndex(), 2);
+}
+
+TEST_F(GridTrayTest, RotateTurnsThePieceInViewFootprintAndAll) {
+    auto* board = Box("Board", {300, 0}, {300, 300}, nullptr, false)->gameObject()->AddComponent<gridkit::GridBoard>();
+    std::vector<gridkit::GridPiece*> pieces;
+    for (int i = 0; i < 3; ++i) {
+        auto* piece = content->GetChild(i)->gameObject()->AddComponent<gridkit::GridPiece>();
+        piece->board = Ptr<gridkit::GridBoard>(board);
+        piece->posList = {{0, 0}, {1, 0}, {2, 0}};
+        pieces.push_back(piece);
+    }
+    tray->buttonRotate = Ptr<Button>(AddButton("Rotate", {0, -350}));
+    tray->hideOutOfView = true;
+    tray->OnStart();
+    Step();
+    // Only the piece in view shows.
+    EXPECT_TRUE(pieces[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(pieces[1]->gameObject()->activeSelf());
+
+    Click(ScreenOf(tray->buttonRotate->transform()));
+    EXPECT_EQ(pieces[0]->Footprint(), (kit::Footprint{{0, 0}, {0, 1}, {0, 2}}));
+    EXPECT_EQ(board->Model().FootprintOf(pieces[0]->Id()), pieces[0]->Footprint());
+    EXPECT_NEAR(pieces[0]->transform()->localEulerAngles().z, 270.f, 0.01f);
+    EXPECT_EQ(pieces[1]->Footprint(), (kit::Footprint{{0, 0}, {1, 0}, {2, 0}})) << "only the piece in view turns";
+    for (int k = 0; k < 3; ++k) Click(ScreenOf(tray->buttonRotate->transform()));
+    EXPECT_EQ(pieces[0]->Footprint(), (kit::Footprint{{0, 0}, {1, 0}, {2, 0}}));
+
+    // Paged on, the view shows the next piece; with the last one taken out the tray steps back.
+    tray->ClickNext();
+    tray->ClickNext();
+    EXPECT_TRUE(pieces[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(pieces[0]->gameObject()->activeSelf());
+    pieces[2]->transform()->SetParent(canvas->transform(), true);
+    tray->StepBackIfPast();
+    EXPECT_EQ(tray->CurIndex(), 1);
+    EXPECT_TRUE(pieces[1]->gameObject()->activeSelf());
+    tray->RotateAt(5);  // no piece there: nothing
 }
 
 }  // namespace
