@@ -93,6 +93,7 @@ TEST_F(GameControllerTest, CleanUICacheDestroysInOrder) {
     single("HintForm02", UI_HintForm02::Run()._instance);
     single("Guiding", GuidingPop::Run()._instance);
     single("BubbleTip", BubbleTipPop::Run()._instance);
+    LevelPopups::Run().registered.clear();  // template copies here, not the rooms' own pop-ups
     for (const char* name : {LevelPopups::Smoke64BPop, LevelPopups::Diary1908BPop}) {
         WriteContent(std::string("Resources/UI/") + name + ".json", R"({"root": {"name": ")" + std::string(name) + R"(", "rectTransform": {}}})");
         LevelPopups::Show(name, 10, 10);

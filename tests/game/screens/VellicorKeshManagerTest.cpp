@@ -38,6 +38,9 @@ protected:
         WriteContent("Resources/Config/minigame.csv", "id,prefab,note,statusArr\nA_B_C,1,,\nA_B_D,1,,\n");
         StartGame();
         ASSERT_TRUE(StepUntilLoaded("LevelMenuScene", 3));
+        // The rooms' own pop-ups are bound at a run's start when their library is linked; these
+        // cases are about the openers and the template copies, so start with none bound.
+        LevelPopups::Run().registered.clear();
     }
     void TearDown() override {
         EngineAccess::SetSize<Screen>(screenW, screenH);
