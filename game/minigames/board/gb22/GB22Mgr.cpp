@@ -12,7 +12,7 @@ namespace kesh::gb22 {
 void GB22Mgr::OnStart() {
     BaseObject::OnStart();
     if (!kid || !wolf || !wolf2) return;
-    rules_ = std::make_unique<Gb22Rules>(kid->Start(), wolf->Start(), wolf2->Start());
+    rules_ = std::make_unique<Gb22Rules>(kid->StartCell(), wolf->StartCell(), wolf2->StartCell());
     PlacePieces();
     if (tipGroup) tipGroup->alpha = 0;
     UpdateBtns();

@@ -25,7 +25,7 @@ public:
     std::string audioId;
     float speed = 240;
 
-    RowCol Start() const { return {static_cast<int>(gridCoord.x), static_cast<int>(gridCoord.y)}; }
+    RowCol StartCell() const { return {static_cast<int>(gridCoord.x), static_cast<int>(gridCoord.y)}; }
     // Stands on `node` at once.
     void Place(const Gb22Map& map, RowCol node);
     // Walks by `step` onto `node`; the walk's seconds.
