@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "game/minigames/frame/MiniGameRegistry.h"
-#include "game/minigames/placement/GridPiece.h"
-#include "tests/game/minigames/SampleGameFixture.h"
+#include "tests/game/minigames/placement/gridkit/TrayGameFixture.h"
 
 namespace kesh::test {
 namespace {
@@ -20,37 +19,10 @@ Vector2 Gb12Cell(int c, int r) { return {830.f + 40.f * static_cast<float>(c), 7
 const Vector2 kGb12InTray{370, 700};
 const Vector2 kGb12Last{390, 340}, kGb12Turn{490, 340}, kGb12Next{590, 340};
 
-class PuzzleGameGb12Test : public SampleGameTest {
+class PuzzleGameGb12Test : public TrayGameTest<gb12::PuzzleGame> {
 protected:
-    void SetUp() override {
-        SampleGameTest::SetUp();
-        UseBundledGame(gb12CoverId);
-    }
-    gb12::PuzzleGame* OpenGame() {
-        UI_MiniGameWindow* window = OpenSettled(gb12CoverId);
-        game = window && window->gameGo ? window->gameGo->GetComponent<gb12::PuzzleGame>() : nullptr;
-        if (!game) return nullptr;
-        pieces.clear();
-        for (const char* name : {"Post", "Corner", "Rail", "Hook", "Stub"}) pieces[name] = Find(name);
-        return game;
-    }
-    gridkit::GridPiece* Find(const std::string& name) {
-        for (auto* piece : game->gameObject()->GetComponentsInChildren<gridkit::GridPiece>(true))
-            if (piece->gameObject()->name == name) return piece;
-        return nullptr;
-    }
-    Vector2 At(const std::string& name) {
-        Vector3 p = pieces[name]->transform()->position();
-        return {p.x, p.y};
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        DragMouse(from, to);
-        StepSeconds(0.4f);
-    }
-    int InTray() const { return game->tray->content->childCount(); }
-
-    gb12::PuzzleGame* game = nullptr;
-    std::map<std::string, gridkit::GridPiece*> pieces;
+    const char* GameId() const override { return gb12CoverId; }
+    float SettleSeconds() const override { return 0.4f; }
 };
 
 TEST_F(PuzzleGameGb12Test, TheRegistryRowReportsWithUnlock) {
@@ -93,7 +65,9 @@ TEST_F(PuzzleGameGb12Test, DropsFromTheTrayAndTheBoardUntilThePathIsCovered) {
         gridkit::GridPiece* piece = pieces[c.piece];
         EXPECT_EQ(piece->Anchor(), c.anchor);
         Vector2 expected = c.anchor ? Gb12Cell(c.anchor->col, c.anchor->row) : kGb12InTray;
-        if (!c.anchor || c.inTray > 0) EXPECT_NEAR((At(c.piece) - expected).Magnitude(), 0.f, 1.f);
+        if (!c.anchor || c.inTray > 0) {
+            EXPECT_NEAR((At(c.piece) - expected).Magnitude(), 0.f, 1.f);
+        }
         EXPECT_EQ(InTray(), c.inTray);
         EXPECT_EQ(game->Reports(), c.reports);
     }

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "game/minigames/frame/MiniGameRegistry.h"
-#include "game/minigames/placement/GridPiece.h"
-#include "tests/game/minigames/SampleGameFixture.h"
+#include "tests/game/minigames/placement/gridkit/TrayGameFixture.h"
 
 namespace kesh::test {
 namespace {
@@ -19,29 +18,9 @@ Vector2 Gb27Cell(int c, int r) { return {760.f + 100.f * static_cast<float>(c), 
 const Vector2 kGb27First{760, 230}, kGb27Second{1020, 230};
 const Vector2 kGb27TurnLeft{480, 230}, kGb27Last{580, 230}, kGb27Next{1340, 230}, kGb27TurnRight{1440, 230};
 
-class GB27MgrTest : public SampleGameTest {
+class GB27MgrTest : public TrayGameTest<gb27::GB27Mgr> {
 protected:
-    void SetUp() override {
-        SampleGameTest::SetUp();
-        UseBundledGame(gb27TargetsId);
-    }
-    gb27::GB27Mgr* OpenGame() {
-        UI_MiniGameWindow* window = OpenSettled(gb27TargetsId);
-        game = window && window->gameGo ? window->gameGo->GetComponent<gb27::GB27Mgr>() : nullptr;
-        if (!game) return nullptr;
-        pieces.clear();
-        for (auto* piece : game->gameObject()->GetComponentsInChildren<gridkit::GridPiece>(true))
-            pieces[piece->gameObject()->name] = piece;
-        return game;
-    }
-    Vector2 At(const std::string& name) {
-        Vector3 p = pieces[name]->transform()->position();
-        return {p.x, p.y};
-    }
-    bool InView(const std::string& name) { return pieces[name]->gameObject()->activeInHierarchy(); }
-
-    gb27::GB27Mgr* game = nullptr;
-    std::map<std::string, gridkit::GridPiece*> pieces;
+    const char* GameId() const override { return gb27TargetsId; }
 };
 
 TEST_F(GB27MgrTest, TheRegistryRowReportsWithUnlock) {
@@ -98,7 +77,9 @@ TEST_F(GB27MgrTest, TwoInViewTheirTurnButtonsAndTheSolve) {
         DragMouse(c.from, c.to);
         StepSeconds(0.3f);
         EXPECT_EQ(pieces[c.piece]->Anchor(), c.anchor);
-        if (c.anchor) EXPECT_NEAR((At(c.piece) - Gb27Cell(c.anchor->col, c.anchor->row)).Magnitude(), 0.f, 1.f);
+        if (c.anchor) {
+            EXPECT_NEAR((At(c.piece) - Gb27Cell(c.anchor->col, c.anchor->row)).Magnitude(), 0.f, 1.f);
+        }
         EXPECT_EQ(game->Reports(), c.reports);
     }
     EXPECT_EQ(Posts("OnMGStoryModel"), 1);

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "game/minigames/frame/MiniGameRegistry.h"
-#include "game/minigames/placement/GridPiece.h"
-#include "tests/game/minigames/SampleGameFixture.h"
+#include "tests/game/minigames/placement/gridkit/TrayGameFixture.h"
 
 namespace kesh::test {
 namespace {
@@ -19,33 +18,9 @@ Vector2 Gg16Cell(int c, int r) { return {905.f + 90.f * static_cast<float>(c), 7
 const Vector2 kGg16InTray{450, 620};
 const Vector2 kGg16Up{410, 340}, kGg16Turn{510, 340}, kGg16Down{610, 340};
 
-class GameGG16Test : public SampleGameTest {
+class GameGG16Test : public TrayGameTest<gg16::GameGG16> {
 protected:
-    void SetUp() override {
-        SampleGameTest::SetUp();
-        UseBundledGame(gg16ShapesId);
-    }
-    gg16::GameGG16* OpenGame() {
-        UI_MiniGameWindow* window = OpenSettled(gg16ShapesId);
-        game = window && window->gameGo ? window->gameGo->GetComponent<gg16::GameGG16>() : nullptr;
-        if (!game) return nullptr;
-        pieces.clear();
-        for (auto* piece : game->gameObject()->GetComponentsInChildren<gridkit::GridPiece>(true))
-            pieces[piece->gameObject()->name] = piece;
-        return game;
-    }
-    Vector2 At(const std::string& name) {
-        Vector3 p = pieces[name]->transform()->position();
-        return {p.x, p.y};
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        DragMouse(from, to);
-        StepSeconds(0.3f);
-    }
-    int InTray() const { return game->tray->content->childCount(); }
-
-    gg16::GameGG16* game = nullptr;
-    std::map<std::string, gridkit::GridPiece*> pieces;
+    const char* GameId() const override { return gg16ShapesId; }
 };
 
 TEST_F(GameGG16Test, TheRegistryRowAppliesItsOwnStatuses) {
