@@ -10,7 +10,10 @@ namespace kesh {
 namespace {
 struct LogState {
     std::mutex mutex;
-    std::deque<LogLine> ring;
+    // A circular buffer: once full, the oldest slot is overwritten in place (its string's storage
+    // reused), so a full ring allocates nothing per line.
+    std::vector<LogLine> ring;
+    size_t ringStart = 0;
     std::map<int, Debug::Sink> sinks;
     int nextSink = 1;
     int quietCaptures = 0;
@@ -60,8 +63,13 @@ void Debug::Write(LogType type, std::string_view text, const Object* context) {
     {
         LogState& s = State();
         std::lock_guard lock(s.mutex);
-        s.ring.push_back(line);
-        if (s.ring.size() > RingCapacity) s.ring.pop_front();
+        if (s.ring.size() < RingCapacity) {
+            if (s.ring.empty()) s.ring.reserve(RingCapacity);
+            s.ring.push_back(line);
+        } else {
+            s.ring[s.ringStart] = line;
+            s.ringStart = (s.ringStart + 1) % RingCapacity;
+        }
         if (type == s.lastType && line.text == s.lastText && !s.lastText.empty()) {
             ++s.repeats;
         } else {
@@ -78,7 +86,9 @@ void Debug::Write(LogType type, std::string_view text, const Object* context) {
 std::vector<LogLine> Debug::Recent() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    return {s.ring.begin(), s.ring.end()};
+    std::vector<LogLine> out(s.ring.begin() + static_cast<long>(s.ringStart), s.ring.end());
+    out.insert(out.end(), s.ring.begin(), s.ring.begin() + static_cast<long>(s.ringStart));
+    return out;
 }
 
 int Debug::AddSink(Sink sink) {

@@ -103,6 +103,7 @@ struct EngineAccess {
     KESH_ENGINE_INTERNAL(RaiseLowMemory)
     KESH_ENGINE_STATIC(ReachabilityOverride)
     KESH_ENGINE_STATIC(BeforeRename)
+    KESH_ENGINE_STATIC(MemoryFiles)
 
     // Audio: clip data shared with the mixer's voices.
     KESH_ENGINE_INTERNAL(Refresh)

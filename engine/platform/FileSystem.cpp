@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FileRead.h"
+#include "engine/platform/MemoryFiles.h"
 #include "engine/scene/Application.h"
 
 namespace kesh {
@@ -41,9 +42,19 @@ bool WriteAll(int fd, const char* data, size_t size) {
 }
 }  // namespace
 
-std::optional<std::string> FileSystem::ReadText(const std::string& path) { return FileRead::Text(path).value; }
+std::optional<std::string> FileSystem::ReadText(const std::string& path) {
+    if (MemoryFiles* memory = Memory()) return memory->Read(path);
+    return FileRead::Text(path).value;
+}
 
-std::optional<std::vector<uint8_t>> FileSystem::ReadBytes(const std::string& path) { return FileRead::Bytes(path).value; }
+std::optional<std::vector<uint8_t>> FileSystem::ReadBytes(const std::string& path) {
+    if (MemoryFiles* memory = Memory()) {
+        auto text = memory->Read(path);
+        if (!text) return std::nullopt;
+        return std::vector<uint8_t>(text->begin(), text->end());
+    }
+    return FileRead::Bytes(path).value;
+}
 
 bool FileSystem::WriteText(const std::string& path, std::string_view text) { return ReplaceAtomically(path, text); }
 
@@ -52,6 +63,10 @@ bool FileSystem::WriteBytes(const std::string& path, const std::vector<uint8_t>&
 }
 
 bool FileSystem::ReplaceAtomically(const std::string& path, std::string_view data, unsigned mode) {
+    if (MemoryFiles* memory = Memory()) {
+        memory->Write(path, data);
+        return true;
+    }
     static std::atomic<unsigned> counter{0};
     fs::path target(path);
     std::error_code ec;
@@ -87,16 +102,19 @@ bool FileSystem::ReplaceAtomically(const std::string& path, std::string_view dat
 }
 
 bool FileSystem::Exists(const std::string& path) {
+    if (MemoryFiles* memory = Memory()) return memory->FileExists(path) || memory->DirectoryExists(path);
     std::error_code ec;
     return fs::exists(path, ec);
 }
 
 bool FileSystem::FileExists(const std::string& path) {
+    if (MemoryFiles* memory = Memory()) return memory->FileExists(path);
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
 
 bool FileSystem::DirectoryExists(const std::string& path) {
+    if (MemoryFiles* memory = Memory()) return memory->DirectoryExists(path);
     std::error_code ec;
     return fs::is_directory(path, ec);
 }
@@ -112,6 +130,10 @@ bool FileSystem::Copy(const std::string& from, const std::string& to, bool overw
 }
 
 bool FileSystem::Delete(const std::string& path) {
+    if (MemoryFiles* memory = Memory()) {
+        memory->Delete(path);
+        return true;
+    }
     std::error_code ec;
     fs::remove_all(path, ec);
     if (ec) Debug::LogError("cannot delete " + path + ": " + ec.message());
@@ -119,6 +141,10 @@ bool FileSystem::Delete(const std::string& path) {
 }
 
 bool FileSystem::CreateDirectories(const std::string& path) {
+    if (MemoryFiles* memory = Memory()) {
+        memory->CreateDirectories(path);
+        return true;
+    }
     std::error_code ec;
     fs::create_directories(path, ec);
     return DirectoryExists(path);
@@ -146,6 +172,12 @@ bool FileSystem::WildcardMatch(std::string_view pattern, std::string_view name) 
 
 std::vector<std::string> FileSystem::List(const std::string& folder, std::string_view pattern, bool recursive, ListKind kind) {
     std::vector<std::string> out;
+    if (MemoryFiles* memory = Memory()) {
+        out = memory->List(folder, recursive, kind != ListKind::Directories, kind != ListKind::Files,
+                           [&](std::string_view name) { return WildcardMatch(pattern, name); });
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     std::error_code ec;
     auto consider = [&](const fs::directory_entry& e) {
         bool dir = e.is_directory(ec);
@@ -165,6 +197,11 @@ std::vector<std::string> FileSystem::List(const std::string& folder, std::string
 std::optional<std::string> FileSystem::KeepAside(const std::string& path, std::string* error) {
     std::string kept = path + ".corrupt";
     for (int n = 1; Exists(kept); ++n) kept = path + ".corrupt" + std::to_string(n);
+    if (MemoryFiles* memory = Memory()) {
+        if (memory->Rename(path, kept)) return kept;
+        if (error) *error = "no such file";
+        return std::nullopt;
+    }
     std::error_code ec;
     std::filesystem::rename(path, kept, ec);
     if (ec) {

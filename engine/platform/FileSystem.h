@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "engine/core/RunState.h"
 
 namespace kesh {
+
+class MemoryFiles;
 
 class FileSystem {
 public:
@@ -53,15 +56,19 @@ public:
 
     struct RunData {
         std::function<bool(const std::string& tempPath)> beforeRename;
+        std::shared_ptr<MemoryFiles> memory;  // when set, every operation here works on it, not the disk
     };
 
 private:
     static RunData& Run() { return RunState::Get<RunData>(); }
+    static MemoryFiles* Memory() { return Run().memory.get(); }
 
     friend struct EngineAccess;
     // Test hook run between the write of the temporary file and the rename; returning false
     // stops the replace there, as a crash at that moment would.
     static std::function<bool(const std::string& tempPath)>& Internal_BeforeRename() { return Run().beforeRename; }
+    // Test and fuzzing hook: files in memory instead of on the disk for the rest of the run.
+    static std::shared_ptr<MemoryFiles>& Internal_MemoryFiles() { return Run().memory; }
 };
 
 }  // namespace kesh

@@ -2,27 +2,23 @@
 // Feeds arbitrary bytes to the save-file loader as the working file of a store and checks the
 // rule every load keeps: a file it could not read is never shrunk or written over. Either the
 // load fails and the file is untouched, or it set the file aside whole as "<file>.corrupt" and
-// started empty, or it read the file and what it wrote back holds the same entries.
+// started empty, or it read the file and what it wrote back holds the same entries. Every file
+// operation goes through FileSystem, so the check runs on the disk or on files in memory alike.
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "framework/data/SaveDataForFile.h"
 
 namespace kesh::fuzz {
 
-inline std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string ReadBytes(const std::string& path) { return kesh::FileSystem::ReadText(path).value_or(std::string()); }
 
 inline bool IsEmptySave(const std::string& text) {
     auto j = nlohmann::json::parse(text, nullptr, false);
@@ -39,13 +35,12 @@ inline bool ReadsAsNoEntries(const std::string& bytes) {
 
 // Empty when the load kept the rule, else what went wrong.
 inline std::string CheckSaveFileLoad(const std::string& folder, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::remove_all(folder + "/savedatas", ec);
-    fs::create_directories(folder + "/savedatas");
-    const fs::path file = folder + "/savedatas/savedata.sav";
-    const fs::path kept = folder + "/savedatas/savedata.sav.corrupt";
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    using kesh::FileSystem;
+    const std::string saves = folder + "/savedatas";
+    FileSystem::Delete(saves);
+    const std::string file = saves + "/savedata.sav";
+    const std::string kept = saves + "/savedata.sav.corrupt";
+    if (!FileSystem::ReplaceAtomically(file, bytes)) return "cannot write the input file";
 
     std::string verdict;
     {
@@ -59,9 +54,9 @@ inline std::string CheckSaveFileLoad(const std::string& folder, const std::strin
             verdict = "the load reported neither or both outcomes";
         else if (failed && ReadBytes(file) != bytes)
             verdict = "a failed load changed the file";
-        else if (failed && fs::exists(kept))
+        else if (failed && FileSystem::Exists(kept))
             verdict = "a failed load set the file aside";
-        else if (loaded && fs::exists(kept)) {
+        else if (loaded && FileSystem::Exists(kept)) {
             if (ReadBytes(kept) != bytes)
                 verdict = "the copy set aside is not the whole file";
             else if (!store.CacheData().empty())
@@ -78,7 +73,7 @@ inline std::string CheckSaveFileLoad(const std::string& folder, const std::strin
         }
         store.Dispose();
     }
-    fs::remove_all(folder + "/savedatas", ec);
+    FileSystem::Delete(saves);
     return verdict;
 }
 

@@ -191,6 +191,20 @@ TEST(LogConsole, IdenticalLinesInARowAreFoldedInTheFileAndTheConsole) {
     EXPECT_EQ(quiet.Count(LogType::Error, "settings asset Foo"), 4);
 }
 
+TEST(LogConsole, TheRingKeepsTheNewestLinesOldestFirst) {
+    LogCapture quiet;
+    // Fill past the capacity twice over, with lines of growing length so kept slots are reused
+    // by longer and shorter text alike.
+    const size_t total = Debug::RingCapacity * 2 + 7;
+    for (size_t i = 0; i < total; ++i) Debug::Log("ring line " + std::to_string(i) + std::string(i % 40, '.'));
+    std::vector<LogLine> recent = Debug::Recent();
+    ASSERT_EQ(recent.size(), Debug::RingCapacity);
+    for (size_t k = 0; k < recent.size(); ++k) {
+        size_t i = total - Debug::RingCapacity + k;
+        ASSERT_EQ(recent[k].text, "ring line " + std::to_string(i) + std::string(i % 40, '.')) << k;
+    }
+}
+
 TEST(Application, LanguageFromLocaleNames) {
     struct Case {
         const char* locale;
