@@ -71,5 +71,3 @@ private:
 };
 
 }  // namespace kesh::surveybag
-
-KESH_ENUM_NAMES(kesh::surveybag::PocketState, "Close", "LeftOpen", "RightOpen")
