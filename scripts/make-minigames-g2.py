@@ -3,7 +3,8 @@
 the GB11 code puzzle (three code wheels in brass frames, the hint card), the wheel lock (three
 wheels and three tick sliders), the GB11 light board (shaped pieces, their marked cells and two
 lamps), each game's entrance and the badge its solved game shows in the room, and the room
-groups that hold the entrances ("Grids" in the girl's 1909, "Grids2" in her 1910).
+groups that hold the entrances ("Grids" in the girl's 1909, "Grids2" in her 1910); and the survey
+bag of the boy's 1910 room (its close-up, skeletons and the room's group "Survey").
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g2.py
 """
@@ -13,7 +14,7 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, label, rounded, save,
+from minigame_art import (BRASS, CREAM, IMAGES, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, label, rounded, save,
                           status_form, surface, title)
 from ui_content import ROOT, WHITE, at, image, node, text, write
 
@@ -934,6 +935,368 @@ def place_in_room():
         f.write("\n")
 
 
+# ---- the survey bag (boy's 1910 room) -------------------------------------------------------------
+
+BAG_SURVEY = "S1910B-1"
+BAG_STATUS = "1-1910B-bag"
+BAG_CODE = [4, 1, 7, 2]
+BAG_CLICK_STARTS = [0, 5]
+BAG_W, BAG_H = 1000, 720
+BAG_WHEEL_W, BAG_WHEEL_H = 120, 150
+BAG_WHEEL_XS = [-240, -80, 80, 240]
+BAG_WHEEL_Y = 60
+BAG_POCKET_XS = [-300, 300]
+BAG_POCKET_Y = -170
+BAG_POCKET_W, BAG_POCKET_H = 300, 220
+LEATHER = (0.45, 0.26, 0.15)
+LEATHER_DARK = (0.28, 0.15, 0.08)
+BAG_IMG = "Images/MiniGames/SurveyBag/"
+
+
+def bag_stitch(c, x, y, w, h, r):
+    c.save()
+    c.set_dash([10, 8])
+    c.set_line_width(3)
+    c.set_source_rgb(*CREAM)
+    rounded(c, x, y, w, h, r)
+    c.stroke()
+    c.restore()
+
+
+def bag_body():
+    """The open bag seen from the front: the handle at the top, the brass code plate across the
+    middle, and under the flaps of its two pockets the halves of the code (left, right)."""
+    s, c = surface(BAG_W, BAG_H)
+    c.set_line_width(22)
+    c.set_source_rgb(*LEATHER_DARK)
+    c.arc(500, 90, 150, math.pi, 2 * math.pi)
+    c.stroke()
+    rounded(c, 10, 80, BAG_W - 20, BAG_H - 90, 60)
+    c.set_source_rgb(*LEATHER)
+    c.fill_preserve()
+    c.set_line_width(8)
+    c.set_source_rgb(*LEATHER_DARK)
+    c.stroke()
+    bag_stitch(c, 30, 100, BAG_W - 60, BAG_H - 130, 48)
+    # The code plate behind the wheels.
+    rounded(c, 150, 200, 700, 200, 24)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    # The pockets' insides with the halves of the code, and the middle part's recess.
+    halves = ["  ".join(str(d) for d in BAG_CODE[:2]), "  ".join(str(d) for d in BAG_CODE[2:])]
+    for k, px in enumerate(BAG_POCKET_XS):
+        x, y = 500 + px - BAG_POCKET_W / 2, 360 - BAG_POCKET_Y - BAG_POCKET_H / 2
+        rounded(c, x, y, BAG_POCKET_W, BAG_POCKET_H, 20)
+        c.set_source_rgb(*LEATHER_DARK)
+        c.fill()
+        rounded(c, x + 40, y + 40, BAG_POCKET_W - 80, BAG_POCKET_H - 80, 12)
+        c.set_source_rgb(*CREAM)
+        c.fill()
+        label(c, halves[k], 500 + px, 360 - BAG_POCKET_Y, 64, WOOD_DARK)
+    rounded(c, 420, 360 - BAG_POCKET_Y - 110, 160, 220, 20)
+    c.set_source_rgb(*LEATHER_DARK)
+    c.fill()
+    return s
+
+
+def bag_flap():
+    """A pocket's flap, hinged at its top edge, with a brass stud."""
+    s, c = surface(BAG_POCKET_W, BAG_POCKET_H)
+    rounded(c, 4, 4, BAG_POCKET_W - 8, BAG_POCKET_H - 8, 24)
+    c.set_source_rgb(0.55, 0.33, 0.19)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*LEATHER_DARK)
+    c.stroke()
+    bag_stitch(c, 18, 18, BAG_POCKET_W - 36, BAG_POCKET_H - 36, 16)
+    c.arc(BAG_POCKET_W / 2, BAG_POCKET_H - 50, 18, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    return s
+
+
+def bag_tag():
+    """The middle part: a brass tag with a compass rose that lifts and drops."""
+    s, c = surface(140, 180)
+    rounded(c, 6, 6, 128, 168, 20)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(5)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.set_source_rgb(*WOOD_DARK)
+    for a in range(4):
+        t = a * math.pi / 2
+        c.move_to(70 + 50 * math.cos(t), 95 + 50 * math.sin(t))
+        c.line_to(70 + 12 * math.cos(t + math.pi / 2), 95 + 12 * math.sin(t + math.pi / 2))
+        c.line_to(70 + 12 * math.cos(t - math.pi / 2), 95 + 12 * math.sin(t - math.pi / 2))
+        c.close_path()
+        c.fill()
+    c.arc(70, 22, 9, 0, 2 * math.pi)
+    c.fill()
+    return s
+
+
+def bag_wheel_frame(drag):
+    """A wheel's slot: a click wheel has an arrow below, a drag wheel arrows above and below."""
+    s, c = surface(BAG_WHEEL_W, BAG_WHEEL_H)
+    rounded(c, 4, 4, BAG_WHEEL_W - 8, BAG_WHEEL_H - 8, 14)
+    c.set_source_rgb(*SLATE)
+    c.fill_preserve()
+    c.set_line_width(6)
+    c.set_source_rgb(*(TILE_COLOURS[1] if drag else BRASS))
+    c.stroke()
+    mid = BAG_WHEEL_W / 2
+    c.move_to(mid - 12, BAG_WHEEL_H - 20)
+    c.line_to(mid + 12, BAG_WHEEL_H - 20)
+    c.line_to(mid, BAG_WHEEL_H - 9)
+    c.close_path()
+    c.fill()
+    if drag:
+        c.move_to(mid - 12, 20)
+        c.line_to(mid + 12, 20)
+        c.line_to(mid, 9)
+        c.close_path()
+        c.fill()
+    return s
+
+
+def bag_clasp():
+    s, c = surface(140, 70)
+    rounded(c, 4, 4, 132, 62, 28)
+    c.set_source_rgb(*BRASS)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*WOOD_DARK)
+    c.stroke()
+    c.arc(70, 35, 12, 0, 2 * math.pi)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    return s
+
+
+def bag_in_room(opened):
+    """The bag hanging on the wall (140 x 130), and its badge once the clasp opened: a lit lamp."""
+    if opened:
+        s, c = surface(100, 100)
+        c.arc(50, 50, 44, 0, 2 * math.pi)
+        c.set_source_rgba(*LAMP_ON, 0.45)
+        c.fill()
+        c.arc(50, 50, 28, 0, 2 * math.pi)
+        c.set_source_rgb(*LAMP_ON)
+        c.fill_preserve()
+        c.set_line_width(4)
+        c.set_source_rgb(*BRASS)
+        c.stroke()
+        label(c, "4172", 50, 50, 18, WOOD_DARK)
+        return s
+    s, c = surface(140, 130)
+    c.set_line_width(8)
+    c.set_source_rgb(*LEATHER_DARK)
+    c.arc(70, 30, 26, math.pi, 2 * math.pi)
+    c.stroke()
+    rounded(c, 6, 28, 128, 96, 16)
+    c.set_source_rgb(*LEATHER)
+    c.fill_preserve()
+    c.set_line_width(4)
+    c.set_source_rgb(*LEATHER_DARK)
+    c.stroke()
+    for x in (14, 74):
+        rounded(c, x, 78, 52, 40, 8)
+        c.set_source_rgb(0.55, 0.33, 0.19)
+        c.fill()
+    rounded(c, 40, 42, 60, 26, 6)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    return s
+
+
+def bag_pockets_skeleton():
+    """The pockets' skeleton: the bag bone (shaken) and a flap bone at the top edge of each pocket;
+    a flap opens by folding up over its hinge. Every pocket move keys both flaps, so a move leaves
+    the other pocket as the state machine has it."""
+    hinge_y = BAG_POCKET_Y + BAG_POCKET_H / 2
+    folded, flat = -0.3, 1.0
+
+    def flaps(left, right, duration):
+        def keys(a, b):
+            return {"scale": [{"time": 0, "x": 1, "y": a}, {"time": duration, "x": 1, "y": b}]}
+        return {"duration": duration, "bones": {"leftFlap": keys(*left), "rightFlap": keys(*right)}}
+
+    def wiggle(angle, duration):
+        return {"duration": duration, "bones": {"bag": {"rotate": [
+            {"time": 0, "angle": 0}, {"time": duration / 4, "angle": angle}, {"time": 3 * duration / 4, "angle": -angle},
+            {"time": duration, "angle": 0}]}}}
+
+    closed = (flat, flat)
+    anims = {
+        "left-open": flaps((flat, folded), closed, 0.4),
+        "left-close": flaps((folded, flat), closed, 0.4),
+        "right-open": flaps(closed, (flat, folded), 0.4),
+        "right-close": flaps(closed, (folded, flat), 0.4),
+        "shake": wiggle(3, 0.5),
+        "latch": wiggle(1.5, 0.3),
+    }
+    flap = lambda: {"flap": {"x": 0, "y": -BAG_POCKET_H / 2, "width": BAG_POCKET_W, "height": BAG_POCKET_H,
+                             "path": BAG_IMG + "Flap"}}
+    return {"skeleton": {"name": "SurveyBagPockets"},
+            "bones": [{"name": "root"}, {"name": "bag", "parent": "root"},
+                      {"name": "leftFlap", "parent": "bag", "x": BAG_POCKET_XS[0], "y": hinge_y},
+                      {"name": "rightFlap", "parent": "bag", "x": BAG_POCKET_XS[1], "y": hinge_y}],
+            "slots": [{"name": "leftFlap", "bone": "leftFlap", "attachment": "flap"},
+                      {"name": "rightFlap", "bone": "rightFlap", "attachment": "flap"}],
+            "skins": [{"name": "default", "attachments": {"leftFlap": flap(), "rightFlap": flap()}}],
+            "animations": anims}
+
+
+def bag_middle_skeleton():
+    """The middle part: a tag resting down or up (two loops), the moves between them, its shake
+    and its hop when the clasp is pressed."""
+    up = 70
+
+    def hold(y):
+        return {"duration": 1, "bones": {"tag": {"translate": [{"time": 0, "x": 0, "y": y}, {"time": 1, "x": 0, "y": y}]}}}
+
+    def move(a, b):
+        return {"duration": 0.4, "bones": {"tag": {"translate": [{"time": 0, "x": 0, "y": a}, {"time": 0.4, "x": 0, "y": b}]}}}
+
+    anims = {
+        "mid-down": hold(0), "mid-up": hold(up), "mid-lift": move(0, up), "mid-drop": move(up, 0),
+        "mid-shake": {"duration": 0.5, "bones": {"tag": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.15, "angle": 8},
+                                                                    {"time": 0.35, "angle": -8}, {"time": 0.5, "angle": 0}]}}},
+        "mid-hop": {"duration": 0.3, "bones": {"tag": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.15, "x": 0, "y": 20},
+                                                                     {"time": 0.3, "x": 0, "y": 0}]}}},
+    }
+    return {"skeleton": {"name": "SurveyBagMiddle"}, "bones": [{"name": "root"}, {"name": "tag", "parent": "root"}],
+            "slots": [{"name": "tag", "bone": "tag", "attachment": "tag"}],
+            "skins": [{"name": "default", "attachments": {"tag": {"tag": {"x": 0, "y": 0, "width": 140, "height": 180,
+                                                                          "path": BAG_IMG + "Tag"}}}}],
+            "animations": anims}
+
+
+def bag_button(name, rect, target, type_name, method, picture=None, oid=None):
+    return node(name, rect, [image(WHITE if picture else [1, 1, 1, 0], raycast=True, sprite=picture),
+                             {"type": "Button", "fields": {"onClick": [{"target": {"ref": target}, "type": type_name,
+                                                                        "method": method}]}}], oid=oid)
+
+
+def bag_digits(oid, component):
+    digits = [node("Digit%d" % d, at(0, -BAG_WHEEL_H * d, BAG_WHEEL_W, BAG_WHEEL_H), [text(str(d), 96, color=list(CREAM) + [1])])
+              for d in range(10)]
+    return node("Digits", at(0, 0, BAG_WHEEL_W, BAG_WHEEL_H), [dict(component, id=oid)], children=digits)
+
+
+def bag_click_wheel(i, bag):
+    oid = 8210 + i
+    content = bag_digits(oid, {"type": "mgview.WrapCode", "fields": {
+        "itemSize": BAG_WHEEL_H, "code": BAG_CLICK_STARTS[i], "clickAudioId": "room_latch"}})
+    view = node("View", at(0, 0, BAG_WHEEL_W, BAG_WHEEL_H), [{"type": "KeshWrapView", "fields": {"clipSize": [BAG_WHEEL_W, BAG_WHEEL_H]}}],
+                children=[content])
+    return node("ClickWheel%d" % (i + 1), at(BAG_WHEEL_XS[i], BAG_WHEEL_Y, BAG_WHEEL_W, BAG_WHEEL_H), [
+        image(WHITE, raycast=True, sprite=BAG_IMG + "ClickWheel"), {"type": "RectMask2D"},
+        {"type": "mgview.WrapCodeButton", "fields": {"wheel": {"ref": oid}}}], children=[view])
+
+
+def bag_drag_wheel(k, bag):
+    """Drag wheel k: the frame takes the drag and moves the view; the reading line stays in the frame's middle."""
+    oid, view_id, line_id = 8220 + k, 8230 + k, 8240 + k
+    content = bag_digits(oid, {"type": "surveybag.SurveyPackContent", "fields": {
+        "itemSize": BAG_WHEEL_H, "CenterPos": {"ref": line_id}, "control": {"ref": bag}}})
+    view = node("View", at(0, 0, BAG_WHEEL_W, BAG_WHEEL_H), [
+        {"type": "KeshWrapView", "id": view_id, "fields": {"clipSize": [BAG_WHEEL_W, BAG_WHEEL_H]}}], children=[content])
+    return node("DragWheel%d" % (k + 1), at(BAG_WHEEL_XS[2 + k], BAG_WHEEL_Y, BAG_WHEEL_W, BAG_WHEEL_H), [
+        image(WHITE, raycast=True, sprite=BAG_IMG + "DragWheel"), {"type": "RectMask2D"},
+        {"type": "surveybag.SurveyPackDragArea", "fields": {"movement": "Vertical", "autoFindCanvas": True, "wrapView": {"ref": view_id},
+                                                            "content": {"ref": oid}}}],
+        children=[view, node("Line", at(0, 0, 10, 10), oid=line_id)])
+
+
+def bag_template():
+    """The bag's close-up, centred on the screen (local x, y up; screen = (960 + x, 540 + y)): four
+    wheels 120 x 150 on the plate at y = 60 and x = -240, -80 (click wheels, starting on 0 and 5)
+    and 80, 240 (drag wheels: dragging up by 150 shows the next digit); the pockets at x = -300 and
+    300, y = -170, with the middle part between them; the handle at y = 300 shakes the bag and the
+    clasp at y = 190 rattles it. The code 4 1 7 2 is written inside the two pockets."""
+    bag, anim = 8201, 8202
+    pockets_id, middle_id = 8203, 8204
+    am = "surveybag.SurveyBagAnimManager"
+    pockets = node("Pockets", at(0, 0, BAG_W, BAG_H), [
+        {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": BAG_IMG + "Pockets", "raycastTarget": False}}], oid=pockets_id)
+    middle = node("Middle", at(0, BAG_POCKET_Y, 140, 180), [
+        {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": BAG_IMG + "Middle", "startingAnimation": "mid-down",
+                                               "startingLoop": True, "raycastTarget": False}}], oid=middle_id)
+    buttons = [
+        bag_button("LeftPocket", at(BAG_POCKET_XS[0], BAG_POCKET_Y, BAG_POCKET_W, BAG_POCKET_H), anim, am, "ClickLeftBag"),
+        bag_button("RightPocket", at(BAG_POCKET_XS[1], BAG_POCKET_Y, BAG_POCKET_W, BAG_POCKET_H), anim, am, "ClickRightBag"),
+        bag_button("MiddlePart", at(0, BAG_POCKET_Y, 140, 180), anim, am, "ClickMidBag"),
+        bag_button("Handle", at(0, 300, 300, 70), anim, am, "ClickShake"),
+        bag_button("Clasp", at(0, 190, 140, 70), anim, am, "ClickLock", picture=BAG_IMG + "Clasp"),
+    ]
+    root = node(BAG_SURVEY, at(0, 0, BAG_W, BAG_H), [
+        image(WHITE, raycast=True, sprite=BAG_IMG + "Bag"),
+        {"type": "surveybag.SurveyBagPack", "id": bag, "fields": {
+            "codes": [{"ref": 8210 + i} for i in range(2)], "packs": [{"ref": 8220 + k} for k in range(2)], "code": BAG_CODE}},
+        {"type": am, "id": anim, "fields": {
+            "target1": {"ref": pockets_id}, "target2": {"ref": middle_id}, "shakeAnims": ["shake", "latch"],
+            "shakeAnim2": "mid-shake", "loopAnim2": ["mid-hop"], "closeAnim": ["left-close", "right-close"],
+            "openAnim": ["left-open", "right-open"], "loops2": ["mid-down", "mid-up"], "act2": ["mid-lift", "mid-drop"]}},
+        {"type": "SetStatusForm", "fields": {"statusParam": [{"type": "GameStatus", "id": BAG_STATUS, "value": "1"}]}},
+    ], children=[pockets, middle] + buttons + [bag_click_wheel(i, bag) for i in range(2)] + [bag_drag_wheel(k, bag) for k in range(2)])
+    write("Resources/Prefabs/Survey/%s.json" % BAG_SURVEY, {"root": root})
+
+
+BAG_ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json")
+
+
+def survey_group():
+    """The group "Survey" of the boy's 1910 room: the bag on the wall right of the door (screen
+    about (1065, 555)) opens its close-up; a lamp beside it (screen (1240, 545)) lights once the
+    clasp's code is found."""
+    bag_id, lamp_id = 63500, 63502
+    status = {"type": "GameStatus", "id": BAG_STATUS, "value": "1"}
+    return {"name": "Survey", "transform": {}, "children": [
+        {"id": bag_id, "name": "SurveyBag", "transform": {"position": [1.05, -0.15, 0]},
+         "components": [
+             {"type": "SpriteRenderer", "fields": {"sprite": BAG_IMG + "RoomBag", "sortingOrder": 6}},
+             {"type": "BoxCollider2D", "fields": {"size": [1.4, 1.3]}},
+             {"type": "SurveyArea", "fields": {"objectArea": {"ref": bag_id}, "surveyID": BAG_SURVEY}}]},
+        {"id": lamp_id, "name": "SurveyBagLamp", "active": False, "transform": {"position": [2.8, -0.05, 0]},
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": BAG_IMG + "RoomLamp", "sortingOrder": 6}}]},
+        {"name": "SurveyViews", "components": [{"type": "ListenStateSceneObjectActive", "fields": {
+            "gradualDuration": 0.8, "stateList": [{"sceneObject": {"ref": lamp_id}, "gameStatusParam": status}]}}]}]}
+
+
+def survey_bag():
+    save(bag_body(), "SurveyBag/Bag")
+    save(bag_flap(), "SurveyBag/Flap")
+    save(bag_tag(), "SurveyBag/Tag")
+    save(bag_wheel_frame(False), "SurveyBag/ClickWheel")
+    save(bag_wheel_frame(True), "SurveyBag/DragWheel")
+    save(bag_clasp(), "SurveyBag/Clasp")
+    save(bag_in_room(False), "SurveyBag/RoomBag")
+    save(bag_in_room(True), "SurveyBag/RoomLamp")
+    write_bag_skeleton("SurveyBag/Pockets", bag_pockets_skeleton())
+    write_bag_skeleton("SurveyBag/Middle", bag_middle_skeleton())
+    bag_template()
+    with open(BAG_ROOM_SCENE, encoding="utf-8") as f:
+        scene = json.load(f)
+    put_group(find_node(scene["objects"], "Level1910B"), survey_group())
+    with open(BAG_ROOM_SCENE, "w", encoding="utf-8") as f:
+        json.dump(scene, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def write_bag_skeleton(relative, document):
+    path = os.path.join(IMAGES, relative + ".skeleton.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
 def main():
     save(wheel_frame(), "GB11/Wheel")
     save(hint_card(), "GB11/Hint")
@@ -955,6 +1318,7 @@ def main():
     targets_art()
     targets_template()
     place_in_room()
+    survey_bag()
 
 
 if __name__ == "__main__":

@@ -89,6 +89,8 @@
 #include "game/minigames/skill/box/BoxGame.h"
 #include "game/minigames/skill/mix/MixPieces.h"
 #include "game/minigames/skill/mix/PotionDataManager.h"
+#include "game/minigames/skill/surveybag/SurveyBagAnimManager.h"
+#include "game/minigames/skill/surveybag/SurveyBagPack.h"
 
 namespace kesh {
 
@@ -261,6 +263,12 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::mix::ClickSpinePlayBottle>();
     RegisterType<kesh::mix::ClickSpinePlayPotion>();
     MiniGameRegistry::Add({"C1_MIX_Potions", "mix", "mix.PotionDataManager", ReportStyle::OwnUnlock});
+
+    // g2: the survey bag's lock, drag wheels and pockets (a survey close-up, not a table row).
+    RegisterType<kesh::surveybag::SurveyBagPack>();
+    RegisterType<kesh::surveybag::SurveyPackContent>();
+    RegisterType<kesh::surveybag::SurveyPackDragArea>();
+    RegisterType<kesh::surveybag::SurveyBagAnimManager>();
 }
 
 }  // namespace kesh

@@ -49,6 +49,19 @@ Vector2 GridView::LocalPositionOf(kit::RowCol cell) const {
     return {x, y};
 }
 
+Vector2 GridView::LocalPointOf(Vector3 world) const {
+    RectTransform* rect = Area();
+    Vector3 local = rect ? rect->InverseTransformPoint(world) : world;
+    return {local.x, local.y};
+}
+
+kit::ColRow GridView::ColRowOfLocal(Vector2 local) const {
+    RectTransform* rect = Area();
+    Rect r = rect ? rect->rect() : Rect{};
+    float pitchX = cellSize.x + spacing.x, pitchY = cellSize.y + spacing.y;
+    return {static_cast<int>(std::floor((local.x - r.xMin()) / pitchX)), static_cast<int>(std::floor((r.yMax() - local.y) / pitchY))};
+}
+
 Vector3 GridView::PositionOf(kit::RowCol cell) const {
     Vector2 local = LocalPositionOf(cell);
     RectTransform* rect = Area();

@@ -25,6 +25,12 @@ public:
     std::optional<kit::ColRow> ColRowAt(Vector2 screenPoint) const;
     // The centre of a cell in the area's local space, and in world space.
     Vector2 LocalPositionOf(kit::RowCol cell) const;
+    Vector2 LocalPositionOf(kit::ColRow cell) const { return LocalPositionOf(kit::ToRowCol(cell)); }
+    // A world point in the area's local space.
+    Vector2 LocalPointOf(Vector3 world) const;
+    // The cell whose pitch (the cell and the gap after it) holds a point of the area's local space;
+    // off the grid the count goes on (negative above or left of it).
+    kit::ColRow ColRowOfLocal(Vector2 local) const;
     Vector3 PositionOf(kit::RowCol cell) const;
     Vector3 PositionOf(kit::ColRow cell) const { return PositionOf(kit::ToRowCol(cell)); }
 

@@ -1,14 +1,19 @@
 #include "game/minigames/placement/gb19/DragGB19.h"
 
-#include <algorithm>
-
 #include "engine/tweenlib/Shortcuts.h"
 
 namespace kesh::gb19 {
 
 RectTransform* DragGB19::Rect() const { return dynamic_cast<RectTransform*>(transform()); }
 
+void DragGB19::OnAwake() {
+    FreeDragPiece::OnAwake();
+    busy = Delegate<bool()>(this, "gb19NotDragable", [this] { return !Dragable; });
+    onDropped.Add(Delegate<void(mgview::FreeDragPiece*)>(this, "gb19Dropped", [this](mgview::FreeDragPiece*) { EndDragHook(); }));
+}
+
 void DragGB19::OnStart() {
+    FreeDragPiece::OnStart();
     if (RectTransform* rect = Rect()) originPos_ = rect->anchoredPosition;
     if (!canvasRect) {
         if (auto* canvas = GetComponentInParent<Canvas>()) {
@@ -18,44 +23,14 @@ void DragGB19::OnStart() {
     StartHook();
 }
 
-void DragGB19::OnDisabled() {
-    disabling_ = true;
-    KeshDragInput::OnDisabled();
-    disabling_ = false;
-}
-
-void DragGB19::OnBeginDrag(PointerEventData& data) {
-    bool firstPointer = data.pointerId == -1 || data.pointerId == 0;
-    if (!firstPointer || !IsLeftMouse(data) || !Dragable) return;
-    KeshDragInput::OnBeginDrag(data);
-}
-
-void DragGB19::OnDragBeginHandle(Vector2 fingerPos, Vector2) {
-    offset_ = transform()->position() - GetWorldPos(fingerPos);
+void DragGB19::OnDragBeginHandle(Vector2 fingerPos, Vector2 startPos) {
+    FreeDragPiece::OnDragBeginHandle(fingerPos, startPos);
     BeginDragHook();
 }
 
-void DragGB19::OnDragMoveHandle(Vector2 fingerPos, Vector2) {
-    Vector3 at = GetWorldPos(fingerPos) + offset_;
-    if (maxPos) {
-        at.x = std::min(at.x, maxPos->position().x);
-        at.y = std::min(at.y, maxPos->position().y);
-    }
-    if (minPos) {
-        at.x = std::max(at.x, minPos->position().x);
-        at.y = std::max(at.y, minPos->position().y);
-    }
-    transform()->SetPosition({at.x, at.y, transform()->position().z});
+void DragGB19::OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) {
+    FreeDragPiece::OnDragMoveHandle(fingerPos, delta);
     DragHook();
-}
-
-void DragGB19::OnDragEndHandle(Vector2) {
-    if (disabling_) {
-        // Turned off mid-drag (the window closing): home at once, nothing judged.
-        JumpHome();
-        return;
-    }
-    EndDragHook();
 }
 
 bool DragGB19::NearTo(const Transform* target, Gb19Point limit) const {
@@ -88,5 +63,5 @@ void DragGB19::JumpHome() {
 
 KESH_TYPE(kesh::gb19::DragGB19) {
     using T = kesh::gb19::DragGB19;
-    KESH_FIELDS(T, game, minPos, maxPos, checkPoint, Dragable);
+    KESH_FIELDS(T, game, checkPoint, Dragable);
 }

@@ -1,36 +1,33 @@
 #pragma once
-// DragGB19: the base of the story's three tools. A drag takes the left button (or the first
-// finger) while the game is controllable and the tool is Dragable; the tool follows the pointer
-// with the offset it was picked up at, clamped between `minPos` and `maxPos` when they are set.
+// DragGB19: the base of the story's three tools, free-drag pieces. A drag takes the left button
+// (or the first finger) while the game is controllable and the tool is Dragable; the tool follows
+// the pointer with the offset it was picked up at, clamped between `minPos` and `maxPos` when they
+// are set, and turned off mid-drag it goes home at once with nothing judged.
 // Its subclasses judge the drop; SnapBack glides the tool home over 0.3 s, after which it may be
 // dragged again. Positions are world points of the overlay canvas (pixels).
 
 #include <functional>
 
-#include "framework/media/drag/KeshDragInput.h"
 #include "game/minigames/placement/gb19/GameGB19.h"
 #include "game/minigames/placement/gb19/Gb19Rules.h"
+#include "game/minigames/views/FreeDragPiece.h"
 
 namespace kesh::gb19 {
 
-class DragGB19 : public KeshDragInput {
-    KESH_OBJECT(DragGB19, KeshDragInput)
+class DragGB19 : public mgview::FreeDragPiece {
+    KESH_OBJECT(DragGB19, mgview::FreeDragPiece)
 public:
     static constexpr float snapSeconds = 0.3f;
 
     Ptr<GameGB19> game;
-    Ptr<Transform> minPos;
-    Ptr<Transform> maxPos;
     // Where the tool sees its target from; the tool itself when none.
     Ptr<Transform> checkPoint;
     bool Dragable = true;
 
+    void OnAwake() override;
     void OnStart() override;
-    void OnDisabled() override;
-    void OnBeginDrag(PointerEventData& data) override;
     void OnDragBeginHandle(Vector2 fingerPos, Vector2 startPos) override;
     void OnDragMoveHandle(Vector2 fingerPos, Vector2 delta) override;
-    void OnDragEndHandle(Vector2 fingerPos) override;
 
     Vector2 OriginPos() const { return originPos_; }
     bool Returning() const { return returning_; }
@@ -53,9 +50,7 @@ private:
     RectTransform* Rect() const;
 
     Vector2 originPos_;
-    Vector3 offset_;
     bool returning_ = false;
-    bool disabling_ = false;
 };
 
 }  // namespace kesh::gb19

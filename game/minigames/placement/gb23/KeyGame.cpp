@@ -39,19 +39,11 @@ int KeyGame::IndexOf(const SlidePiece* piece) const {
     return -1;
 }
 
-Vector2 KeyGame::Local(Vector3 world) const {
-    Vector3 local = Grid()->Area()->InverseTransformPoint(world);
-    return {local.x, local.y};
-}
+Vector2 KeyGame::Local(Vector3 world) const { return Grid()->LocalPointOf(world); }
 
-kit::ColRow KeyGame::CellOf(Vector2 local) const {
-    mgview::GridView* view = Grid();
-    Rect r = view->Area()->rect();
-    float pitchX = view->cellSize.x + view->spacing.x, pitchY = view->cellSize.y + view->spacing.y;
-    return {static_cast<int>(std::floor((local.x - r.xMin()) / pitchX)), static_cast<int>(std::floor((r.yMax() - local.y) / pitchY))};
-}
+kit::ColRow KeyGame::CellOf(Vector2 local) const { return Grid()->ColRowOfLocal(local); }
 
-Vector2 KeyGame::CentreOf(kit::ColRow cell) const { return Grid()->LocalPositionOf(kit::ToRowCol(cell)); }
+Vector2 KeyGame::CentreOf(kit::ColRow cell) const { return Grid()->LocalPositionOf(cell); }
 
 Vector2 KeyGame::ReferenceOf(const SlidePiece& piece) const { return Local(piece.Anchor()); }
 

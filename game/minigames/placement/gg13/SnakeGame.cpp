@@ -49,19 +49,11 @@ int SnakeGame::IndexOf(const Snake* piece) const {
     return -1;
 }
 
-Vector2 SnakeGame::Local(Vector3 world) const {
-    Vector3 local = Grid()->Area()->InverseTransformPoint(world);
-    return {local.x, local.y};
-}
+Vector2 SnakeGame::Local(Vector3 world) const { return Grid()->LocalPointOf(world); }
 
-kit::ColRow SnakeGame::CellOf(Vector2 local) const {
-    mgview::GridView* view = Grid();
-    Rect r = view->Area()->rect();
-    float pitchX = view->cellSize.x + view->spacing.x, pitchY = view->cellSize.y + view->spacing.y;
-    return {static_cast<int>(std::floor((local.x - r.xMin()) / pitchX)), static_cast<int>(std::floor((r.yMax() - local.y) / pitchY))};
-}
+kit::ColRow SnakeGame::CellOf(Vector2 local) const { return Grid()->ColRowOfLocal(local); }
 
-Vector2 SnakeGame::CentreOf(kit::ColRow cell) const { return Grid()->LocalPositionOf(kit::ToRowCol(cell)); }
+Vector2 SnakeGame::CentreOf(kit::ColRow cell) const { return Grid()->LocalPositionOf(cell); }
 
 void SnakeGame::PutReference(Snake& piece, Vector2 local) {
     Vector3 to = Grid()->Area()->TransformPoint(Vector3(local.x, local.y, 0));

@@ -79,5 +79,40 @@ TEST_F(GridViewTest, PositionsAreCellCentresInBothOrders) {
     EXPECT_EQ(grid->CellAt(ScreenAt({-110, 55})), std::nullopt);
 }
 
+TEST_F(GridViewTest, LocalPointsFallInTheCellOfTheirPitch) {
+    GridView* grid = MakeGrid();
+    struct Case {
+        const char* name;
+        Vector2 local;
+        ColRow cell;
+    };
+    // The 110 pitch starts at the top left corner (-160, 105); a gap belongs to the cell before it.
+    const Case cases[] = {
+        {"top left centre", {-110, 55}, {0, 0}},
+        {"column gap", {-55, 50}, {0, 0}},
+        {"start of the second column", {-50, 50}, {1, 0}},
+        {"row gap", {0, 0}, {1, 0}},
+        {"start of the second row", {0, -5}, {1, 1}},
+        {"last cell", {155, -100}, {2, 1}},
+        {"just above and left of the grid", {-161, 106}, {-1, -1}},
+        {"far below and right", {280, -230}, {4, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(grid->ColRowOfLocal(c.local), c.cell);
+        Vector2 local = grid->LocalPointOf(Vector3(ScreenAt(c.local).x, ScreenAt(c.local).y, 0));
+        EXPECT_NEAR(local.x, c.local.x, 1e-3);
+        EXPECT_NEAR(local.y, c.local.y, 1e-3);
+    }
+    // In another area the points are that area's; a cell's centre falls back in its cell.
+    RectTransform* board = Box("Board", {300, 0}, {320, 210}, nullptr, false);
+    grid->area = Ptr<RectTransform>(board);
+    Vector2 local = grid->LocalPointOf(Vector3(ScreenAt({300 - 110, 55}).x, ScreenAt({300 - 110, 55}).y, 0));
+    EXPECT_NEAR(local.x, -110, 1e-3);
+    EXPECT_NEAR(local.y, 55, 1e-3);
+    for (ColRow cell : {ColRow{0, 0}, ColRow{2, 1}, ColRow{1, 0}})
+        EXPECT_EQ(grid->ColRowOfLocal(grid->LocalPositionOf(cell)), cell);
+}
+
 }  // namespace
 }  // namespace kesh::test
