@@ -218,7 +218,50 @@ def draw_balloon():
     save(s, "Balloon")
 
 
+def draw_bead(name, colour):
+    s, c = surface(80, 80)
+    c.arc(40, 40, 34, 0, 2 * math.pi)
+    c.set_source_rgb(*colour)
+    c.fill()
+    c.arc(40, 40, 8, 0, 2 * math.pi)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    save(s, name)
+
+
+def draw_block(name, colour, letter):
+    s, c = surface(90, 90)
+    rounded(c, 4, 4, 82, 82, 10)
+    c.set_source_rgb(*colour)
+    c.fill()
+    c.select_font_face("Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    c.set_font_size(50)
+    e = c.text_extents(letter)
+    c.move_to(45 - e.width / 2 - e.x_bearing, 45 - e.height / 2 - e.y_bearing)
+    c.set_source_rgb(*CREAM)
+    c.show_text(letter)
+    save(s, name)
+
+
+def draw_kite():
+    s, c = surface(90, 90)
+    c.move_to(45, 4)
+    c.line_to(84, 45)
+    c.line_to(45, 86)
+    c.line_to(6, 45)
+    c.close_path()
+    c.set_source_rgb(0.95, 0.55, 0.20)
+    c.fill()
+    save(s, "Kite")
+
+
 def draw_art():
+    draw_bead("BeadRed", (0.85, 0.25, 0.2))
+    draw_bead("BeadGreen", (0.3, 0.7, 0.35))
+    draw_bead("BeadBlue", (0.25, 0.45, 0.85))
+    draw_block("BlockTop", (0.55, 0.35, 0.6), "A")
+    draw_block("BlockBottom", (0.35, 0.5, 0.55), "B")
+    draw_kite()
     draw_heart()
     draw_bow()
     draw_train()
@@ -325,7 +368,7 @@ def toggle(name, x, oid, check_id):
 
 def shelf_two():
     """The second shelf, the music box: three dolls, each waving while its switch is on. Two of
-    them waving together show the heart (every switch of a group on) and the bow (enough of them
+    them waving together show the heart, turned on its side (every switch of a group on), and the bow (enough of them
     on); the third one waving too is one too many and sends all three back to rest. The crank's
     slider drives the train along its track, the wheel round and the balloon up."""
     root = node("ToyShelf2", at(0, 0, 1000, 560), [
@@ -351,6 +394,7 @@ def shelf_two():
         node("Bow", at(390, 100, 100, 100), [image([1, 1, 1, 1], sprite=PIC + "Bow")], active=False, oid=60),
         node("Acts", at(0, 0, 10, 10), [
             {"type": "ObjectEvent", "id": 51, "fields": {"go": {"ref": 50}}},
+            {"type": "RotationChangeEvent", "fields": {"go": {"ref": 50}, "rotate": [0, 0, 90]}},
         ]),
         node("SurplusActs", at(0, 0, 10, 10), [
             {"type": "ObjectEvent", "id": 61, "fields": {"go": {"ref": 60}}},
@@ -358,6 +402,7 @@ def shelf_two():
         node("Crank", at(-100, -120, 500, 40), [
             {"type": "Image", "fields": {"color": [0.35, 0.33, 0.3, 1], "raycastTarget": True}},
             {"type": "Slider", "id": 70, "fields": {"fillRect": {"ref": 71}, "handleRect": {"ref": 72}, "value": 0}},
+            {"type": "UIPointDownSound", "fields": {"audioId": "demo_tune"}},
         ], [
             node("FillArea", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, None, [
                 node("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]},
@@ -374,6 +419,49 @@ def shelf_two():
             {"type": "RotateSliderEvent", "fields": {"trans": {"ref": 91}, "startV": [0, 0, 0], "endV": [0, 0, -90]}},
             {"type": "ScaleSliderEvent", "fields": {"trans": {"ref": 92}, "startV": [1, 1, 1], "endV": [1.5, 1.5, 1]}},
         ]),
+        node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
+                                            button(1, "GraphicFade", "CloseFade")]),
+        node("Next", at(440, -220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Next"),
+                                            button(100, "GraphicFade", "OpenFade")]),
+        {"template": "UI/ToyShelf3", "id": 100, "active": False},
+    ])
+    root["active"] = False
+    return {"root": root}
+
+
+def bead(name, sprite, grid, size):
+    return node(name, at(0, 0, size, size), [
+        image([1, 1, 1, 1], raycast=True, sprite=PIC + sprite),
+        {"type": "GridDragItem", "fields": {"grider": {"ref": grid}}},
+    ])
+
+
+def shelf_three():
+    """The third shelf, the bead drawer: beads on a string and blocks in a stack, each put in
+    another place along its row or column by a drag; a kite on a string pulled about, the
+    string's knot keeping to its middle."""
+    root = node("ToyShelf3", at(0, 0, 1000, 560), [
+        {"type": "Image", "fields": {"sprite": PIC + "Shelf", "color": [1, 1, 1, 1], "raycastTarget": True}},
+        {"type": "CanvasGroup", "id": 3},
+        {"type": "GraphicFade", "id": 1, "fields": {"openTime": 0.3, "closeTime": 0.3, "isRaycast": True, "group": {"ref": 3}}},
+    ], [
+        node("Title", at(0, 230, 700, 60), [text("The bead drawer", 40, color=list(CREAM) + [1])]),
+        node("Beads", at(-150, 100, 300, 100), [
+            {"type": "HorizontalGridTweener", "id": 11, "fields": {"spacing": 20, "padding": [10, 10, 0, 0]}},
+        ], [bead("Red", "BeadRed", 11, 80), bead("Green", "BeadGreen", 11, 80), bead("Blue", "BeadBlue", 11, 80)], oid=10),
+        node("Blocks", at(300, 20, 100, 260), [
+            {"type": "VerticalGridTweener", "id": 21, "fields": {"spacing": 10, "padding": [0, 0, 10, 10]}},
+        ], [bead("Top", "BlockTop", 21, 90), bead("Bottom", "BlockBottom", 21, 90)], oid=20),
+        node("Peg", at(-400, -150, 30, 30), [image(list(BRASS) + [1])], oid=30),
+        node("Rope", at(0, 0, 10, 10), [
+            {"type": "GraphicLine", "fields": {"color": list(CREAM) + [1], "raycastTarget": False, "begin": {"ref": 30},
+                                               "end": {"ref": 32}, "middle": [{"ref": 31}], "lerpSpeed": 60, "width": 6}},
+        ]),
+        node("Knot", at(-325, -150, 24, 24), [image([0.85, 0.25, 0.2, 1])], oid=31),
+        node("Kite", at(-250, -150, 90, 90), [
+            image([1, 1, 1, 1], raycast=True, sprite=PIC + "Kite"),
+            {"type": "DragItem"},
+        ], oid=32),
         node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
                                             button(1, "GraphicFade", "CloseFade")]),
     ])
@@ -446,4 +534,5 @@ if __name__ == "__main__":
     draw_art()
     write("Resources/UI/ToyShelf1.json", shelf_one())
     write("Resources/UI/ToyShelf2.json", shelf_two())
+    write("Resources/UI/ToyShelf3.json", shelf_three())
     place_group()

@@ -1,7 +1,8 @@
 // The girl's 1909 room's toys played headless from New Game (content/Scripts/core-types-2.txt):
-// the walking doll opens the toy shelf, and each toy's status runs the shelf's scene actions. The
-// script checks the fields they change; the run's log and save hold what no field shows (the
-// next year asked for, the prop brought to the bar).
+// the walking doll opens the toy shelf, whose toys run scene actions, and behind it the music box
+// (switch groups, slider events) and the bead drawer (drag grids, a line). The script checks the
+// fields they change; the run's log and save hold what no field shows (the next year asked for,
+// the prop brought to the bag).
 
 #include <filesystem>
 #include <fstream>
@@ -24,11 +25,11 @@ nlohmann::json CoreTypes2Entry(const fs::path& file, const std::string& key) {
     return nlohmann::json::parse(store[key].get<std::string>(), nullptr, false);
 }
 
-TEST(CoreTypes2Run, TheToyShelfRunsTheRoomsSceneActions) {
+TEST(CoreTypes2Run, TheToyShelvesPlayFromTheRoomsDoll) {
     kesh::test::SampleContent sample;
     ASSERT_TRUE(sample.ready());
     kesh::test::TempDir data;
-    kesh::test::CommandResult r = sample.Play(data, "core-types-2.txt", 3000);
+    kesh::test::CommandResult r = sample.Play(data, "core-types-2.txt", 4000);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("core types 2 script passed"), std::string::npos) << r.output;
     for (const char* fault : {"关卡加载失败", "读取资源不存在", "callback target"}) EXPECT_EQ(r.output.find(fault), std::string::npos) << fault << "\n" << r.output;
