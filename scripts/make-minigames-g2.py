@@ -1149,6 +1149,9 @@ def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
 GRIDS2_GAMES = [LIGHT_GAME, COVER_GAME, SHAPES_GAME, TARGETS_GAME]
 GRIDS2_X = -5.85
 GRIDS2_YS = [3.0, 1.6, 0.2, -1.2, -2.6]
+# "Grids3": a row of two below the left columns (screen y 760 to 880).
+GRIDS3_GAMES = [BOXES_GAME, PLAN_GAME]
+GRIDS3_PLACES = [(-5.85, -2.8), (-3.6, -2.8)]
 
 
 def find_node(nodes, name):
@@ -1172,13 +1175,14 @@ def put_group(room, group):
 
 
 def place_in_room():
-    """Puts the group "Grids" into the girl's 1909 and "Grids2" into her 1910, each where it stands
-    or after the room's other children."""
+    """Puts the group "Grids" into the girl's 1909 and "Grids2" and "Grids3" into her 1910, each
+    where it stands or after the room's other children."""
     with open(ROOM_SCENE, encoding="utf-8") as f:
         scene = json.load(f)
     put_group(find_node(scene["objects"], "Level1909G"), grids_group())
     places = [(GRIDS2_X, y) for y in GRIDS2_YS]
     put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids2", GRIDS2_GAMES, 62000, places))
+    put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids3", GRIDS3_GAMES, 62100, GRIDS3_PLACES))
     with open(ROOM_SCENE, "w", encoding="utf-8") as f:
         json.dump(scene, f, ensure_ascii=False, indent=1)
         f.write("\n")
