@@ -841,6 +841,256 @@ def targets_art():
     save(open_badge(PIECE_COLOURS[2]), "Rooms/%s_Solved" % TARGETS_GAME)
 
 
+# ---- GG21 pieces into boxes -------------------------------------------------------------------------
+
+BOXES_GAME = "C1_GG21_Boxes"
+BOXES_CELL = 36
+BOXES_COLS, BOXES_ROWS = 19, 16
+# The board's top left corner in the panel (1500 x 880): cell (c, r) has its centre at the design
+# point (778 + 36 c, 782 - 36 r). The walls (the game's own) make three boxes: the left one
+# (columns 0 to 5), the middle one (7 to 11) and the right one (13 to 18); each piece belongs in
+# the box of its colour. Pieces let go outside the board lie tilted where they were let go.
+BOXES_BOARD = (-200, 260)
+BOXES_SPANS = [(0, 6), (7, 12), (13, 19)]  # each box's columns, its first and one past its last
+BOXES_TINTS = [(0.96, 0.80, 0.76), (0.78, 0.86, 0.96), (0.80, 0.92, 0.78)]
+BOXES_NAMES = ["Red", "Blue", "Green"]
+
+
+def boxes_walls():
+    cells = [(x, y) for x in (6, 12) for y in range(16)]
+    cells += [(x, y) for y in (0, 5, 11, 15) for x in range(0, 6)]
+    cells += [(x, y) for y in (0, 9, 15) for x in range(13, 19)]
+    cells += [(x, y) for y in (5, 11) for x in range(7, 12)] + [(x, y) for x in (7, 11) for y in range(8, 11)]
+    return cells + [(8, 10), (10, 10), (18, 14)]
+
+
+# (footprint, box, start): the start is ("cell", c, r) on the board or ("at", x, y) in the panel,
+# and a piece that must move names its cell in the box of its colour as a fourth entry.
+BOXES_PIECES = [
+    ([(0, 0), (1, 0)], 0, ("cell", 1, 2)),
+    ([(0, 0)], 0, ("cell", 4, 1)),
+    ([(0, 0), (0, 1)], 0, ("cell", 3, 3)),
+    ([(0, 0), (1, 0), (2, 0)], 0, ("cell", 0, 7)),
+    ([(0, 0), (1, 0), (1, 1)], 0, ("cell", 3, 8)),
+    ([(0, 0)], 0, ("cell", 1, 13)),
+    ([(0, 0), (1, 0)], 0, ("cell", 3, 13)),
+    ([(0, 0), (0, 1)], 0, ("cell", 5, 6)),
+    ([(0, 0), (1, 0), (0, 1)], 0, ("at", -600, 150), (1, 9)),
+    ([(0, 0), (1, 0)], 1, ("cell", 8, 1)),
+    ([(0, 0)], 1, ("cell", 10, 3)),
+    ([(0, 0), (1, 0), (2, 0)], 1, ("cell", 8, 6)),
+    ([(0, 0)], 1, ("cell", 9, 9)),
+    ([(0, 0), (0, 1)], 1, ("cell", 7, 13)),
+    ([(0, 0), (1, 0)], 1, ("cell", 9, 14)),
+    ([(0, 0)], 1, ("cell", 11, 12)),
+    ([(0, 0), (1, 0)], 1, ("cell", 15, 3), (8, 3)),
+    ([(0, 0), (0, 1), (0, 2)], 1, ("at", -450, 150), (7, 0)),
+    ([(0, 0), (1, 0), (2, 0)], 2, ("cell", 13, 1)),
+    ([(0, 0)], 2, ("cell", 17, 2)),
+    ([(0, 0), (0, 1)], 2, ("cell", 14, 5)),
+    ([(0, 0), (1, 0)], 2, ("cell", 16, 7)),
+    ([(0, 0), (1, 0), (1, 1)], 2, ("cell", 13, 11)),
+    ([(0, 0)], 2, ("cell", 17, 12)),
+    ([(0, 0), (1, 0)], 2, ("cell", 15, 13)),
+    ([(0, 0)], 2, ("cell", 2, 4), (16, 10)),
+    ([(0, 0), (1, 0)], 2, ("at", -600, -150), (17, 4)),
+]
+
+
+def boxes_shape(footprint):
+    return "".join("%d%d" % (c, r) for c, r in footprint)
+
+
+def boxes_cell_at(c, r):
+    bx, by = BOXES_BOARD
+    return bx + BOXES_CELL * c + BOXES_CELL / 2, by - BOXES_CELL * r - BOXES_CELL / 2
+
+
+def boxes_board():
+    """The walled board, each box's free cells tinted with its pieces' colour."""
+    cell = BOXES_CELL
+    s, c = surface(BOXES_COLS * cell, BOXES_ROWS * cell)
+    c.set_source_rgb(*SLATE)
+    c.rectangle(0, 0, BOXES_COLS * cell, BOXES_ROWS * cell)
+    c.fill()
+    walls = set(boxes_walls())
+    for r in range(BOXES_ROWS):
+        for k in range(BOXES_COLS):
+            x, y = k * cell, r * cell
+            if (k, r) in walls:
+                c.set_source_rgb(*WOOD_DARK)
+                c.rectangle(x + 1, y + 1, cell - 2, cell - 2)
+                c.fill()
+                c.set_source_rgb(*WOOD)
+                c.set_line_width(3)
+                c.move_to(x + 4, y + cell - 4)
+                c.line_to(x + cell - 4, y + 4)
+                c.stroke()
+                continue
+            box = next(n for n, (a, b) in enumerate(BOXES_SPANS) if a <= k < b)
+            c.set_source_rgb(*BOXES_TINTS[box])
+            c.rectangle(x + 2, y + 2, cell - 4, cell - 4)
+            c.fill()
+    return s
+
+
+def boxes_backdrop():
+    w, h = BOXES_COLS * BOXES_CELL + 40, BOXES_ROWS * BOXES_CELL + 40
+    s, c = surface(w, h)
+    rounded(c, 4, 4, w - 8, h - 8, 16)
+    c.set_source_rgb(*LAMP_ON)
+    c.set_line_width(8)
+    c.stroke()
+    return s
+
+
+def boxes_template():
+    """Pieces into boxes: the 19 x 16 board at the right, walled into three boxes, the pieces of
+    the three colours on it and beside it at the left; each piece's box is the board's part of its
+    colour."""
+    bx, by = BOXES_BOARD
+    w, h = BOXES_COLS * BOXES_CELL, BOXES_ROWS * BOXES_CELL
+    corners = [node("Area0", at(bx, by - h, 4, 4), oid=160), node("Area1", at(bx + w, by, 4, 4), oid=161)]
+    for n, (a, b) in enumerate(BOXES_SPANS):
+        corners.append(node("Box%dMin" % n, at(bx + BOXES_CELL * a, by - h, 4, 4), oid=150 + 2 * n))
+        corners.append(node("Box%dMax" % n, at(bx + BOXES_CELL * b, by, 4, 4), oid=151 + 2 * n))
+    pieces = []
+    for k, entry in enumerate(BOXES_PIECES):
+        footprint, box, start = entry[:3]
+        x, y = boxes_cell_at(start[1], start[2]) if start[0] == "cell" else start[1:]
+        pieces.append(node("Piece%d" % (k + 1), piece_rect(footprint, x, y, BOXES_CELL), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GG21/%s%s" % (BOXES_NAMES[box], boxes_shape(footprint))),
+            {"type": "gg21.DragGG21", "fields": {
+                "board": {"ref": 100}, "posList": [list(p) for p in footprint], "instance": {"ref": 90},
+                "minTarget": {"ref": 150 + 2 * box}, "maxTarget": {"ref": 151 + 2 * box}, "au_put": "room_latch"}},
+        ]))
+    root = node(BOXES_GAME, at(0, 0, 1500, 880), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gg21.GameGG21", "id": 90, "fields": {"board": {"ref": 100}, "data": {"ref": 91}, "bg": {"ref": 95}}},
+        {"type": "gg21.GG21Data", "id": 91, "fields": {"minSidePoint": {"ref": 160}, "maxSidePoint": {"ref": 161}}},
+        {"type": "BaseMiniGame"},
+        status_form(BOXES_GAME),
+    ], children=[node("Title", at(-120, 370, 800, 60), [text("Every piece into the box of its colour", 36,
+                                                             color=list(CREAM) + [1])]),
+                 node("Backdrop", at(bx + w / 2, by - h / 2, w + 40, h + 40),
+                      [dict(image([1, 1, 1, 0], sprite="Images/MiniGames/GG21/Backdrop"), id=95)]),
+                 board_node("Board", bx, by, BOXES_COLS, BOXES_ROWS, "Images/MiniGames/GG21/Board", 100, cell=BOXES_CELL),
+                 node("Corners", at(0, 0, 1500, 880), children=corners),
+                 node("Pieces", at(0, 0, 1500, 880), children=pieces)])
+    write("Resources/Prefabs/MiniGame/%s.json" % BOXES_GAME, {"root": root})
+
+
+def entrance_boxes():
+    """Three boxes side by side, a piece tilted above them."""
+    s, c = surface(200, 200)
+    rounded(c, 14, 70, 172, 110, 12)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for n in range(3):
+        c.set_source_rgb(*BOXES_TINTS[n])
+        c.rectangle(24 + n * 54, 82, 44, 86)
+        c.fill()
+        c.set_source_rgb(*PIECE_COLOURS[[0, 1, 2][n]])
+        c.rectangle(32 + n * 54, 130, 28, 30)
+        c.fill()
+    c.save()
+    c.translate(100, 40)
+    c.rotate(-math.pi / 6)
+    c.set_source_rgb(*PIECE_COLOURS[1])
+    c.rectangle(-34, -14, 68, 28)
+    c.fill()
+    c.restore()
+    return s
+
+
+def boxes_art():
+    save(boxes_board(), "GG21/Board")
+    save(boxes_backdrop(), "GG21/Backdrop")
+    for footprint, box, *_ in BOXES_PIECES:
+        save(piece_picture(footprint, PIECE_COLOURS[box], BOXES_CELL), "GG21/%s%s" % (BOXES_NAMES[box], boxes_shape(footprint)))
+    save(entrance_boxes(), "Entrances/" + BOXES_GAME)
+    save(open_badge(PIECE_COLOURS[1]), "Rooms/%s_Solved" % BOXES_GAME)
+
+
+# ---- GB17 pieces on a board -------------------------------------------------------------------------
+
+PLAN_GAME = "C1_GB17_Board"
+# The board's top left corner in the panel (1300 x 800), 6 x 5 cells of 100: cell (c, r) has its
+# centre at the design point (860 + 100 c, 740 - 100 r); walls at (2, 2) and (5, 0). The pieces lie
+# left of the dashed line at design x 760: a piece let go left of it goes back to its start, as does
+# one the board refuses while it stood on no cell.
+PLAN_BOARD = (-150, 250, 6, 5)
+PLAN_WALLS = [(2, 2), (5, 0)]
+PLAN_SIDE_X = -200
+# (name, footprint, start anchor in the panel, key cell, colour). The arch's anchor cell is its
+# opening, which it does not cover: the stone goes in under it once the arch stands.
+PLAN_PIECES = [
+    ("Arch", [(-1, 0), (-1, -1), (0, -1), (1, -1), (1, 0)], (-420, 60), (3, 4), PIECE_COLOURS[3]),
+    ("Stone", [(0, 0)], (-300, -60), (3, 4), PIECE_COLOURS[2]),
+    ("Ell", [(0, 0), (0, 1), (1, 1)], (-520, -60), (0, 2), PIECE_COLOURS[1]),
+    ("Bar", [(0, 0), (1, 0), (2, 0)], (-520, -300), (0, 0), PIECE_COLOURS[0]),
+]
+
+
+def plan_template():
+    """Pieces on a board: the 6 x 5 board at the right with each piece's dashed outline, the
+    pieces left of the dashed line; the key points stand on the outlines' anchor cells."""
+    bx, by, cols, rows = PLAN_BOARD
+    pieces, keys = [], []
+    for k, (name, footprint, (x, y), (kc, kr), _) in enumerate(PLAN_PIECES):
+        pieces.append(node(name, piece_rect(footprint, x, y), [
+            image(WHITE, raycast=True, sprite="Images/MiniGames/GB17/" + name),
+            {"type": "gb17.DragGB17", "fields": {"board": {"ref": 100}, "posList": [list(p) for p in footprint]}},
+        ], oid=530 + k))
+        keys.append(node("Key" + name, at(bx + CELL * kc + CELL / 2, by - CELL * kr - CELL / 2, 10, 10), oid=540 + k))
+    types = [1 if (k, r) in PLAN_WALLS else 0 for r in range(rows) for k in range(cols)]
+    root = node(PLAN_GAME, at(0, 0, 1300, 800), [
+        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+        {"type": "gb17.GameGB17", "fields": {"board": {"ref": 100}, "data": {"ref": 91}, "leftSidePoint": {"ref": 140},
+                                              "putAudioId": "room_latch"}},
+        {"type": "gb17.GB17Data", "id": 91, "fields": {"objs": [{"ref": 530 + k} for k in range(len(PLAN_PIECES))],
+                                                        "keyPoints": [{"ref": 540 + k} for k in range(len(PLAN_PIECES))]}},
+        {"type": "BaseMiniGame"},
+        status_form(PLAN_GAME),
+    ], children=[title("Set each piece on its outline"),
+                 board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB17/Board", 100, types=types),
+                 node("Keys", at(0, 0, 1300, 800), children=keys),
+                 node("Side", at(PLAN_SIDE_X, -40, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
+                 node("Pieces", at(0, 0, 1300, 800), children=pieces)])
+    write("Resources/Prefabs/MiniGame/%s.json" % PLAN_GAME, {"root": root})
+
+
+def entrance_plan():
+    """A small board with an arch over a stone."""
+    s, c = surface(200, 200)
+    rounded(c, 20, 40, 160, 140, 12)
+    c.set_source_rgb(*SLATE)
+    c.fill()
+    for r in range(3):
+        for k in range(4):
+            c.set_source_rgb(*CREAM)
+            c.rectangle(30 + k * 36, 56 + r * 38, 32, 34)
+            c.fill()
+    c.set_source_rgb(*PIECE_COLOURS[3])
+    for k, r in ((1, 2), (1, 1), (2, 1), (3, 1), (3, 2)):
+        c.rectangle(30 + k * 36, 56 + r * 38, 32, 34)
+    c.fill()
+    c.set_source_rgb(*PIECE_COLOURS[2])
+    c.arc(30 + 2 * 36 + 16, 56 + 2 * 38 + 17, 13, 0, 2 * math.pi)
+    c.fill()
+    return s
+
+
+def plan_art():
+    bx, by, cols, rows = PLAN_BOARD
+    marks = [(p[1], p[3], p[4]) for p in PLAN_PIECES]
+    save(board_picture(cols, rows, PLAN_WALLS, marks), "GB17/Board")
+    for name, footprint, _, _, colour in PLAN_PIECES:
+        save(piece_picture(footprint, colour), "GB17/" + name)
+    save(entrance_plan(), "Entrances/" + PLAN_GAME)
+    save(open_badge(PIECE_COLOURS[3]), "Rooms/%s_Solved" % PLAN_GAME)
+
+
 # ---- the room ------------------------------------------------------------------------------------
 
 ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
@@ -900,6 +1150,9 @@ def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
 GRIDS2_GAMES = [LIGHT_GAME, COVER_GAME, SHAPES_GAME, TARGETS_GAME]
 GRIDS2_X = -5.85
 GRIDS2_YS = [3.0, 1.6, 0.2, -1.2, -2.6]
+# "Grids3": a row of two below the left columns (screen y 760 to 880).
+GRIDS3_GAMES = [BOXES_GAME, PLAN_GAME]
+GRIDS3_PLACES = [(-5.85, -2.8), (-3.6, -2.8)]
 
 
 def find_node(nodes, name):
@@ -923,13 +1176,14 @@ def put_group(room, group):
 
 
 def place_in_room():
-    """Puts the group "Grids" into the girl's 1909 and "Grids2" into her 1910, each where it stands
-    or after the room's other children."""
+    """Puts the group "Grids" into the girl's 1909 and "Grids2" and "Grids3" into her 1910, each
+    where it stands or after the room's other children."""
     with open(ROOM_SCENE, encoding="utf-8") as f:
         scene = json.load(f)
     put_group(find_node(scene["objects"], "Level1909G"), grids_group())
     places = [(GRIDS2_X, y) for y in GRIDS2_YS]
     put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids2", GRIDS2_GAMES, 62000, places))
+    put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids3", GRIDS3_GAMES, 62100, GRIDS3_PLACES))
     with open(ROOM_SCENE, "w", encoding="utf-8") as f:
         json.dump(scene, f, ensure_ascii=False, indent=1)
         f.write("\n")
@@ -1317,6 +1571,10 @@ def main():
     shapes_template()
     targets_art()
     targets_template()
+    boxes_art()
+    boxes_template()
+    plan_art()
+    plan_template()
     place_in_room()
     survey_bag()
 

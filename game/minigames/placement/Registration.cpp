@@ -62,6 +62,12 @@
 #include "game/minigames/placement/gb6/InsectNote.h"
 #include "game/minigames/placement/gb6/Newspaper.h"
 #include "game/minigames/placement/gb6/Posters.h"
+#include "game/minigames/placement/gg21/DragGG21.h"
+#include "game/minigames/placement/gg21/GG21Data.h"
+#include "game/minigames/placement/gg21/GameGG21.h"
+#include "game/minigames/placement/gb17/DragGB17.h"
+#include "game/minigames/placement/gb17/GB17Data.h"
+#include "game/minigames/placement/gb17/GameGB17.h"
 
 namespace kesh {
 
@@ -166,6 +172,15 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb6::NotePageButton>();
     RegisterType<kesh::gb6::InsectNoteGame>();
     MiniGameRegistry::Add({"C1_GB6_Insects", "gb6", "gb6.InsectNoteGame", ReportStyle::OwnUnlock});
+    // g2a: loose-piece placement games.
+    RegisterType<kesh::gg21::GG21Data>();
+    RegisterType<kesh::gg21::DragGG21>();
+    RegisterType<kesh::gg21::GameGG21>();
+    MiniGameRegistry::Add({"C1_GG21_Boxes", "gg21", "gg21.GameGG21", ReportStyle::ManagerUnlock});
+    RegisterType<kesh::gb17::GB17Data>();
+    RegisterType<kesh::gb17::DragGB17>();
+    RegisterType<kesh::gb17::GameGB17>();
+    MiniGameRegistry::Add({"C1_GB17_Board", "gb17", "gb17.GameGB17", ReportStyle::ManagerUnlock});
 }
 
 }  // namespace kesh
