@@ -41,6 +41,7 @@ std::string UsageText() {
            "  --frames N        stop after N frames (headless: 600, or at the end of the script)\n"
            "  --fixed-dt S      frame length of a headless run in seconds (default: 1/60)\n"
            "  --script FILE     injected input steps\n"
+           "  --render-every N  headless: build the picture every Nth frame only (and before each capture; default: 1)\n"
            "  --screenshot DIR  folder for PNG captures\n"
            "  --log FILE        also write the log to FILE\n"
            "  --low-memory      raise the low-memory notice after start-up\n"
@@ -93,6 +94,15 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
                     o.error = "bad frame count: '" + *v + "' (a whole number from 0 to " + std::to_string(INT_MAX) + ")";
                 else
                     o.frames = n;
+            }
+        } else if (a == "--render-every") {
+            if ((v = need(i))) {
+                int n = 0;
+                auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+                if (v->empty() || ec != std::errc() || end != v->data() + v->size() || n < 1 || n > 1000)
+                    o.error = "bad picture interval: '" + *v + "' (a whole number from 1 to 1000)";
+                else
+                    o.renderEvery = n;
             }
         } else if (a == "--fixed-dt") {
             if ((v = need(i))) {
@@ -287,6 +297,7 @@ int RunGameLogged(const AppOptions& options) {
     if (!options.miniGame.empty()) MiniGameSandbox::ForgetSaves(config.dataDir);
     config.headless = options.headless;
     config.frameDelta = options.fixedDt;
+    config.renderEvery = options.renderEvery;
     config.windowWidth = options.windowWidth;
     config.windowHeight = options.windowHeight;
     config.screenshotDir = options.screenshotDir;

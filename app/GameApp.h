@@ -18,6 +18,7 @@ struct AppOptions {
     bool headless = false;
     int frames = -1;  // -1: until quit
     float fixedDt = 1.0f / 60.0f;
+    int renderEvery = 1;  // headless: frames per built picture
     bool dump = false;
     bool lowMemory = false;  // raise the low-memory notice once after start-up
     bool help = false;       // --help: print the usage and stop

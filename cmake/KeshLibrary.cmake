@@ -158,12 +158,14 @@ ${call}}
   endforeach()
 endfunction()
 
-# kesh_test(NAME DIRS dir... DEPS target... [LABELS label...] [NO_UNITY])
+# kesh_test(NAME DIRS dir... DEPS target... [LABELS label...] [NO_UNITY] [PER_CASE])
 # One GoogleTest executable from every .cpp under the given test folders (and their topic
 # subfolders), registered with CTest under the labels given and its own name
 # (`ctest -L game_play` runs the tests of one library). Built as unity files unless NO_UNITY.
+# Each suite is one CTest test (`ctest -R SuiteName`) whose cases run in one process; PER_CASE
+# registers every case on its own instead, for programs whose cases are long runs of their own.
 function(kesh_test name)
-  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY;PER_CASE" "" "DIRS;DEPS;LABELS" ${ARGN})
   kesh_sources(sources RECURSE ${ARG_DIRS})
   if(NOT sources)
     return()
@@ -179,7 +181,21 @@ function(kesh_test name)
     kesh_build_speed(${name} PCH <gtest/gtest.h> <gmock/gmock.h>)
   endif()
   kesh_registration(${name})
-  string(REPLACE ";" "\\;" labels "${ARG_LABELS};${name}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KESH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-                       LABELS "${labels}")
+  if(ARG_PER_CASE)
+    string(REPLACE ";" "\\;" labels "${ARG_LABELS};${name}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KESH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                         LABELS "${labels}")
+    return()
+  endif()
+  string(REPLACE ";" "|" labels "${ARG_LABELS};${name}")
+  set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${suites_file}"
+            -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "SOURCE_DIR=${CMAKE_SOURCE_DIR}" -D "LABELS=${labels}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/TestSuites.cmake
+    BYPRODUCTS ${suites_file} VERBATIM)
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+  file(WRITE ${include_file} "if(EXISTS [==[${suites_file}]==])\n  include([==[${suites_file}]==])\n"
+                             "else()\n  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -12,6 +12,7 @@
 #include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -61,6 +62,8 @@ struct EngineState {
     std::vector<std::function<void()>> deferred;
     std::vector<EngineModule> modules;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int framesUnrendered = 0;  // frames run since the last one that built its picture
+    bool renderWanted = false;
 };
 
 EngineState& S() {
@@ -104,6 +107,8 @@ void Engine::Init(const EngineConfig& config) {
     // After the configuration: a state may read it as it is made (the application's folders).
     RunState::BeginRun();
     S().start = std::chrono::steady_clock::now();
+    S().framesUnrendered = 0;
+    S().renderWanted = false;
     S().initialised = true;
     for (auto& m : S().modules)
         if (m.init) m.init();
@@ -184,7 +189,15 @@ void Engine::Frame(float unscaledDelta) {
     Lifecycle::RunLateUpdate();
     RunHooks(s, EnginePhase::LateUpdate);
     Lifecycle::ProcessDestroys();
-    RunHooks(s, EnginePhase::Render);
+    // Only a headless run skips pictures: its first frame, every `renderEvery`-th, one whose picture
+    // is read and the one that quits (its picture is the final capture) still build theirs.
+    if (!s.config.headless || s.renderWanted || s.framesUnrendered == 0 || s.framesUnrendered >= s.config.renderEvery ||
+        Application::QuitRequested()) {
+        RunHooks(s, EnginePhase::Render);
+        s.framesUnrendered = 0;
+    }
+    ++s.framesUnrendered;
+    s.renderWanted = false;
     EngineAccess::Tick<Scheduler>(Routine::Phase::EndOfFrame);
     RunHooks(s, EnginePhase::EndOfFrame);
     Lifecycle::ProcessDestroys();
@@ -198,6 +211,8 @@ void Engine::StepSeconds(float seconds) {
     double end = EngineAccess::State<Time>().unscaledTime + seconds - 1e-6;
     while (EngineAccess::State<Time>().unscaledTime < end) Frame(S().config.frameDelta);
 }
+
+void Engine::RenderThisFrame() { S().renderWanted = true; }
 
 int Engine::AddHook(EnginePhase phase, std::function<void()> hook, int order) {
     int id = S().nextHook++;

@@ -23,6 +23,9 @@ struct EngineConfig {
     bool fullScreen = false;
     std::string screenshotDir;  // empty: no captures
     std::string scriptFile;     // injected input steps, empty: none
+    // A headless run may build the frame's picture only every this many frames (and on every frame
+    // whose picture is read: see Engine::RenderThisFrame). 1: every frame.
+    int renderEvery = 1;
 };
 
 // A layer of the engine that starts and stops with it (renderer, input, audio, physics...).
@@ -47,6 +50,9 @@ public:
     static void Step(int frames = 1);
     // Runs frames until `seconds` of unscaled time have passed.
     static void StepSeconds(float seconds);
+    // The picture of the frame that runs now will be read (a capture next frame): it is built
+    // even where the configuration skips frames.
+    static void RenderThisFrame();
 
     // A callback of another engine layer run in a phase, in `order` then registration order.
     // One added while its phase runs waits for the next run of that phase.

@@ -335,10 +335,17 @@ void ScriptRunner::Tick() {
     while (!failed && !quit && next < actions.size()) {
         Action& a = actions[next];
         bool finished = a.run();
-        if (!finished) return;
+        if (!finished) break;
         ++next;
         if (next == actions.size() && !failed) Debug::Log(source + ": done");
-        if (!a.instant) return;
+        if (!a.instant) break;
+    }
+    // The steps that may run next frame, up to the first that ends a frame or still waits then: a
+    // capture among them reads the picture this frame builds.
+    for (size_t i = next; i < actions.size() && !failed && !quit; ++i) {
+        const Action& a = actions[i];
+        if (a.readsPicture) Engine::RenderThisFrame();
+        if (!a.instant || (a.endsSoon && !a.endsSoon())) break;
     }
 }
 
@@ -544,6 +551,10 @@ bool ScriptRunner::StepLine::Wait(StepLine& s) {
             return Time::unscaledTime() + 1e-5f >= *until;
         },
         true);
+    s.runner.actions.back().endsSoon = [=] {
+        float end = *until < 0 ? Time::unscaledTime() + seconds : *until;
+        return Time::unscaledTime() + 2 * Engine::Config().frameDelta + 1e-5f >= end;
+    };
     return true;
 }
 
@@ -572,6 +583,7 @@ bool ScriptRunner::StepLine::Frames(StepLine& s) {
     if (s.w.size() != 2 || !ParseInt(s.w[1], count, 0, 10000000)) return s.Bad("expected frames <count>");
     auto left = std::make_shared<int>(count);
     s.Add([=] { return (*left)-- <= 0; }, true);
+    s.runner.actions.back().endsSoon = [=] { return *left <= 1; };
     return true;
 }
 
@@ -592,6 +604,7 @@ bool ScriptRunner::StepLine::Shot(StepLine& s) {
             return true;
         },
         true);
+    s.runner.actions.back().readsPicture = true;
     return true;
 }
 

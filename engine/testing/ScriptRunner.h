@@ -82,6 +82,9 @@ private:
         // Returns true when finished; false to run again next frame.
         std::function<bool()> run;
         bool instant = false;  // the next action may run in the same frame
+        bool readsPicture = false;  // a capture: the frame before it must build its picture
+        // For an instant step that waits: whether it may end by the frame after next. None: at once.
+        std::function<bool()> endsSoon;
     };
     struct StepLine;
     bool Parse(const std::string& line, int number);

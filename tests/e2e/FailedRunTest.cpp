@@ -189,6 +189,8 @@ TEST_F(FailedRunTest, BadOptionsAreRefusedAndHelpPrintsUsage) {
         {"--fixed-dt 0", "bad frame length: '0'"},
         {"--fixed-dt 1e40", "bad frame length: '1e40'"},
         {"--fixed-dt ''", "bad frame length: ''"},
+        {"--render-every 0", "bad picture interval: '0'"},
+        {"--render-every 2x", "bad picture interval: '2x'"},
         {"--window 0x10", "bad window size: 0x10"},
         {"--window 800x600junk", "bad window size: 800x600junk"},
         {"--window 800x", "bad window size: 800x"},

@@ -56,8 +56,8 @@ class MiniGameRowRunTest : public MiniGameSandboxRunTest, public ::testing::With
 
 TEST_P(MiniGameRowRunTest, SolvesHeadless) {
     const std::string id = GetParam();
-    CommandResult r = RunCommand(std::string(KESH_GAME_BINARY) + " --headless --content " + (SourceDir() / "content").string() +
-                                 " --data-dir " + data.str() + " " + Solve(id) + " 2>&1");
+    CommandResult r = RunCommand(std::string(KESH_GAME_BINARY) + " --headless --render-every 4 --content " +
+                                 (SourceDir() / "content").string() + " --data-dir " + data.str() + " " + Solve(id) + " 2>&1");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find(id + ".txt: done"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("MiniGameSandbox: opening " + id), std::string::npos) << r.output;

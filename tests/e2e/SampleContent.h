@@ -31,9 +31,11 @@ public:
     std::string script(const std::string& name) const { return (content() / "Scripts" / name).string(); }
 
     // The game run headless from GameStart on this content and `data`, playing the script `name`.
+    // It builds the picture every fourth frame and before each capture (the sample game's own run
+    // builds every one).
     CommandResult Play(const TempDir& data, const std::string& name, int frames) const {
-        return RunCommand(std::string(KESH_GAME_BINARY) + " --headless --frames " + std::to_string(frames) + contentArg() +
-                          " --scene GameStart --data-dir " + data.str() + " --script " + script(name) + " 2>&1");
+        return RunCommand(std::string(KESH_GAME_BINARY) + " --headless --render-every 4 --frames " + std::to_string(frames) +
+                          contentArg() + " --scene GameStart --data-dir " + data.str() + " --script " + script(name) + " 2>&1");
     }
 
     fake::ServiceFake backEnd;

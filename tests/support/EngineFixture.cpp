@@ -55,6 +55,7 @@ void EngineTest::Boot(const fs::path& contentFolder) {
     config.dataDir = data.str();
     config.headless = true;
     config.frameDelta = frameDelta;
+    config.renderEvery = renderEvery;
     Engine::Init(config);
 }
 

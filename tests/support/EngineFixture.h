@@ -50,6 +50,8 @@ protected:
     void StepSeconds(float seconds) { Engine::StepSeconds(seconds); }
     // Frame length of the fake clock (1/60 s unless a test changes it before stepping).
     float frameDelta = 1.0f / 60.0f;
+    // Frames per built picture (the engine's headless setting; a test changes it, then restarts).
+    int renderEvery = 1;
 
     void Boot(const std::filesystem::path& contentFolder);
 

@@ -1,10 +1,12 @@
 // The engine's per-phase hook lists: order, and changes made while a phase runs.
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "tests/support/EngineFixture.h"
 
@@ -133,6 +135,26 @@ TEST_F(EngineHooks, AHookThatThrowsLeavesTheListUsable) {
     calls.clear();
     Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"after", "new"}));
+}
+
+// A headless run set to skip pictures still builds its first, every Nth, one asked for by the
+// frame (a capture next frame reads it) and the one that quits.
+TEST_F(EngineHooks, AHeadlessRunBuildsEveryNthPictureAndTheOnesItNeeds) {
+    renderEvery = 4;
+    Restart();
+    int frame = 0;
+    std::vector<int> wantedAt = {6}, quitAt = {13};
+    Add(EnginePhase::Update, "update", 0, [&] {
+        if (std::find(wantedAt.begin(), wantedAt.end(), frame) != wantedAt.end()) Engine::RenderThisFrame();
+        if (std::find(quitAt.begin(), quitAt.end(), frame) != quitAt.end()) Application::Quit();
+    });
+    std::vector<int> rendered;
+    Add(EnginePhase::Render, "render", 0, [&] { rendered.push_back(frame); });
+    Add(EnginePhase::EndOfFrame, "end", 0, [&] { ++frame; });
+    Step(16);
+    // 6 was asked for and starts the count again; from 13 on the run is quitting.
+    EXPECT_EQ(rendered, (std::vector<int>{0, 4, 6, 10, 13, 14, 15}));
+    EXPECT_EQ(calls.size(), 16u * 2 + rendered.size());
 }
 
 }  // namespace

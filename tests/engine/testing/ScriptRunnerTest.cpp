@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
 #include "engine/testing/ScriptRunner.h"
@@ -166,6 +168,48 @@ TEST_F(ScriptStepsTest, WaitCountsGameFramesOfTheFakeClock) {
     EXPECT_EQ(frames, 31);
     while (!log.Contains("later") && frames < 100) Step(), ++frames;
     EXPECT_EQ(frames, 34);
+}
+
+// A run that builds a picture only every thousandth frame still builds the one each capture
+// reads (the frame before it), and only the last frames of a wait before one.
+TEST_F(ScriptStepsTest, ACaptureReadsAPictureBuiltTheFrameBefore) {
+    struct Case {
+        const char* script;
+        int captureFrame;
+        size_t mostPictures;
+    };
+    const Case cases[] = {
+        {"frames 3\nscreenshot shot-a\n", 3, 4},
+        {"wait 0.5\nlog waited\nscreenshot shot-a\n", 30, 4},
+        {"frames 2\nscreenshot shot-a\nwait 0.25\nscreenshot shot-b\nframes 20\n", 2, 8},
+        {"screenshot shot-a\n", 0, 1},
+    };
+    renderEvery = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Restart();
+        int frame = 0;
+        std::vector<int> pictures, captures;
+        const int before = Screenshot::Count();
+        int renderHook = Engine::AddHook(EnginePhase::Render, [&] { pictures.push_back(frame); });
+        int endHook = Engine::AddHook(EnginePhase::EndOfFrame, [&] {
+            if (Screenshot::Count() - before > static_cast<int>(captures.size())) captures.push_back(frame);
+            ++frame;
+        });
+        {
+            ScriptRunner runner;
+            ASSERT_TRUE(runner.Load(c.script));
+            EXPECT_TRUE(runner.RunToEnd(200)) << log.Joined();
+        }
+        Engine::RemoveHook(renderHook);
+        Engine::RemoveHook(endHook);
+        ASSERT_FALSE(captures.empty());
+        EXPECT_EQ(captures.front(), c.captureFrame);
+        // The first frame always builds one; every capture reads the picture of the frame before.
+        for (int at : captures)
+            if (at > 0) EXPECT_NE(std::find(pictures.begin(), pictures.end(), at - 1), pictures.end()) << at;
+        EXPECT_LE(pictures.size(), c.mostPictures);
+    }
 }
 
 // Malformed steps are refused when the script is read, each naming the file, line and step.
