@@ -89,6 +89,10 @@
 #include "game/minigames/skill/box/BoxGame.h"
 #include "game/minigames/skill/mix/MixPieces.h"
 #include "game/minigames/skill/mix/PotionDataManager.h"
+#include "game/minigames/skill/scn/PostCardSG.h"
+#include "game/minigames/skill/scn/SceneClicks.h"
+#include "game/minigames/skill/scn/SpiderDrag08B.h"
+#include "game/minigames/skill/scn/StatusValueView.h"
 
 namespace kesh {
 
@@ -261,6 +265,18 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::mix::ClickSpinePlayBottle>();
     RegisterType<kesh::mix::ClickSpinePlayPotion>();
     MiniGameRegistry::Add({"C1_MIX_Potions", "mix", "mix.PotionDataManager", ReportStyle::OwnUnlock});
+
+    // s2a: the rooms' small scene scripts.
+    RegisterType<kesh::scn::SpiderDrag08B>();
+    RegisterType<kesh::scn::PostCardSG>();
+    RegisterType<kesh::scn::SpineCounterClick>();
+    RegisterType<kesh::scn::SnowTrackPlay>();
+    RegisterType<kesh::scn::PickupObjSetStatus>();
+    RegisterType<kesh::scn::VintageSG2>();
+    RegisterType<kesh::scn::MinuteClick>();
+    RegisterType<kesh::scn::HourClick>();
+    RegisterType<kesh::scn::ScnValueObject>();
+    RegisterType<kesh::scn::StatusValueView>();
 }
 
 }  // namespace kesh
