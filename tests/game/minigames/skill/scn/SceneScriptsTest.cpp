@@ -290,6 +290,26 @@ TEST_F(SceneScriptsTest, ScriptsDestroyedMidTweenAndMidAnimationFireNothingAfter
     EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(SceneScriptsTest, ScriptsWhoseTargetsAreDestroyedGoOnWithoutThem) {
+    GameStatusSaveManager::Instance().SetStatus("1-1908G-4", 4, true);
+    MakeScripts();
+    ClickOn("OpenArea");
+    StepSeconds(0.1f);
+    DestroyImmediate(Part("Front")->gameObject());  // mid-turn
+    DestroyImmediate(Part("Sign")->gameObject());
+    DestroyImmediate(Part("Shadow")->gameObject());
+    StepSeconds(0.7f);
+    EXPECT_EQ(Status("1-1908G-4"), 2) << "the card turns on with its other side";
+    EXPECT_TRUE(Shown("CloseArea"));
+    for (int i = 0; i < 2; ++i) ClickOn("HourKnob");
+    EXPECT_EQ(Script<scn::HourClick>("HourHand")->counter, 2) << "the hand turns without its sign";
+    const Vector2 home = At("Spider");
+    DragMouse(home, home + Vector2{100, 0});
+    StepSeconds(0.3f);
+    EXPECT_EQ(Status("1-1908B-12"), 2);
+    EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(SceneScriptsTest, AValueViewShowsEachObjectForItsValuesAndHearsNothingOnceDestroyed) {
     GameStatusSaveManager::Instance().SetStatus("1-1908B-12", 5, true);
     WriteContent("Resources/Prefabs/ScnView.json", R"({"root": {"name": "View", "rectTransform": {},
