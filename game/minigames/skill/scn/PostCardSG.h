@@ -3,6 +3,8 @@
 // in, Close the mirror; each writes the card's status ("1-1908G-4": 2 open, 4 closed) halfway, and
 // a room opened later shows the side the status says. The turns are bound to the card.
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "framework/media/audio/SceneAudioControl.h"
 #include "game/minigames/skill/scn/ScnRules.h"
