@@ -12,6 +12,8 @@ import json
 import math
 import os
 
+import cairo
+
 from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, panel, rounded, save, status_form, surface
 from ui_content import CLEAR, WHITE, at, full, image, node, text, write
 
@@ -475,6 +477,394 @@ DIALOG_HOME = "Level1908G"
 DIALOG_AT = (625, 225)
 
 
+# ---- the rooms' small scene scripts ----
+
+SCN = "Scripts/"
+SPIDER_STATUS = "1-1908B-12"
+POSTCARD_STATUS = "1-1908G-4"
+TOY_STATUS = "1-1909G-toy"
+PICK_STATUS = "1-1909G-pick"
+
+
+def scn_toys():
+    """The 1909 floor toys' skeleton: one quad, a colour per animation. The wind-up toy flashes as
+    it is wound (act) and rocks in place (loop); the snow globe is blue, turning white while it
+    snows (the fall keys the same slot on its own track); the ball flashes as it is picked up; the
+    album's pages are three colours."""
+    s = quad("toy", 56, 56, "#00000000")
+    s["animations"] = {
+        "idle": colours("toy", [(0, "#C86A3AFF"), (1, "#C86A3AFF")]),
+        "act": colours("toy", [(0, "#FFE08AFF"), (0.3, "#C86A3AFF")]),
+        "loop": colours("toy", [(0, "#C86A3AFF"), (0.5, "#E08A4AFF"), (1, "#C86A3AFF")]),
+        "globe": colours("toy", [(0, "#5A8AC8FF"), (1, "#5A8AC8FF")]),
+        "act_snow": colours("toy", [(0, "#5A8AC8FF"), (0.3, "#C8DCF0FF")]),
+        "act_no_snow": colours("toy", [(0, "#C8DCF0FF"), (0.3, "#5A8AC8FF")]),
+        "loop_no_snow": colours("toy", [(0, "#5A8AC8FF"), (1, "#5A8AC8FF")]),
+        "loop_snow": colours("toy", [(0, "#6A9AD8FF"), (1, "#5A8AC8FF")]),
+        "loop_snow_fall": colours("toy", [(0, "#FFFFFFFF"), (0.25, "#DCE8F8FF"), (0.5, "#FFFFFFFF")]),
+        "ball": colours("toy", [(0, "#D84A4AFF"), (1, "#D84A4AFF")]),
+        "pick": colours("toy", [(0, "#FFFFFFFF"), (0.3, "#D84A4A00")]),
+        "book": colours("toy", [(0, "#7A4A2AFF"), (1, "#7A4A2AFF")]),
+        "page1": colours("toy", [(0, "#F0E0B0FF"), (0.3, "#B07A4AFF")]),
+        "page2": colours("toy", [(0, "#B0D0A0FF"), (0.3, "#6A8A4AFF")]),
+        "page3": colours("toy", [(0, "#B0C0E0FF"), (0.3, "#5A6A9AFF")]),
+    }
+    return s
+
+
+def scn_hour_sign():
+    """The clock's hour sign: a skin per hour ("1" to "12"), each the picture of its number; it
+    fades out and in as the hour changes."""
+    skins = [{"name": "default", "attachments": {"sign": {"sign": {"width": 44, "height": 44, "path": "Images/MiniGames/Scripts/Hour12"}}}}]
+    for h in range(1, 13):
+        skins.append({"name": str(h), "attachments": {"sign": {"sign": {"width": 44, "height": 44,
+                                                                        "path": "Images/MiniGames/Scripts/Hour%d" % h}}}})
+    return {"name": "sign", "bones": [{"name": "root"}],
+            "slots": [{"name": "sign", "bone": "root", "attachment": "sign", "color": "#FFFFFFFF"}],
+            "skins": skins,
+            "animations": {"loop": colours("sign", [(0, "#FFFFFFFF"), (1, "#FFFFFFFF")]),
+                           "act_out": colours("sign", [(0, "#FFFFFFFF"), (0.2, "#FFFFFF00")]),
+                           "act_enter": colours("sign", [(0, "#FFFFFF00"), (0.2, "#FFFFFFFF")])}}
+
+
+def scn_hour(h):
+    s, c = surface(44, 44)
+    rounded(c, 2, 2, 40, 40, 8)
+    c.set_source_rgb(*CREAM)
+    c.fill_preserve()
+    c.set_source_rgb(*WOOD_DARK)
+    c.set_line_width(2)
+    c.stroke()
+    c.select_font_face("DejaVu Sans", 0, 1)
+    c.set_font_size(22)
+    label = str(h)
+    ext = c.text_extents(label)
+    c.move_to(22 - ext.width / 2 - ext.x_bearing, 22 - ext.height / 2 - ext.y_bearing)
+    c.show_text(label)
+    return s
+
+
+def scn_spider():
+    s, c = surface(60, 60)
+    c.set_source_rgb(0.12, 0.10, 0.10)
+    c.set_line_width(3)
+    for side in (-1, 1):
+        for k in range(4):
+            y = 22 + k * 6
+            c.move_to(30, y)
+            c.curve_to(30 + side * 14, y - 10, 30 + side * 22, y - 4, 30 + side * 27, y + 8)
+            c.stroke()
+    c.arc(30, 24, 9, 0, 2 * math.pi)
+    c.fill()
+    c.arc(30, 38, 12, 0, 2 * math.pi)
+    c.fill()
+    c.set_source_rgb(0.85, 0.25, 0.20)
+    c.arc(26, 22, 2, 0, 2 * math.pi)
+    c.arc(34, 22, 2, 0, 2 * math.pi)
+    c.fill()
+    return s
+
+
+def scn_web():
+    s, c = surface(160, 160)
+    c.set_source_rgba(0.92, 0.92, 0.96, 0.85)
+    c.set_line_width(1.6)
+    for k in range(8):
+        a = k * math.pi / 4
+        c.move_to(80, 80)
+        c.line_to(80 + 76 * math.cos(a), 80 + 76 * math.sin(a))
+        c.stroke()
+    for r in (18, 34, 50, 66):
+        for k in range(8):
+            a0, a1 = k * math.pi / 4, (k + 1) * math.pi / 4
+            c.move_to(80 + r * math.cos(a0), 80 + r * math.sin(a0))
+            c.line_to(80 + r * math.cos(a1), 80 + r * math.sin(a1))
+        c.stroke()
+    return s
+
+
+def scn_shadow():
+    s, c = surface(60, 20)
+    c.save()
+    c.translate(30, 10)
+    c.scale(26, 7)
+    c.arc(0, 0, 1, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgba(0, 0, 0, 0.35)
+    c.fill()
+    return s
+
+
+def scn_card(open_side):
+    """The postcard, 200 x 140: its picture (a lighthouse by the sea) or its written back."""
+    s, c = surface(200, 140)
+    rounded(c, 3, 3, 194, 134, 6)
+    c.set_source_rgb(*CREAM)
+    c.fill_preserve()
+    c.set_source_rgb(*WOOD)
+    c.set_line_width(3)
+    c.stroke()
+    if not open_side:
+        c.rectangle(14, 14, 172, 70)
+        c.set_source_rgb(0.45, 0.62, 0.85)
+        c.fill()
+        c.rectangle(14, 84, 172, 42)
+        c.set_source_rgb(0.20, 0.34, 0.56)
+        c.fill()
+        c.rectangle(120, 40, 16, 50)
+        c.set_source_rgb(0.95, 0.95, 0.95)
+        c.fill()
+        c.rectangle(120, 54, 16, 10)
+        c.set_source_rgb(0.80, 0.20, 0.20)
+        c.fill()
+    else:
+        c.set_source_rgb(0.35, 0.30, 0.45)
+        c.set_line_width(2)
+        for k in range(5):
+            c.move_to(16, 30 + k * 20)
+            c.line_to(110, 30 + k * 20)
+        c.move_to(100, 12)
+        c.line_to(100, 128)
+        c.stroke()
+        c.rectangle(150, 14, 34, 40)
+        c.set_source_rgb(0.85, 0.35, 0.30)
+        c.fill()
+    return s
+
+
+def scn_arrow(colour):
+    s, c = surface(40, 40)
+    c.arc(20, 20, 18, 0, 2 * math.pi)
+    c.set_source_rgb(*colour)
+    c.fill()
+    c.set_source_rgb(1, 1, 1)
+    c.move_to(12, 14)
+    c.line_to(28, 20)
+    c.line_to(12, 26)
+    c.close_path()
+    c.fill()
+    return s
+
+
+def scn_clock_face():
+    s, c = surface(90, 90)
+    c.arc(45, 45, 42, 0, 2 * math.pi)
+    c.set_source_rgb(*CREAM)
+    c.fill_preserve()
+    c.set_source_rgb(*WOOD)
+    c.set_line_width(4)
+    c.stroke()
+    for k in range(12):
+        a = k * math.pi / 6
+        c.move_to(45 + 32 * math.cos(a), 45 + 32 * math.sin(a))
+        c.line_to(45 + 37 * math.cos(a), 45 + 37 * math.sin(a))
+    c.set_line_width(2)
+    c.stroke()
+    return s
+
+
+def scn_hand(length, width, colour):
+    """A clock hand from the picture's centre upwards, so it turns about its centre."""
+    s, c = surface(90, 90)
+    c.set_source_rgb(*colour)
+    c.set_line_width(width)
+    c.set_line_cap(1)
+    c.move_to(45, 45)
+    c.line_to(45, 45 - length)
+    c.stroke()
+    c.arc(45, 45, 4, 0, 2 * math.pi)
+    c.fill()
+    return s
+
+
+def scn_knob(label, colour):
+    s, c = surface(40, 40)
+    c.arc(20, 20, 18, 0, 2 * math.pi)
+    c.set_source_rgb(*colour)
+    c.fill()
+    c.set_source_rgb(1, 1, 1)
+    c.select_font_face("DejaVu Sans", 0, 1)
+    c.set_font_size(18)
+    ext = c.text_extents(label)
+    c.move_to(20 - ext.width / 2 - ext.x_bearing, 20 - ext.height / 2 - ext.y_bearing)
+    c.show_text(label)
+    return s
+
+
+def scn_glow(colour):
+    s, c = surface(80, 80)
+    g = cairo.RadialGradient(40, 40, 4, 40, 40, 38)
+    g.add_color_stop_rgba(0, colour[0], colour[1], colour[2], 0.9)
+    g.add_color_stop_rgba(1, colour[0], colour[1], colour[2], 0)
+    c.set_source(g)
+    c.arc(40, 40, 38, 0, 2 * math.pi)
+    c.fill()
+    return s
+
+
+def scn_art():
+    for name, make in (("ScnToys", scn_toys), ("ScnHourSign", scn_hour_sign)):
+        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
+            json.dump(make(), f, indent=1, ensure_ascii=False)
+    for h in range(1, 13):
+        save(scn_hour(h), SCN + "Hour%d" % h)
+    save(scn_spider(), SCN + "Spider")
+    save(scn_web(), SCN + "Web")
+    save(scn_shadow(), SCN + "Shadow")
+    save(scn_card(False), SCN + "CardFront")
+    save(scn_card(True), SCN + "CardBack")
+    save(scn_arrow((0.29, 0.50, 0.82)), SCN + "TurnOpen")
+    save(scn_arrow((0.70, 0.35, 0.30)), SCN + "TurnClose")
+    save(scn_clock_face(), SCN + "ClockFace")
+    save(scn_hand(24, 5, WOOD_DARK), SCN + "HourHand")
+    save(scn_hand(34, 3, (0.55, 0.15, 0.15)), SCN + "MinuteHand")
+    save(scn_knob("H", WOOD), SCN + "HourKnob")
+    save(scn_knob("M", (0.55, 0.15, 0.15)), SCN + "MinuteKnob")
+    save(scn_glow((1.0, 0.85, 0.4)), SCN + "Glow")
+
+
+# The scripts' room objects. World units are 100 screen pixels, (0, 0) at the screen's centre.
+SCN_IMG = "Images/MiniGames/" + SCN
+
+
+def scn_sprite(oid, name, x, y, picture, order=6, active=True, collider=None, extra=None, children=None, scale=None):
+    o = {"id": oid, "name": name, "transform": {"position": [x, y, 0]},
+         "components": [{"type": "SpriteRenderer", "id": oid + 1, "fields": {"sprite": SCN_IMG + picture, "sortingOrder": order}}]}
+    if scale:
+        o["transform"]["scale"] = [scale, scale, 1]
+    if not active:
+        o["active"] = False
+    if collider:
+        o["components"].append({"type": "BoxCollider2D", "fields": {"size": list(collider)}})
+    o["components"] += extra or []
+    if children:
+        o["children"] = children
+    return o
+
+
+def scn_skeleton(oid, name, x, y, asset, start, collider, extra=None):
+    return {"id": oid, "name": name, "transform": {"position": [x, y, 0]}, "components": [
+        {"type": "WorldSkeleton", "fields": {"skeletonDataAsset": "Skeletons/" + asset, "animationName": start, "loop": True,
+                                             "meshScale": 0.01}},
+        {"type": "SkeletonMeshRenderer", "fields": {"sortingOrder": 7}},
+        {"type": "BoxCollider2D", "fields": {"size": list(collider)}}] + (extra or [])}
+
+
+def scn_click(area, target, type_name, method):
+    return {"type": "ClickObjectArea", "fields": {"objectArea": {"ref": area},
+                                                  "onClickEvent": [{"target": {"ref": target}, "type": type_name, "method": method}]}}
+
+
+def scn_status(sid, value):
+    return {"type": "GameStatus", "id": sid, "value": str(value)}
+
+
+def scn_views(entries):
+    return {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive", "fields": {"gradualDuration": 0.5, "stateList": [
+        {"sceneObject": {"ref": ref}, "gameStatusParam": scn_status(sid, value)} for ref, sid, value in entries]}}]}
+
+
+def spider_group():
+    """The boy's 1908, group "Scripts" on the wall left of the window (screen 520-770 x 140-360):
+    the spider hangs at (600, 220) above its shadow; dragged it stays inside the wall patch and
+    runs back when let go, and the web it spins then shows at (695, 285). A click on it at rest
+    lights it."""
+    return {"name": "Scripts", "transform": {}, "children": [
+        scn_sprite(86100, "Spider", -3.6, 3.2, "Spider", order=8, collider=(0.6, 0.6), extra=[
+            {"type": "scn.SpiderDrag08B", "fields": {"dragType": "Any", "target": {"ref": 86102},
+                                                     "minPos": {"ref": 86104}, "maxPos": {"ref": 86105}}}]),
+        scn_sprite(86102, "Shadow", -3.6, 3.2, "Shadow", order=7),
+        {"id": 86104, "name": "SpiderMin", "transform": {"position": [-4.1, 2.1, 0]}},
+        {"id": 86105, "name": "SpiderMax", "transform": {"position": [-2.2, 3.8, 0]}},
+        scn_sprite(86110, "Web", -2.65, 2.55, "Web", order=5, active=False, scale=0.8),
+        scn_sprite(86112, "SpiderGlow", -3.6, 3.2, "Glow", order=5, active=False),
+        # The web once the spider has been back at its place (and clicked since); the glow while clicked.
+        {"name": "Views", "components": [{"type": "scn.StatusValueView", "fields": {"statusId": SPIDER_STATUS, "entries": [
+            {"sceneObject": {"ref": 86110}, "values": [2, 5]}, {"sceneObject": {"ref": 86112}, "values": [5]}]}}]},
+    ]}
+
+
+def postcard_group():
+    """The girl's 1908, group "Postcard" right of the television (screen 1450-1700 x 130-380): the
+    card at (1575, 230), its picture side first; the blue button below it turns it over, the red
+    one back. The side shown follows its status when the room opens."""
+    return {"name": "Postcard", "transform": {}, "children": [
+        {"id": 86200, "name": "Card", "transform": {"position": [6.15, 3.1, 0]}, "components": [
+            {"type": "scn.PostCardSG", "id": 86201, "fields": {"bgOpen": {"ref": 86202}, "bgClose": {"ref": 86204},
+                                                               "openArea": {"ref": 86206}, "closeArea": {"ref": 86208}}}],
+         "children": [
+            scn_sprite(86202, "Back", 0, 0, "CardBack", active=False),
+            scn_sprite(86204, "Front", 0, 0, "CardFront"),
+            scn_sprite(86206, "OpenButton", 0, -1.15, "TurnOpen", order=8, collider=(0.45, 0.45),
+                       extra=[scn_click(86206, 86201, "scn.PostCardSG", "Open")]),
+            scn_sprite(86208, "CloseButton", 0, -1.15, "TurnClose", order=8, active=False, collider=(0.45, 0.45),
+                       extra=[scn_click(86208, 86201, "scn.PostCardSG", "Close")]),
+         ]},
+    ]}
+
+
+def floor_group():
+    """The girl's 1909, group "Scripts2" on the floor strip at the left (screen 230-700 x 790-900),
+    at screen y 845 from the left: the wind-up toy (x 262; its third counted click lights it), the
+    snow globe (330), the ball to pick up (405; gone for good), the album (480), the clock (560)
+    with its hour and minute knobs (620, above and below) and its hour sign (672)."""
+    y = -3.05
+    return {"name": "Scripts2", "transform": {}, "children": [
+        scn_skeleton(86300, "Toy", -6.98, y, "ScnToys", "idle", (0.6, 0.6), [
+            {"type": "scn.SpineCounterClick", "id": 86301, "fields": {"target": {"ref": 86300},
+                                                                      "statusParam": scn_status(TOY_STATUS, 1)}},
+            scn_click(86300, 86301, "scn.SpineCounterClick", "OnClick")]),
+        scn_sprite(86302, "ToyDone", -6.98, y, "Glow", order=5, active=False),
+        scn_skeleton(86310, "Globe", -6.3, y, "ScnToys", "globe", (0.6, 0.6), [
+            {"type": "scn.SnowTrackPlay", "id": 86311, "fields": {"target": {"ref": 86310}, "au_click": "demo_pop"}},
+            scn_click(86310, 86311, "scn.SnowTrackPlay", "OnClick")]),
+        scn_skeleton(86320, "Ball", -5.55, y, "ScnToys", "ball", (0.6, 0.6), [
+            {"type": "scn.PickupObjSetStatus", "fields": {"target": {"ref": 86320}, "param": scn_status(PICK_STATUS, 1),
+                                                          "isAnim": True, "anim_act": "pick", "au_pick": "demo_pop"}}]),
+        scn_skeleton(86330, "Album", -4.8, y, "ScnToys", "book", (0.6, 0.6), [
+            {"type": "scn.VintageSG2", "id": 86331, "fields": {"target": {"ref": 86330}, "acts": ["page1", "page2", "page3"],
+                                                               "au_play": "demo_pop"}},
+            scn_click(86330, 86331, "scn.VintageSG2", "OnClick")]),
+        scn_sprite(86340, "Clock", -4.0, y, "ClockFace", order=6),
+        scn_sprite(86342, "HourHand", -4.0, y, "HourHand", order=8, extra=[
+            {"type": "scn.HourClick", "id": 86344, "fields": {"target": {"ref": 86350}, "clickAudioId": "demo_pop"}}]),
+        scn_sprite(86346, "MinuteHand", -4.0, y, "MinuteHand", order=7, extra=[
+            {"type": "scn.MinuteClick", "id": 86348, "fields": {"clickAudioId": "demo_pop"}}]),
+        scn_sprite(86352, "HourKnob", -3.4, y + 0.25, "HourKnob", collider=(0.4, 0.4),
+                   extra=[scn_click(86352, 86344, "scn.HourClick", "OnClick")]),
+        scn_sprite(86354, "MinuteKnob", -3.4, y - 0.25, "MinuteKnob", collider=(0.4, 0.4),
+                   extra=[scn_click(86354, 86348, "scn.MinuteClick", "OnClick")]),
+        {"id": 86350, "name": "Sign", "transform": {"position": [-2.88, y, 0]}, "components": [
+            {"type": "WorldSkeleton", "fields": {"skeletonDataAsset": "Skeletons/ScnHourSign", "animationName": "loop",
+                                                 "loop": True, "initialSkinName": "12", "meshScale": 0.01}},
+            {"type": "SkeletonMeshRenderer", "fields": {"sortingOrder": 7}}]},
+        scn_views([(86302, TOY_STATUS, 1)]),
+    ]}
+
+
+def place_group(scene, room, group):
+    """Puts `group` last among the room's children, in place of an earlier group of its name."""
+    path = os.path.join(ROOT, "content", "Scenes", scene)
+    with open(path, encoding="utf-8") as f:
+        document = json.load(f)
+    level = next(c for c in document["objects"][0]["children"] if c.get("name") == room)
+    kept = [c for c in level["children"] if c.get("name") != group["name"]]
+    if len(kept) == len(level["children"]):
+        kept.append(group)
+    else:
+        kept = [group if c.get("name") == group["name"] else c for c in level["children"]]
+    level["children"] = kept
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def scn_rooms():
+    place_group("LevelC1-S1-B.json", "Level1908B", spider_group())
+    place_group("LevelC1-S1-G.json", "Level1908G", postcard_group())
+    place_group("LevelC1-S1-G.json", "Level1909G", floor_group())
+
+
 def main():
     for name, make in (("Tv53GScreen", screen), ("Tv53GProgrammes", programmes), ("Tv53GPower", power)):
         with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
@@ -503,6 +893,8 @@ def main():
     save(phone_stop(), "SG4/Stop")
     save(room_phone(), "Entrances/" + PHONE)
     phone_template()
+    scn_art()
+    scn_rooms()
 
 
 if __name__ == "__main__":

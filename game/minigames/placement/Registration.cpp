@@ -172,7 +172,7 @@ void RegisterGameMinigamesPlacementTypes() {
     RegisterType<kesh::gb6::NotePageButton>();
     RegisterType<kesh::gb6::InsectNoteGame>();
     MiniGameRegistry::Add({"C1_GB6_Insects", "gb6", "gb6.InsectNoteGame", ReportStyle::OwnUnlock});
-    // g2a: loose-piece placement games.
+    // The loose-piece placement games.
     RegisterType<kesh::gg21::GG21Data>();
     RegisterType<kesh::gg21::DragGG21>();
     RegisterType<kesh::gg21::GameGG21>();

@@ -91,6 +91,10 @@
 #include "game/minigames/skill/mix/PotionDataManager.h"
 #include "game/minigames/skill/surveybag/SurveyBagAnimManager.h"
 #include "game/minigames/skill/surveybag/SurveyBagPack.h"
+#include "game/minigames/skill/scn/PostCardSG.h"
+#include "game/minigames/skill/scn/SceneClicks.h"
+#include "game/minigames/skill/scn/SpiderDrag08B.h"
+#include "game/minigames/skill/scn/StatusValueView.h"
 
 namespace kesh {
 
@@ -269,6 +273,18 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::surveybag::SurveyPackContent>();
     RegisterType<kesh::surveybag::SurveyPackDragArea>();
     RegisterType<kesh::surveybag::SurveyBagAnimManager>();
+
+    // The rooms' small scene scripts.
+    RegisterType<kesh::scn::SpiderDrag08B>();
+    RegisterType<kesh::scn::PostCardSG>();
+    RegisterType<kesh::scn::SpineCounterClick>();
+    RegisterType<kesh::scn::SnowTrackPlay>();
+    RegisterType<kesh::scn::PickupObjSetStatus>();
+    RegisterType<kesh::scn::VintageSG2>();
+    RegisterType<kesh::scn::MinuteClick>();
+    RegisterType<kesh::scn::HourClick>();
+    RegisterType<kesh::scn::ScnValueObject>();
+    RegisterType<kesh::scn::StatusValueView>();
 }
 
 }  // namespace kesh
