@@ -772,6 +772,8 @@ void ModuleInit() {
     EngineAccess::Reload<SortingLayers>();
     D().stats = {};
     D().shotCounter = 0;
+    // A new run's counts start again: every record is read afresh at its first frame.
+    D().layerWritesSeen = ~std::uint64_t{0};
     EngineAccess::Open<RenderDevice>(c.headless, c.windowWidth, c.windowHeight, c.fullScreen);
     D().hooks.push_back(Engine::AddHook(EnginePhase::Input, PumpEvents, -100));
     D().hooks.push_back(Engine::AddHook(EnginePhase::Render, RenderPhase, 100));
@@ -829,6 +831,9 @@ void RenderDevice::BuildFrame(DrawList& list) {
     const std::uint64_t layerWrites = ChangeVersions::LayerWrites();
     const bool layersKept = layerWrites == d.layerWritesSeen;
     d.layerWritesSeen = layerWrites;
+    // Read in place (ChangeVersions::Of's lookup once a frame, not once a sprite).
+    const std::vector<std::uint32_t>& versions = ChangeVersions::Run().versions;
+    auto versionOf = [&versions](std::uint32_t slot) { return slot < versions.size() ? versions[slot] : 0u; };
     // A plain sprite renderer (not a subclass) builds its item and bounds in one pass.
     static const TypeInfo& spriteType = SpriteRenderer::StaticType();
     for (size_t i = 0; i < records.size(); ++i) {
@@ -836,7 +841,7 @@ void RenderDevice::BuildFrame(DrawList& list) {
         Renderer* r = rec.renderer;
         if (!r) continue;
         // While the object's version is the one seen, the record stands for the object and its transform.
-        const bool kept = rec.kept && layersKept && ChangeVersions::Of(rec.changeSlot) == rec.versionSeen;
+        const bool kept = rec.kept && layersKept && versionOf(rec.changeSlot) == rec.versionSeen;
         bool objectDrawn = rec.objectDrawn;
         int objectLayer = rec.objectLayer;
         std::uint32_t slot = rec.changeSlot, version = rec.versionSeen;
