@@ -867,14 +867,14 @@ void RenderDevice::BuildFrame(DrawList& list) {
         stillAlive(i);
         if (kept || !records[i].renderer) continue;
         // Keep what was read, for the frames while the object stays as it is.
-        if (DrawRecord* live = r->Internal_Record()) {
+        if (DrawRecord* held = r->Internal_Record()) {
             const std::uint64_t stamp = r->CleanWorldStamp();
-            live->changeSlot = slot;
-            live->versionSeen = version;
-            live->objectDrawn = objectDrawn;
-            live->objectLayer = objectLayer;
+            held->changeSlot = slot;
+            held->versionSeen = version;
+            held->objectDrawn = objectDrawn;
+            held->objectLayer = objectLayer;
             // An undrawn object's activation moves its version on; a drawn sprite's quad must be current.
-            live->kept = !objectDrawn || (stamp != 0 && (r->plainSprite != 1 || static_cast<SpriteRenderer*>(r)->QuadKeptAt(stamp)));
+            held->kept = !objectDrawn || (stamp != 0 && (r->plainSprite != 1 || static_cast<SpriteRenderer*>(r)->QuadKeptAt(stamp)));
         }
     }
     records.clear();
