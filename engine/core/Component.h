@@ -22,6 +22,8 @@ struct GameObjectCore {
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool isTemplate = false;
+    // The object's slot in ChangeVersions (0: none taken).
+    mutable std::uint32_t changeSlot = 0;
 };
 
 class Component : public Object {

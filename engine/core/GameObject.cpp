@@ -16,6 +16,37 @@ GameObject::~GameObject() {
     // Components go before the transform they may still look at.
     for (size_t i = components.size(); i-- > 1;) components[i].reset();
     components.clear();
+    ChangeVersions::Release(core);
+}
+
+std::uint32_t ChangeVersions::SlotOf(const GameObjectCore& core) {
+    RunData& run = Run();
+    if (core.changeSlot != 0 && core.changeSlot < run.versions.size()) return core.changeSlot;
+    if (!run.free.empty()) {
+        core.changeSlot = run.free.back();
+        run.free.pop_back();
+    } else {
+        core.changeSlot = static_cast<std::uint32_t>(run.versions.size());
+        run.versions.push_back(0);
+    }
+    // A new holder's version is one its slot never had while another object held it.
+    ++run.versions[core.changeSlot];
+    return core.changeSlot;
+}
+
+void ChangeVersions::Release(const GameObjectCore& core) {
+    RunData& run = Run();
+    if (core.changeSlot != 0 && core.changeSlot < run.versions.size()) {
+        ++run.versions[core.changeSlot];
+        run.free.push_back(core.changeSlot);
+    }
+    core.changeSlot = 0;
+}
+
+void ChangeVersions::Bump(const GameObjectCore& core) {
+    if (core.changeSlot == 0) return;
+    auto& v = Run().versions;
+    if (core.changeSlot < v.size()) ++v[core.changeSlot];
 }
 
 GameObject* GameObject::Create(std::string_view objectName, Transform* parent, bool rectTransform) {
@@ -66,6 +97,7 @@ void GameObject::Internal_RefreshActive() {
 void GameObject::Internal_SetActiveInHierarchy(bool should) {
     if (should == core.activeInHierarchy) return;
     core.activeInHierarchy = should;
+    ChangeVersions::Bump(core);
     StructureVersion::Bump();
     Ptr<GameObject> self(this);
     std::vector<Ptr<Component>> snapshot;
@@ -98,6 +130,7 @@ Component* GameObject::Internal_Attach(std::unique_ptr<Component> component, Hoo
         }
         core.transform = t;
         core.cleanWorldStamp = 0;
+        ChangeVersions::Bump(core);
     }
     components.push_back(std::move(component));
     StructureVersion::Bump();

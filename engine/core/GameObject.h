@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChangeVersions.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineAccess.h"
 #include "engine/core/Transform.h"
@@ -41,7 +42,7 @@ private:
     GameObjectCore core;
 
 public:
-    int layer = 0;
+    ObjectLayer layer = 0;
     std::string tag = "Untagged";
     bool CompareTag(std::string_view t) const { return tag == t; }
 
@@ -74,7 +75,10 @@ private:
     void Internal_RefreshActive();
     Component* Internal_Attach(std::unique_ptr<Component> component, HookFlags hooks, bool hooksKnown);
     void Internal_RemoveComponent(Component* component);
-    void Internal_MarkInactiveQuiet() { core.activeInHierarchy = false; }
+    void Internal_MarkInactiveQuiet() {
+        core.activeInHierarchy = false;
+        ChangeVersions::Bump(core);
+    }
     // Sets activeSelf without running hooks (objects under construction).
     void Internal_SetActiveSelf(bool value) { core.activeSelf = value; }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/ChangeVersions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -158,6 +159,7 @@ void Transform::Internal_MarkWorldDirty(bool relinked) {
     if (worldDirty && !relinked) return;
     worldDirty = true;
     PublishCleanStamp();
+    if (const GameObjectCore* core = EngineAccess::OwnerCore(this)) ChangeVersions::Bump(*core);
     if (relinked) {
         underRect = -1;
         if (isRect) {

@@ -199,7 +199,7 @@ bool Collider2D::IsTouchingLayers(int layerMask) const {
             if (!ct->IsTouching()) continue;
             b2Fixture* otherF = ct->GetFixtureA() == f ? ct->GetFixtureB() : ct->GetFixtureB() == f ? ct->GetFixtureA() : nullptr;
             Collider2D* other = otherF ? physics::ColliderOf(otherF) : nullptr;
-            if (other && (layerMask & (1 << std::clamp(other->gameObject()->layer, 0, 31)))) return true;
+            if (other && (layerMask & (1 << std::clamp<int>(other->gameObject()->layer, 0, 31)))) return true;
         }
     return false;
 }

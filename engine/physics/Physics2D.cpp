@@ -88,7 +88,7 @@ Rigidbody2D* Collision2D::otherRigidbody() const { return otherCollider ? otherC
 
 bool ContactFilter2D::Accepts(const Collider2D& c) const {
     if (!useTriggers && c.isTrigger) return false;
-    if (useLayerMask && !(layerMask & (1 << std::clamp(c.gameObject()->layer, 0, 31)))) return false;
+    if (useLayerMask && !(layerMask & (1 << std::clamp<int>(c.gameObject()->layer, 0, 31)))) return false;
     return true;
 }
 

@@ -90,7 +90,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     if (ray.direction.SqrMagnitude() == 0) return hits;
     for (auto c : std::vector<Ptr<Collider>>(Enabled())) {
         if (!c || c->IsDestroyPending() || !c->isActiveAndEnabled()) continue;
-        if (!(layerMask & (1 << std::clamp(c->gameObject()->layer, 0, 31)))) continue;
+        if (!(layerMask & (1 << std::clamp<int>(c->gameObject()->layer, 0, 31)))) continue;
         Vector3 normal;
         float t = c->Intersect(ray, maxDistance, normal);
         if (t < 0) continue;

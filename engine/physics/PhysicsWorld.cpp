@@ -517,7 +517,7 @@ bool World::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
     if (!a || !b || a == b) return false;
-    int la = std::clamp(a->gameObject()->layer, 0, 31), lb = std::clamp(b->gameObject()->layer, 0, 31);
+    int la = std::clamp<int>(a->gameObject()->layer, 0, 31), lb = std::clamp<int>(b->gameObject()->layer, 0, 31);
     if (!(layerMasks[la] & (1 << lb)) || !(layerMasks[lb] & (1 << la))) return false;
     auto key = physics::PairKey(a->GetInstanceID(), b->GetInstanceID());
     return !ignoredPairs.contains({key.first, key.second});
@@ -698,7 +698,7 @@ bool World::Touching(const Collider2D* a, const Collider2D* b) {
 bool World::Accepts(const Collider2D& c, int layerMask) const {
     if (!Live(&c)) return false;
     if (!hitTriggers && c.isTrigger) return false;
-    int layer = std::clamp(c.gameObject()->layer, 0, 31);
+    int layer = std::clamp<int>(c.gameObject()->layer, 0, 31);
     return (layerMask & (1 << layer)) != 0;
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "engine/core/ChangeVersions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -68,6 +69,8 @@ struct DeviceState {
     // by renderers stay good.
     LightField lastLights;
     std::uint64_t lightsVersion = 0;
+    // ChangeVersions::LayerWrites as of the last frame's build.
+    std::uint64_t layerWritesSeen = 0;
 };
 
 DeviceState& D() {
@@ -769,6 +772,8 @@ void ModuleInit() {
     EngineAccess::Reload<SortingLayers>();
     D().stats = {};
     D().shotCounter = 0;
+    // A new run's counts start again: every record is read afresh at its first frame.
+    D().layerWritesSeen = ~std::uint64_t{0};
     EngineAccess::Open<RenderDevice>(c.headless, c.windowWidth, c.windowHeight, c.fullScreen);
     D().hooks.push_back(Engine::AddHook(EnginePhase::Input, PumpEvents, -100));
     D().hooks.push_back(Engine::AddHook(EnginePhase::Render, RenderPhase, 100));
@@ -807,38 +812,72 @@ void RenderDevice::BuildFrame(DrawList& list) {
     static std::vector<Camera*> live;
     Camera::AllCameras(live);
     for (Camera* c : live) cams.push_back({c->cullingMask, c->WorldViewRect()});
-    // A copy of the list, kept across frames: building or a visibility message may add or destroy
-    // renderers. Once one is destroyed, the rest of the copy is checked against the live list.
-    static std::vector<Renderer*> renderers;
-    renderers.assign(Renderer::All().begin(), Renderer::All().end());
+    // A copy of the records, kept across frames: building or a visibility message may add or
+    // destroy renderers. Once one is destroyed, the rest of the copy is checked against the live list.
+    static std::vector<DrawRecord> records;
+    {
+        const std::span<const DrawRecord> all = Renderer::Records();
+        records.assign(all.begin(), all.end());
+    }
     std::uint64_t removals = EngineAccess::Removals<Renderer>();
     auto stillAlive = [&](size_t from) {
         if (EngineAccess::Removals<Renderer>() == removals) return;
         removals = EngineAccess::Removals<Renderer>();
         std::unordered_set<const Renderer*> live(Renderer::All().begin(), Renderer::All().end());
-        for (size_t i = from; i < renderers.size(); ++i)
-            if (!live.count(renderers[i])) renderers[i] = nullptr;
+        for (size_t i = from; i < records.size(); ++i)
+            if (!live.count(records[i].renderer)) records[i].renderer = nullptr;
     };
+    // A layer written anywhere is looked up again everywhere.
+    const std::uint64_t layerWrites = ChangeVersions::LayerWrites();
+    const bool layersKept = layerWrites == d.layerWritesSeen;
+    d.layerWritesSeen = layerWrites;
+    // Read in place (ChangeVersions::Of's lookup once a frame, not once a sprite).
+    const std::vector<std::uint32_t>& versions = ChangeVersions::Run().versions;
+    auto versionOf = [&versions](std::uint32_t slot) { return slot < versions.size() ? versions[slot] : 0u; };
     // A plain sprite renderer (not a subclass) builds its item and bounds in one pass.
     static const TypeInfo& spriteType = SpriteRenderer::StaticType();
-    for (size_t i = 0; i < renderers.size(); ++i) {
-        Renderer* r = renderers[i];
+    for (size_t i = 0; i < records.size(); ++i) {
+        const DrawRecord& rec = records[i];
+        Renderer* r = rec.renderer;
         if (!r) continue;
-        bool drawn = r->isActiveAndEnabled() && !r->forceRenderingOff && !EngineAccess::TemplateFlag(r->gameObject());
+        // While the object's version is the one seen, the record stands for the object and its transform.
+        const bool kept = rec.kept && layersKept && versionOf(rec.changeSlot) == rec.versionSeen;
+        bool objectDrawn = rec.objectDrawn;
+        int objectLayer = rec.objectLayer;
+        std::uint32_t slot = rec.changeSlot, version = rec.versionSeen;
+        if (!kept) {
+            GameObject* go = r->gameObject();
+            slot = ChangeVersions::SlotOf(*EngineAccess::OwnerCore(r));
+            // Taken before reading: a change while building moves it on, and the next frame looks again.
+            version = ChangeVersions::Of(slot);
+            objectDrawn = go->activeInHierarchy() && !EngineAccess::TemplateFlag(go);
+            objectLayer = go->layer;
+        }
+        bool drawn = r->enabled() && objectDrawn && !r->forceRenderingOff;
         if (drawn && r->plainSprite < 0) r->plainSprite = &r->GetType() == &spriteType ? 1 : 0;
         if (drawn && r->plainSprite == 1) {
-            Bounds b = static_cast<SpriteRenderer*>(r)->BuildDrawAndBounds(ctx);
-            EngineAccess::SetVisible(r, SeenBy(b, cams, r->gameObject()->layer));
-            stillAlive(i + 1);
-            continue;
+            Bounds b = static_cast<SpriteRenderer*>(r)->BuildDrawAndBounds(ctx, objectLayer, kept);
+            EngineAccess::SetVisible(r, SeenBy(b, cams, objectLayer));
+        } else {
+            if (drawn) r->BuildDraw(ctx);
+            stillAlive(i);
+            if (!records[i].renderer) continue;
+            EngineAccess::SetVisible(r, drawn && SeenBy(r->bounds(), cams, objectLayer));
         }
-        if (drawn) r->BuildDraw(ctx);
         stillAlive(i);
-        if (!renderers[i]) continue;
-        EngineAccess::SetVisible(r, drawn && SeenBy(r->bounds(), cams, r->gameObject()->layer));
-        stillAlive(i + 1);
+        if (kept || !records[i].renderer) continue;
+        // Keep what was read, for the frames while the object stays as it is.
+        if (DrawRecord* held = r->Internal_Record()) {
+            const std::uint64_t stamp = r->CleanWorldStamp();
+            held->changeSlot = slot;
+            held->versionSeen = version;
+            held->objectDrawn = objectDrawn;
+            held->objectLayer = objectLayer;
+            // An undrawn object's activation moves its version on; a drawn sprite's quad must be current.
+            held->kept = !objectDrawn || (stamp != 0 && (r->plainSprite != 1 || static_cast<SpriteRenderer*>(r)->QuadKeptAt(stamp)));
+        }
     }
-    renderers.clear();
+    records.clear();
     EngineAccess::RunSources<DrawList>(list);
     list.SortWorld();
     d.stats.worldItems = static_cast<int>(list.World().size());

@@ -22,6 +22,7 @@ namespace {
 // slot; holes are closed in one pass once they are half the list, or when the list is read.
 struct RendererRegistry {
     std::vector<Renderer*> all;
+    std::vector<DrawRecord> records;  // records[i] is all[i]'s
     std::vector<std::uint32_t> slotByLife;  // index into `all`, per life slot
     size_t holes = 0;
 
@@ -30,21 +31,27 @@ struct RendererRegistry {
         if (life >= slotByLife.size()) slotByLife.resize(std::max<size_t>(life + 1, slotByLife.size() * 2));
         slotByLife[life] = static_cast<std::uint32_t>(all.size());
         all.push_back(r);
+        records.emplace_back().renderer = r;
     }
     void Remove(const Renderer* r) {
-        all[slotByLife[r->Life().index]] = nullptr;
+        const std::uint32_t at = slotByLife[r->Life().index];
+        all[at] = nullptr;
+        records[at] = DrawRecord{};
         ++holes;
         if (holes * 2 >= all.size()) Close();
     }
     void Close() {
         if (holes == 0) return;
         size_t w = 0;
-        for (Renderer* r : all) {
+        for (size_t i = 0; i < all.size(); ++i) {
+            Renderer* r = all[i];
             if (!r) continue;
             slotByLife[r->Life().index] = static_cast<std::uint32_t>(w);
+            records[w] = records[i];
             all[w++] = r;
         }
         all.resize(w);
+        records.resize(w);
         holes = 0;
     }
 };
@@ -73,6 +80,21 @@ Renderer::~Renderer() {
 const std::vector<Renderer*>& Renderer::All() {
     Registry().Close();
     return Registry().all;
+}
+
+std::span<const DrawRecord> Renderer::Records() { return Internal_Records(); }
+
+std::span<DrawRecord> Renderer::Internal_Records() {
+    Registry().Close();
+    return Registry().records;
+}
+
+DrawRecord* Renderer::Internal_Record() {
+    RendererRegistry& reg = Registry();
+    const std::uint32_t life = Life().index;
+    if (life >= reg.slotByLife.size()) return nullptr;
+    const std::uint32_t at = reg.slotByLife[life];
+    return at < reg.all.size() && reg.all[at] == this ? &reg.records[at] : nullptr;
 }
 
 Renderer::Extras& Renderer::Extra() const {

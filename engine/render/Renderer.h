@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,21 @@ namespace kesh {
 
 class Renderer;
 class SortingGroup;
+
+// What the frame keeps of a renderer's object: one per live renderer, in creation order (beside
+// Renderer::All()), reached from the renderer through its life slot, so it stays found as the
+// records close up. While the object's change version is the one seen, the frame reads these
+// instead of the object and its transform.
+struct DrawRecord {
+    Renderer* renderer = nullptr;
+    std::uint32_t changeSlot = 0;  // the object's ChangeVersions slot (0: not taken yet)
+    std::uint32_t versionSeen = 0;
+    int objectLayer = 0;
+    bool objectDrawn = false;  // active in the hierarchy and not a template
+    // The fields above are the object's as of `versionSeen`, its transform is a plain chain, and
+    // a sprite's kept quad is that of its world matrix then.
+    bool kept = false;
+};
 
 // The lights of a frame, applied to lit meshes as a multiply tint per vertex.
 class LightField {
@@ -145,6 +161,8 @@ public:
 
     // Every live renderer (templates and inactive objects included), in creation order.
     static const std::vector<Renderer*>& All();
+    // Their draw records, in the same order (also for tests of teardown).
+    static std::span<const DrawRecord> Records();
     // The closest enabled SortingGroup above or on this object, if any.
     SortingGroup* FindSortingGroup() const;
 
@@ -176,6 +194,9 @@ private:
     void VisibilityChanged(bool seen);
     int LookUpLayerValue() const;
     Extras& Extra() const;
+    // The records to update in place (holes closed first), and this renderer's (null when none).
+    static std::span<DrawRecord> Internal_Records();
+    DrawRecord* Internal_Record();
     // Renderers destroyed so far in this run, for lists that hold them across calls.
     static std::uint64_t Internal_Removals() { return Run().removals; }
 

@@ -392,13 +392,21 @@ MaterialEffects EffectsOf(const Renderer& r) {
 bool Outlined(const MaterialEffects& fx) { return fx.outline && fx.outlineSize > 0; }
 }  // namespace
 
-Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
+Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) { return BuildDrawAndBounds(ctx, gameObject()->layer, false); }
+
+bool SpriteRenderer::QuadKeptAt(std::uint64_t worldStamp) const { return quadValid && worldStamp != 0 && quadSeen.worldStamp == worldStamp; }
+
+Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx, int objectLayer, bool transformKept) {
     if (!ctx.lights.Empty() || (drawMode != SpriteDrawMode::Simple && !flipX && !flipY)) {
         BuildDraw(ctx);
         return bounds();
     }
-    const Transform& t = *transform();
-    if (!QuadUnchanged(t)) RefreshQuad(t);
+    // A kept transform has the world matrix the quad was made with: only the sprite's own
+    // inputs are compared, and the transform is not read.
+    if (!(transformKept && quadValid && SameShape(sprite.get()))) {
+        const Transform& t = *transform();
+        if (!QuadUnchanged(t)) RefreshQuad(t);
+    }
     const Sprite* s = sprite.get();
     if (!s || !s->texture) return quadBounds;
     MaterialEffects fx = EffectsOf(*this);
@@ -414,7 +422,7 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) {
     // Compared where they are (a copy made on the stack to compare would be read back before
     // its writes settle); without a material or block the tint is white, and only that is kept.
     const bool plain = !sharedMaterial.get() && !HasPropertyBlock();
-    const int layerValue = sortingLayerValue(), objectLayer = gameObject()->layer;
+    const int layerValue = sortingLayerValue();
     const ItemInputs& seen = itemSeen;
     const bool sameTint = plain ? itemTint == ItemTint::White : itemTint == ItemTint::Kept && SameBytes(itemTintSeen, fx.tint);
     const bool same = sameTint && SameBytes(seen.color, color) && seen.sortingLayer == layerValue && seen.sortingOrder == sortingOrder &&

@@ -38,6 +38,11 @@ public:
     void BuildDraw(RenderContext& ctx) override;
     // BuildDraw and bounds() in one pass: the frame's item added, the bounds returned.
     Bounds BuildDrawAndBounds(RenderContext& ctx);
+    // The same for the frame's records: `objectLayer` is the object's layer, and `transformKept`
+    // says the world matrix is the one the quad was last made with (then the transform is not read).
+    Bounds BuildDrawAndBounds(RenderContext& ctx, int objectLayer, bool transformKept);
+    // True while the kept quad was made with world stamp `worldStamp` (not 0).
+    bool QuadKeptAt(std::uint64_t worldStamp) const;
 
     // Corners of the drawn quad in world space (bottom-left, top-left, top-right, bottom-right).
     void WorldCorners(Vector3 out[4]) const;

@@ -564,7 +564,7 @@ public:
         j["id"] = ids[&go];
         j["name"] = go.name;
         j["active"] = go.activeSelf();
-        j["layer"] = go.layer;
+        j["layer"] = static_cast<int>(go.layer);
         j["tag"] = go.tag;
         Transform* t = go.transform();
         Json tj = t->GetType().WriteFields(*t, *this);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChangeVersions.h"
 #include "engine/core/EngineAccess.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Timers.h"
@@ -54,17 +55,23 @@ Routine Holding(std::function<void()> atEnd, int& steps) {
     }
 }
 
-// What the engine holds for objects: renderers, owned objects, routines, timed calls.
+// What the engine holds for objects: renderers, owned objects, routines, timed calls, draw
+// records and change slots.
 struct Held {
     size_t renderers, owned;
     int running, pending;
+    size_t records, changeSlots;
     bool operator==(const Held&) const = default;
 };
 
-Held Now() { return {Renderer::All().size(), Lifecycle::OwnedCount(), Scheduler::RunningCount(), Timers::PendingCount()}; }
+Held Now() {
+    return {Renderer::All().size(), Lifecycle::OwnedCount(), Scheduler::RunningCount(), Timers::PendingCount(), Renderer::Records().size(),
+            ChangeVersions::InUse()};
+}
 
 std::ostream& operator<<(std::ostream& os, const Held& h) {
-    return os << "renderers " << h.renderers << ", owned " << h.owned << ", running " << h.running << ", pending " << h.pending;
+    return os << "renderers " << h.renderers << ", owned " << h.owned << ", running " << h.running << ", pending " << h.pending
+              << ", records " << h.records << ", change slots " << h.changeSlots;
 }
 
 class RoomTeardownTest : public kesh::test::RenderTest {
@@ -112,6 +119,7 @@ TEST_F(RoomTeardownTest, UnloadingARoomLeavesNothingBehindAndSparesTheObjectsAro
     // Survivors in the main scene, made before and after each room so that the engine's lists
     // hold live neighbours on both sides of the room's entries.
     std::vector<Ptr<Prop>> survivors{Ptr<Prop>(MakeProp("before"))};
+    Step();  // drawn once: its draw record holds a change slot before the first room
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Held before = Now();
@@ -126,6 +134,9 @@ TEST_F(RoomTeardownTest, UnloadingARoomLeavesNothingBehindAndSparesTheObjectsAro
         EXPECT_EQ(grown.renderers, before.renderers + c.props + 1);
         EXPECT_EQ(grown.running, before.running + 2 * (c.props + 1));
         EXPECT_EQ(grown.pending, before.pending + c.props + 1);
+        // Each drawn sprite has a record and its object a change slot.
+        EXPECT_EQ(grown.records, grown.renderers);
+        EXPECT_EQ(grown.changeSlots, before.changeSlots + c.props + 1);
 
         Unload("Room");
         EXPECT_EQ(SceneManager::GetSceneByName("Room"), nullptr);
@@ -134,6 +145,8 @@ TEST_F(RoomTeardownTest, UnloadingARoomLeavesNothingBehindAndSparesTheObjectsAro
         after.owned -= 1;
         after.running -= 2;
         after.pending -= 1;
+        after.records -= 1;
+        after.changeSlots -= 1;
         EXPECT_EQ(after, before);
     }
     // The survivors still run, their renderers listed in the order they were made.
@@ -150,7 +163,7 @@ TEST_F(RoomTeardownTest, UnloadingARoomLeavesNothingBehindAndSparesTheObjectsAro
     // Once they go too, the counts are those of an empty room (the camera alone).
     for (auto& s : survivors) Destroy(s->gameObject());
     Step();
-    EXPECT_EQ(Now(), (Held{0, 1, 0, 0}));
+    EXPECT_EQ(Now(), (Held{0, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(RoomTeardownTest, EachRootsOnDestroyDuringAnUnloadFindsOnlyTheRootsNotYetDestroyed) {

@@ -698,6 +698,35 @@ TEST_F(SpriteFrameCache, AWholeFrameEqualsAFreshBuildAfterEveryChange) {
          [](SpriteFrameCache& s) {
              s.Sprite("new", s.parent->transform(), s.alt, {0, -1, 0});
          }},
+        // Changes of the object and its transform, which a kept draw record must not hide.
+        {"the grandparent moves", none, [](SpriteFrameCache& s) { s.grand->transform()->SetLocalPosition({-1, 0.5f, 0.5f}); }},
+        {"moved away and back between frames", none,
+         [](SpriteFrameCache& s) {
+             const Vector3 at = s.a->transform()->position();
+             s.a->transform()->SetPosition({5, 5, 0});
+             s.a->bounds();
+             s.a->transform()->SetPosition(at);
+         }},
+        {"moved while inactive, then reactivated", [](SpriteFrameCache& s) { s.a->gameObject()->SetActive(false); },
+         [](SpriteFrameCache& s) {
+             s.a->transform()->SetPosition({-0.5f, 1, 0});
+             s.a->gameObject()->SetActive(true);
+         }},
+        {"object layer copied from another object", [](SpriteFrameCache& s) { s.other->layer = 3; },
+         [](SpriteFrameCache& s) {
+             s.c->gameObject()->layer = s.other->layer;
+             s.camera->cullingMask = ~(1 << 3);
+         }},
+        {"re-parented under a rect transform, its fields then edited in place",
+         [](SpriteFrameCache& s) {
+             GameObject* rect = GameObject::Create("rect", s.grand->transform(), true);
+             s.b->transform()->SetParent(rect->transform(), false);
+         },
+         [](SpriteFrameCache& s) {
+             auto* rt = static_cast<RectTransform*>(s.b->transform()->parent());
+             rt->anchoredPosition = {0.5f, -0.25f};
+             rt->pivot = {0, 1};
+         }},
         {"camera moved away", none,
          [](SpriteFrameCache& s) {
              s.camera->transform()->SetPosition({40, 0, -10});
