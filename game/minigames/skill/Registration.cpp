@@ -89,6 +89,8 @@
 #include "game/minigames/skill/box/BoxGame.h"
 #include "game/minigames/skill/mix/MixPieces.h"
 #include "game/minigames/skill/mix/PotionDataManager.h"
+#include "game/minigames/skill/coin/CoinGet09B.h"
+#include "game/minigames/skill/butterfly/ButterflyEndingCtrl.h"
 
 namespace kesh {
 
@@ -261,6 +263,10 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::mix::ClickSpinePlayBottle>();
     RegisterType<kesh::mix::ClickSpinePlayPotion>();
     MiniGameRegistry::Add({"C1_MIX_Potions", "mix", "mix.PotionDataManager", ReportStyle::OwnUnlock});
+
+    // s2b: the coin switch and the butterfly ending.
+    RegisterType<kesh::coin::CoinGet09B>();
+    RegisterType<kesh::butterfly::ButterflyEndingCtrl>();
 }
 
 }  // namespace kesh
