@@ -53,7 +53,7 @@ TEST_F(ButterflyEndingTest, TheEndingShowsAfterItsFirstStepAndIsGoneFiveAndAHalf
     Ptr<GameObject> ending(ctrl->Ending());
     ASSERT_TRUE(ending) << Errors();
     EXPECT_EQ(ending->transform()->parent(), ctrl->transform());
-    EXPECT_FLOAT_EQ(ending->transform()->localScale().x, 0) << "hidden until the first step";
+    EXPECT_FLOAT_EQ(ending->transform()->localScale().x, 0.f) << "hidden until the first step";
     skeleton::TrackEntry* track = Track(ending.get());
     ASSERT_NE(track, nullptr);
     ASSERT_NE(track->animation, nullptr);
@@ -62,7 +62,7 @@ TEST_F(ButterflyEndingTest, TheEndingShowsAfterItsFirstStepAndIsGoneFiveAndAHalf
     EXPECT_GE(track->trackTime, ButterflyEndingCtrl::actStart) << "it starts 0.2 s in";
     EXPECT_EQ(Sounds("wings"), 0);
     StepSeconds(0.22f);
-    EXPECT_FLOAT_EQ(ending->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(ending->transform()->localScale().x, 1.f);
     EXPECT_EQ(Sounds("wings"), 1);
     ClickCocoon();  // one ending at a time
     EXPECT_EQ(ctrl->Ending(), ending.get());
