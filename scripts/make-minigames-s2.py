@@ -2,7 +2,9 @@
 """Writes the television's skeletons (the screen, the hidden programmes, the power lamp) and its
 pictures (the cabinet, a knob, the power button), and the rooms' pop-ups (the flying diary, the
 radio's bubble, the two-speaker dialogue, the smoke) with their figure skeleton and the room
-pictures that open them. The skeletons show plain coloured quads: the
+pictures that open them; the coin switch (the coin, the girl), the butterfly ending and the
+three-part collection with their room groups (placed in the chapter scenes). The skeletons show
+plain coloured quads: the
 normal programme a slow blue, another channel grey snow, each hidden programme a colour of its
 own, so a screenshot tells the channel at a glance. The files are committed; run again after
 changing this file:
@@ -471,6 +473,262 @@ PHONE_NUMBER = [1, 2, 1, 2, 1, 2]
 PHONE_NUMBER2 = [2, 2, 2, 1, 1, 1]
 
 
+# ---- the coin switch, the butterfly ending and the three-part collection ----------------------
+# The coin hangs on the boy's 1909 wall above the cabinet (screen 430, 280 from the top left); the
+# girl falls in at the same place of her room. The butterfly's cocoon and the three parts stand in
+# the girl's 1910, low in the middle. Ids 96000 and up are the groups' own.
+COIN_STATUS = "1-1909B-coin"
+PARTS_STATUS = "1-1910G-parts"
+COIN_AT = (430, 280)
+ENDING_AT = (1170, 760)
+PARTS_X, PARTS_Y = 1280, (695, 745, 795)
+NOTE_AT = (1355, 720)
+TEXT_AT = (1320, 858)
+
+
+def world_at(x, y):
+    """The world point of a screen point (from the top left) of the chapter camera."""
+    return [round((x - 960) / 100.0, 3), round((540 - y) / 100.0, 3), 0]
+
+
+def ui_at(x, y, w, h):
+    return at(x - 960, 540 - y, w, h)
+
+
+def coin_skeleton():
+    """The coin: it flashes gold as it is taken, spins on bright and fades as it hands over."""
+    s = quad("coin", 110, 110, "#00000000")
+    s["animations"] = {
+        "hide": colours("coin", [(0, "#00000000")], duration=0.1),
+        "act-GetCoin": colours("coin", [(0, "#C8A04080"), (0.5, "#F8D860FF"), (0.9, "#FFF0A0FF")]),
+        "act-GetCoin2": colours("coin", [(0, "#FFF0A0FF"), (1.0, "#F8D860FF"), (2.0, "#F8D86000")]),
+    }
+    return s
+
+
+def girl_skeleton():
+    """The girl as she falls in: faint to rose over 0.833 s, then a slow breath."""
+    s = quad("girl", 80, 150, "#00000000")
+    s["animations"] = {
+        "hide": colours("girl", [(0, "#00000000")], duration=0.1),
+        "act-girlDown": colours("girl", [(0, "#E0809020"), (0.833, "#E07090FF")]),
+        "loop-girl": colours("girl", [(0, "#E07090FF"), (1, "#F090A8FF"), (2, "#E07090FF")]),
+    }
+    return s
+
+
+def butterfly_skeleton():
+    """The butterfly: a still brown cocoon colour, then 5.6 s of wing colours."""
+    s = quad("butterfly", 110, 90, "#00000000")
+    keys = [(0, "#4060C0FF")]
+    for i in range(1, 12):
+        keys.append((i * 0.5, "#F0A030FF" if i % 2 else "#4060C0FF"))
+    s["animations"] = {"idle": colours("butterfly", [(0, "#8A6A40FF"), (1, "#8A6A40FF")]),
+                       "act": colours("butterfly", keys)}
+    return s
+
+
+def coin_spot():
+    """The coin on its nail on the wall."""
+    s, c = surface(100, 100)
+    c.arc(50, 54, 36, 0, 2 * math.pi)
+    c.set_source_rgb(*BRASS)
+    c.fill()
+    c.arc(50, 54, 26, 0, 2 * math.pi)
+    c.set_source_rgb(0.95, 0.80, 0.40)
+    c.fill()
+    c.rectangle(47, 4, 6, 16)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    return s
+
+
+def cocoon():
+    """The cocoon hanging from a twig."""
+    s, c = surface(90, 120)
+    c.rectangle(10, 8, 70, 6)
+    c.set_source_rgb(*WOOD)
+    c.fill()
+    c.save()
+    c.translate(45, 66)
+    c.scale(22, 44)
+    c.arc(0, 0, 1, 0, 2 * math.pi)
+    c.restore()
+    c.set_source_rgb(0.62, 0.52, 0.36)
+    c.fill()
+    return s
+
+
+def parts_hook():
+    """The ring the third part hangs on."""
+    s, c = surface(60, 60)
+    c.arc(30, 30, 24, 0, 2 * math.pi)
+    c.set_line_width(5)
+    c.set_source_rgb(0.85, 0.30, 0.25)
+    c.stroke()
+    return s
+
+
+def parts_note():
+    """The folded note beside the parts."""
+    s, c = surface(60, 60)
+    rounded(c, 6, 10, 48, 40, 4)
+    c.set_source_rgb(*CREAM)
+    c.fill()
+    for y in (20, 30, 40):
+        c.rectangle(14, y, 32, 3)
+        c.set_source_rgb(0.5, 0.45, 0.4)
+        c.fill()
+    return s
+
+
+def world_node(name, point, components, oid=None, active=True, children=None, scale=None):
+    n = {"name": name, "transform": {"position": world_at(*point)}}
+    if scale:
+        n["transform"]["scale"] = scale
+    if oid is not None:
+        n = dict({"id": oid}, **n)
+    if not active:
+        n["active"] = False
+    n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def sprite(path, order=6, color=None):
+    c = {"type": "SpriteRenderer", "fields": {"sprite": path, "sortingOrder": order}}
+    if color:
+        c["fields"]["color"] = color
+    return c
+
+
+def collider(w, h):
+    return {"type": "BoxCollider2D", "fields": {"size": [w, h]}}
+
+
+def clicks(oid, target, type_name, method):
+    return {"type": "ClickObjectArea", "fields": {"objectArea": {"ref": oid},
+                                                  "onClickEvent": [{"target": {"ref": target}, "type": type_name, "method": method}]}}
+
+
+def glow(name, point, oid, color, scale=2):
+    return world_node(name, point, [sprite("Images/Demo/glow", 5, color)], oid=oid, active=False, scale=[scale, scale, 1])
+
+
+def shown_by(entries):
+    """A status view: each (object id, status id, value, negation value or None)."""
+    state = []
+    for oid, sid, value, negation in entries:
+        e = {"sceneObject": {"ref": oid}, "gameStatusParam": {"type": "GameStatus", "id": sid, "value": value}}
+        if negation is not None:
+            e["negationGameStatusParam"] = {"type": "GameStatus", "id": sid, "value": negation}
+        state.append(e)
+    return {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
+                                             "fields": {"gradualDuration": 0.5, "stateList": state}}]}
+
+
+def coin_group():
+    """The boy's 1909: the coin on the wall; taken, it hands the story to the girl. The coin's
+    sequence (with the girl, hidden) is a UI object that leaves the room when the coin is taken."""
+    spot = world_node("CoinSpot", COIN_AT, [sprite("Images/MiniGames/Coin/CoinSpot"), collider(1.0, 1.0),
+                                            clicks(96001, 96011, "coin.CoinGet09B", "GetCoin")], oid=96001)
+    get = node("CoinGet", ui_at(COIN_AT[0], COIN_AT[1], 160, 200), [
+        {"type": "coin.CoinGet09B", "id": 96011, "fields": {
+            "_coinSg": {"ref": 96021}, "_endParm": {"type": "GameStatus", "id": COIN_STATUS, "value": "1"}}},
+    ], [
+        node("Girl", at(0, 0, 80, 150), [{"type": "SkeletonGraphic", "id": 96021, "fields": {
+            "skeletonDataAsset": "Skeletons/CoinGirl", "startingAnimation": "hide", "raycastTarget": False}}], active=False),
+    ], oid=96010)
+    # Taken once, the coin is gone from the wall for good.
+    return {"name": "Coin", "transform": {}, "children": [spot, get, shown_by([(96001, COIN_STATUS, "0", "1")])]}
+
+
+def ending_group():
+    """The girl's 1910: the cocoon, there once the girl has fallen in; a click shows the butterfly."""
+    cocoon_spot = world_node("Cocoon", ENDING_AT, [sprite("Images/MiniGames/Ending/Cocoon"), collider(0.9, 1.2),
+                                                   clicks(96101, 96111, "butterfly.ButterflyEndingCtrl", "Show")], oid=96101)
+    ctrl = world_node("Butterfly", (ENDING_AT[0], ENDING_AT[1] - 20),
+                      [{"type": "butterfly.ButterflyEndingCtrl", "id": 96111, "fields": {"audioId": "demo_pop"}}])
+    return {"name": "Ending", "transform": {}, "children": [cocoon_spot, ctrl, shown_by([(96101, COIN_STATUS, "1", None)])]}
+
+
+def parts_group():
+    """The girl's 1910: three parts in a column, each taken by its click (the third by its ring);
+    all taken, the column glows. The note beside them fades a line in; a click on the line fades it out."""
+    parts = []
+    for i, y in enumerate(PARTS_Y):
+        comps = [{"type": "WorldSkeleton", "fields": {"skeletonDataAsset": "Skeletons/PartPiece", "animationName": "idle",
+                                                       "loop": True, "meshScale": 0.01}},
+                 {"type": "SkeletonMeshRenderer", "fields": {"sortingOrder": 7}}]
+        if i < 2:
+            comps += [collider(0.45, 0.45), clicks(96210 + i, 96201, "sg27.SG27_4", "ClickP%d" % (i + 1))]
+        parts.append(world_node("Part%d" % (i + 1), (PARTS_X, y), comps, oid=96210 + i))
+    ring = world_node("Ring3", (PARTS_X, PARTS_Y[2]), [sprite("Images/MiniGames/Parts3/Ring", 8), collider(0.5, 0.5),
+                                                       clicks(96213, 96201, "sg27.SG27_4", "ClickP3")], oid=96213)
+    box = world_node("Parts", (PARTS_X, PARTS_Y[1]), [
+        {"type": "sg27.SG27_4", "id": 96201, "fields": {"btn03": {"ref": 96213}, "target1": {"ref": 96210},
+                                                       "target2": {"ref": 96211}, "target3": {"ref": 96212}}},
+        {"type": "SetStatusForm", "fields": {"statusParam": [{"type": "GameStatus", "id": PARTS_STATUS, "value": "1"}]}},
+    ])
+    note = world_node("Note", NOTE_AT, [sprite("Images/MiniGames/Parts3/Note"), collider(0.6, 0.6),
+                                        clicks(96240, 96251, "sg27.SG27_5", "Open")], oid=96240)
+    line = node("Line", ui_at(TEXT_AT[0], TEXT_AT[1], 136, 36), [
+        {"type": "CanvasGroup", "id": 96252, "fields": {"alpha": 0}},
+        image([0.97, 0.92, 0.80, 0.9], raycast=True),
+        {"type": "sg27.SG27_5", "id": 96251, "fields": {"textGP": {"ref": 96252}}},
+        call(96251, "sg27.SG27_5", "Close"),
+    ], [node("Text", full(), [text("Three make one", 15)])])
+    canvas = {"name": "NoteCanvas", "rectTransform": {}, "components": [
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 18}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080]}},
+        {"type": "GraphicRaycaster"}], "children": [line]}
+    done = glow("PartsDone", (PARTS_X, PARTS_Y[1]), 96230, [0.7, 0.9, 1.0, 1], scale=2)
+    return {"name": "Parts3", "transform": {}, "children": parts + [ring, box, done, note, canvas,
+                                                                       shown_by([(96230, PARTS_STATUS, "1", None)])]}
+
+
+def place_group(scene, room, group):
+    """Puts `group` in `room` of the chapter scene: in its old place, else at the end of the room."""
+    path = os.path.join(ROOT, "content", "Scenes", scene)
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    level = next(o for o in doc["objects"][0]["children"] if o.get("name") == room)
+    children = level.setdefault("children", [])
+    for i, child in enumerate(children):
+        if child.get("name") == group["name"]:
+            children[i] = group
+            break
+    else:
+        children.append(group)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
+
+
+def coin_and_ending():
+    for name, make in (("Coin09B", coin_skeleton), ("CoinGirl", girl_skeleton), ("ButterflyEnding", butterfly_skeleton)):
+        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
+            json.dump(make(), f, indent=1, ensure_ascii=False)
+    save(coin_spot(), "Coin/CoinSpot")
+    save(cocoon(), "Ending/Cocoon")
+    save(parts_hook(), "Parts3/Ring")
+    save(parts_note(), "Parts3/Note")
+    coin = node("Coin09B", ui_at(COIN_AT[0], COIN_AT[1], 110, 110), [
+        {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Skeletons/Coin09B", "startingAnimation": "hide",
+                                               "raycastTarget": False}}])
+    write("Resources/UI/Coin09B.json", {"root": coin})
+    # Made at scale 0: the ending shows once its first step has run.
+    ending = {"name": "ButterflyEnding", "transform": {"scale": [0, 0, 1]}, "children": [
+        {"name": "Wings", "transform": {}, "components": [
+            {"type": "WorldSkeleton", "fields": {"skeletonDataAsset": "Skeletons/ButterflyEnding", "animationName": "idle",
+                                                 "loop": True, "meshScale": 0.01}},
+            {"type": "SkeletonMeshRenderer", "fields": {"sortingOrder": 9}}]}]}
+    write("Resources/Prefabs/ButterflyEnding.json", {"root": ending})
+    place_group("LevelC1-S1-B.json", "Level1909B", coin_group())
+    place_group("LevelC1-S1-G.json", "Level1910G", ending_group())
+    place_group("LevelC1-S1-G.json", "Level1910G", parts_group())
+
+
 # The diary pop-up's status (the room lights its shelf) and where the dialogue stands.
 DIARY_STATUS = "1-1908B-30"
 DIALOG_HOME = "Level1908G"
@@ -895,6 +1153,7 @@ def main():
     phone_template()
     scn_art()
     scn_rooms()
+    coin_and_ending()
 
 
 if __name__ == "__main__":

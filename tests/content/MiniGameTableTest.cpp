@@ -149,5 +149,30 @@ TEST_F(MiniGameTableTest, EveryEntranceHasAReplayTemplate) {
     EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
 }
 
+// Every replay wrapper is named after a row with a template and holds that row's game.
+TEST_F(MiniGameTableTest, EveryReplayWrapperHoldsTheGameOfItsRow) {
+    int wrappers = 0;
+    for (const auto& entry : fs::directory_iterator(root / "Resources" / MGLoadMgr::replayFolder)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string id = entry.path().stem().string();
+        SCOPED_TRACE(id);
+        ++wrappers;
+        auto vo = MiniGameCfg::Instance().GetData(id);
+        EXPECT_TRUE(vo && vo->hasTemplate) << "no table row with a template";
+        const GameObject* tpl = Resources::Load<GameObject>(MGLoadMgr::replayFolder + id);
+        ASSERT_NE(tpl, nullptr);
+        const std::optional<std::string> name = MiniGameCfg::TemplateName(id);
+        ASSERT_TRUE(name);
+        const MiniGameRow* row = MiniGameRegistry::Find(*name);
+        ASSERT_NE(row, nullptr);
+        bool holdsRoot = false;
+        for (const Transform* child : tpl->transform()->Children())
+            holdsRoot = holdsRoot || child->gameObject()->GetComponent(row->rootType) != nullptr;
+        EXPECT_TRUE(holdsRoot) << "no child with the root " << row->rootType;
+    }
+    EXPECT_GE(wrappers, 5);
+    EXPECT_EQ(log.Count(LogType::Error, ""), 0) << log.Joined();
+}
+
 }  // namespace
 }  // namespace kesh::test

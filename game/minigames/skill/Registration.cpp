@@ -95,6 +95,8 @@
 #include "game/minigames/skill/scn/SceneClicks.h"
 #include "game/minigames/skill/scn/SpiderDrag08B.h"
 #include "game/minigames/skill/scn/StatusValueView.h"
+#include "game/minigames/skill/coin/CoinGet09B.h"
+#include "game/minigames/skill/butterfly/ButterflyEndingCtrl.h"
 
 namespace kesh {
 
@@ -285,6 +287,10 @@ void RegisterGameMinigamesSkillTypes() {
     RegisterType<kesh::scn::HourClick>();
     RegisterType<kesh::scn::ScnValueObject>();
     RegisterType<kesh::scn::StatusValueView>();
+
+    // The coin switch and the butterfly ending.
+    RegisterType<kesh::coin::CoinGet09B>();
+    RegisterType<kesh::butterfly::ButterflyEndingCtrl>();
 }
 
 }  // namespace kesh
