@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/world/status/GameStatusExtension.h"
 #include "game/world/status/StatusSaveManagers.h"
 
