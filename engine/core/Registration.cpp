@@ -2,6 +2,7 @@
 // A type defined with KESH_TYPE in the library is listed here; a test checks none is missing.
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/ChangeVersions.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -32,6 +33,7 @@ void RegisterEngineCoreTypes() {
     RegisterType<kesh::TextAsset>();
     RegisterType<kesh::ScriptableObject>();
     RunState::Register<Time::State>();
+    RunState::Register<ChangeVersions::RunData>();
     RunState::Register<Application::RunData>();
     RunState::Register<SceneManager::RunData>();
 }
