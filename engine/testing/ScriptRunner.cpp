@@ -371,7 +371,13 @@ struct ScriptRunner::StepLine {
     std::vector<std::string> w;
     int n;
 
-    void Add(std::function<bool()> run, bool instant = false) { runner.actions.push_back({n, std::move(run), instant}); }
+    void Add(std::function<bool()> run, bool instant = false) {
+        Action action;
+        action.line = n;
+        action.run = std::move(run);
+        action.instant = instant;
+        runner.actions.push_back(std::move(action));
+    }
     // A malformed step: logged with its whole line.
     bool Bad(const std::string& why) const {
         runner.Fail(n, why + ": " + line, false);
