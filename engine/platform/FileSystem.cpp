@@ -150,6 +150,21 @@ bool FileSystem::CreateDirectories(const std::string& path) {
     return DirectoryExists(path);
 }
 
+std::optional<fs::file_time_type> FileSystem::LastWriteTime(const std::string& path) {
+    if (MemoryFiles* memory = Memory()) return memory->WriteTime(path);
+    std::error_code ec;
+    auto when = fs::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return when;
+}
+
+bool FileSystem::SetLastWriteTime(const std::string& path, fs::file_time_type when) {
+    if (MemoryFiles* memory = Memory()) return memory->SetWriteTime(path, when);
+    std::error_code ec;
+    fs::last_write_time(path, when, ec);
+    return !ec;
+}
+
 bool FileSystem::WildcardMatch(std::string_view pattern, std::string_view name) {
     size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {

@@ -3,6 +3,7 @@
 // atomically (temporary file, flush, rename), so a crash never leaves a half-written file.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ public:
     // Deletes a file or a folder with everything in it; true when nothing is left at `path`.
     static bool Delete(const std::string& path);
     static bool CreateDirectories(const std::string& path);
+    // When a file was last written; none when it is not there.
+    static std::optional<std::filesystem::file_time_type> LastWriteTime(const std::string& path);
+    static bool SetLastWriteTime(const std::string& path, std::filesystem::file_time_type when);
     // Moves an unreadable file aside as "<path>.corrupt" (or .corrupt1, ...), so a later write
     // starts fresh without destroying it. Returns the kept path, or none with `error` set when
     // the file could not be moved (its owner must then not write over it).

@@ -19,13 +19,15 @@ void MemoryFiles::AddParents(const std::string& normal) {
 std::optional<std::string> MemoryFiles::Read(const std::string& path) const {
     auto it = files_.find(Normal(path));
     if (it == files_.end()) return std::nullopt;
-    return it->second;
+    return it->second.data;
 }
 
 void MemoryFiles::Write(const std::string& path, std::string_view data) {
     std::string normal = Normal(path);
     AddParents(normal);
-    files_[normal].assign(data);
+    File& file = files_[normal];
+    file.data.assign(data);
+    file.written = std::filesystem::file_time_type::clock::now();
 }
 
 bool MemoryFiles::FileExists(const std::string& path) const { return files_.count(Normal(path)) > 0; }
@@ -56,10 +58,23 @@ bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
     auto it = files_.find(Normal(from));
     std::string target = Normal(to);
     if (it == files_.end() || folders_.count(target)) return false;
-    std::string data = std::move(it->second);
+    File file = std::move(it->second);
     files_.erase(it);
     AddParents(target);
-    files_[target] = std::move(data);
+    files_[target] = std::move(file);
+    return true;
+}
+
+std::optional<std::filesystem::file_time_type> MemoryFiles::WriteTime(const std::string& path) const {
+    auto it = files_.find(Normal(path));
+    if (it == files_.end()) return std::nullopt;
+    return it->second.written;
+}
+
+bool MemoryFiles::SetWriteTime(const std::string& path, std::filesystem::file_time_type when) {
+    auto it = files_.find(Normal(path));
+    if (it == files_.end()) return false;
+    it->second.written = when;
     return true;
 }
 

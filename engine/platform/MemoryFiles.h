@@ -4,6 +4,7 @@
 // compared after lexical normalisation; a folder exists once made or once a file lies in it.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,6 +26,9 @@ public:
     void Delete(const std::string& path);
     // Moves a file over `to` (replacing a file there); false when `from` is not a file or `to` is a folder.
     bool Rename(const std::string& from, const std::string& to);
+    // When a file was last written (a write stamps it with the clock's time; a rename keeps it).
+    std::optional<std::filesystem::file_time_type> WriteTime(const std::string& path) const;
+    bool SetWriteTime(const std::string& path, std::filesystem::file_time_type when);
     // Entries directly in `folder` (or anywhere under it) whose name matches, unsorted.
     template <class Match>
     std::vector<std::string> List(const std::string& folder, bool recursive, bool files, bool folders, Match&& match) const;
@@ -38,8 +42,12 @@ public:
     static std::string Normal(std::string_view path);
 
 private:
+    struct File {
+        std::string data;
+        std::filesystem::file_time_type written;
+    };
     void AddParents(const std::string& normal);
-    std::map<std::string, std::string, std::less<>> files_;
+    std::map<std::string, File, std::less<>> files_;
     std::set<std::string, std::less<>> folders_;
 };
 
@@ -56,7 +64,7 @@ std::vector<std::string> MemoryFiles::List(const std::string& folder, bool recur
         if (match(name)) out.push_back(path);
     };
     if (files)
-        for (auto& [path, data] : files_) consider(path);
+        for (auto& [path, file] : files_) consider(path);
     if (folders)
         for (auto& path : folders_) consider(path);
     return out;

@@ -79,8 +79,7 @@ bool IsWriterTemp(std::string_view name, std::string_view fileName) {
 }
 
 std::tm FileMinute(const std::string& path) {
-    std::error_code ec;
-    auto ft = fs::last_write_time(path, ec);
+    auto ft = kesh::FileSystem::LastWriteTime(path).value_or(fs::file_time_type{});
     std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(ft));
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -280,15 +279,13 @@ SaveDataForFile::SaveDataForFile(std::string userId, std::string savePath, std::
 
 int SaveDataForFile::RemoveLeftoverTemps() {
     int removed = 0;
-    std::error_code ec;
-    for (auto& e : fs::directory_iterator(FolderPath(), ec)) {
-        std::error_code fileError;
-        if (!e.is_regular_file(fileError) || !IsWriterTemp(e.path().filename().string(), FileName())) continue;
-        auto written = e.last_write_time(fileError);
-        if (fileError || written >= runStart) continue;
-        if (fs::remove(e.path(), fileError)) {
+    for (const std::string& path : kesh::FileSystem::List(FolderPath(), "*.sav.tmp*")) {
+        if (!IsWriterTemp(fs::path(path).filename().string(), FileName())) continue;
+        auto written = kesh::FileSystem::LastWriteTime(path);
+        if (!written || *written >= runStart) continue;
+        if (kesh::FileSystem::Delete(path)) {
             ++removed;
-            LogInfo("removed the leftover " + e.path().string());
+            LogInfo("removed the leftover " + path);
         }
     }
     return removed;

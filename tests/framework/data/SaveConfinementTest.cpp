@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/MemoryFiles.h"
 #include "framework/data/SaveDataForFile.h"
 #include "tests/support/EngineFixture.h"
 
@@ -99,21 +102,39 @@ TEST_F(SaveConfinementTest, AStoredHostileSlotNameLeavesTheOtherSettingsAlone) {
     EXPECT_EQ(s.GetString("Volume"), "0.5");
 }
 
-// Opening a store removes the writer's temporary files left by an earlier run, and nothing else.
+// Opening a store removes the writer's temporary files left by an earlier run, and nothing else,
+// on the disk and in the in-memory file tree alike (the store lists and removes through FileSystem).
 TEST_F(SaveConfinementTest, LeftoverTemporaryFilesOfAnEarlierRunAreRemovedWhenTheStoreOpens) {
     const std::chrono::hours old(1);
     const std::string gone[] = {"savedata.sav.tmp4242_0", "savedata_C1S1.sav.tmp99_12"};
     const std::string kept[] = {"savedata.sav",           "savedata.sav.tmp4242_0.bak", "savedata.sav.tmpx_1", "savedata.sav.tmp12_",
                                 "settings.sav.tmp4242_0", "savedataX.sav.tmp1_1",       "notes.txt"};
-    for (const auto& name : gone) Touch(SaveFolder() / name, old);
-    for (const auto& name : kept) Touch(SaveFolder() / name, old);
     // One of this run's writes in progress is not a leftover.
-    std::string current = "savedata.sav.tmp" + std::to_string(::getpid()) + "_7";
-    Touch(SaveFolder() / current, std::chrono::seconds(-5));
-    MakeStore();
-    for (const auto& name : gone) EXPECT_FALSE(fs::exists(SaveFolder() / name)) << name;
-    for (const auto& name : kept) EXPECT_TRUE(fs::exists(SaveFolder() / name)) << name;
-    EXPECT_TRUE(fs::exists(SaveFolder() / current));
+    const std::string current = "savedata.sav.tmp" + std::to_string(::getpid()) + "_7";
+    auto put = [&](const std::string& name, std::chrono::seconds age) {
+        std::string path = (SaveFolder() / name).string();
+        ASSERT_TRUE(kesh::FileSystem::WriteText(path, "x"));
+        ASSERT_TRUE(kesh::FileSystem::SetLastWriteTime(path, fs::file_time_type::clock::now() - age));
+    };
+    for (bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on disk");
+        auto memory = inMemory ? std::make_shared<kesh::MemoryFiles>() : nullptr;
+        kesh::EngineAccess::MemoryFiles<kesh::FileSystem>() = memory;
+        for (const auto& name : gone) put(name, old);
+        for (const auto& name : kept) put(name, old);
+        put(current, std::chrono::seconds(-5));
+        MakeStore();
+        auto there = [&](const std::string& name) { return kesh::FileSystem::FileExists((SaveFolder() / name).string()); };
+        for (const auto& name : gone) EXPECT_FALSE(there(name)) << name;
+        for (const auto& name : kept) EXPECT_TRUE(there(name)) << name;
+        EXPECT_TRUE(there(current));
+        store.reset();
+        if (inMemory) {
+            EXPECT_FALSE(fs::exists(SaveFolder() / current)) << "the in-memory run touched the disk";
+        }
+        kesh::EngineAccess::MemoryFiles<kesh::FileSystem>() = nullptr;
+        fs::remove_all(SaveFolder());
+    }
 }
 
 }  // namespace
