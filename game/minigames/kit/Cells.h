@@ -57,6 +57,12 @@ inline constexpr ColRow ColRow::right{1, 0};
 constexpr ColRow ToColRow(RowCol c) { return {c.col, c.row}; }
 constexpr RowCol ToRowCol(ColRow c) { return {c.row, c.col}; }
 
+// The same cell or one of its four neighbours.
+constexpr bool WithinOneStep(ColRow a, ColRow b) {
+    int dc = a.col - b.col, dr = a.row - b.row;
+    return (dc < 0 ? -dc : dc) + (dr < 0 ? -dr : dr) < 2;
+}
+
 }  // namespace kesh::kit
 
 template <>

@@ -35,9 +35,7 @@ PlacementBoard::PlacementBoard(int columns, int rows, const std::vector<CellKind
     holders_.assign(n, -1);
 }
 
-CellKind PlacementBoard::Kind(ColRow c) const {
-    return OnBoard(c) ? kinds_[static_cast<size_t>(Index(c))] : CellKind::Black;
-}
+CellKind PlacementBoard::Kind(ColRow c) const { return OnBoard(c) ? kinds_[static_cast<size_t>(Index(c))] : CellKind::Black; }
 
 void PlacementBoard::SetWall(ColRow c) {
     if (OnBoard(c)) kinds_[static_cast<size_t>(Index(c))] = CellKind::Black;
@@ -130,8 +128,7 @@ FreeSides PlacementBoard::FreeSidesOf(int piece) const {
 
 bool PlacementBoard::NearAnchor(int piece, ColRow cell) const {
     std::optional<ColRow> anchor = AnchorOf(piece);
-    if (!anchor) return true;
-    return std::abs(anchor->col - cell.col) + std::abs(anchor->row - cell.row) < 2;
+    return !anchor || WithinOneStep(*anchor, cell);
 }
 
 bool AllWithin(const std::vector<PointXY>& points, const std::vector<PointXY>& targets, float reach) {

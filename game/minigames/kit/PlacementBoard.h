@@ -35,6 +35,12 @@ struct FreeSides {
 // side of it (y up on screen: "up" is a larger y).
 void HoldOnFreeSides(const FreeSides& sides, float anchorX, float anchorY, float& x, float& y);
 
+// The free sides of a piece that moves one cell at a time, from whether it can take each step.
+template <class CanStep>
+FreeSides SidesOpenTo(CanStep&& canStep) {
+    return {canStep(ColRow::left), canStep(ColRow::right), canStep(ColRow::up), canStep(ColRow::down)};
+}
+
 enum class DropResult { Placed, OffBoard, Blocked };
 
 class PlacementBoard {

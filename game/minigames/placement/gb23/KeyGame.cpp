@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/media/audio/AudioSystem.h"
+#include "game/minigames/kit/PlacementBoard.h"
 
 namespace kesh::gb23 {
 
@@ -93,11 +94,9 @@ void KeyGame::OnMoved(SlidePiece* piece, Vector2 finger) {
     // one of its four neighbours.
     Vector2 target = pointer + grab_;
     Vector2 centre = CentreOf(*owner);
-    Vector2 l = target - centre;
-    if ((!rules_.CanStep(index, {1, 0}) && l.x > 0) || (!rules_.CanStep(index, {-1, 0}) && l.x < 0)) target.x = centre.x;
-    if ((!rules_.CanStep(index, {0, -1}) && l.y > 0) || (!rules_.CanStep(index, {0, 1}) && l.y < 0)) target.y = centre.y;
-    kit::ColRow cell = CellOf(target);
-    if (std::abs(cell.col - owner->col) + std::abs(cell.row - owner->row) < 2) PutReference(*piece, target);
+    kit::HoldOnFreeSides(kit::SidesOpenTo([&](kit::ColRow step) { return rules_.CanStep(index, step); }), centre.x, centre.y, target.x,
+                         target.y);
+    if (kit::WithinOneStep(CellOf(target), *owner)) PutReference(*piece, target);
 }
 
 void KeyGame::OnReleased(SlidePiece* piece) {

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/tweenlib/Shortcuts.h"
 #include "framework/media/audio/AudioSystem.h"
+#include "game/minigames/kit/PlacementBoard.h"
 
 namespace kesh::gg13 {
 
@@ -83,11 +84,9 @@ void SnakeGame::OnMoved(Snake* piece, Vector2 finger) {
     // one of its four neighbours.
     Vector2 target = Local(piece->GetWorldPos(finger)) + grab_;
     Vector2 centre = CentreOf(*owner);
-    Vector2 l = target - centre;
-    if ((!rules_.CanStep(index, {1, 0}) && l.x > 0) || (!rules_.CanStep(index, {-1, 0}) && l.x < 0)) target.x = centre.x;
-    if ((!rules_.CanStep(index, {0, -1}) && l.y > 0) || (!rules_.CanStep(index, {0, 1}) && l.y < 0)) target.y = centre.y;
-    kit::ColRow cell = CellOf(target);
-    if (std::abs(cell.col - owner->col) + std::abs(cell.row - owner->row) < 2) PutReference(*piece, target);
+    kit::HoldOnFreeSides(kit::SidesOpenTo([&](kit::ColRow step) { return rules_.CanStep(index, step); }), centre.x, centre.y, target.x,
+                         target.y);
+    if (kit::WithinOneStep(CellOf(target), *owner)) PutReference(*piece, target);
 }
 
 void SnakeGame::OnReleased(Snake* piece) {

@@ -177,6 +177,27 @@ TEST(PlacementBoardTest, DirectionLockSidesAndHold) {
     EXPECT_FALSE(board.NearAnchor(bar, ColRow(1, 1)));
 }
 
+// A one-step piece's sides come from its steps: a step left (column - 1) is the left side, a step
+// up (row - 1) the upper side, which holds back a finger above the centre (larger y).
+TEST(PlacementBoardTest, SidesOpenToTakesEachSideFromItsStep) {
+    const ColRow steps[] = {ColRow::left, ColRow::right, ColRow::up, ColRow::down};
+    for (ColRow blocked : steps) {
+        FreeSides sides = SidesOpenTo([&](ColRow step) { return step != blocked; });
+        float x = static_cast<float>(blocked.col), y = static_cast<float>(-blocked.row);
+        HoldOnFreeSides(sides, 0, 0, x, y);
+        EXPECT_EQ(x, 0.f) << blocked.col << "," << blocked.row;
+        EXPECT_EQ(y, 0.f) << blocked.col << "," << blocked.row;
+        float ox = static_cast<float>(-blocked.col), oy = static_cast<float>(blocked.row);
+        HoldOnFreeSides(sides, 0, 0, ox, oy);
+        EXPECT_EQ(ox, static_cast<float>(-blocked.col));
+        EXPECT_EQ(oy, static_cast<float>(blocked.row));
+    }
+    EXPECT_TRUE(WithinOneStep({2, 3}, {2, 3}));
+    EXPECT_TRUE(WithinOneStep({2, 3}, {1, 3}));
+    EXPECT_FALSE(WithinOneStep({2, 3}, {1, 2}));
+    EXPECT_FALSE(WithinOneStep({2, 3}, {2, 5}));
+}
+
 TEST(PlacementBoardTest, TrayPagerHidesItsButtonsAtTheEnds) {
     TrayPager pager{0, 3};
     EXPECT_FALSE(pager.ShowsLast());
