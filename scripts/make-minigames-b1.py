@@ -6,14 +6,13 @@ ringed and arrowed, a raised red crab, blue crabs, four arrow buttons) and the r
 committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-b1.py
 """
-import json
 import math
-import os
 import random
 
 import cairo
 
 from minigame_art import BRASS, CREAM, SLATE, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title
+from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
 # ---- sliding crab --------------------------------------------------------------------------------
@@ -897,7 +896,7 @@ def gb22_art():
 
 # ---- the room ------------------------------------------------------------------------------------
 
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
+SCENE = "LevelC1-S1-G.json"
 
 # The group "Boards2" on the left half of the girl's 1909: a row of small openers on the wall above
 # the group "Boards", right of the coin and the diary and left of the window: (id, object name,
@@ -911,55 +910,17 @@ ROOM_GAMES = [
 def room_game(game_id, name, pos, oid):
     """A game's small opener (its entrance picture, clickable) and the badge on its corner that
     shows it solved."""
-    opener = {"id": oid, "name": name, "transform": {"position": [pos[0], pos[1], 0], "scale": [ROOM_SCALE, ROOM_SCALE, 1]},
-              "components": [
-                  {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-                  {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
-                  {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
-              ]}
     done = {"id": oid + 1, "name": name + "Done", "active": False,
             "transform": {"position": [pos[0] + 0.45, pos[1] - 0.45, 0], "scale": [ROOM_SCALE, ROOM_SCALE, 1]},
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG22/Solved", "sortingOrder": 7}}]}
-    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": {"type": "MiniGame", "id": game_id, "value": "1"}}
-    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
-               "components": [{"type": "world.StatusTrigger", "fields": {
-                   "statusParams": [{"type": "MiniGame", "id": game_id, "value": "1"}]}}],
-               "children": [
-                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction",
-                                                            "fields": {"propItemId": ""}}]},
-                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction",
-                                                           "fields": {"screenName": "MiniGame", "delayTime": 3}}]},
-               ]}
-    return [opener, done], view, trigger
+    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": solved_status(game_id)}
+    return [opener(oid, name, game_id, pos, ROOM_SCALE), done], view, solved_trigger(game_id, 3)
 
 
 def room_group(room_name, group_name, games):
     """Writes a group of openers into a room of the girl's chapter (replacing an earlier one of its
     name, else appended after the room's other children)."""
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-    objects, views, triggers = [], [], []
-    for game in games:
-        pieces, view, trigger = room_game(*game)
-        objects += pieces
-        views.append(view)
-        triggers.append(trigger)
-    group = {"name": group_name, "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": views}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers},
-    ]}
-    room = next(c for c in scene["objects"][0]["children"] if c.get("name") == room_name)
-    kids = room.setdefault("children", [])
-    for i, child in enumerate(kids):
-        if child.get("name") == group_name:
-            kids[i] = group
-            break
-    else:
-        kids.append(group)
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    place_group(SCENE, room_name, opener_group(group_name, *gather(room_game(*game) for game in games)))
 
 
 # The group "Boards3" in the girl's 1910, below the window: the openers stacked one above the

@@ -16,6 +16,7 @@ import os
 import cairo
 
 from minigame_art import IMAGES, BRASS, CREAM, SLATE, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
+from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
 BAR_COLOURS = [(0.85, 0.25, 0.22), (0.95, 0.55, 0.15), (0.95, 0.82, 0.20), (0.40, 0.72, 0.30),
@@ -748,7 +749,7 @@ def gb25_art():
 
 # ---- the room ------------------------------------------------------------------------------------
 
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
+SCENE = "LevelC1-S1-G.json"
 
 # The games of the group "Boards" on the left half of the girl's 1909, clear of the door (x -2.9
 # to -1.1) and the coin and diary at the top left: (id, object name, world position, first id).
@@ -763,59 +764,23 @@ ROOM_GAMES = [
 def room_game(game_id, name, pos, oid):
     """A game's opener (its entrance picture, clickable) and the badge on its corner that shows it
     solved."""
-    opener = {"id": oid, "name": name, "transform": {"position": [pos[0], pos[1], 0]}, "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-        {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
-        {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
-    ]}
     done = {"id": oid + 1, "name": name + "Done", "active": False,
             "transform": {"position": [pos[0] + 0.7, pos[1] - 0.7, 0]},
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG22/Solved", "sortingOrder": 7}}]}
-    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": {"type": "MiniGame", "id": game_id, "value": "1"}}
-    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
-               "components": [{"type": "world.StatusTrigger", "fields": {
-                   "statusParams": [{"type": "MiniGame", "id": game_id, "value": "1"}]}}],
-               "children": [
-                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction",
-                                                            "fields": {"propItemId": ""}}]},
-                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction",
-                                                           "fields": {"screenName": "MiniGame", "delayTime": 3}}]},
-               ]}
-    return [opener, done], view, trigger
+    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": solved_status(game_id)}
+    return [opener(oid, name, game_id, pos), done], view, solved_trigger(game_id, 3)
 
 
 def room_group():
     """Writes the group "Boards" into the room Level1909G (replacing an earlier one)."""
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-    objects, views, triggers = [], [], []
-    for game in ROOM_GAMES:
-        pieces, view, trigger = room_game(*game)
-        objects += pieces
-        views.append(view)
-        triggers.append(trigger)
+    objects, views, triggers = gather(room_game(*game) for game in ROOM_GAMES)
     # The letter of the turning tiles, read to its end, lies on their opener's corner.
     objects.append({"id": 68190, "name": "LetterRead", "active": False,
                     "transform": {"position": [-5.5, -0.75, 0], "scale": [0.35, 0.35, 1]},
                     "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG20/LetterRead",
                                                                          "sortingOrder": 7}}]})
     views.append({"sceneObject": {"ref": 68190}, "gameStatusParam": {"type": "GameStatus", "id": "1-1909G-letter", "value": "1"}})
-    group = {"name": "Boards", "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": views}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers},
-    ]}
-    room = next(c for c in scene["objects"][0]["children"] if c.get("name") == "Level1909G")
-    kids = room.setdefault("children", [])
-    for i, child in enumerate(kids):
-        if child.get("name") == "Boards":
-            kids[i] = group
-            break
-    else:
-        kids.append(group)
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    place_group(SCENE, "Level1909G", opener_group("Boards", objects, views, triggers))
 
 
 def main():

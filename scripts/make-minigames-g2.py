@@ -16,7 +16,9 @@ import cairo
 
 from minigame_art import (BRASS, CREAM, IMAGES, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, label, rounded, save,
                           status_form, surface, title)
-from ui_content import ROOT, WHITE, at, image, node, text, write
+from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status,
+                         solved_trigger, write_scene)
+from ui_content import WHITE, at, image, node, text, write
 
 CODE_GAME = "C1_GB11_Code"
 CODE_ANSWER = [3, 1, 2]
@@ -1093,7 +1095,7 @@ def plan_art():
 
 # ---- the room ------------------------------------------------------------------------------------
 
-ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
+ROOM_SCENE = "LevelC1-S1-G.json"
 # The group's entrances stand in a row on the wall between the window and the picture (room units,
 # 100 screen pixels each); each solved game shows a badge on its entrance's corner.
 GRID_ROW_Y = 1.8
@@ -1104,21 +1106,11 @@ GRID_GAMES = [CODE_GAME, LOCK_GAME]
 
 def room_entrance(k, game_id, oid, x=None, y=GRID_ROW_Y, prefix="Grids"):
     x = GRID_ROW_X0 + GRID_STEP * k if x is None else x
-    return [{
-        "id": oid, "name": "%sEntrance%d" % (prefix, k + 1), "transform": {"position": [x, y, 0], "scale": [0.6, 0.6, 1]},
-        "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-            {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
-            {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
-        ]}, {
+    return [opener(oid, "%sEntrance%d" % (prefix, k + 1), game_id, (x, y), 0.6, size=(2, 2)), {
         "id": oid + 1, "name": "%sSolved%d" % (prefix, k + 1), "active": False,
         "transform": {"position": [x + 0.45, y + 0.45, 0], "scale": [0.3, 0.3, 1]},
         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Rooms/%s_Solved" % game_id,
                                                              "sortingOrder": 7}}]}]
-
-
-def status(game_id):
-    return {"type": "MiniGame", "id": game_id, "value": "1"}
 
 
 def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
@@ -1131,18 +1123,9 @@ def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
             children += room_entrance(k, game_id, oid, places[k][0], places[k][1], prefix=name)
         else:
             children += room_entrance(k, game_id, oid)
-        shown.append({"sceneObject": {"ref": oid + 1}, "gameStatusParam": status(game_id)})
-        triggers.append({"name": "Trigger:MiniGame-%s-1" % game_id,
-                         "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status(game_id)]}}],
-                         "children": [
-                             {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction",
-                                                                      "fields": {"propItemId": ""}}]},
-                             {"name": "CloseWindow", "components": [{"type": "world.WindowAction",
-                                                                     "fields": {"screenName": "MiniGame", "delayTime": 2}}]}]})
-    children.append({"name": name + "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                                             "fields": {"gradualDuration": 0.8, "stateList": shown}}]})
-    children.append({"name": name + "Machine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers})
-    return {"name": name, "transform": {}, "children": children}
+        shown.append({"sceneObject": {"ref": oid + 1}, "gameStatusParam": solved_status(game_id)})
+        triggers.append(solved_trigger(game_id, 2))
+    return opener_group(name, children, shown, triggers, name + "Views", name + "Machine")
 
 
 # The girl's 1910 playroom: one column of entrances at its left (screen x 230 to 520), from the top
@@ -1155,38 +1138,15 @@ GRIDS3_GAMES = [BOXES_GAME, PLAN_GAME]
 GRIDS3_PLACES = [(-5.85, -2.8), (-3.6, -2.8)]
 
 
-def find_node(nodes, name):
-    for n in nodes:
-        if n.get("name") == name:
-            return n
-        found = find_node(n.get("children", []), name)
-        if found:
-            return found
-    return None
-
-
-def put_group(room, group):
-    """Replaces the room's child of the group's name where it stands, or appends the group."""
-    kids = room["children"]
-    for i, c in enumerate(kids):
-        if c.get("name") == group["name"]:
-            kids[i] = group
-            return
-    kids.append(group)
-
-
 def place_in_room():
     """Puts the group "Grids" into the girl's 1909 and "Grids2" and "Grids3" into her 1910, each
     where it stands or after the room's other children."""
-    with open(ROOM_SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
+    scene = read_scene(ROOM_SCENE)
     put_group(find_node(scene["objects"], "Level1909G"), grids_group())
     places = [(GRIDS2_X, y) for y in GRIDS2_YS]
     put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids2", GRIDS2_GAMES, 62000, places))
     put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids3", GRIDS3_GAMES, 62100, GRIDS3_PLACES))
-    with open(ROOM_SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_scene(ROOM_SCENE, scene)
 
 
 # ---- the survey bag (boy's 1910 room) -------------------------------------------------------------
@@ -1502,7 +1462,7 @@ def bag_template():
     write("Resources/Prefabs/Survey/%s.json" % BAG_SURVEY, {"root": root})
 
 
-BAG_ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json")
+BAG_ROOM_SCENE = "LevelC1-S1-B.json"
 
 
 def survey_group():
@@ -1535,12 +1495,7 @@ def survey_bag():
     write_bag_skeleton("SurveyBag/Pockets", bag_pockets_skeleton())
     write_bag_skeleton("SurveyBag/Middle", bag_middle_skeleton())
     bag_template()
-    with open(BAG_ROOM_SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-    put_group(find_node(scene["objects"], "Level1910B"), survey_group())
-    with open(BAG_ROOM_SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    place_group(BAG_ROOM_SCENE, "Level1910B", survey_group())
 
 
 def write_bag_skeleton(relative, document):

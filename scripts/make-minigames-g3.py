@@ -5,12 +5,11 @@ are sunk and dashed with a small number, so the two are told apart at a glance. 
 committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g3.py
 """
-import json
-import os
 
 import cairo
 
 from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
+from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
 BOTTLE_COLOURS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80), (0.90, 0.65, 0.20),
@@ -661,60 +660,25 @@ def pen_template():
 # The games of the group "Slides" in the boy's 1909 room: (id, world position of the area). The
 # room's own pieces are the cabinet (-5.5, -2), the lamp (-2.5, 0.6) and the door (3, -2.4).
 SLIDES = [("C1_GG8_Bottles", (6.4, -1.4)), ("C1_GB8_Jigsaw", (6.4, 1.4)), ("C1_GB23_Key", (8.5, 0.0)), ("C1_GG13_Snakes", (0.6, -1.5)), ("C1_Pencil_Packing", (-2.6, -1.6))]
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
+SCENE = "LevelC1-S1-B.json"
 
 
 def slides_area(n, game_id, pos):
     """The opener of one game, a glow shown once it is solved, and the trigger that plays the
     window's unlock motion and closes it."""
     area_id, glow_id = 7600 + 10 * n, 7601 + 10 * n
-    area = {"id": area_id, "name": game_id.split("_")[1], "transform": {"position": [pos[0], pos[1], 0]},
-            "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-                {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
-                {"type": "MiniGameArea", "fields": {"objectArea": {"ref": area_id}, "miniGameID": game_id}}]}
+    area = opener(area_id, game_id.split("_")[1], game_id, pos)
     glow = {"id": glow_id, "name": game_id.split("_")[1] + "Done", "active": False,
             "transform": {"position": [pos[0], pos[1] + 1.5, 0], "scale": [3, 3, 1]},
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/Demo/glow", "color": [0.5, 0.95, 0.6, 1],
                                                                  "sortingOrder": 5}}]}
-    status = {"type": "MiniGame", "id": game_id, "value": "1"}
-    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
-               "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status]}}],
-               "children": [
-                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction", "fields": {"propItemId": ""}}]},
-                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction", "fields": {"screenName": "MiniGame",
-                                                                                                    "delayTime": 2}}]}]}
-    return [area, glow], {"sceneObject": {"ref": glow_id}, "gameStatusParam": status}, trigger
+    return [area, glow], {"sceneObject": {"ref": glow_id}, "gameStatusParam": solved_status(game_id)}, solved_trigger(game_id, 2)
 
 
 def slides_group():
     """Writes the group "Slides" into the 1909 room of the boy's level (replacing an older one)."""
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(n, name):
-        if n.get("name") == name:
-            return n
-        for child in n.get("children", []):
-            found = find(child, name)
-            if found:
-                return found
-        return None
-
-    room = next(r for r in (find(o, "Level1909B") for o in scene["objects"]) if r)
-    objects, states, triggers = [], [], []
-    for n, (game_id, pos) in enumerate(SLIDES):
-        pieces, state, trigger = slides_area(n, game_id, pos)
-        objects += pieces
-        states.append(state)
-        triggers.append(trigger)
-    group = {"name": "Slides", "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": states}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers}]}
-    room["children"] = [c for c in room["children"] if c.get("name") != "Slides"] + [group]
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+    openers = (slides_area(n, game_id, pos) for n, (game_id, pos) in enumerate(SLIDES))
+    place_group(SCENE, "Level1909B", opener_group("Slides", *gather(openers)), last=True)
 
 
 def main():

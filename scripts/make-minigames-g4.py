@@ -11,6 +11,7 @@ import os
 import cairo
 
 from minigame_art import BRASS, CREAM, IMAGES, WOOD, WOOD_DARK, button, inset, label, rounded, save, status_form, surface, title
+from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
 CLEAR = [1, 1, 1, 0]
@@ -1267,61 +1268,26 @@ ORDERS = ["C1_GB21_Slots", "C1_GG25_Goal", "C1_GB30_Snap", "C1_GG7_Bookcase"]
 
 def orders_at(n):
     return (-5.0 + 1.4 * n, 4.3)
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
+SCENE = "LevelC1-S1-B.json"
 
 
 def orders_area(n, game_id, pos, base=64100):
     """The opener of one game (a small entrance), a glow shown once it is solved, and the trigger
     that plays the window's unlock motion and closes it."""
     area_id, glow_id = base + 10 * n, base + 1 + 10 * n
-    area = {"id": area_id, "name": game_id.split("_")[1], "transform": {"position": [pos[0], pos[1], 0], "scale": [0.55, 0.55, 1]},
-            "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-                {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
-                {"type": "MiniGameArea", "fields": {"objectArea": {"ref": area_id}, "miniGameID": game_id}}]}
+    area = opener(area_id, game_id.split("_")[1], game_id, pos, 0.55)
     # In front of the entrance: the row has no room below it (the window) nor above.
     glow = {"id": glow_id, "name": game_id.split("_")[1] + "Done", "active": False,
             "transform": {"position": [pos[0], pos[1], 0], "scale": [1.6, 1.6, 1]},
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/Demo/glow", "color": [0.5, 0.95, 0.6, 0.8],
                                                                  "sortingOrder": 7}}]}
-    status = {"type": "MiniGame", "id": game_id, "value": "1"}
-    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
-               "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status]}}],
-               "children": [
-                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction", "fields": {"propItemId": ""}}]},
-                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction", "fields": {"screenName": "MiniGame",
-                                                                                                    "delayTime": 2}}]}]}
-    return [area, glow], {"sceneObject": {"ref": glow_id}, "gameStatusParam": status}, trigger
+    return [area, glow], {"sceneObject": {"ref": glow_id}, "gameStatusParam": solved_status(game_id)}, solved_trigger(game_id, 2)
 
 
 def orders_group():
     """Writes the group "Orders" into the 1909 room of the boy's level (replacing an older one)."""
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(n, name):
-        if n.get("name") == name:
-            return n
-        for child in n.get("children", []):
-            found = find(child, name)
-            if found:
-                return found
-        return None
-
-    room = next(r for r in (find(o, "Level1909B") for o in scene["objects"]) if r)
-    objects, states, triggers = [], [], []
-    for n, game_id in enumerate(ORDERS):
-        pieces, state, trigger = orders_area(n, game_id, orders_at(n))
-        objects += pieces
-        states.append(state)
-        triggers.append(trigger)
-    group = {"name": "Orders", "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": states}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers}]}
-    room["children"] = [c for c in room["children"] if c.get("name") != "Orders"] + [group]
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+    openers = (orders_area(n, game_id, orders_at(n)) for n, game_id in enumerate(ORDERS))
+    place_group(SCENE, "Level1909B", opener_group("Orders", *gather(openers)), last=True)
 
 
 # The games of the group "Orders2" in the girl's 1910 room, two columns of entrances in column B
@@ -1329,7 +1295,7 @@ def orders_group():
 # 2.8 (screen 820) down in steps of 1.4.
 ORDERS2 = ["C1_GG27_Stack", "C1_GB24_Row", "C1_GG29_Clothes", "C1_GG30_Pens", "C1_GB6_Posters", "C1_GB6_Newspaper",
            "C1_GB6_Insects"]
-GIRL_SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
+GIRL_SCENE = "LevelC1-S1-G.json"
 
 
 def orders2_at(n):
@@ -1338,19 +1304,6 @@ def orders2_at(n):
 
 def orders2_group():
     """Writes the group "Orders2" at the end of the girl's 1910 room (replacing an older one)."""
-    with open(GIRL_SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(n, name):
-        if n.get("name") == name:
-            return n
-        for child in n.get("children", []):
-            found = find(child, name)
-            if found:
-                return found
-        return None
-
-    room = next(r for r in (find(o, "Level1910G") for o in scene["objects"]) if r)
     objects, states, triggers = [], [], []
     for n, game_id in enumerate(ORDERS2):
         pieces, state, trigger = orders_area(n, game_id, orders2_at(n), base=64600)
@@ -1360,13 +1313,7 @@ def orders2_group():
         objects += pieces
         states.append(state)
         triggers.append(trigger)
-    group = {"name": "Orders2", "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": states}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers}]}
-    room["children"] = [c for c in room["children"] if c.get("name") != "Orders2"] + [group]
-    with open(GIRL_SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+    place_group(GIRL_SCENE, "Level1910G", opener_group("Orders2", objects, states, triggers), last=True)
 
 
 def main():

@@ -17,6 +17,7 @@ import os
 import cairo
 
 from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, panel, rounded, save, status_form, surface
+from room_groups import place_group
 from ui_content import CLEAR, WHITE, at, full, image, node, text, write
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -686,23 +687,6 @@ def parts_group():
     done = glow("PartsDone", (PARTS_X, PARTS_Y[1]), 96230, [0.7, 0.9, 1.0, 1], scale=2)
     return {"name": "Parts3", "transform": {}, "children": parts + [ring, box, done, note, canvas,
                                                                        shown_by([(96230, PARTS_STATUS, "1", None)])]}
-
-
-def place_group(scene, room, group):
-    """Puts `group` in `room` of the chapter scene: in its old place, else at the end of the room."""
-    path = os.path.join(ROOT, "content", "Scenes", scene)
-    with open(path, encoding="utf-8") as f:
-        doc = json.load(f)
-    level = next(o for o in doc["objects"][0]["children"] if o.get("name") == room)
-    children = level.setdefault("children", [])
-    for i, child in enumerate(children):
-        if child.get("name") == group["name"]:
-            children[i] = group
-            break
-    else:
-        children.append(group)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
 
 
 def coin_and_ending():

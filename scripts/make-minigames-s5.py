@@ -8,7 +8,6 @@ raised, glasses are outlined and see-through, lamps are dark until lit; every nu
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s5.py
 """
-import json
 import math
 import os
 
@@ -16,6 +15,7 @@ import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, inset, label, panel, rounded,
                           save, status_form, surface)
+from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import WHITE, at, image, node, text, write
 
 # ---- potion pouring ------------------------------------------------------------------------------
@@ -913,10 +913,7 @@ def diary_room_group():
     clock, at the design point (1290, 780); it opens the diary viewer, whose clasp gives once the bead chain lock of
     the "Beams" group is solved."""
     return {"name": "Diary", "children": [
-        {"id": 73500, "name": "Diary", "transform": {"position": [3.3, 2.4, 0], "scale": [0.7, 0.7, 1]}, "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/%s" % DIARY, "sortingOrder": 6}},
-            {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
-            {"type": "MiniGameArea", "fields": {"objectArea": {"ref": 73500}, "miniGameID": DIARY}}]},
+        opener(73500, "Diary", DIARY, (3.3, 2.4), 0.7, size=(2, 2)),
     ]}
 
 
@@ -1089,20 +1086,11 @@ def gg15_room_groups():
     (1240, 700), which opens the brewing game; steam rises over it once the brew is done and the
     window closes 3 s later."""
     first = {"name": "Brew", "children": [gg15_spot(73600, 0, -4.6, 1.2), gg15_spot(73601, 1, -3.6, 1.2)]}
-    pot = {"id": 73610, "name": "Pot", "transform": {"position": [2.8, 1.6, 0], "scale": [0.8, 0.8, 1]}, "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/%s" % GG15, "sortingOrder": 6}},
-        {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
-        {"type": "MiniGameArea", "fields": {"objectArea": {"ref": 73610}, "miniGameID": GG15}}]}
+    pot = opener(73610, "Pot", GG15, (2.8, 1.6), 0.8, size=(2, 2))
     steam = {"id": 73611, "name": "Steam", "active": False, "transform": {"position": [2.8, 2.7, 0], "scale": [0.8, 0.8, 1]},
              "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG15/RoomSteam", "sortingOrder": 7}}]}
-    views = {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive", "fields": {
-        "gradualDuration": 0.8, "stateList": [{"sceneObject": {"ref": 73611},
-                                               "gameStatusParam": {"type": "MiniGame", "id": GG15, "value": "1"}}]}}]}
-    machine = {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
-        {"name": "Trigger:MiniGame-%s-1" % GG15, "components": [{"type": "world.StatusTrigger", "fields": {
-            "statusParams": [{"type": "MiniGame", "id": GG15, "value": "1"}]}}], "children": [
-            {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction", "fields": {"propItemId": ""}}]},
-            {"name": "CloseWindow", "components": [{"type": "world.WindowAction", "fields": {"screenName": "MiniGame", "delayTime": 3}}]}]}]}
+    views = state_views("Views", [{"sceneObject": {"ref": 73611}, "gameStatusParam": solved_status(GG15)}])
+    machine = state_machine("StateMachine", [solved_trigger(GG15, 3)])
     second = {"name": "Brew", "children": [gg15_spot(73602, 2, 1.6, 3.2), gg15_spot(73603, 3, 2.8, 3.2),
                                            gg15_spot(73604, 4, 4.0, 3.2), pot, steam, views, machine]}
     return first, second
@@ -1397,23 +1385,6 @@ def core_room_group():
             {"sprite": CORE + "SignShut", "str": "shut"}, {"sprite": CORE + "SignOpen", "str": "open"}]}},
         {"type": "LayerChangeEvent", "id": 73771, "fields": {"sprite": {"ref": 73761}, "layerName": "Default", "layerOrder": 9}}])
     return {"name": "Core", "children": [boat, pinwheel, balloon, sign]}
-
-
-def place_group(scene, room, group):
-    """Puts `group` last among the room's children, in place of an earlier group of its name."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", scene)
-    with open(path, encoding="utf-8") as f:
-        document = json.load(f)
-    level = next(c for c in document["objects"][0]["children"] if c.get("name") == room)
-    kept = [c for c in level["children"] if c.get("name") != group["name"]]
-    if len(kept) == len(level["children"]):
-        kept.append(group)
-    else:
-        kept = [group if c.get("name") == group["name"] else c for c in level["children"]]
-    level["children"] = kept
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

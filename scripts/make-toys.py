@@ -5,16 +5,15 @@ pictures with cairo, writes the templates and the room's group "Toys" (appended 
 Level1909G's children, replaced when it is there). Run again after changing this file:
     /usr/bin/python3 scripts/make-toys.py
 """
-import json
 import math
 import os
 
 import cairo
 
+from room_groups import place_group
 from ui_content import ROOT, at, image, node, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Toys")
-SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
 PIC = "Images/Rooms/Toys/"
 
 WOOD = (0.40, 0.26, 0.16)
@@ -502,37 +501,9 @@ def toys_group():
     ]}
 
 
-def place_group():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(o, name):
-        if isinstance(o, dict):
-            if o.get("name") == name:
-                return o
-            for v in o.values():
-                r = find(v, name)
-                if r:
-                    return r
-        elif isinstance(o, list):
-            for v in o:
-                r = find(v, name)
-                if r:
-                    return r
-        return None
-
-    room = find(scene, "Level1909G")
-    kids = [k for k in room["children"] if k.get("name") != "Toys"]
-    kids.append(toys_group())
-    room["children"] = kids
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 if __name__ == "__main__":
     draw_art()
     write("Resources/UI/ToyShelf1.json", shelf_one())
     write("Resources/UI/ToyShelf2.json", shelf_two())
     write("Resources/UI/ToyShelf3.json", shelf_three())
-    place_group()
+    place_group("LevelC1-S1-G.json", "Level1909G", toys_group(), last=True)
