@@ -9,13 +9,11 @@ the tray, the egg that wakes the insect, an insect skeleton of plain quads) and 
 places and goals are sunk and dashed. The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-b3.py
 """
-import json
 import math
-import os
 
 import cairo
 
-from minigame_art import IMAGES, BRASS, CREAM, SLATE, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
+from minigame_art import BRASS, CREAM, SLATE, WOOD_DARK, inset, label, rounded, save, status_form, surface, title, write_skeleton
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
@@ -515,10 +513,7 @@ def gg20_art():
     save(gg20_letter_back(), "GG20/LetterBack")
     save(gg20_letter_read(), "GG20/LetterRead")
     save(gg20_entrance(), "Entrances/C1_GG20_TurnTiles")
-    path = os.path.join(IMAGES, "GG20", "Letter.skeleton.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(gg20_letter_skeleton(), f, indent=1)
-        f.write("\n")
+    write_skeleton("GG20/Letter", gg20_letter_skeleton())
     gg20_template()
 
 
@@ -741,9 +736,7 @@ def gb25_art():
     save(inset(572, 452), "GB25/Board")
     save(gb25_tray(), "GB25/Tray")
     save(gb25_entrance(), "Entrances/C1_GB25_WeedTrap")
-    with open(os.path.join(IMAGES, "GB25", "Insect.skeleton.json"), "w", encoding="utf-8") as f:
-        json.dump(gb25_insect_skeleton(), f, indent=1)
-        f.write("\n")
+    write_skeleton("GB25/Insect", gb25_insect_skeleton())
     gb25_template()
 
 

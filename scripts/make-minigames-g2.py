@@ -8,16 +8,14 @@ bag of the boy's 1910 room (its close-up, skeletons and the room's group "Survey
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g2.py
 """
-import json
 import math
-import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, IMAGES, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, label, rounded, save,
-                          status_form, surface, title)
-from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status,
-                         solved_trigger, write_scene)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, label, rounded, save,
+                          status_form, surface, title, write_skeleton)
+from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status, solved_trigger,
+                         write_scene)
 from ui_content import WHITE, at, image, node, text, write
 
 CODE_GAME = "C1_GB11_Code"
@@ -1492,18 +1490,10 @@ def survey_bag():
     save(bag_clasp(), "SurveyBag/Clasp")
     save(bag_in_room(False), "SurveyBag/RoomBag")
     save(bag_in_room(True), "SurveyBag/RoomLamp")
-    write_bag_skeleton("SurveyBag/Pockets", bag_pockets_skeleton())
-    write_bag_skeleton("SurveyBag/Middle", bag_middle_skeleton())
+    write_skeleton("SurveyBag/Pockets", bag_pockets_skeleton())
+    write_skeleton("SurveyBag/Middle", bag_middle_skeleton())
     bag_template()
     place_group(BAG_ROOM_SCENE, "Level1910B", survey_group())
-
-
-def write_bag_skeleton(relative, document):
-    path = os.path.join(IMAGES, relative + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def main():

@@ -5,12 +5,10 @@ room. Pieces are raised and bright with a numeral, slots are sunk and dashed wit
 so the two are told apart at a glance. The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g4.py
 """
-import json
-import os
-
 import cairo
 
-from minigame_art import BRASS, CREAM, IMAGES, WOOD, WOOD_DARK, button, inset, label, rounded, save, status_form, surface, title
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, inset, label, rounded, save, status_form, surface, title,
+                          write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
@@ -544,14 +542,6 @@ GG29_SLOTS = [-300, -100, 100, 300]
 GG29_CLOTHES = [(-375, 0), (-225, 0), (-75, 1), (75, 2), (225, 2), (375, 3)]
 GG29_TARGETS = [2, 3, 4, 6]
 GG29_PILE_Y, GG29_HANG_Y, GG29_LINE_Y = -220, 90, 160
-
-
-def write_skeleton(relative, document):
-    path = os.path.join(IMAGES, relative + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def gg29_cloth(n, w=120, h=140):

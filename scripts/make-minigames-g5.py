@@ -5,25 +5,15 @@ fixed marks (the dial's pointer, targets) are brass outlines; labels are large. 
 changing this file (the output is committed):
     /usr/bin/python3 scripts/make-minigames-g5.py
 """
-import json
 import math
-import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, IMAGES, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, inset, label, rounded, save,
-                          status_form, surface, title)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, inset, label, rounded, save, status_form,
+                          surface, title, write_skeleton)
 from ui_content import WHITE, at, image, node, text, write
 
 CLEAR = [1, 1, 1, 0]
-
-
-def write_skeleton(relative, document):
-    path = os.path.join(IMAGES, relative + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def click_area(target_ref, type_name, method, oid=None):

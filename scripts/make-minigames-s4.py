@@ -9,18 +9,11 @@ import json
 import math
 import os
 
-from minigame_art import BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title,
+                          write_skeleton)
 from ui_content import WHITE, at, image, node, write
 
 CLEAR = [1, 1, 1, 0]
-
-
-def s4_skeleton(relative, document):
-    path = os.path.join(IMAGES, relative + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def s4_entrance(draw):
@@ -108,7 +101,7 @@ def gb20_skeletons():
                                                                                    {"time": 0.1, "x": 0, "y": 0}]}}},
                           "loop2": {"duration": 0.1, "bones": {"key": {"translate": [{"time": 0, "x": 0, "y": 0},
                                                                                    {"time": 0.1, "x": 0, "y": -14}]}}}}}
-    s4_skeleton("GB20/Key", key)
+    write_skeleton("GB20/Key", key)
     note = {"skeleton": {"name": "GB20Note"}, "bones": [{"name": "root"}, {"name": "note", "parent": "root"}],
             "slots": [{"name": "note", "bone": "note", "attachment": "note", "color": [1, 1, 1, 0]}],
             "skins": [{"name": "default", "attachments": {"note": {"note": {"width": 70, "height": 90,
@@ -121,7 +114,7 @@ def gb20_skeletons():
                                                                  {"time": 0.4, "color": [1, 1, 1, 1]},
                                                                  {"time": 0.6, "color": [1, 1, 1, 0]}]}}},
                            "emptyLoop": {"duration": 0.1, "slots": {"note": {"color": [{"time": 0, "color": [1, 1, 1, 0]}]}}}}}
-    s4_skeleton("GB20/Note", note)
+    write_skeleton("GB20/Note", note)
 
 
 def gb20_template():
@@ -231,7 +224,7 @@ def gg1_skeleton():
                                                        "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1.8, "y": 0.3}]}},
                                     "slots": {"drop": {"color": [{"time": 0, "color": [1, 1, 1, 1]},
                                                                  {"time": 0.4, "color": [1, 1, 1, 0]}]}}}}}
-    s4_skeleton("GG1/Water", drop)
+    write_skeleton("GG1/Water", drop)
 
 
 def gg1_template():
@@ -415,7 +408,7 @@ def gg26_skeleton():
                "lamp": {"lamp": {"width": 60, "height": 60, "path": disc}}}}],
            "animations": {"act1": pose(-75, -5, off, on, 0.3), "loop2": pose(-5, -5, on, on, 0.1),
                           "act2": pose(-5, -75, on, off, 0.3), "loop1": pose(-75, -75, off, off, 0.1)}}
-    s4_skeleton("GG26/Switch", doc)
+    write_skeleton("GG26/Switch", doc)
 
 
 def gg26_template():
@@ -988,7 +981,7 @@ def mix_skeletons():
                                           "slots": {"band5": {"color": [{"time": 0, "color": full}, {"time": 0.3, "color": MIX_EMPTY}]}}}
         doc = {"skeleton": {"name": "MIXBottle" + name}, "bones": bones, "slots": slots,
                "skins": [{"name": "default", "attachments": attachments}], "animations": animations}
-        s4_skeleton("MIX/Bottle" + name, doc)
+        write_skeleton("MIX/Bottle" + name, doc)
     empty = MIX_EMPTY[:3]
     appear = {"duration": 0.3, "slots": {"cover": {"color": [{"time": 0, "color": empty + [0]}, {"time": 0.3, "color": empty + [1]}]}}}
     cover = {"skeleton": {"name": "MIXCover"}, "bones": [{"name": "root"}],
@@ -996,7 +989,7 @@ def mix_skeletons():
              "skins": [{"name": "default", "attachments": {"cover": {"cover": {"width": 100, "height": 38, "path": band_path}}}}],
              "animations": dict({"act%d" % n: appear for n in range(1, 6)},
                                 hidden={"duration": 0.1, "slots": {"cover": {"color": [{"time": 0, "color": empty + [0]}]}}})}
-    s4_skeleton("MIX/Cover", cover)
+    write_skeleton("MIX/Cover", cover)
     mixed = [0.55, 0.35, 0.60, 1]
     gold = [1.0, 0.85, 0.30, 1]
     murk = [0.35, 0.32, 0.28, 1]
@@ -1014,7 +1007,7 @@ def mix_skeletons():
              "animations": {"act": potion(mixed, mixed, 0.4, True), "act2": potion(mixed, gold, 0.6, True),
                             "act3": potion(mixed, murk, 0.6, True), "loop": potion(mixed, mixed, 0.1),
                             "loop2": potion(gold, gold, 0.1), "loop3": potion(murk, murk, 0.1)}}
-    s4_skeleton("MIX/Potion", flask)
+    write_skeleton("MIX/Potion", flask)
 
 
 def mix_template():

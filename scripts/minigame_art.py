@@ -2,6 +2,7 @@
 scripts beside it): the palette, a cairo surface, saving under Images/MiniGames, rounded boxes,
 centred labels, the game panel and its close button, a sunk board, a labelled button, a title line
 and the status form a template ends with."""
+import json
 import math
 import os
 
@@ -30,6 +31,15 @@ def save(s, relative):
     path = os.path.join(IMAGES, relative + ".png")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     s.write_to_png(path)
+
+
+def write_skeleton(relative, document):
+    """Writes a skeleton document beside the pictures, under Images/MiniGames."""
+    path = os.path.join(IMAGES, relative + ".skeleton.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, indent=1, ensure_ascii=False)
+        f.write("\n")
 
 
 def rounded(ctx, x, y, w, h, r):
