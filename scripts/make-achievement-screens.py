@@ -12,6 +12,7 @@ import os
 
 import cairo
 
+from minigame_art import fill_stroke
 from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, at, full, image, node, text, write
 
 
@@ -138,11 +139,7 @@ RIM = (0.80, 0.62, 0.30)
 def _disk(c, fill):
     r = BADGE_SIZE / 2
     c.arc(r, r, r - 5, 0, 2 * math.pi)
-    c.set_source_rgb(*fill)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*RIM)
-    c.stroke()
+    fill_stroke(c, fill, 8, RIM)
 
 
 def _stroke(c, width=7):

@@ -12,7 +12,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, button, close_button,
-                          inset, label, panel, rounded, save, status_form, surface, title)
+                          fill_stroke, inset, label, panel, rounded, save, status_form, surface, title)
 from ui_content import WHITE, at, image, node, write
 
 
@@ -29,11 +29,7 @@ def lamp(on):
         c.arc(80, 80, 76, 0, 2 * math.pi)
         c.fill()
     c.arc(80, 80, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*(CREAM if on else (0.40, 0.42, 0.48)))
-    c.stroke()
+    fill_stroke(c, (LAMP_ON if on else LAMP_OFF), 6, (CREAM if on else (0.40, 0.42, 0.48)))
     return s
 
 
@@ -44,11 +40,7 @@ def tile(n):
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
     rounded(c, 8, 4, 104, 104, 16)
-    c.set_source_rgb(*TILE_COLOURS[n - 1])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, TILE_COLOURS[n - 1], 4, CREAM)
     label(c, str(n), 60, 56, 64, CREAM)
     return s
 

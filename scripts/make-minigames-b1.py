@@ -11,7 +11,7 @@ import random
 
 import cairo
 
-from minigame_art import BRASS, CREAM, SLATE, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title
+from minigame_art import BRASS, CREAM, SLATE, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, status_form, surface, title
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
@@ -41,11 +41,7 @@ def gg18_rock(c, cx, cy, r):
     c.curve_to(cx - r, cy - r * 0.6, cx - r * 0.3, cy - r, cx + r * 0.2, cy - r * 0.9)
     c.curve_to(cx + r, cy - r * 0.7, cx + r, cy + r * 0.2, cx + r * 0.8, cy + r * 0.6)
     c.close_path()
-    c.set_source_rgb(*ROCK)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.22, 0.22, 0.25)
-    c.stroke()
+    fill_stroke(c, ROCK, 3, (0.22, 0.22, 0.25))
 
 
 def gg18_board():
@@ -101,21 +97,13 @@ def gg18_crab(colour, size=64):
     c.stroke()
     for side in (-1, 1):
         c.arc(32 + side * 20, 16, 8, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(2.5)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, colour, 2.5, CREAM)
     c.save()
     c.translate(32, 38)
     c.scale(1, 0.72)
     c.arc(0, 0, 20, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 3, CREAM)
     for side in (-1, 1):
         c.arc(32 + side * 7, 28, 3.5, 0, 2 * math.pi)
         c.set_source_rgb(1, 1, 1)
@@ -130,11 +118,7 @@ def gg18_arrow(d):
     """A raised brass button with an arrow pointing along d (row, column)."""
     s, c = surface(76, 76)
     rounded(c, 3, 3, 70, 70, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     angle = math.atan2(d[0], d[1])
     c.translate(38, 38)
     c.rotate(angle)
@@ -291,11 +275,7 @@ def gb16_fish(body, size, fin=None):
     c.scale(1, 0.55)
     c.arc(-size * 0.06, 0, size * 0.34, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(*body)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, body, 3, CREAM)
     c.move_to(size * 0.76, h)
     c.line_to(size * 0.96, h - size * 0.18)
     c.line_to(size * 0.96, h + size * 0.18)
@@ -323,11 +303,7 @@ def gb16_octopus(size=96):
         c.curve_to(x - 8, size * 0.7, x + 8, size * 0.8, x, size * 0.92)
     c.stroke()
     c.arc(size / 2, size * 0.40, size * 0.30, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 3, CREAM)
     for side in (-1, 1):
         c.arc(size / 2 + side * size * 0.11, size * 0.38, size * 0.06, 0, 2 * math.pi)
         c.set_source_rgb(1, 1, 1)
@@ -377,11 +353,7 @@ def gb16_gauge(n):
     """The bait gauge showing n baits."""
     s, c = surface(200, 90)
     rounded(c, 3, 3, 194, 84, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 3, BRASS)
     for i in range(n):
         worm = gb16_bait(56)
         c.set_source_surface(worm, 12 + i * 60, 17)
@@ -669,11 +641,7 @@ def gb22_board():
     for node, (pos, _) in GB22_NODES.items():
         x, y = gb22_px(pos)
         c.arc(x, y, 34, 0, 2 * math.pi)
-        c.set_source_rgb(0.70, 0.68, 0.62)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(0.40, 0.38, 0.34)
-        c.stroke()
+        fill_stroke(c, (0.70, 0.68, 0.62), 4, (0.40, 0.38, 0.34))
     # The mark: a red flag on its stone.
     x, y = gb22_px(GB22_NODES[(2, 3)][0])
     c.set_line_width(5)
@@ -690,11 +658,7 @@ def gb22_board():
     # The exit: a wooden gate.
     x, y = gb22_px(GB22_NODES[(2, 7)][0])
     rounded(c, x - 50, y - 70, 100, 110, 10)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD, 5, BRASS)
     label(c, "EXIT", x, y - 15, 28, CREAM)
     return s
 
@@ -735,11 +699,7 @@ def gb22_wolf(size=130):
     c.scale(1, 0.6)
     c.arc(0, 0, 36, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(*grey)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*dark)
-    c.stroke()
+    fill_stroke(c, grey, 4, dark)
     c.move_to(108, 70)
     c.curve_to(126, 56, 124, 40, 118, 34)
     c.set_line_width(10)
@@ -796,11 +756,7 @@ def gb22_arrow(size=90):
     s, c = surface(size, size)
     h = size / 2
     c.arc(h, h, h - 4, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.80, 0.25)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.98, 0.80, 0.25), 4, WOOD_DARK)
     c.move_to(h, 14)
     c.line_to(h + 24, h)
     c.line_to(h + 9, h)

@@ -10,7 +10,8 @@ after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, inset, label, panel, rounded, save, status_form, surface)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, inset, label, panel, rounded, save, status_form,
+                          surface)
 from ui_content import WHITE, at, image, node, text, write
 
 BEAD_COLOURS = [(0.85, 0.30, 0.25), (0.95, 0.62, 0.20), (0.95, 0.85, 0.30), (0.35, 0.68, 0.38), (0.30, 0.52, 0.85)]
@@ -27,11 +28,7 @@ def bead_picture(i):
     d = BEAD_DIAMETER
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 6, 0, 2 * math.pi)
-    c.set_source_rgb(*BEAD_COLOURS[i])
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BEAD_COLOURS[i], 6, WOOD_DARK)
     c.arc(d * 0.36, d * 0.34, d * 0.12, 0, 2 * math.pi)
     c.set_source_rgba(1, 1, 1, 0.45)
     c.fill()
@@ -63,21 +60,13 @@ def bead_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 30, 14, 140, 172, 14)
-    c.set_source_rgb(0.45, 0.22, 0.30)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.45, 0.22, 0.30), 5, WOOD_DARK)
     c.rectangle(24, 92, 152, 12)
     c.set_source_rgb(*BRASS)
     c.fill()
     for k, colour in enumerate(BEAD_COLOURS):
         c.arc(44 + k * 28, 98, 13, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, colour, 3, WOOD_DARK)
     return s
 
 
@@ -87,11 +76,7 @@ def bead_opened():
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     for x in (8, 102):
         rounded(c, x, 10, 90, 180, 10)
-        c.set_source_rgb(*CREAM)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, CREAM, 4, WOOD_DARK)
         for k in range(6):
             c.rectangle(x + 14, 40 + k * 22, 62, 4)
             c.fill()
@@ -161,11 +146,7 @@ def gb18_tile(doors):
     t = GB18_TILE
     s, c = surface(t, t)
     c.rectangle(2, 2, t - 4, t - 4)
-    c.set_source_rgb(0.86, 0.84, 0.76)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.55, 0.50, 0.42)
-    c.stroke()
+    fill_stroke(c, (0.86, 0.84, 0.76), 3, (0.55, 0.50, 0.42))
     half, band = t / 2, 26
     c.set_source_rgb(*GB18_PATH)
     for side, (x, y, w, h) in zip("URDL", ((half - band / 2, 0, band, half), (half, half - band / 2, half, band),
@@ -181,11 +162,7 @@ def gb18_tile(doors):
 def gb18_token():
     s, c = surface(60, 60)
     c.arc(30, 30, 26, 0, 2 * math.pi)
-    c.set_source_rgb(0.90, 0.20, 0.18)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(1, 1, 1)
-    c.stroke()
+    fill_stroke(c, (0.90, 0.20, 0.18), 4, (1, 1, 1))
     return s
 
 
@@ -211,11 +188,7 @@ def gb18_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 8, 8, 184, 184, 14)
-    c.set_source_rgb(0.86, 0.84, 0.76)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.86, 0.84, 0.76), 6, WOOD_DARK)
     c.set_source_rgb(*GB18_PATH)
     for x, y, w, h in ((30, 90, 80, 20), (90, 40, 20, 70), (90, 40, 80, 20), (150, 40, 20, 120)):
         c.rectangle(x, y, w, h)
@@ -231,11 +204,7 @@ def gb18_solved():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     c.arc(100, 100, 90, 0, 2 * math.pi)
-    c.set_source_rgb(0.30, 0.70, 0.35)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.30, 0.70, 0.35), 6, WOOD_DARK)
     c.set_line_width(22)
     c.set_line_cap(1)
     c.move_to(55, 105)
@@ -305,11 +274,7 @@ F0A_NAMES = {"S": "full", "#": "disable", ".": "empty"}
 def f0a_cell():
     s, c = surface(F0A_CELL, F0A_CELL)
     rounded(c, 3, 3, F0A_CELL - 6, F0A_CELL - 6, 12)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(0.55, 0.50, 0.42)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, (0.55, 0.50, 0.42))
     return s
 
 
@@ -403,11 +368,7 @@ def gb26_board():
     w, h = GB26_COLS * GB26_CELL, GB26_ROWS * GB26_CELL
     s, c = surface(w + 20, h + 20)
     rounded(c, 2, 2, w + 16, h + 16, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 4, BRASS)
     c.set_source_rgba(1, 1, 1, 0.18)
     c.set_line_width(2)
     for k in range(GB26_COLS + 1):
@@ -424,11 +385,7 @@ def gb26_piece(value, colour):
     d = 96
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 14, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, colour, 5, WOOD_DARK)
     label(c, value, d / 2, d / 2 + 1, 30 if len(value) < 3 else 20, WOOD_DARK)
     return s
 
@@ -441,11 +398,7 @@ def gb26_arrow():
     c.line_to(d / 2 + 14, d - 16)
     c.line_to(d / 2, d - 1)
     c.close_path()
-    c.set_source_rgb(1, 1, 1)
-    c.fill_preserve()
-    c.set_line_width(2)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (1, 1, 1), 2, WOOD_DARK)
     return s
 
 
@@ -479,11 +432,7 @@ def gb26_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 8, 8, 184, 184, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 6, BRASS)
     c.set_line_width(10)
     c.set_source_rgb(*GB26_RGB["Red"])
     c.move_to(40, 150)
@@ -585,11 +534,7 @@ def gg19_tile(kind, colour):
     t = GG19_TILE
     s, c = surface(t, t)
     rounded(c, 3, 3, t - 6, t - 6, 10)
-    c.set_source_rgb(*(GG19_RGB[colour] if colour else (0.86, 0.84, 0.76)))
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (GG19_RGB[colour] if colour else (0.86, 0.84, 0.76)), 4, WOOD_DARK)
     half, band = t / 2, 30
     c.set_source_rgb(*GB18_PATH)
     rects = {"U": (half - band / 2, 0, band, half), "R": (half, half - band / 2, half, band), "D": (half - band / 2, half, band, half)}
@@ -606,11 +551,7 @@ def gg19_board():
     w = n * GG19_CELL
     s, c = surface(w + 20, w + 20)
     rounded(c, 2, 2, w + 16, w + 16, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 4, BRASS)
     marks = [(cell, GG19_RGB[name]) for name, cell in GG19_TARGETS.items()] + [((4, 0), BRASS)]
     for (r, col), rgb in marks:
         c.rectangle(10 + col * GG19_CELL + 1, 10 + r * GG19_CELL + 1, GG19_CELL - 2, GG19_CELL - 2)
@@ -738,11 +679,7 @@ def gg24_mark(cls):
         c.arc(15, 15, 11, 0, 2 * math.pi)
     else:
         c.rectangle(4, 4, 22, 22)
-    c.set_source_rgb(*GG24_CLASS_RGB[cls])
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, GG24_CLASS_RGB[cls], 3, WOOD_DARK)
     return s
 
 

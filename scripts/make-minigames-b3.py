@@ -13,7 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import BRASS, CREAM, SLATE, WOOD_DARK, inset, label, rounded, save, status_form, surface, title, write_skeleton
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, fill_stroke, inset, label, rounded, save, status_form, surface, title,
+                          write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
@@ -33,11 +34,7 @@ def gg22_bar(n, colour):
     """A raised bar with its number; `colour` None draws the grey shadow copy."""
     s, c = surface(60, 120)
     rounded(c, 3, 3, 54, 114, 12)
-    c.set_source_rgb(*(colour or GREY))
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*(CREAM if colour else (0.30, 0.30, 0.32)))
-    c.stroke()
+    fill_stroke(c, (colour or GREY), 4, (CREAM if colour else (0.30, 0.30, 0.32)))
     if colour:
         label(c, str(n), 30, 60, 34, WOOD_DARK)
     return s
@@ -63,11 +60,7 @@ def gg22_button(up, bars, pressed):
     """A button face: an arrow and the numbers of the bars it moves."""
     s, c = surface(100, 64)
     rounded(c, 3, 3 + (4 if pressed else 0), 94, 56, 14)
-    c.set_source_rgb(*((0.60, 0.46, 0.22) if pressed else BRASS))
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, ((0.60, 0.46, 0.22) if pressed else BRASS), 3, WOOD_DARK)
     y0 = 7 if pressed else 3
     if up:
         c.move_to(12, y0 + 40)
@@ -152,11 +145,7 @@ def solved_badge():
     """The room's sign of a solved board game: a green disc with a tick."""
     s, c = surface(100, 100)
     c.arc(50, 50, 44, 0, 2 * math.pi)
-    c.set_source_rgb(0.22, 0.62, 0.30)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.22, 0.62, 0.30), 6, CREAM)
     c.set_line_width(12)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.move_to(28, 52)
@@ -235,11 +224,7 @@ def gb28_token(target, colour):
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
     c.arc(45, 45, 40, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 4, CREAM)
     label(c, str(target), 45, 45, 44, CREAM)
     return s
 
@@ -322,11 +307,7 @@ def gg20_tile(colour):
     """A raised square tile with a notch at its top left, so its turns show."""
     s, c = surface(240, 240)
     rounded(c, 6, 6, 228, 228, 20)
-    c.set_source_rgba(*colour, 0.92)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (*colour, 0.92), 6, CREAM)
     c.move_to(14, 14)
     c.line_to(64, 14)
     c.line_to(14, 64)
@@ -340,11 +321,7 @@ def gg20_knob():
     """The tile's turning knob: a disc with a counter-clockwise arrow."""
     s, c = surface(80, 80)
     c.arc(40, 40, 36, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.set_line_width(6)
     c.arc_negative(40, 40, 20, math.pi * 1.9, math.pi * 0.6)
     c.stroke()
@@ -363,11 +340,7 @@ def gg20_mark(colour):
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
     c.arc(32, 32, 28, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 4, CREAM)
     return s
 
 
@@ -480,11 +453,7 @@ def gg20_template():
 def gg20_letter_back():
     s, c = surface(220, 320)
     rounded(c, 2, 2, 216, 316, 16)
-    c.set_source_rgb(0.10, 0.09, 0.10)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.10, 0.09, 0.10), 3, BRASS)
     return s
 
 
@@ -537,11 +506,7 @@ def gb25_cell():
     """A free cell: a sunk round well."""
     s, c = surface(GB25_CELL, GB25_CELL)
     c.arc(35, 35, 32, 0, 2 * math.pi)
-    c.set_source_rgb(0.62, 0.52, 0.36)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.62, 0.52, 0.36), 3, WOOD_DARK)
     return s
 
 
@@ -568,11 +533,7 @@ def gb25_weed(cells):
     for i in range(cells):
         cy = 35 + GB25_PITCH * i
         c.arc(35, cy, 31, 0, 2 * math.pi)
-        c.set_source_rgb(*LEAF)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(0.12, 0.30, 0.10)
-        c.stroke()
+        fill_stroke(c, LEAF, 4, (0.12, 0.30, 0.10))
         for a in range(5):
             ang = a * 2 * math.pi / 5
             c.move_to(35, cy)
@@ -593,11 +554,7 @@ def gb25_mark():
 def gb25_egg():
     s, c = surface(160, 100)
     rounded(c, 3, 3, 154, 94, 20)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.save()
     c.translate(44, 50)
     c.scale(1, 1.3)

@@ -12,8 +12,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, label, rounded, save,
-                          status_form, surface, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, fill_stroke, label, rounded,
+                          save, status_form, surface, title, write_skeleton)
 from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status, solved_trigger,
                          write_scene)
 from ui_content import WHITE, at, image, node, text, write
@@ -29,11 +29,7 @@ def wheel_frame():
     """A sunk slot with a brass rim and a reading line: the wheel shows one digit through it."""
     s, c = surface(WHEEL_W, WHEEL_H)
     rounded(c, 4, 4, WHEEL_W - 8, WHEEL_H - 8, 18)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 8, BRASS)
     c.set_line_width(3)
     for y in (30, WHEEL_H - 30):
         c.move_to(18, y)
@@ -51,11 +47,7 @@ def wheel_frame():
 def hint_card(answer=CODE_ANSWER):
     s, c = surface(300, 90)
     rounded(c, 4, 4, 292, 82, 14)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, WOOD_DARK)
     label(c, "  ".join(str(d) for d in answer), 150, 45, 48, WOOD_DARK)
     return s
 
@@ -68,11 +60,7 @@ def entrance_code():
     c.arc(100, 78, 46, math.pi, 2 * math.pi)
     c.stroke()
     rounded(c, 20, 78, 160, 110, 20)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD, 6, BRASS)
     for i in range(3):
         rounded(c, 38 + i * 44, 106, 36, 54, 8)
         c.set_source_rgb(*SLATE)
@@ -89,11 +77,7 @@ def open_lock(answer=CODE_ANSWER):
     c.arc(70, 60, 46, math.pi, 2 * math.pi)
     c.stroke()
     rounded(c, 20, 90, 160, 100, 20)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD, 6, BRASS)
     for i, d in enumerate(answer):
         rounded(c, 38 + i * 44, 112, 36, 54, 8)
         c.set_source_rgb(*SLATE)
@@ -146,11 +130,7 @@ SLIDER_YS = [-150, -220, -290]
 def slider_track():
     s, c = surface(500, 40)
     rounded(c, 2, 10, 496, 20, 10)
-    c.set_source_rgb(0.10, 0.09, 0.10)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.10, 0.09, 0.10), 3, BRASS)
     for k in range(11):
         x = 20 + k * 46
         c.move_to(x, 12)
@@ -162,11 +142,7 @@ def slider_track():
 def slider_knob():
     s, c = surface(40, 60)
     rounded(c, 4, 4, 32, 52, 10)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     return s
 
 
@@ -174,11 +150,7 @@ def entrance_lock():
     """A tall lock with three wheels and three tick bars."""
     s, c = surface(200, 200)
     rounded(c, 16, 10, 168, 180, 22)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 6, BRASS)
     for i in range(3):
         rounded(c, 36 + i * 46, 28, 38, 58, 8)
         c.set_source_rgb(*WOOD)
@@ -394,22 +366,14 @@ def entrance_lights():
     c.rectangle(30, 80, 32, 64)
     c.fill()
     c.arc(100, 38, 26, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, LAMP_ON, 5, BRASS)
     return s
 
 
 def lit_badge():
     s, c = surface(200, 200)
     c.arc(100, 100, 80, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill_preserve()
-    c.set_line_width(12)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, LAMP_ON, 12, BRASS)
     c.set_line_width(10)
     for k in range(8):
         a = k * math.pi / 4
@@ -483,11 +447,7 @@ def tray_button(kind):
     """A round brass button: "next" and "last" arrows, or a quarter-turn arrow."""
     s, c = surface(80, 80)
     c.arc(40, 40, 34, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 4, WOOD_DARK)
     c.set_source_rgb(*WOOD_DARK)
     if kind == "turnright":
         c.set_line_width(7)
@@ -522,11 +482,7 @@ def tray_button(kind):
 def tray_frame(w, h):
     s, c = surface(w, h)
     rounded(c, 3, 3, w - 6, h - 6, 16)
-    c.set_source_rgb(0.12, 0.10, 0.09)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.12, 0.10, 0.09), 5, BRASS)
     return s
 
 
@@ -645,11 +601,7 @@ def open_badge(colour):
     """A solved board's badge: a ring with a tick."""
     s, c = surface(200, 200)
     c.arc(100, 100, 80, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(12)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, colour, 12, BRASS)
     c.set_line_width(22)
     c.set_source_rgb(*CREAM)
     c.move_to(58, 104)
@@ -1184,19 +1136,11 @@ def bag_body():
     c.arc(500, 90, 150, math.pi, 2 * math.pi)
     c.stroke()
     rounded(c, 10, 80, BAG_W - 20, BAG_H - 90, 60)
-    c.set_source_rgb(*LEATHER)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*LEATHER_DARK)
-    c.stroke()
+    fill_stroke(c, LEATHER, 8, LEATHER_DARK)
     bag_stitch(c, 30, 100, BAG_W - 60, BAG_H - 130, 48)
     # The code plate behind the wheels.
     rounded(c, 150, 200, 700, 200, 24)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     # The pockets' insides with the halves of the code, and the middle part's recess.
     halves = ["  ".join(str(d) for d in BAG_CODE[:2]), "  ".join(str(d) for d in BAG_CODE[2:])]
     for k, px in enumerate(BAG_POCKET_XS):
@@ -1218,11 +1162,7 @@ def bag_flap():
     """A pocket's flap, hinged at its top edge, with a brass stud."""
     s, c = surface(BAG_POCKET_W, BAG_POCKET_H)
     rounded(c, 4, 4, BAG_POCKET_W - 8, BAG_POCKET_H - 8, 24)
-    c.set_source_rgb(0.55, 0.33, 0.19)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*LEATHER_DARK)
-    c.stroke()
+    fill_stroke(c, (0.55, 0.33, 0.19), 6, LEATHER_DARK)
     bag_stitch(c, 18, 18, BAG_POCKET_W - 36, BAG_POCKET_H - 36, 16)
     c.arc(BAG_POCKET_W / 2, BAG_POCKET_H - 50, 18, 0, 2 * math.pi)
     c.set_source_rgb(*BRASS)
@@ -1234,11 +1174,7 @@ def bag_tag():
     """The middle part: a brass tag with a compass rose that lifts and drops."""
     s, c = surface(140, 180)
     rounded(c, 6, 6, 128, 168, 20)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     c.set_source_rgb(*WOOD_DARK)
     for a in range(4):
         t = a * math.pi / 2
@@ -1256,11 +1192,7 @@ def bag_wheel_frame(drag):
     """A wheel's slot: a click wheel has an arrow below, a drag wheel arrows above and below."""
     s, c = surface(BAG_WHEEL_W, BAG_WHEEL_H)
     rounded(c, 4, 4, BAG_WHEEL_W - 8, BAG_WHEEL_H - 8, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*(TILE_COLOURS[1] if drag else BRASS))
-    c.stroke()
+    fill_stroke(c, SLATE, 6, (TILE_COLOURS[1] if drag else BRASS))
     mid = BAG_WHEEL_W / 2
     c.move_to(mid - 12, BAG_WHEEL_H - 20)
     c.line_to(mid + 12, BAG_WHEEL_H - 20)
@@ -1279,11 +1211,7 @@ def bag_wheel_frame(drag):
 def bag_clasp():
     s, c = surface(140, 70)
     rounded(c, 4, 4, 132, 62, 28)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 4, WOOD_DARK)
     c.arc(70, 35, 12, 0, 2 * math.pi)
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
@@ -1298,11 +1226,7 @@ def bag_in_room(opened):
         c.set_source_rgba(*LAMP_ON, 0.45)
         c.fill()
         c.arc(50, 50, 28, 0, 2 * math.pi)
-        c.set_source_rgb(*LAMP_ON)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*BRASS)
-        c.stroke()
+        fill_stroke(c, LAMP_ON, 4, BRASS)
         label(c, "4172", 50, 50, 18, WOOD_DARK)
         return s
     s, c = surface(140, 130)
@@ -1311,11 +1235,7 @@ def bag_in_room(opened):
     c.arc(70, 30, 26, math.pi, 2 * math.pi)
     c.stroke()
     rounded(c, 6, 28, 128, 96, 16)
-    c.set_source_rgb(*LEATHER)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*LEATHER_DARK)
-    c.stroke()
+    fill_stroke(c, LEATHER, 4, LEATHER_DARK)
     for x in (14, 74):
         rounded(c, x, 78, 52, 40, 8)
         c.set_source_rgb(0.55, 0.33, 0.19)

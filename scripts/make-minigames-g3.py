@@ -5,10 +5,9 @@ are sunk and dashed with a small number, so the two are told apart at a glance. 
 committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g3.py
 """
-
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, inset, label, rounded, save, status_form, surface, title
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
@@ -31,11 +30,7 @@ def gg8_bottle(n):
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
     rounded(c, 14, 44, 92, 150, 24)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 5, CREAM)
     rounded(c, 28, 92, 64, 64, 10)
     c.set_source_rgb(*CREAM)
     c.fill()
@@ -261,11 +256,7 @@ def gb23_piece(offsets, key):
     w, h = (c1 - c0 + 1) * GB23_CELL, (r1 - r0 + 1) * GB23_CELL
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 12)
-    c.set_source_rgb(*((0.86, 0.68, 0.32) if key else (0.55, 0.36, 0.22)))
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*(CREAM if key else WOOD_DARK))
-    c.stroke()
+    fill_stroke(c, ((0.86, 0.68, 0.32) if key else (0.55, 0.36, 0.22)), 4, (CREAM if key else WOOD_DARK))
     if key:
         c.arc(30, h / 2, 16, 0, 2 * 3.14159)
         c.set_source_rgb(*WOOD_DARK)
@@ -399,11 +390,7 @@ def gg13_piece(offsets, snake):
     h = (max(r for _, r in offsets) + 1) * GG13_CELL
     s, c = surface(w, h)
     rounded(c, 6, 6, w - 12, h - 12, min(w, h) / 2 - 6 if snake else 12)
-    c.set_source_rgb(*(SNAKE_GREEN if snake else (0.50, 0.50, 0.52)))
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*((0.15, 0.30, 0.12) if snake else (0.25, 0.25, 0.28)))
-    c.stroke()
+    fill_stroke(c, (SNAKE_GREEN if snake else (0.50, 0.50, 0.52)), 4, ((0.15, 0.30, 0.12) if snake else (0.25, 0.25, 0.28)))
     if snake:
         for x in range(GG13_CELL, w - 24, 28):
             c.arc(x, h / 2, 6, 0, 2 * 3.14159)

@@ -7,8 +7,8 @@ so the two are told apart at a glance. The files are committed; run again after 
 """
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, inset, label, rounded, save, status_form, surface, title,
-                          write_skeleton)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, inset, label, rounded, save, status_form, surface,
+                          title, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
@@ -21,11 +21,7 @@ def g4_block(n, w=90, h=90):
     """A raised block in its colour with its numeral on a cream disc."""
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 14)
-    c.set_source_rgb(*COLOURS[n % len(COLOURS)])
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n % len(COLOURS)], 5, CREAM)
     label(c, str(n + 1), w / 2, h / 2, 40, WOOD_DARK)
     return s
 
@@ -131,11 +127,7 @@ def gg25_bird():
     """The raised piece: a round bird with a wing, an eye and a beak."""
     s, c = surface(120, 120)
     c.arc(60, 64, 44, 0, 6.2832)
-    c.set_source_rgb(0.90, 0.65, 0.20)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.90, 0.65, 0.20), 5, CREAM)
     c.arc(48, 74, 20, 0, 6.2832)
     c.set_source_rgb(0.80, 0.30, 0.25)
     c.fill()
@@ -238,11 +230,7 @@ def gb30_piece(n):
     """A raised shape in its colour with its numeral."""
     s, c = surface(120, 120)
     gb30_shape(c, GB30_SHAPES[n], 120)
-    c.set_source_rgb(*COLOURS[n])
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n], 5, CREAM)
     label(c, str(n + 1), 60, 66, 36, WOOD_DARK)
     return s
 
@@ -316,11 +304,7 @@ def gg7_book(n):
     pw, ph = w * GG7_SPACE - 6, 110 if h == 1 else 140
     s, c = surface(pw, ph)
     rounded(c, 2, 2, pw - 4, ph - 4, 6)
-    c.set_source_rgb(*GG7_COLOURS[colour])
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, GG7_COLOURS[colour], 3, WOOD_DARK)
     for y in (14, ph - 18):
         c.rectangle(6, y, pw - 12, 5)
         c.set_source_rgb(*CREAM)
@@ -406,11 +390,7 @@ def gg27_packed(order):
 def gg27_plinth():
     s, c = surface(340, 40)
     rounded(c, 0, 0, 340, 40, 8)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD, 4, BRASS)
     return s
 
 
@@ -560,11 +540,7 @@ def gg29_cloth(n, w=120, h=140):
     c.line_to(22, 56)
     c.line_to(4, 36)
     c.close_path()
-    c.set_source_rgb(*COLOURS[n % len(COLOURS)])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n % len(COLOURS)], 4, CREAM)
     label(c, str(n + 1), 60, 84, 40, WOOD_DARK)
     return s
 
@@ -607,11 +583,7 @@ def gg29_line():
 def gg29_basket():
     s, c = surface(980, 200)
     rounded(c, 0, 40, 980, 160, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, WOOD, 5, WOOD_DARK)
     return s
 
 
@@ -738,11 +710,7 @@ def gg30_pen(k):
     """A raised pen in its kind's colour, its emblem on the barrel."""
     s, c = surface(180, 90)
     rounded(c, 4, 20, 130, 50, 12)
-    c.set_source_rgb(*GG30_KIND_COLOURS[k])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, GG30_KIND_COLOURS[k], 4, CREAM)
     c.move_to(134, 24)
     c.line_to(176, 45)
     c.line_to(134, 66)
@@ -901,11 +869,7 @@ GB6_POSTERS = [-330, -110, 110, 330]
 def gb6_poster(n):
     s, c = surface(200, 300)
     rounded(c, 4, 4, 192, 292, 10)
-    c.set_source_rgb(*COLOURS[n])
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n], 5, CREAM)
     for k in range(4):
         c.rectangle(30, 190 + 18 * k, 140, 8)
         c.set_source_rgba(*CREAM, 0.7)
@@ -1007,11 +971,7 @@ def gb6_paper():
 def gb6_item(n):
     s, c = surface(110, 110)
     gb30_shape(c, GB6_SHAPES[n], 110)
-    c.set_source_rgb(*COLOURS[n])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n], 4, CREAM)
     label(c, str(n + 1), 55, 61, 32, WOOD_DARK)
     return s
 
@@ -1076,11 +1036,7 @@ def gb6_bug(c, cx, cy, r, colour):
 def gb6_card(page, place, right):
     s, c = surface(120, 120)
     rounded(c, 3, 3, 114, 114, 12)
-    c.set_source_rgb(0.80, 0.70, 0.52)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.80, 0.70, 0.52), 4, WOOD_DARK)
     gb6_bug(c, 60, 66, 44, GB6_BUGS[page] if right else (0.55, 0.55, 0.55))
     label(c, str(place + 1) if right else "?", 60, 70, 30, CREAM)
     return s

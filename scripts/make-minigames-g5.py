@@ -9,8 +9,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, inset, label, rounded, save, status_form,
-                          surface, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, fill_stroke, inset, label, rounded, save,
+                          status_form, surface, title, write_skeleton)
 from ui_content import WHITE, at, image, node, text, write
 
 CLEAR = [1, 1, 1, 0]
@@ -32,11 +32,7 @@ def entrance(draw):
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
     rounded(c, 4, 4, 122, 118, 18)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 5, BRASS)
     draw(c)
     return s
 
@@ -45,11 +41,7 @@ def done_mark():
     """The room's sign of a solved game: a green disc with a cream tick."""
     s, c = surface(100, 100)
     c.arc(50, 50, 44, 0, 2 * math.pi)
-    c.set_source_rgb(0.20, 0.60, 0.30)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.20, 0.60, 0.30), 5, CREAM)
     c.set_line_width(10)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.move_to(28, 52)
@@ -89,11 +81,7 @@ def gb13_pointer():
     c.line_to(54, 4)
     c.line_to(30, 46)
     c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     return s
 
 
@@ -136,11 +124,7 @@ def gb13_plate(value):
     """The cover's plate: blank when closed, the position in large figures, green "open" for 0."""
     s, c = surface(160, 160)
     rounded(c, 6, 6, 148, 148, 20)
-    c.set_source_rgb(*((0.20, 0.55, 0.30) if value == "0" else SLATE))
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, ((0.20, 0.55, 0.30) if value == "0" else SLATE), 6, BRASS)
     if value == "closed":
         label(c, "?", 80, 80, 80, (0.55, 0.55, 0.60))
     elif value == "0":
@@ -174,11 +158,7 @@ def gb13_ant():
 def gb13_emblem(c):
     for r, colour in ((46, TILE_COLOURS[1]), (26, TILE_COLOURS[0])):
         c.arc(65, 65, r, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, colour, 4, CREAM)
     c.move_to(55, 8)
     c.line_to(75, 8)
     c.line_to(65, 24)
@@ -307,11 +287,7 @@ def gb14_flower(open_):
         c.move_to(50, 18)
         c.curve_to(78, 40, 70, 70, 50, 72)
         c.curve_to(30, 70, 22, 40, 50, 18)
-        c.set_source_rgb(0.55, 0.30, 0.45)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, (0.55, 0.30, 0.45), 3, CREAM)
     return s
 
 
@@ -319,11 +295,7 @@ def gb14_goal(open_):
     """The sign under a flower of how it should end: a brass ring round an open or a closed flower."""
     s, c = surface(56, 56)
     c.arc(28, 28, 25, 0, 2 * math.pi)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 3, BRASS)
     if open_:
         for k in range(6):
             a = k * math.pi / 3
@@ -362,11 +334,7 @@ def gb14_bell():
     c.curve_to(75, 14, 70, 60, 84, 80)
     c.line_to(6, 80)
     c.curve_to(20, 60, 15, 14, 45, 10)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.arc(45, 88, 9, 0, 2 * math.pi)
     c.fill()
     return s
@@ -464,11 +432,7 @@ def gb15_bell(n):
     c.curve_to(92, 16, 86, 80, 104, 104)
     c.line_to(6, 104)
     c.curve_to(24, 80, 18, 16, 55, 12)
-    c.set_source_rgb(*GB15_BELLS[n - 1])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, GB15_BELLS[n - 1], 4, CREAM)
     c.arc(55, 114, 11, 0, 2 * math.pi)
     c.set_source_rgb(*BRASS)
     c.fill()
@@ -479,11 +443,7 @@ def gb15_bell(n):
 def gb15_clock():
     s, c = surface(220, 220)
     c.arc(110, 110, 104, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, CREAM, 8, BRASS)
     for h in range(12):
         a = h * math.pi / 6
         c.arc(110 + 86 * math.sin(a), 110 - 86 * math.cos(a), 5, 0, 2 * math.pi)
@@ -504,11 +464,7 @@ def gb15_hand_bell():
     """The bell prop: a small hand bell on a brass disc; a click uses it."""
     s, c = surface(100, 100)
     c.arc(50, 50, 46, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 4, WOOD_DARK)
     c.move_to(50, 22)
     c.curve_to(70, 24, 66, 60, 76, 70)
     c.line_to(24, 70)
@@ -629,11 +585,7 @@ def gb19_feather():
     c.move_to(40, 6)
     c.curve_to(74, 40, 66, 100, 40, 134)
     c.curve_to(14, 100, 6, 40, 40, 6)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, CREAM, 3, BRASS)
     c.move_to(40, 20)
     c.line_to(40, 138)
     c.stroke()
@@ -650,11 +602,7 @@ def gb19_butterfly(kind):
         c.curve_to(40, -90, 100, -60, 80, 0)
         c.curve_to(100, 50, 40, 80, 0, 10)
         c.restore()
-        c.set_source_rgb(*WING)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, WING, 4, CREAM)
     rounded(c, 92, 30, 16, 100, 8)
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
@@ -678,11 +626,7 @@ def gb19_mucus():
     c.curve_to(20, 20, 60, 10, 80, 40)
     c.curve_to(100, 10, 150, 20, 150, 80)
     c.close_path()
-    c.set_source_rgb(*SLIME)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(0.25, 0.45, 0.15)
-    c.stroke()
+    fill_stroke(c, SLIME, 4, (0.25, 0.45, 0.15))
     return s
 
 
@@ -714,11 +658,7 @@ def gb19_swab():
         c.scale(1, 1.4)
         c.arc(0, 0, 16, 0, 2 * math.pi)
         c.restore()
-        c.set_source_rgb(1, 1, 1)
-        c.fill_preserve()
-        c.set_line_width(2)
-        c.set_source_rgb(*BRASS)
-        c.stroke()
+        fill_stroke(c, (1, 1, 1), 2, BRASS)
     return s
 
 
@@ -726,11 +666,7 @@ def gb19_prop(draw, name):
     """A prop button: a brass disc with the prop's picture and its name under it."""
     s, c = surface(110, 110)
     c.arc(55, 48, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 4, WOOD_DARK)
     draw(c)
     label(c, name, 55, 102, 15, CREAM)
     return s
@@ -885,11 +821,7 @@ def gg12_area():
     s, c = surface(size, size)
     r = GG12_R_OUT
     c.arc(r, r, r - 3, 0, 2 * math.pi)
-    c.set_source_rgb(0.18, 0.22, 0.16)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.18, 0.22, 0.16), 5, BRASS)
     c.set_dash([10, 8])
     c.set_line_width(3)
     c.arc(r, r, GG12_R_IN, 0, 2 * math.pi)
@@ -908,11 +840,7 @@ def gg12_block(colour, text_value):
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
     rounded(c, 3, 2, 94, 92, 10)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 3, CREAM)
     label(c, text_value, 50, 48, 26, CREAM)
     return s
 
@@ -938,11 +866,7 @@ def gg12_window():
 def gg12_peg():
     s, c = surface(100, 100)
     rounded(c, 30, 10, 40, 80, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     label(c, "peg", 50, 50, 18, WOOD_DARK)
     return s
 

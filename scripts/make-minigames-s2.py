@@ -16,9 +16,9 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, panel, rounded, save, status_form, surface
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, panel, rounded, save, status_form, surface
 from room_groups import place_group
-from ui_content import CLEAR, WHITE, at, full, image, node, text, write
+from ui_content import WHITE, at, full, image, node, text, write
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKELETONS = os.path.join(ROOT, "content", "Resources", "Skeletons")
@@ -99,11 +99,7 @@ def knob():
     """A knob: a brass disc with a dark pointer line running up from the centre."""
     s, c = surface(64, 64)
     c.arc(32, 32, 29, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.set_line_width(6)
     c.move_to(32, 32)
     c.line_to(32, 6)
@@ -224,11 +220,7 @@ def bubble(w, h):
     """A cream speech bubble."""
     s, c = surface(w, h)
     rounded(c, 3, 3, w - 6, h - 6, 18)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, CREAM, 3, WOOD_DARK)
     return s
 
 

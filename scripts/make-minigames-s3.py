@@ -12,7 +12,7 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, label, rounded, save, status_form, surface
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, status_form, surface
 from ui_content import CLEAR, INK, ROOT, WHITE, at, image, node, text
 
 GAME = "C1_GB9_Forest"
@@ -134,11 +134,7 @@ def bubble(w, h, words=None):
     c.move_to(60, h - 32)
     c.line_to(44, h - 4)
     c.line_to(96, h - 32)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*INK[:3])
-    c.stroke()
+    fill_stroke(c, CREAM, 4, INK[:3])
     if words:
         label(c, words, w / 2, (h - 30) / 2, 30, INK[:3])
     return s

@@ -9,8 +9,8 @@ import json
 import math
 import os
 
-from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title,
-                          write_skeleton)
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, status_form, surface,
+                          title, write_skeleton)
 from ui_content import WHITE, at, image, node, write
 
 CLEAR = [1, 1, 1, 0]
@@ -24,11 +24,7 @@ def s4_entrance(draw):
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
     rounded(c, 4, 4, 122, 118, 18)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 5, BRASS)
     draw(c)
     return s
 
@@ -37,11 +33,7 @@ def s4_done():
     """The room's sign of a solved lock: a green shield with an open padlock shackle."""
     s, c = surface(100, 100)
     c.arc(50, 50, 44, 0, 2 * math.pi)
-    c.set_source_rgb(0.20, 0.60, 0.30)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.20, 0.60, 0.30), 5, CREAM)
     rounded(c, 30, 46, 40, 30, 6)
     c.fill()
     c.set_line_width(7)
@@ -62,11 +54,7 @@ def gb20_key(n):
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
     rounded(c, 4, 4, 82, 282, 12)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, BRASS)
     label(c, str(n), 45, 230, 50, WOOD_DARK)
     return s
 
@@ -203,11 +191,7 @@ def gg1_drop():
     c.curve_to(54, 70, 42, 78, 30, 78)
     c.curve_to(18, 78, 6, 70, 6, 54)
     c.curve_to(6, 44, 16, 30, 30, 4)
-    c.set_source_rgb(*GG1_WATER)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, GG1_WATER, 3, CREAM)
     return s
 
 
@@ -283,11 +267,7 @@ def gg28_picture(value):
     """A counter's card for a value: the number large and as many round pips below it."""
     s, c = surface(160, 200)
     rounded(c, 4, 4, 152, 192, 14)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*GG28_COLOURS[value])
-    c.stroke()
+    fill_stroke(c, CREAM, 5, GG28_COLOURS[value])
     label(c, str(value), 80, 78, 90, GG28_COLOURS[value])
     for i in range(value):
         c.arc(80 + 36 * (i - (value - 1) / 2), 160, 12, 0, 2 * math.pi)
@@ -299,11 +279,7 @@ def gg28_picture(value):
 def gg28_window():
     s, c = surface(180, 220)
     rounded(c, 2, 2, 176, 216, 16)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 4, BRASS)
     return s
 
 
@@ -360,11 +336,7 @@ GG26_DARK = [0.30, 0.32, 0.38, 1]
 def gg26_plate():
     s, c = surface(120, 220)
     rounded(c, 4, 4, 112, 212, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 4, BRASS)
     rounded(c, 48, 90, 24, 110, 10)
     c.set_source_rgb(0.08, 0.08, 0.10)
     c.fill()
@@ -578,11 +550,7 @@ def gb29_moon(phase):
     """The moon in phase 0 (new, a thin ring) to 4 (full)."""
     s, c = surface(100, 100)
     c.arc(50, 50, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*GB29_NIGHT)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*GB29_MOON)
-    c.stroke()
+    fill_stroke(c, GB29_NIGHT, 3, GB29_MOON)
     if phase:
         c.save()
         c.arc(50, 50, 44, 0, 2 * math.pi)
@@ -692,11 +660,7 @@ def clk_ring():
     """The fixed ring behind a dial: sixteen notches, the one at the right marked."""
     s, c = surface(260, 260)
     c.arc(130, 130, 126, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD_DARK, 4, BRASS)
     for i in range(16):
         a = 2 * math.pi * i / 16
         inner = 106 if i % 4 else 100
@@ -714,11 +678,7 @@ def clk_dial(scale=1.0):
     s, c = surface(size, size)
     c.scale(scale, scale)
     c.arc(100, 100, 96, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, CREAM, 5, BRASS)
     c.move_to(100, 88)
     c.line_to(186, 100)
     c.line_to(100, 112)
@@ -820,11 +780,7 @@ def box_slot():
 def box_handle():
     s, c = surface(110, 56)
     rounded(c, 4, 4, 102, 48, 14)
-    c.set_source_rgb(0.80, 0.30, 0.25)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.80, 0.30, 0.25), 4, CREAM)
     for i in range(3):
         c.move_to(34 + 20 * i, 16)
         c.line_to(34 + 20 * i, 40)

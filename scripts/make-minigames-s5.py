@@ -13,8 +13,8 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, inset, label, panel, rounded,
-                          save, status_form, surface)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, fill_stroke, inset, label, panel,
+                          rounded, save, status_form, surface)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import WHITE, at, image, node, text, write
 
@@ -41,11 +41,7 @@ def gg14_bottle(n):
     c.set_source_rgb(*BRASS)
     c.fill()
     rounded(c, 10, 34, 80, 110, 24)
-    c.set_source_rgb(r, g, b)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (r, g, b), 5, CREAM)
     c.arc(50, 92, 26, 0, 2 * math.pi)
     c.set_source_rgb(*CREAM)
     c.fill()
@@ -57,11 +53,7 @@ def gg14_glass(w, h):
     """A see-through measuring glass: a pale rim and tick marks, hollow inside."""
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 14)
-    c.set_source_rgba(0.85, 0.92, 1.0, 0.18)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(0.85, 0.92, 1.0)
-    c.stroke()
+    fill_stroke(c, (0.85, 0.92, 1.0, 0.18), 6, (0.85, 0.92, 1.0))
     return s
 
 
@@ -83,33 +75,21 @@ def gg14_flask():
     c.curve_to(30, 332, -10, 320, 10, 220)
     c.line_to(80, 90)
     c.close_path()
-    c.set_source_rgba(0.85, 0.92, 1.0, 0.15)
-    c.fill_preserve()
-    c.set_line_width(7)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.85, 0.92, 1.0, 0.15), 7, BRASS)
     return s
 
 
 def gg14_lamp(on):
     s, c = surface(90, 90)
     c.arc(45, 45, 40, 0, 2 * math.pi)
-    c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*(CREAM if on else SLATE))
-    c.stroke()
+    fill_stroke(c, (LAMP_ON if on else LAMP_OFF), 5, (CREAM if on else SLATE))
     return s
 
 
 def gg14_shelf(w, h):
     s, c = surface(w, h)
     rounded(c, 0, h - 30, w, 26, 8)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, WOOD, 3, WOOD_DARK)
     return s
 
 
@@ -146,11 +126,7 @@ def gg14_room_brew():
     c.set_source_rgb(*BRASS)
     c.fill()
     c.arc(70, 104, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*GG14_MIXED)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, GG14_MIXED, 5, CREAM)
     for x, y, r in ((60, 12, 6), (82, 4, 4), (70, -2, 3)):
         c.arc(x, y + 8, r, 0, 2 * math.pi)
         c.set_source_rgba(*CREAM, 0.9)
@@ -257,22 +233,14 @@ def gg9_hole(out):
     c.scale(1, 0.6)
     c.arc(0, 0, 72, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.10, 0.07, 0.05)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD)
-    c.stroke()
+    fill_stroke(c, (0.10, 0.07, 0.05), 6, WOOD)
     if out:
         c.save()
         c.translate(85, 78)
         c.scale(1, 1.25)
         c.arc(0, 0, 36, 0, 2 * math.pi)
         c.restore()
-        c.set_source_rgb(*GG9_BEETLE)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, GG9_BEETLE, 4, CREAM)
         c.move_to(85, 36)
         c.line_to(85, 122)
         c.stroke()
@@ -286,22 +254,14 @@ def gg9_hole(out):
 def gg9_segment():
     s, c = surface(48, 48)
     c.arc(24, 24, 21, 0, 2 * math.pi)
-    c.set_source_rgb(*GG9_GREEN)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.15, 0.40, 0.10)
-    c.stroke()
+    fill_stroke(c, GG9_GREEN, 3, (0.15, 0.40, 0.10))
     return s
 
 
 def gg9_head():
     s, c = surface(64, 64)
     c.arc(32, 34, 28, 0, 2 * math.pi)
-    c.set_source_rgb(*GG9_GREEN)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.15, 0.40, 0.10)
-    c.stroke()
+    fill_stroke(c, GG9_GREEN, 3, (0.15, 0.40, 0.10))
     for x in (22, 42):
         c.arc(x, 28, 7, 0, 2 * math.pi)
         c.set_source_rgb(1, 1, 1)
@@ -337,11 +297,7 @@ def gg9_room_butterfly():
         c.curve_to(30, -60, 80, -50, 70, 0)
         c.curve_to(80, 40, 30, 55, 0, 0)
         c.restore()
-        c.set_source_rgb(*GG9_GREEN)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, GG9_GREEN, 3, CREAM)
     rounded(c, 74, 24, 12, 72, 6)
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
@@ -435,11 +391,7 @@ def gg11_fruit(colour):
     """A good fruit: round, bright, a leaf on top."""
     s, c = surface(110, 110)
     c.arc(55, 60, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 4, CREAM)
     c.save()
     c.translate(66, 16)
     c.rotate(0.6)
@@ -455,11 +407,7 @@ def gg11_poison():
     """A poisonous fruit: dark, spotted, a skull-white cross."""
     s, c = surface(90, 90)
     c.arc(45, 45, 38, 0, 2 * math.pi)
-    c.set_source_rgb(0.20, 0.35, 0.12)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(0.65, 0.90, 0.20)
-    c.stroke()
+    fill_stroke(c, (0.20, 0.35, 0.12), 4, (0.65, 0.90, 0.20))
     c.set_line_width(8)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.set_source_rgb(0.95, 0.95, 0.90)
@@ -499,11 +447,7 @@ def gg11_room_plate():
     c.line_to(120, 76)
     c.line_to(110, 20)
     c.close_path()
-    c.set_source_rgb(0.98, 0.90, 0.80)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.75, 0.52, 0.30)
-    c.stroke()
+    fill_stroke(c, (0.98, 0.90, 0.80), 3, (0.75, 0.52, 0.30))
     c.arc(100, 22, 9, 0, 2 * math.pi)
     c.set_source_rgb(0.85, 0.10, 0.15)
     c.fill()
@@ -654,11 +598,7 @@ def gb26_room_bookmark():
     c.line_to(30, 126)
     c.line_to(10, 150)
     c.close_path()
-    c.set_source_rgb(0.80, 0.15, 0.20)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.80, 0.15, 0.20), 3, CREAM)
     return s
 
 
@@ -726,11 +666,7 @@ def diary_cover():
     beads of its lock."""
     s, c = surface(500, 600)
     rounded(c, 10, 10, 480, 580, 22)
-    c.set_source_rgb(*DIARY_LEATHER)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(0.08, 0.20, 0.14)
-    c.stroke()
+    fill_stroke(c, DIARY_LEATHER, 8, (0.08, 0.20, 0.14))
     c.rectangle(30, 10, 14, 580)
     c.set_source_rgb(0.08, 0.20, 0.14)
     c.fill()
@@ -739,11 +675,7 @@ def diary_cover():
     c.fill()
     for i, colour in enumerate(DIARY_BEADS):
         c.arc(110 + 60 * i, 300, 24, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, colour, 3, WOOD_DARK)
     c.arc(440, 300, 12, 0, 2 * math.pi)
     c.set_source_rgb(*WOOD_DARK)
     c.fill()
@@ -771,11 +703,7 @@ def diary_entrance():
     """The room's diary: shut, its bead clasp drawn large."""
     s, c = surface(200, 200)
     rounded(c, 40, 20, 120, 160, 12)
-    c.set_source_rgb(*DIARY_LEATHER)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(0.08, 0.20, 0.14)
-    c.stroke()
+    fill_stroke(c, DIARY_LEATHER, 5, (0.08, 0.20, 0.14))
     rounded(c, 120, 84, 60, 32, 6)
     c.set_source_rgb(*BRASS)
     c.fill()
@@ -933,11 +861,7 @@ def gg15_item(index, size):
     s, c = surface(size, size)
     r = size / 2 - 4
     c.arc(size / 2, size / 2, r, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(max(3, size / 24))
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, colour, max(3, size / 24), WOOD_DARK)
     label(c, name[0], size / 2, size / 2, size * 0.5, WOOD_DARK)
     return s
 
@@ -945,11 +869,7 @@ def gg15_item(index, size):
 def gg15_pot():
     s, c = surface(360, 300)
     rounded(c, 20, 60, 320, 230, 60)
-    c.set_source_rgb(0.18, 0.18, 0.20)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.18, 0.18, 0.20), 8, BRASS)
     c.save()
     c.translate(180, 70)
     c.scale(1, 0.25)
@@ -977,11 +897,7 @@ def gg15_spoon():
 def gg15_mark(on):
     s, c = surface(120, 120)
     c.arc(60, 60, 54, 0, 2 * math.pi)
-    c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*(CREAM if on else SLATE))
-    c.stroke()
+    fill_stroke(c, (LAMP_ON if on else LAMP_OFF), 5, (CREAM if on else SLATE))
     return s
 
 
@@ -1105,11 +1021,7 @@ def gg23_knob(direction):
     """A round knob with an arrow: 0 up, 1 right, 2 down, 3 left."""
     s, c = surface(120, 120)
     c.arc(60, 60, 54, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     c.save()
     c.translate(60, 60)
     c.rotate(direction * math.pi / 2)
@@ -1142,11 +1054,7 @@ def gg23_magnet():
 def gg23_box():
     s, c = surface(80, 80)
     rounded(c, 2, 2, 76, 76, 6)
-    c.set_source_rgb(0.55, 0.60, 0.65)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*SLATE)
-    c.stroke()
+    fill_stroke(c, (0.55, 0.60, 0.65), 4, SLATE)
     c.move_to(10, 10)
     c.line_to(70, 70)
     c.move_to(70, 10)
@@ -1189,11 +1097,7 @@ def gg23_room_crate():
     """The room's reaction: the lifted crate, open, on the floor."""
     s, c = surface(140, 110)
     rounded(c, 10, 30, 120, 76, 6)
-    c.set_source_rgb(0.55, 0.60, 0.65)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*SLATE)
-    c.stroke()
+    fill_stroke(c, (0.55, 0.60, 0.65), 4, SLATE)
     c.move_to(10, 30)
     c.line_to(40, 4)
     c.line_to(140, 4)
@@ -1333,11 +1237,7 @@ def core_balloon():
 def core_sign(word, colour):
     s, c = surface(140, 80)
     rounded(c, 4, 4, 132, 72, 10)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, colour, 4, WOOD_DARK)
     label(c, word, 70, 40, 30, CREAM)
     return s
 

@@ -9,7 +9,7 @@ The files are committed; run again after changing this file:
 """
 import math
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, button, label, panel, rounded, save, status_form, surface
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, label, panel, rounded, save, status_form, surface
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 TW = "C1_TW_Typewriter"
@@ -38,11 +38,7 @@ def piece():
     """A bubble piece: a white tab with a dark rim (its word is drawn on it by the game)."""
     s, c = surface(170, 70)
     rounded(c, 3, 3, 164, 64, 24)
-    c.set_source_rgb(1, 1, 1)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (1, 1, 1), 4, WOOD_DARK)
     return s
 
 
@@ -54,11 +50,7 @@ def pen():
     c.line_to(92, 4)
     c.line_to(74, 34)
     c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.move_to(48, 48)
     c.line_to(70, 26)
     c.stroke()
@@ -206,11 +198,7 @@ def gg2_note(colour, hold=False):
     """A note: a filled disc with a cream rim; a hold note carries a cream bar across it."""
     s, c = surface(100, 100)
     c.arc(50, 50, 40, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 6, CREAM)
     if hold:
         rounded(c, 18, 42, 64, 16, 8)
         c.fill()

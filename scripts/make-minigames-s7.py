@@ -13,7 +13,7 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, label, panel, rounded, save, status_form, surface)
+from minigame_art import BRASS, CREAM, SLATE, WOOD_DARK, button, fill_stroke, label, panel, rounded, save, status_form, surface
 from ui_content import WHITE, at, image, node, text, write
 
 # The four field colours (red, green, yellow, blue), as the game tints its board chips.
@@ -51,17 +51,9 @@ def drt_target():
             c.arc_negative(cx, cy, outer, -a + half, -a - half)
             c.arc(cx, cy, inner, -a - half, -a + half)
             c.close_path()
-            c.set_source_rgb(*DRT_COLOURS[drt_field_colour(k, i)])
-            c.fill_preserve()
-            c.set_line_width(5)
-            c.set_source_rgb(*WOOD_DARK)
-            c.stroke()
+            fill_stroke(c, DRT_COLOURS[drt_field_colour(k, i)], 5, WOOD_DARK)
     c.arc(cx, cy, DRT_CENTRE, 0, 2 * math.pi)
-    c.set_source_rgb(*DRT_COLOURS[0])
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, DRT_COLOURS[0], 5, WOOD_DARK)
     c.arc(cx, cy, 463, 0, 2 * math.pi)
     c.set_line_width(4)
     c.stroke()
@@ -78,11 +70,7 @@ def drt_dart():
     c.close_path()
     c.fill()
     rounded(c, 38, 22, 110, 16, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(2)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 2, WOOD_DARK)
     c.set_source_rgb(0.80, 0.18, 0.20)
     for sign in (-1, 1):
         c.move_to(140, 30)
@@ -140,11 +128,7 @@ def drt_bar():
 def drt_handle():
     s, c = surface(110, 24)
     rounded(c, 2, 2, 106, 20, 8)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, CREAM, 3, WOOD_DARK)
     return s
 
 
@@ -155,11 +139,7 @@ def drt_marker():
     c.line_to(56, 20)
     c.line_to(4, 36)
     c.close_path()
-    c.set_source_rgb(0.35, 0.95, 0.45)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.35, 0.95, 0.45), 3, WOOD_DARK)
     return s
 
 
@@ -167,11 +147,7 @@ def drt_disc(size):
     """A white disc (tinted by the game: lamps)."""
     s, c = surface(size, size)
     c.arc(size / 2, size / 2, size / 2 - 4, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (1, 1, 1), 4, WOOD_DARK)
     return s
 
 
@@ -179,11 +155,7 @@ def drt_chip():
     """A white square chip (tinted by the game: the drawn colours)."""
     s, c = surface(80, 80)
     rounded(c, 4, 4, 72, 72, 12)
-    c.set_source_rgb(1, 1, 1)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (1, 1, 1), 4, WOOD_DARK)
     return s
 
 
@@ -191,11 +163,7 @@ def drt_entrance():
     s, c = surface(200, 200)
     for r, colour in ((92, DRT_COLOURS[3]), (68, DRT_COLOURS[2]), (44, DRT_COLOURS[1]), (20, DRT_COLOURS[0])):
         c.arc(100, 100, r, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, colour, 4, WOOD_DARK)
     c.set_line_width(8)
     c.set_source_rgb(*BRASS)
     c.move_to(104, 96)
@@ -221,18 +189,10 @@ def drt_rosette():
         c.close_path()
         c.fill()
     c.arc(70, 66, 62, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     for i in range(3):
         c.arc(40 + 30 * i, 66, 12, 0, 2 * math.pi)
-        c.set_source_rgb(1, 235 / 255, 4 / 255)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, (1, 235 / 255, 4 / 255), 3, WOOD_DARK)
     return s
 
 
@@ -376,11 +336,7 @@ def gb10_eggbeater(c, cx, cy, scale=1.0):
 def gb10_item(name, kind):
     s, c = surface(130, 150)
     rounded(c, 4, 4, 122, 142, 18)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, WOOD_DARK)
     tint = GB10_TINTS.get(name, BRASS)
     if kind == "tool" and name == "Eggbeater":
         gb10_eggbeater(c, 65, 64, 0.9)
@@ -401,11 +357,7 @@ def gb10_item(name, kind):
         c.set_source_rgb(0.80, 0.72, 0.55)
         c.fill()
         c.arc(65, 64, 18, 0, 2 * math.pi)
-        c.set_source_rgb(*tint)
-        c.fill_preserve()
-        c.set_line_width(2)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, tint, 2, WOOD_DARK)
     elif kind == "liquid":
         c.move_to(48, 24)
         c.line_to(82, 24)
@@ -423,11 +375,7 @@ def gb10_item(name, kind):
         c.scale(1, 1.3)
         c.arc(0, 0, 26, 0, 2 * math.pi)
         c.restore()
-        c.set_source_rgb(0.96, 0.90, 0.78)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, (0.96, 0.90, 0.78), 3, WOOD_DARK)
     label(c, name, 65, 124, 20, WOOD_DARK)
     return s
 
@@ -437,11 +385,7 @@ def gb10_bowl():
     c.move_to(20, 80)
     c.curve_to(40, 330, 480, 330, 500, 80)
     c.close_path()
-    c.set_source_rgb(0.55, 0.68, 0.80)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.55, 0.68, 0.80), 6, WOOD_DARK)
     c.save()
     c.translate(260, 80)
     c.scale(240, 36)
@@ -481,11 +425,7 @@ def gb10_tool(kind):
 def gb10_oven():
     s, c = surface(640, 420)
     rounded(c, 6, 6, 628, 408, 30)
-    c.set_source_rgb(0.30, 0.32, 0.36)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.30, 0.32, 0.36), 6, WOOD_DARK)
     rounded(c, 60, 150, 520, 230, 20)
     c.set_source_rgb(0.12, 0.10, 0.10)
     c.fill()
@@ -498,11 +438,7 @@ def gb10_oven():
 def gb10_knob():
     s, c = surface(160, 160)
     c.arc(80, 80, 72, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     return s
 
 
@@ -517,11 +453,7 @@ def gb10_pointer():
 def gb10_cake(top):
     s, c = surface(560, 560)
     c.arc(280, 280, 268, 0, 2 * math.pi)
-    c.set_source_rgb(0.86, 0.66, 0.40)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.86, 0.66, 0.40), 8, WOOD_DARK)
     if top:
         c.arc(280, 280, 230, 0, 2 * math.pi)
         c.set_source_rgb(0.99, 0.96, 0.92)
@@ -538,22 +470,14 @@ def gb10_cream():
     s, c = surface(560, 560)
     for r in range(240, 60, -45):
         c.arc(280, 280, r, 0, 2 * math.pi)
-        c.set_source_rgba(1, 1, 1, 0.9)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(0.88, 0.82, 0.76)
-        c.stroke()
+        fill_stroke(c, (1, 1, 1, 0.9), 4, (0.88, 0.82, 0.76))
     return s
 
 
 def gb10_fruit(rgb):
     s, c = surface(80, 80)
     c.arc(40, 42, 30, 0, 2 * math.pi)
-    c.set_source_rgb(*rgb)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, rgb, 4, WOOD_DARK)
     c.set_source_rgb(0.25, 0.55, 0.20)
     c.move_to(40, 14)
     c.line_to(54, 4)
@@ -566,11 +490,7 @@ def gb10_fruit(rgb):
 def gb10_entrance():
     s, c = surface(200, 200)
     c.rectangle(30, 90, 140, 80)
-    c.set_source_rgb(0.86, 0.66, 0.40)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.86, 0.66, 0.40), 5, WOOD_DARK)
     c.rectangle(30, 76, 140, 20)
     c.set_source_rgb(0.99, 0.96, 0.92)
     c.fill()
@@ -745,19 +665,11 @@ GB2_HELD = (450, -200)
 def gb2_board():
     s, c = surface(GB2_BOARD[2], GB2_BOARD[3])
     rounded(c, 4, 4, GB2_BOARD[2] - 8, GB2_BOARD[3] - 8, 20)
-    c.set_source_rgb(0.72, 0.55, 0.36)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.72, 0.55, 0.36), 8, WOOD_DARK)
     for cy in (150, 550):
         for r, colour in ((110, DRT_COLOURS[3]), (75, DRT_COLOURS[2]), (40, DRT_COLOURS[0])):
             c.arc(130, cy, r, 0, 2 * math.pi)
-            c.set_source_rgb(*colour)
-            c.fill_preserve()
-            c.set_line_width(4)
-            c.set_source_rgb(*WOOD_DARK)
-            c.stroke()
+            fill_stroke(c, colour, 4, WOOD_DARK)
     return s
 
 
@@ -768,11 +680,7 @@ def gb2_star():
         a = -math.pi / 2 + i * math.pi / 5
         (c.move_to if i == 0 else c.line_to)(24 + r * math.cos(a), 24 + r * math.sin(a))
     c.close_path()
-    c.set_source_rgb(1.0, 0.90, 0.30)
-    c.fill_preserve()
-    c.set_line_width(2)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (1.0, 0.90, 0.30), 2, WOOD_DARK)
     return s
 
 
@@ -780,11 +688,7 @@ def gb2_entrance():
     """A cork board with a dart's dotted curve and a star at its end."""
     s, c = surface(200, 200)
     rounded(c, 6, 20, 70, 170, 12)
-    c.set_source_rgb(0.72, 0.55, 0.36)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.72, 0.55, 0.36), 4, WOOD_DARK)
     c.set_source_rgb(*CREAM)
     for i in range(9):
         t = i / 8

@@ -10,6 +10,7 @@ import os
 
 import cairo
 
+from minigame_art import fill_stroke
 from room_groups import place_group
 from ui_content import ROOT, at, image, node, text, write
 
@@ -114,11 +115,7 @@ def star_path(c, cx, cy, r1, r2, points=5):
 def draw_star():
     s, c = surface(160, 160)
     star_path(c, 80, 84, 70, 30)
-    c.set_source_rgb(0.98, 0.85, 0.30)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(0.60, 0.40, 0.10)
-    c.stroke()
+    fill_stroke(c, (0.98, 0.85, 0.30), 5, (0.60, 0.40, 0.10))
     save(s, "Star")
 
 

@@ -51,6 +51,23 @@ def rounded(ctx, x, y, w, h, r):
     ctx.close_path()
 
 
+def paint(ctx, colour):
+    """Sets the source to an rgb or rgba colour."""
+    if len(colour) == 4:
+        ctx.set_source_rgba(*colour)
+    else:
+        ctx.set_source_rgb(*colour)
+
+
+def fill_stroke(ctx, fill, width, line):
+    """Fills the current path in `fill`, then outlines it `width` wide in `line`."""
+    paint(ctx, fill)
+    ctx.fill_preserve()
+    ctx.set_line_width(width)
+    paint(ctx, line)
+    ctx.stroke()
+
+
 def label(ctx, value, cx, cy, size, colour):
     ctx.select_font_face("Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(size)
@@ -78,11 +95,7 @@ def panel(w, h):
 def close_button():
     s, c = surface(72, 72)
     c.arc(36, 36, 32, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.set_line_width(8)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     for a, b in (((22, 22), (50, 50)), ((50, 22), (22, 50))):
@@ -95,22 +108,14 @@ def close_button():
 def inset(w, h):
     s, c = surface(w, h)
     rounded(c, 2, 2, w - 4, h - 4, 18)
-    c.set_source_rgb(0.10, 0.09, 0.10)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.10, 0.09, 0.10), 4, BRASS)
     return s
 
 
 def button(value):
     s, c = surface(260, 120)
     rounded(c, 6, 6, 248, 108, 30)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     label(c, value, 130, 60, 44, WOOD_DARK)
     return s
 
