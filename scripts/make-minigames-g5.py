@@ -10,7 +10,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, fill_stroke, inset, label, rounded, save,
-                          status_form, surface, title, write_skeleton)
+                          status_form, surface, tile_entrance, title, write_skeleton)
 from ui_content import WHITE, at, image, node, text, write
 
 CLEAR = [1, 1, 1, 0]
@@ -22,19 +22,6 @@ def click_area(target_ref, type_name, method, oid=None):
     if oid is not None:
         c["id"] = oid
     return c
-
-
-def entrance(draw):
-    """A room's entrance picture (130 pixels, 1.3 world units): a raised brass-rimmed tile with
-    the game's own emblem drawn by `draw(ctx)` in its 130 x 130 box."""
-    s, c = surface(130, 130)
-    rounded(c, 4, 8, 122, 118, 18)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    rounded(c, 4, 4, 122, 118, 18)
-    fill_stroke(c, SLATE, 5, BRASS)
-    draw(c)
-    return s
 
 
 def done_mark():
@@ -254,7 +241,7 @@ def gb13():
     save(gb13_plate("closed"), "GB13/PlateClosed")
     for v in ["0"] + [str(i) for i in range(1, 9)]:
         save(gb13_plate(v), "GB13/Plate" + v)
-    save(entrance(gb13_emblem), "GB13/Entrance")
+    save(tile_entrance(gb13_emblem), "GB13/Entrance")
     save(done_mark(), "GB13/Done")
     write_skeleton("GB13/Cover", gb13_cover_skeleton())
     write_skeleton("GB13/Ant", gb13_ant_skeleton())
@@ -414,7 +401,7 @@ def gb14():
     save(gb14_goal(False), "GB14/GoalClosed")
     save(gb14_tree(), "GB14/Tree")
     save(gb14_bell(), "GB14/Bell")
-    save(entrance(gb14_emblem), "GB14/Entrance")
+    save(tile_entrance(gb14_emblem), "GB14/Entrance")
     save(done_mark(), "GB14/Done")
     write_skeleton("GB14/Flower", gb14_flower_skeleton())
     write_skeleton("GB14/Tree", gb14_tree_skeleton())
@@ -548,7 +535,7 @@ def gb15():
     save(gb15_hand(), "GB15/Hand")
     save(gb15_hand_bell(), "GB15/HandBell")
     save(inset(560, 80), "GB15/TipPlate")
-    save(entrance(gb15_emblem), "GB15/Entrance")
+    save(tile_entrance(gb15_emblem), "GB15/Entrance")
     save(done_mark(), "GB15/Done")
     write_skeleton("GB15/Bell", gb15_bell_skeleton())
     write_skeleton("GB15/Clock", gb15_clock_skeleton())
@@ -803,7 +790,7 @@ def gb19():
     save(gb19_swab(), "GB19/Swab")
     save(gb19_prop(gb19_prop_feather, "feather"), "GB19/PropFeather")
     save(gb19_prop(gb19_prop_jar, "mucus"), "GB19/PropJar")
-    save(entrance(gb19_emblem), "GB19/Entrance")
+    save(tile_entrance(gb19_emblem), "GB19/Entrance")
     save(done_mark(), "GB19/Done")
     gb19_skeletons()
     gb19_template()
@@ -1015,7 +1002,7 @@ def gg12():
     save(surface(100, 100)[0], "GG12/VineIcon")
     save(gg12_drill(), "GG12/Drill")
     save(gg12_place(), "GG12/Place")
-    save(entrance(gg12_emblem), "GG12/Entrance")
+    save(tile_entrance(gg12_emblem), "GG12/Entrance")
     save(done_mark(), "GG12/Done")
     gg12_skeletons()
     gg12_template()

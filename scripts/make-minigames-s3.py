@@ -6,14 +6,12 @@ plant, the monster and the obstacles are skeletons; the quiz is text. The files 
 again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s3.py
 """
-import json
 import math
-import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, status_form, surface
-from ui_content import CLEAR, INK, ROOT, WHITE, at, image, node, text
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, skeleton_keys, status_form, surface
+from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 GAME = "C1_GB9_Forest"
 PIC = "Images/MiniGames/GB9/"
@@ -272,24 +270,16 @@ def entrance():
 # ---- skeletons -----------------------------------------------------------------------------------
 
 
-def keys(kind, points):
-    if kind == "alpha":
-        return [{"time": t, "color": "#FFFFFF%02X" % round(a * 255)} for t, a in points]
-    if kind == "rotate":
-        return [{"time": t, "angle": a} for t, a in points]
-    return [{"time": t, "x": x, "y": y} for t, x, y in points]
-
-
 def anim(duration, translate=None, scale=None, rotate=None, alpha=None):
     bones = {}
     for kind, points in (("translate", translate), ("scale", scale), ("rotate", rotate)):
         if points:
-            bones.setdefault("body", {})[kind] = keys(kind, points)
+            bones.setdefault("body", {})[kind] = skeleton_keys(kind, points)
     a = {"duration": duration}
     if bones:
         a["bones"] = bones
     if alpha:
-        a["slots"] = {"body": {"color": keys("alpha", alpha)}}
+        a["slots"] = {"body": {"color": skeleton_keys("alpha", alpha)}}
     return a
 
 
@@ -305,11 +295,7 @@ def actor(name, picture, w, h, animations, shown=True, pivot_y=0.0):
         "animations": animations,
         "mix": {"default": 0.0},
     }
-    path = os.path.join(ROOT, "Resources", SKEL + name + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
+    write("Resources/" + SKEL + name + ".skeleton.json", document)
 
 
 def pair_animations(girl):
@@ -527,10 +513,7 @@ def template():
         {"type": "gb9.GameGB9", "id": 410, "fields": {"sceneController": {"ref": 400}, "ballGame": {"ref": 160}}},
         status_form(GAME),
     ], children=[view, scene])
-    path = os.path.join(ROOT, "Resources/Prefabs/MiniGame/%s.json" % GAME)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump({"root": root}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write("Resources/Prefabs/MiniGame/%s.json" % GAME, {"root": root})
 
 
 def main():

@@ -10,23 +10,10 @@ import math
 import os
 
 from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, status_form, surface,
-                          title, write_skeleton)
+                          tile_entrance, title, write_skeleton)
 from ui_content import WHITE, at, image, node, write
 
 CLEAR = [1, 1, 1, 0]
-
-
-def s4_entrance(draw):
-    """A room's entrance (130 pixels, 1.3 world units): a slate tile in a brass rim with the game's
-    emblem drawn by `draw(ctx)`."""
-    s, c = surface(130, 130)
-    rounded(c, 4, 8, 122, 118, 18)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    rounded(c, 4, 4, 122, 118, 18)
-    fill_stroke(c, SLATE, 5, BRASS)
-    draw(c)
-    return s
 
 
 def s4_done():
@@ -147,7 +134,7 @@ def gb20():
     save(gb20_note(), "GB20/Note")
     gb20_skeletons()
     gb20_template()
-    save(s4_entrance(gb20_emblem), "GB20/Entrance")
+    save(tile_entrance(gb20_emblem), "GB20/Entrance")
     save(s4_done(), "GB20/Done")
 
 
@@ -252,7 +239,7 @@ def gg1():
     save(gg1_drop(), "GG1/Drop")
     gg1_skeleton()
     gg1_template()
-    save(s4_entrance(gg1_emblem), "GG1/Entrance")
+    save(tile_entrance(gg1_emblem), "GG1/Entrance")
     save(s4_done(), "GG1/Done")
 
 
@@ -321,7 +308,7 @@ def gg28():
         save(gg28_picture(v), "GG28/Value%d" % v)
     save(gg28_window(), "GG28/Window")
     gg28_template()
-    save(s4_entrance(gg28_emblem), "GG28/Entrance")
+    save(tile_entrance(gg28_emblem), "GG28/Entrance")
     save(s4_done(), "GG28/Done")
 
 
@@ -420,7 +407,7 @@ def gg26():
     save(gg26_sign(False), "GG26/SignOff")
     gg26_skeleton()
     gg26_template()
-    save(s4_entrance(gg26_emblem), "GG26/Entrance")
+    save(tile_entrance(gg26_emblem), "GG26/Entrance")
     save(s4_done(), "GG26/Done")
 
 
@@ -511,7 +498,7 @@ def gg17():
     save(gg17_knob(), "GG17/Knob")
     save(gg17_note(), "GG17/Note")
     gg17_template()
-    save(s4_entrance(gg17_emblem), "GG17/Entrance")
+    save(tile_entrance(gg17_emblem), "GG17/Entrance")
     save(s4_done(), "GG17/Done")
 
 
@@ -645,7 +632,7 @@ def gb29():
     save(gb29_sky(), "GB29/Sky")
     save(gb29_clue(), "GB29/Note")
     gb29_template()
-    save(s4_entrance(gb29_emblem), "GB29/Entrance")
+    save(tile_entrance(gb29_emblem), "GB29/Entrance")
     save(s4_done(), "GB29/Done")
 
 
@@ -749,7 +736,7 @@ def clk():
     save(clk_dial(), "CLK/Dial")
     save(clk_note(), "CLK/Note")
     clk_template()
-    save(s4_entrance(clk_emblem), "CLK/Entrance")
+    save(tile_entrance(clk_emblem), "CLK/Entrance")
     save(s4_done(), "CLK/Done")
 
 
@@ -838,7 +825,7 @@ def box():
     save(box_handle(), "BOX/Handle")
     save(box_note(), "BOX/Note")
     box_template()
-    save(s4_entrance(box_emblem), "BOX/Entrance")
+    save(tile_entrance(box_emblem), "BOX/Entrance")
     save(s4_done(), "BOX/Done")
 
 
@@ -1021,7 +1008,7 @@ def mix():
     save(mix_note(), "MIX/Note")
     mix_skeletons()
     mix_template()
-    save(s4_entrance(mix_emblem), "MIX/Entrance")
+    save(tile_entrance(mix_emblem), "MIX/Entrance")
     save(s4_done(), "MIX/Done")
 
 

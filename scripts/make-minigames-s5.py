@@ -14,7 +14,7 @@ import os
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, fill_stroke, inset, label, panel,
-                          rounded, save, status_form, surface)
+                          rounded, save, skeleton_keys, status_form, surface)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import WHITE, at, image, node, text, write
 
@@ -714,20 +714,12 @@ def diary_entrance():
     return s
 
 
-def diary_keys(kind, points):
-    if kind == "alpha":
-        return [{"time": t, "color": "#FFFFFF%02X" % round(a * 255)} for t, a in points]
-    if kind == "rotate":
-        return [{"time": t, "angle": a} for t, a in points]
-    return [{"time": t, "x": x, "y": y} for t, x, y in points]
-
-
 def diary_anim(duration, alpha, bones=None):
     """An animation of the cover: its alpha keyed every time, so that none keeps a stale pose, and
     its bone's motions ({kind: points})."""
-    a = {"duration": duration, "slots": {"cover": {"color": diary_keys("alpha", alpha)}}}
+    a = {"duration": duration, "slots": {"cover": {"color": skeleton_keys("alpha", alpha)}}}
     if bones:
-        a["bones"] = {"cover": {kind: diary_keys(kind, points) for kind, points in bones.items()}}
+        a["bones"] = {"cover": {kind: skeleton_keys(kind, points) for kind, points in bones.items()}}
     return a
 
 

@@ -12,6 +12,8 @@ import random
 
 import cairo
 
+from minigame_art import rounded, surface
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images")
 
 # ---- the palette ------------------------------------------------------------------------------------
@@ -45,11 +47,6 @@ def shade(c, f):
     return tuple(max(0.0, min(1.0, x * f)) for x in c)
 
 
-def surface(w, h):
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    return s, cairo.Context(s)
-
-
 def save(s, relative, pixels_per_unit=None, pivot=None):
     path = os.path.join(ROOT, relative + ".png")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -73,15 +70,6 @@ def vertical(ctx, y0, y1, stops):
     for i, c in enumerate(stops):
         g.add_color_stop_rgba(i / max(1, len(stops) - 1), *c[:3], c[3] if len(c) > 3 else 1)
     return g
-
-
-def rounded(ctx, x, y, w, h, r):
-    ctx.new_sub_path()
-    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-    ctx.close_path()
 
 
 def glow(ctx, x, y, r, c, a):

@@ -10,7 +10,7 @@ import os
 
 import cairo
 
-from minigame_art import fill_stroke
+from minigame_art import BRASS, CREAM, fill_stroke, rounded, surface
 from room_groups import place_group
 from ui_content import ROOT, at, image, node, text, write
 
@@ -19,27 +19,11 @@ PIC = "Images/Rooms/Toys/"
 
 WOOD = (0.40, 0.26, 0.16)
 WOOD_DARK = (0.22, 0.13, 0.08)
-BRASS = (0.80, 0.62, 0.30)
-CREAM = (0.97, 0.92, 0.80)
-
-
-def surface(w, h):
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    return s, cairo.Context(s)
 
 
 def save(s, name):
     os.makedirs(IMAGES, exist_ok=True)
     s.write_to_png(os.path.join(IMAGES, name + ".png"))
-
-
-def rounded(c, x, y, w, h, r):
-    c.new_sub_path()
-    c.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    c.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    c.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    c.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-    c.close_path()
 
 
 def draw_shelf():

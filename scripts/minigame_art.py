@@ -120,6 +120,28 @@ def button(value):
     return s
 
 
+def tile_entrance(draw):
+    """A room's entrance picture (130 pixels, 1.3 world units): a raised slate tile in a brass rim
+    with the game's own emblem drawn by `draw(ctx)` in its 130 x 130 box."""
+    s, c = surface(130, 130)
+    rounded(c, 4, 8, 122, 118, 18)
+    c.set_source_rgb(*WOOD_DARK)
+    c.fill()
+    rounded(c, 4, 4, 122, 118, 18)
+    fill_stroke(c, SLATE, 5, BRASS)
+    draw(c)
+    return s
+
+
+def skeleton_keys(kind, points):
+    """A timeline's keys: (time, alpha) as a white colour, (time, angle), else (time, x, y)."""
+    if kind == "alpha":
+        return [{"time": t, "color": "#FFFFFF%02X" % round(a * 255)} for t, a in points]
+    if kind == "rotate":
+        return [{"time": t, "angle": a} for t, a in points]
+    return [{"time": t, "x": x, "y": y} for t, x, y in points]
+
+
 def status_form(game_id):
     return {"type": "SetStatusForm", "fields": {"statusParam": [{"type": "MiniGame", "id": game_id, "value": "1"}]}}
 
