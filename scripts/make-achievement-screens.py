@@ -12,7 +12,7 @@ import os
 
 import cairo
 
-from minigame_art import fill_stroke
+from minigame_art import fill_stroke, fill_with
 from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, at, full, image, node, text, write
 
 
@@ -151,8 +151,7 @@ def _stroke(c, width=7):
 
 
 def _fill(c):
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
 
 
 def emblem_light(c):  # a lamp's glow with rays
@@ -246,8 +245,7 @@ def emblem_gift(c):
     _fill(c)
     c.rectangle(70, 60, 10, 50)
     c.rectangle(45, 78, 60, 10)
-    c.set_source_rgb(0.70, 0.20, 0.25)
-    c.fill()
+    fill_with(c, (0.70, 0.20, 0.25))
     c.arc(66, 52, 9, 0, 2 * math.pi)
     c.arc(84, 52, 9, 0, 2 * math.pi)
     _fill(c)

@@ -12,15 +12,14 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, button, close_button,
-                          fill_stroke, inset, label, panel, rounded, save, status_form, surface, title)
+                          fill_stroke, fill_with, inset, label, panel, rounded, save, status_form, stroke_with, surface, title)
 from ui_content import WHITE, at, image, node, write
 
 
 def lamp(on):
     s, c = surface(160, 160)
     rounded(c, 6, 6, 148, 148, 22)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     if on:
         glow = cairo.RadialGradient(80, 80, 10, 80, 80, 76)
         glow.add_color_stop_rgba(0, *LAMP_ON, 1)
@@ -37,8 +36,7 @@ def tile(n):
     """A raised tile: bright face, dark edge, a large numeral."""
     s, c = surface(120, 120)
     rounded(c, 8, 12, 104, 104, 16)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 8, 4, 104, 104, 16)
     fill_stroke(c, TILE_COLOURS[n - 1], 4, CREAM)
     label(c, str(n), 60, 56, 64, CREAM)
@@ -52,9 +50,7 @@ def socket(number=None):
     c.set_source_rgb(0.08, 0.07, 0.07)
     c.fill_preserve()
     c.set_dash([10, 8])
-    c.set_line_width(4)
-    c.set_source_rgb(*(BRASS if number else (0.55, 0.50, 0.45)))
-    c.stroke()
+    stroke_with(c, 4, (BRASS if number else (0.55, 0.50, 0.45)))
     c.set_dash([])
     if number:
         label(c, str(number), 24, 24, 18, BRASS)
@@ -64,26 +60,22 @@ def socket(number=None):
 def entrance_lights():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for i in range(9):
         on = i in (0, 2, 4, 6, 8)
         c.arc(46 + (i % 3) * 54, 46 + (i // 3) * 54, 18, 0, 2 * math.pi)
-        c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
-        c.fill()
+        fill_with(c, (LAMP_ON if on else LAMP_OFF))
     return s
 
 
 def entrance_tiles():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     for i in range(4):
         x, y = 22 + (i % 2) * 84, 22 + (i // 2) * 84
         rounded(c, x, y, 72, 72, 12)
-        c.set_source_rgb(*TILE_COLOURS[i])
-        c.fill()
+        fill_with(c, TILE_COLOURS[i])
         label(c, str(i + 1), x + 36, y + 36, 40, CREAM)
     return s
 
@@ -97,8 +89,7 @@ def reward():
     c.curve_to(40, 40, 40, 80, 100, 70)
     c.stroke()
     c.arc(100, 120, 62, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(100, 120, 46, 0, 2 * math.pi)
     g = cairo.RadialGradient(84, 104, 4, 100, 120, 46)
     g.add_color_stop_rgb(0, 0.92, 0.97, 1.0)

@@ -11,7 +11,8 @@ import random
 
 import cairo
 
-from minigame_art import BRASS, CREAM, SLATE, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, status_form, surface, title
+from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, fill_stroke, fill_with, label, rounded, save, status_form,
+                          stroke_with, surface, title)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
@@ -51,8 +52,7 @@ def gg18_board():
     for r in range(n):
         for col in range(n):
             c.rectangle(col * k, r * k, k, k)
-            c.set_source_rgb(*(SAND if (r + col) % 2 == 0 else SAND_DARK))
-            c.fill()
+            fill_with(c, (SAND if (r + col) % 2 == 0 else SAND_DARK))
     for r, col in GG18_ROCKS:
         gg18_rock(c, col * k + k / 2, r * k + k / 2, k * 0.40)
     r, col = GG18_EXIT
@@ -61,9 +61,7 @@ def gg18_board():
     c.set_source_rgba(0.20, 0.55, 0.30, 0.35)
     c.fill_preserve()
     c.set_dash([8, 5])
-    c.set_line_width(4)
-    c.set_source_rgb(0.12, 0.42, 0.20)
-    c.stroke()
+    stroke_with(c, 4, (0.12, 0.42, 0.20))
     c.set_dash([])
     c.move_to(cx - 14, cy - 10)
     c.line_to(cx + 6, cy - 10)
@@ -73,12 +71,9 @@ def gg18_board():
     c.line_to(cx + 6, cy + 10)
     c.line_to(cx - 14, cy + 10)
     c.close_path()
-    c.set_source_rgb(0.12, 0.42, 0.20)
-    c.fill()
+    fill_with(c, (0.12, 0.42, 0.20))
     c.rectangle(2, 2, n * k - 4, n * k - 4)
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 4, BRASS)
     return s
 
 
@@ -106,11 +101,9 @@ def gg18_crab(colour, size=64):
     fill_stroke(c, colour, 3, CREAM)
     for side in (-1, 1):
         c.arc(32 + side * 7, 28, 3.5, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 1)
-        c.fill()
+        fill_with(c, (1, 1, 1))
         c.arc(32 + side * 7, 28, 1.8, 0, 2 * math.pi)
-        c.set_source_rgb(0, 0, 0)
-        c.fill()
+        fill_with(c, (0, 0, 0))
     return s
 
 
@@ -130,19 +123,16 @@ def gg18_arrow(d):
     c.line_to(-6, 8)
     c.line_to(-6, 20)
     c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def gg18_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     rounded(c, 20, 20, 160, 160, 10)
-    c.set_source_rgb(*SAND)
-    c.fill()
+    fill_with(c, SAND)
     for r, col in GG18_ROCKS:
         gg18_rock(c, 20 + col * 20 + 10, 20 + r * 20 + 10, 8)
     crab = gg18_crab(CRAB_RED, 64)
@@ -237,16 +227,14 @@ def gb16_board():
     size = 5 * GB16_STEP + 10
     s, c = surface(size, size)
     rounded(c, 0, 0, size, size, 16)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     for r in range(5):
         for col in range(5):
             x, y = m + col * GB16_STEP + sp / 2, m + r * GB16_STEP + sp / 2
             t = r / 4
             colour = WATER_TOP if r == 0 else tuple(a + (b - a) * t for a, b in zip((0.30, 0.55, 0.75), WATER_DEEP))
             rounded(c, x, y, k, k, 10)
-            c.set_source_rgb(*colour)
-            c.fill()
+            fill_with(c, colour)
             v = GB16_ADD.get((r, col), 0)
             if v:
                 label(c, "%+d" % v, x + k - 20, y + 16, 20, CREAM if r else WOOD_DARK)
@@ -261,9 +249,7 @@ def gb16_board():
         c.set_line_width(16)
         c.set_source_rgb(*WALL)
         c.stroke_preserve()
-        c.set_line_width(7)
-        c.set_source_rgb(*BRASS)
-        c.stroke()
+        stroke_with(c, 7, BRASS)
     return s
 
 
@@ -280,14 +266,11 @@ def gb16_fish(body, size, fin=None):
     c.line_to(size * 0.96, h - size * 0.18)
     c.line_to(size * 0.96, h + size * 0.18)
     c.close_path()
-    c.set_source_rgb(*(fin or body))
-    c.fill()
+    fill_with(c, (fin or body))
     c.arc(size * 0.26, h - size * 0.05, size * 0.05, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     c.arc(size * 0.26, h - size * 0.05, size * 0.025, 0, 2 * math.pi)
-    c.set_source_rgb(0, 0, 0)
-    c.fill()
+    fill_with(c, (0, 0, 0))
     return s
 
 
@@ -306,11 +289,9 @@ def gb16_octopus(size=96):
     fill_stroke(c, colour, 3, CREAM)
     for side in (-1, 1):
         c.arc(size / 2 + side * size * 0.11, size * 0.38, size * 0.06, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 1)
-        c.fill()
+        fill_with(c, (1, 1, 1))
         c.arc(size / 2 + side * size * 0.11, size * 0.38, size * 0.03, 0, 2 * math.pi)
-        c.set_source_rgb(0, 0, 0)
-        c.fill()
+        fill_with(c, (0, 0, 0))
     return s
 
 
@@ -325,8 +306,7 @@ def gb16_bait(size=64):
     c.curve_to(size * 0.52, size * 0.78, size * 0.82, size * 0.78, size * 0.84, size * 0.46)
     c.stroke()
     c.arc(size * 0.84, size * 0.46, size * 0.05, 0, 2 * math.pi)
-    c.set_source_rgb(0, 0, 0)
-    c.fill()
+    fill_with(c, (0, 0, 0))
     return s
 
 
@@ -334,11 +314,9 @@ def gb16_hook(size=80):
     """A silver hook on its line, raised on a red float ring so it stands out on the water."""
     s, c = surface(size, size)
     c.arc(size / 2, size / 2, size * 0.46, 0, 2 * math.pi)
-    c.set_source_rgba(0.86, 0.20, 0.18, 0.85)
-    c.fill()
+    fill_with(c, (0.86, 0.20, 0.18, 0.85))
     c.arc(size / 2, size / 2, size * 0.34, 0, 2 * math.pi)
-    c.set_source_rgb(0.95, 0.95, 0.97)
-    c.fill()
+    fill_with(c, (0.95, 0.95, 0.97))
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.set_line_width(size * 0.07)
     c.set_source_rgb(0.35, 0.38, 0.44)
@@ -364,8 +342,7 @@ def gb16_gauge(n):
 def gb16_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     rounded(c, 20, 20, 160, 160, 10)
     g = cairo.LinearGradient(0, 20, 0, 180)
     g.add_color_stop_rgb(0, *WATER_TOP)
@@ -467,13 +444,11 @@ def gb5_board():
     size = 6 * k + 2 * m
     s, c = surface(size, size)
     rounded(c, 0, 0, size, size, 14)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     for r in range(6):
         for col in range(6):
             c.rectangle(m + col * k, m + r * k, k, k)
-            c.set_source_rgb(*(FELT if (r + col) % 2 == 0 else FELT_DARK))
-            c.fill()
+            fill_with(c, (FELT if (r + col) % 2 == 0 else FELT_DARK))
     c.set_line_width(2)
     c.set_source_rgb(0.05, 0.16, 0.10)
     for i in range(7):
@@ -491,8 +466,7 @@ def gb5_piece(light, size=76):
     s, c = surface(size, size)
     h = size / 2
     c.arc(h + 2, h + 3, h - 5, 0, 2 * math.pi)
-    c.set_source_rgba(0, 0, 0, 0.35)
-    c.fill()
+    fill_with(c, (0, 0, 0, 0.35))
     c.arc(h, h, h - 5, 0, 2 * math.pi)
     g = cairo.RadialGradient(h - 10, h - 12, 4, h, h, h)
     if light:
@@ -503,20 +477,16 @@ def gb5_piece(light, size=76):
         g.add_color_stop_rgb(1, 0.06, 0.06, 0.08)
     c.set_source(g)
     c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*((0.45, 0.45, 0.42) if light else BRASS))
-    c.stroke()
+    stroke_with(c, 3, ((0.45, 0.45, 0.42) if light else BRASS))
     return s
 
 
 def gb5_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     rounded(c, 24, 24, 152, 152, 8)
-    c.set_source_rgb(*FELT)
-    c.fill()
+    fill_with(c, FELT)
     for (col, r), light in (((0, 0), True), ((1, 1), True), ((1, 0), False), ((0, 1), False)):
         piece = gb5_piece(light, 70)
         c.set_source_surface(piece, 30 + col * 70, 30 + r * 70)
@@ -616,17 +586,14 @@ def gb22_board():
     (2, 3) with a flag and the exit (2, 7) as a gate."""
     s, c = surface(GB22_W, GB22_H)
     rounded(c, 0, 0, GB22_W, GB22_H, 28)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 10, 10, GB22_W - 20, GB22_H - 20, 22)
-    c.set_source_rgb(*GRASS)
-    c.fill()
+    fill_with(c, GRASS)
     tufts = random.Random(22)
     for i in range(60):
         x, y = tufts.uniform(40, GB22_W - 40), tufts.uniform(40, GB22_H - 40)
         c.arc(x, y, 18 + (i % 4) * 6, 0, 2 * math.pi)
-        c.set_source_rgb(*GRASS_DARK)
-        c.fill()
+        fill_with(c, GRASS_DARK)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     for width, colour in ((40, (0.55, 0.45, 0.28)), (30, PATH)):
         for node, (pos, links) in GB22_NODES.items():
@@ -635,9 +602,7 @@ def gb22_board():
                 other = (node[0] + step[0], node[1] + step[1])
                 c.move_to(*gb22_px(pos))
                 c.line_to(*gb22_px(GB22_NODES[other][0]))
-        c.set_line_width(width)
-        c.set_source_rgb(*colour)
-        c.stroke()
+        stroke_with(c, width, colour)
     for node, (pos, _) in GB22_NODES.items():
         x, y = gb22_px(pos)
         c.arc(x, y, 34, 0, 2 * math.pi)
@@ -653,8 +618,7 @@ def gb22_board():
     c.line_to(x + 62, y - 48)
     c.line_to(x + 22, y - 36)
     c.close_path()
-    c.set_source_rgb(0.86, 0.22, 0.18)
-    c.fill()
+    fill_with(c, (0.86, 0.22, 0.18))
     # The exit: a wooden gate.
     x, y = gb22_px(GB22_NODES[(2, 7)][0])
     rounded(c, x - 50, y - 70, 100, 110, 10)
@@ -680,11 +644,9 @@ def gb22_kid(size=120):
     c.set_source_rgb(*WOOD_DARK)
     c.stroke()
     c.arc(56, 32, 24, math.pi * 1.05, math.pi * 1.95)
-    c.set_source_rgb(0.45, 0.26, 0.12)
-    c.fill()
+    fill_with(c, (0.45, 0.26, 0.12))
     c.arc(70, 40, 3.5, 0, 2 * math.pi)
-    c.set_source_rgb(0, 0, 0)
-    c.fill()
+    fill_with(c, (0, 0, 0))
     return s
 
 
@@ -702,15 +664,12 @@ def gb22_wolf(size=130):
     fill_stroke(c, grey, 4, dark)
     c.move_to(108, 70)
     c.curve_to(126, 56, 124, 40, 118, 34)
-    c.set_line_width(10)
-    c.set_source_rgb(*grey)
-    c.stroke()
+    stroke_with(c, 10, grey)
     c.move_to(52, 36)
     c.line_to(14, 56)
     c.line_to(48, 66)
     c.close_path()
-    c.set_source_rgb(*grey)
-    c.fill()
+    fill_with(c, grey)
     c.arc(50, 50, 18, 0, 2 * math.pi)
     c.fill()
     for ex in (44, 58):
@@ -718,20 +677,15 @@ def gb22_wolf(size=130):
         c.line_to(ex, 18)
         c.line_to(ex + 6, 36)
         c.close_path()
-        c.set_source_rgb(*dark)
-        c.fill()
+        fill_with(c, dark)
     c.arc(42, 46, 3.5, 0, 2 * math.pi)
-    c.set_source_rgb(1, 0.85, 0.2)
-    c.fill()
+    fill_with(c, (1, 0.85, 0.2))
     c.arc(15, 56, 4, 0, 2 * math.pi)
-    c.set_source_rgb(0, 0, 0)
-    c.fill()
+    fill_with(c, (0, 0, 0))
     for lx in (54, 70, 86, 98):
         c.move_to(lx, 96)
         c.line_to(lx, 112)
-    c.set_line_width(6)
-    c.set_source_rgb(*dark)
-    c.stroke()
+    stroke_with(c, 6, dark)
     return s
 
 
@@ -765,19 +719,16 @@ def gb22_arrow(size=90):
     c.line_to(h - 9, h)
     c.line_to(h - 24, h)
     c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def gb22_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     rounded(c, 20, 20, 160, 160, 10)
-    c.set_source_rgb(*GRASS)
-    c.fill()
+    fill_with(c, GRASS)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.set_line_width(14)
     c.set_source_rgb(*PATH)

@@ -10,8 +10,8 @@ after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, inset, label, panel, rounded, save, status_form,
-                          surface)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, rounded, save,
+                          status_form, stroke_with, surface)
 from ui_content import WHITE, at, image, node, text, write
 
 BEAD_COLOURS = [(0.85, 0.30, 0.25), (0.95, 0.62, 0.20), (0.95, 0.85, 0.30), (0.35, 0.68, 0.38), (0.30, 0.52, 0.85)]
@@ -30,8 +30,7 @@ def bead_picture(i):
     c.arc(d / 2, d / 2, d / 2 - 6, 0, 2 * math.pi)
     fill_stroke(c, BEAD_COLOURS[i], 6, WOOD_DARK)
     c.arc(d * 0.36, d * 0.34, d * 0.12, 0, 2 * math.pi)
-    c.set_source_rgba(1, 1, 1, 0.45)
-    c.fill()
+    fill_with(c, (1, 1, 1, 0.45))
     label(c, str(i + 1), d / 2, d / 2 + 4, 70, WOOD_DARK)
     return s
 
@@ -40,9 +39,7 @@ def bead_ring():
     d = BEAD_DIAMETER + 40
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 6, 0, 2 * math.pi)
-    c.set_line_width(8)
-    c.set_source_rgb(1.0, 1.0, 0.85)
-    c.stroke()
+    stroke_with(c, 8, (1.0, 1.0, 0.85))
     return s
 
 
@@ -50,8 +47,7 @@ def bead_cord():
     w = BEAD_SPACING * 4 + 120
     s, c = surface(w, 24)
     rounded(c, 2, 6, w - 4, 12, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -62,8 +58,7 @@ def bead_entrance():
     rounded(c, 30, 14, 140, 172, 14)
     fill_stroke(c, (0.45, 0.22, 0.30), 5, WOOD_DARK)
     c.rectangle(24, 92, 152, 12)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     for k, colour in enumerate(BEAD_COLOURS):
         c.arc(44 + k * 28, 98, 13, 0, 2 * math.pi)
         fill_stroke(c, colour, 3, WOOD_DARK)
@@ -169,8 +164,7 @@ def gb18_token():
 def gb18_mark(value):
     s, c = surface(120, 60)
     rounded(c, 3, 3, 114, 54, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     label(c, value, 60, 30, 28, WOOD_DARK)
     return s
 
@@ -178,8 +172,7 @@ def gb18_mark(value):
 def gb18_segment():
     s, c = surface(8, 8)
     c.rectangle(0, 0, 8, 8)
-    c.set_source_rgb(0.35, 0.85, 0.40)
-    c.fill()
+    fill_with(c, (0.35, 0.85, 0.40))
     return s
 
 
@@ -194,8 +187,7 @@ def gb18_entrance():
         c.rectangle(x, y, w, h)
         c.fill()
     c.arc(40, 100, 18, 0, 2 * math.pi)
-    c.set_source_rgb(0.90, 0.20, 0.18)
-    c.fill()
+    fill_with(c, (0.90, 0.20, 0.18))
     return s
 
 
@@ -281,11 +273,9 @@ def f0a_cell():
 def f0a_light():
     s, c = surface(F0A_CELL, F0A_CELL)
     rounded(c, 10, 10, F0A_CELL - 20, F0A_CELL - 20, 10)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     c.arc(F0A_CELL / 2, F0A_CELL / 2, 16, 0, 2 * math.pi)
-    c.set_source_rgb(0.85, 0.45, 0.10)
-    c.fill()
+    fill_with(c, (0.85, 0.45, 0.10))
     return s
 
 
@@ -294,13 +284,11 @@ def f0a_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 8, 8, 184, 184, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for k in range(9):
         x, y = 22 + (k % 3) * 56, 22 + (k // 3) * 56
         rounded(c, x, y, 48, 48, 6)
-        c.set_source_rgb(*(LAMP_ON if k in (0, 1, 2, 5, 8) else CREAM))
-        c.fill()
+        fill_with(c, (LAMP_ON if k in (0, 1, 2, 5, 8) else CREAM))
     c.set_line_width(10)
     c.set_source_rgb(1, 1, 1)
     c.move_to(46, 46)
@@ -413,9 +401,7 @@ def gb26_mirror(slant):
     g = cairo_gradient(d)
     c.set_source(g)
     c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    stroke_with(c, 3, WOOD_DARK)
     return s
 
 
@@ -442,8 +428,7 @@ def gb26_entrance():
     c.arc(40, 150, 20, 0, 2 * math.pi)
     c.fill()
     c.arc(140, 50, 22, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     return s
 
 
@@ -555,8 +540,7 @@ def gg19_board():
     marks = [(cell, GG19_RGB[name]) for name, cell in GG19_TARGETS.items()] + [((4, 0), BRASS)]
     for (r, col), rgb in marks:
         c.rectangle(10 + col * GG19_CELL + 1, 10 + r * GG19_CELL + 1, GG19_CELL - 2, GG19_CELL - 2)
-        c.set_source_rgb(*rgb)
-        c.fill()
+        fill_with(c, rgb)
     return s
 
 
@@ -567,8 +551,7 @@ def gg19_entrance():
     for k in range(4):
         x, y = 12 + (k % 2) * 90, 12 + (k // 2) * 90
         rounded(c, x, y, 86, 86, 10)
-        c.set_source_rgb(*(GG19_RGB["Red"] if k == 1 else (0.86, 0.84, 0.76)))
-        c.fill()
+        fill_with(c, (GG19_RGB["Red"] if k == 1 else (0.86, 0.84, 0.76)))
     c.set_source_rgb(*GB18_PATH)
     for x, y, w, h in ((12, 140, 100, 24), (88, 40, 24, 124), (88, 40, 100, 24)):
         c.rectangle(x, y, w, h)
@@ -657,9 +640,7 @@ def gg24_cell(kind, cls, value=""):
     else:
         c.set_source_rgb(*LAMP_ON)
     c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    stroke_with(c, 5, WOOD_DARK)
     if value:
         label(c, value, d / 2, d / 2 + 1, 26, WOOD_DARK)
     return s
@@ -668,8 +649,7 @@ def gg24_cell(kind, cls, value=""):
 def gg24_bar():
     s, c = surface(GG24_STEP, 22)
     rounded(c, 1, 1, GG24_STEP - 2, 20, 10)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
@@ -686,8 +666,7 @@ def gg24_mark(cls):
 def gg24_shadow():
     s, c = surface(GG24_STEP + 24, 40)
     rounded(c, 2, 2, GG24_STEP + 20, 36, 16)
-    c.set_source_rgba(0, 0, 0, 0.35)
-    c.fill()
+    fill_with(c, (0, 0, 0, 0.35))
     return s
 
 
@@ -696,8 +675,7 @@ def gg24_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 8, 8, 184, 184, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for y, rgb in ((65, (0.82, 0.38, 0.34)), (135, (0.51, 0.75, 0.87))):
         c.set_line_width(12)
         c.set_source_rgb(*rgb)
@@ -706,8 +684,7 @@ def gg24_entrance():
         c.stroke()
         for x in (35, 100, 165):
             c.arc(x, y, 14, 0, 2 * math.pi)
-            c.set_source_rgb(*CREAM)
-            c.fill()
+            fill_with(c, CREAM)
     return s
 
 

@@ -13,8 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, fill_stroke, inset, label, rounded, save, status_form, surface, title,
-                          write_skeleton)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, rounded, save, status_form,
+                          stroke_with, surface, title, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
@@ -44,15 +44,12 @@ def gg22_lane():
     """A sunk lane 420 high; the middle band (the goal height) is dashed brass."""
     s, c = surface(76, 420)
     rounded(c, 2, 2, 72, 416, 14)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     rounded(c, 4, 140, 68, 140, 10)
     c.set_source_rgba(*BRASS, 0.25)
     c.fill_preserve()
     c.set_dash([8, 6])
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 3, BRASS)
     return s
 
 
@@ -71,8 +68,7 @@ def gg22_button(up, bars, pressed):
         c.line_to(24, y0 + 40)
         c.line_to(36, y0 + 16)
     c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     label(c, " ".join(str(b + 1) for b in bars), 66, y0 + 28, 20, WOOD_DARK)
     return s
 
@@ -80,20 +76,17 @@ def gg22_button(up, bars, pressed):
 def gg22_plate():
     s, c = surface(100, 64)
     rounded(c, 1, 1, 98, 62, 15)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     return s
 
 
 def gg22_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for i, h in enumerate(GG22_START):
         rounded(c, 18 + i * 21, 40 + h * 24, 16, 60, 5)
-        c.set_source_rgb(*BAR_COLOURS[i])
-        c.fill()
+        fill_with(c, BAR_COLOURS[i])
     c.set_source_rgb(*BRASS)
     c.rectangle(14, 98, 172, 4)
     c.fill()
@@ -206,13 +199,10 @@ def gb28_node(value):
     c.set_source_rgb(0.08, 0.07, 0.07)
     c.fill_preserve()
     c.set_dash([9, 6])
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 4, CREAM)
     c.set_dash([])
     c.arc(28, 28, 20, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, str(value), 28, 28, 24, WOOD_DARK)
     return s
 
@@ -221,8 +211,7 @@ def gb28_token(target, colour):
     """A raised token showing the value it must reach."""
     s, c = surface(90, 90)
     c.arc(45, 49, 40, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     c.arc(45, 45, 40, 0, 2 * math.pi)
     fill_stroke(c, colour, 4, CREAM)
     label(c, str(target), 45, 45, 44, CREAM)
@@ -232,8 +221,7 @@ def gb28_token(target, colour):
 def gb28_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     pts = [(50, 50), (100, 50), (150, 50), (50, 100), (100, 100), (150, 100), (100, 150)]
     c.set_line_width(8)
     c.set_source_rgb(*BRASS)
@@ -244,8 +232,7 @@ def gb28_entrance():
     c.stroke()
     for k, (node_index, _) in enumerate(GB28_TOKENS):
         c.arc(*pts[node_index], 16, 0, 2 * math.pi)
-        c.set_source_rgb(*GB28_COLOURS[k])
-        c.fill()
+        fill_with(c, GB28_COLOURS[k])
     return s
 
 
@@ -312,8 +299,7 @@ def gg20_tile(colour):
     c.line_to(64, 14)
     c.line_to(14, 64)
     c.close_path()
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -337,8 +323,7 @@ def gg20_knob():
 def gg20_mark(colour):
     s, c = surface(64, 64)
     c.arc(32, 34, 28, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     c.arc(32, 32, 28, 0, 2 * math.pi)
     fill_stroke(c, colour, 4, CREAM)
     return s
@@ -351,25 +336,20 @@ def gg20_goal(colour):
     c.set_source_rgba(*colour, 0.25)
     c.fill_preserve()
     c.set_dash([10, 6])
-    c.set_line_width(6)
-    c.set_source_rgb(*colour)
-    c.stroke()
+    stroke_with(c, 6, colour)
     return s
 
 
 def gg20_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for i, (x, y) in enumerate(GG20_TILES):
         rounded(c, 100 + x * 0.5 - 40, 100 - y * 0.5 - 40, 80, 80, 10)
-        c.set_source_rgba(*GG20_TILE_COLOURS[i], 0.9)
-        c.fill()
+        fill_with(c, (*GG20_TILE_COLOURS[i], 0.9))
     for (x, y), colour in ((GG20_YELLOW, YELLOW), (GG20_RED, RED)):
         c.arc(100 + x * 0.5, 100 - y * 0.5, 14, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
     return s
 
 
@@ -461,8 +441,7 @@ def gg20_letter_read():
     """The read letter as the room shows it: an open sheet with four lines."""
     s, c = surface(200, 260)
     rounded(c, 4, 4, 192, 252, 10)
-    c.set_source_rgb(0.97, 0.92, 0.80)
-    c.fill()
+    fill_with(c, (0.97, 0.92, 0.80))
     c.set_source_rgb(0.23, 0.16, 0.12)
     for k in range(4):
         c.rectangle(30, 60 + 40 * k, 140, 12)
@@ -516,9 +495,7 @@ def gb25_edge_cell():
     c = cairo.Context(s)
     c.arc(35, 35, 27, 0, 2 * math.pi)
     c.set_dash([6, 5])
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 3, CREAM)
     return s
 
 
@@ -528,8 +505,7 @@ def gb25_weed(cells):
     s, c = surface(GB25_CELL, h)
     if cells > 1:
         c.rectangle(22, 35, 26, GB25_PITCH * (cells - 1))
-        c.set_source_rgb(*WOOD_DARK)
-        c.fill()
+        fill_with(c, WOOD_DARK)
     for i in range(cells):
         cy = 35 + GB25_PITCH * i
         c.arc(35, cy, 31, 0, 2 * math.pi)
@@ -546,8 +522,7 @@ def gb25_weed(cells):
 def gb25_mark():
     s, c = surface(GB25_CELL, GB25_CELL)
     c.arc(35, 35, 30, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
@@ -560,8 +535,7 @@ def gb25_egg():
     c.scale(1, 1.3)
     c.arc(0, 0, 24, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, "Wake", 108, 50, 26, WOOD_DARK)
     return s
 
@@ -599,16 +573,13 @@ def gb25_insect_skeleton():
 def gb25_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for k in range(5):
         for r in range(4):
             c.arc(40 + 30 * k, 50 + 30 * r + (15 if k % 2 else 0), 12, 0, 2 * math.pi)
-            c.set_source_rgb(*(LEAF if (k, r) in ((1, 1), (3, 1), (2, 0)) else (0.62, 0.52, 0.36)))
-            c.fill()
+            fill_with(c, (LEAF if (k, r) in ((1, 1), (3, 1), (2, 0)) else (0.62, 0.52, 0.36)))
     c.arc(100, 95, 10, 0, 2 * math.pi)
-    c.set_source_rgb(0.42, 0.23, 0.55)
-    c.fill()
+    fill_with(c, (0.42, 0.23, 0.55))
     return s
 
 
@@ -677,9 +648,7 @@ def gb25_tray():
     c.set_source_rgb(0.10, 0.09, 0.10)
     c.fill_preserve()
     c.set_dash([10, 8])
-    c.set_line_width(4)
-    c.set_source_rgb(0.55, 0.50, 0.45)
-    c.stroke()
+    stroke_with(c, 4, (0.55, 0.50, 0.45))
     return s
 
 

@@ -12,8 +12,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, fill_stroke, label, rounded,
-                          save, status_form, surface, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, fill_stroke, fill_with, label,
+                          rounded, save, status_form, stroke_with, surface, title, write_skeleton)
 from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status, solved_trigger,
                          write_scene)
 from ui_content import WHITE, at, image, node, text, write
@@ -63,8 +63,7 @@ def entrance_code():
     fill_stroke(c, WOOD, 6, BRASS)
     for i in range(3):
         rounded(c, 38 + i * 44, 106, 36, 54, 8)
-        c.set_source_rgb(*SLATE)
-        c.fill()
+        fill_with(c, SLATE)
         label(c, "?", 56 + i * 44, 133, 30, CREAM)
     return s
 
@@ -80,8 +79,7 @@ def open_lock(answer=CODE_ANSWER):
     fill_stroke(c, WOOD, 6, BRASS)
     for i, d in enumerate(answer):
         rounded(c, 38 + i * 44, 112, 36, 54, 8)
-        c.set_source_rgb(*SLATE)
-        c.fill()
+        fill_with(c, SLATE)
         label(c, str(d), 56 + i * 44, 139, 30, CREAM)
     return s
 
@@ -153,8 +151,7 @@ def entrance_lock():
     fill_stroke(c, SLATE, 6, BRASS)
     for i in range(3):
         rounded(c, 36 + i * 46, 28, 38, 58, 8)
-        c.set_source_rgb(*WOOD)
-        c.fill()
+        fill_with(c, WOOD)
         label(c, "#", 55 + i * 46, 57, 28, CREAM)
     c.set_source_rgb(*BRASS)
     for k in range(3):
@@ -320,9 +317,7 @@ def lamp(on):
     else:
         c.set_source_rgb(*LAMP_OFF)
     c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 6, BRASS)
     return s
 
 
@@ -330,8 +325,7 @@ def lamp_tag(colours):
     """The small card under a lamp: a swatch of each piece it waits for."""
     s, c = surface(90, 30)
     rounded(c, 2, 2, 86, 26, 8)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     wide = 80 / len(colours)
     for i, colour in enumerate(colours):
         c.set_source_rgb(*colour)
@@ -355,8 +349,7 @@ def entrance_lights():
     """A small board with a lamp above it."""
     s, c = surface(200, 200)
     rounded(c, 20, 70, 160, 120, 12)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
             c.set_source_rgb(*(CREAM if (k, r) != (2, 1) else WOOD_DARK))
@@ -573,8 +566,7 @@ def entrance_cover():
     """A walled board with a tinted cross of paths."""
     s, c = surface(200, 200)
     rounded(c, 16, 16, 168, 168, 14)
-    c.set_source_rgb(0.07, 0.06, 0.06)
-    c.fill()
+    fill_with(c, (0.07, 0.06, 0.06))
     c.set_source_rgb(0.93, 0.80, 0.52)
     for k in (50, 100, 150):
         c.rectangle(k - 9, 24, 18, 152)
@@ -668,8 +660,7 @@ def entrance_shapes():
     """A board with a tee half on it."""
     s, c = surface(200, 200)
     rounded(c, 20, 20, 160, 160, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(4):
         for k in range(4):
             c.set_source_rgb(*(CREAM if (k, r) not in ((0, 2), (0, 3)) else WOOD_DARK))
@@ -761,8 +752,7 @@ def entrance_targets():
     """A small board with a plank above its outline."""
     s, c = surface(200, 200)
     rounded(c, 20, 60, 160, 120, 12)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
             c.set_source_rgb(*CREAM)
@@ -936,8 +926,7 @@ def entrance_boxes():
     """Three boxes side by side, a piece tilted above them."""
     s, c = surface(200, 200)
     rounded(c, 14, 70, 172, 110, 12)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for n in range(3):
         c.set_source_rgb(*BOXES_TINTS[n])
         c.rectangle(24 + n * 54, 82, 44, 86)
@@ -1016,8 +1005,7 @@ def entrance_plan():
     """A small board with an arch over a stone."""
     s, c = surface(200, 200)
     rounded(c, 20, 40, 160, 140, 12)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
             c.set_source_rgb(*CREAM)
@@ -1146,15 +1134,12 @@ def bag_body():
     for k, px in enumerate(BAG_POCKET_XS):
         x, y = 500 + px - BAG_POCKET_W / 2, 360 - BAG_POCKET_Y - BAG_POCKET_H / 2
         rounded(c, x, y, BAG_POCKET_W, BAG_POCKET_H, 20)
-        c.set_source_rgb(*LEATHER_DARK)
-        c.fill()
+        fill_with(c, LEATHER_DARK)
         rounded(c, x + 40, y + 40, BAG_POCKET_W - 80, BAG_POCKET_H - 80, 12)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
         label(c, halves[k], 500 + px, 360 - BAG_POCKET_Y, 64, WOOD_DARK)
     rounded(c, 420, 360 - BAG_POCKET_Y - 110, 160, 220, 20)
-    c.set_source_rgb(*LEATHER_DARK)
-    c.fill()
+    fill_with(c, LEATHER_DARK)
     return s
 
 
@@ -1165,8 +1150,7 @@ def bag_flap():
     fill_stroke(c, (0.55, 0.33, 0.19), 6, LEATHER_DARK)
     bag_stitch(c, 18, 18, BAG_POCKET_W - 36, BAG_POCKET_H - 36, 16)
     c.arc(BAG_POCKET_W / 2, BAG_POCKET_H - 50, 18, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -1213,8 +1197,7 @@ def bag_clasp():
     rounded(c, 4, 4, 132, 62, 28)
     fill_stroke(c, BRASS, 4, WOOD_DARK)
     c.arc(70, 35, 12, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -1223,8 +1206,7 @@ def bag_in_room(opened):
     if opened:
         s, c = surface(100, 100)
         c.arc(50, 50, 44, 0, 2 * math.pi)
-        c.set_source_rgba(*LAMP_ON, 0.45)
-        c.fill()
+        fill_with(c, (*LAMP_ON, 0.45))
         c.arc(50, 50, 28, 0, 2 * math.pi)
         fill_stroke(c, LAMP_ON, 4, BRASS)
         label(c, "4172", 50, 50, 18, WOOD_DARK)
@@ -1238,11 +1220,9 @@ def bag_in_room(opened):
     fill_stroke(c, LEATHER, 4, LEATHER_DARK)
     for x in (14, 74):
         rounded(c, x, 78, 52, 40, 8)
-        c.set_source_rgb(0.55, 0.33, 0.19)
-        c.fill()
+        fill_with(c, (0.55, 0.33, 0.19))
     rounded(c, 40, 42, 60, 26, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 

@@ -7,7 +7,8 @@ committed; run again after changing this file:
 """
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, inset, label, rounded, save, status_form, surface, title
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_with, inset, label, rounded, save, status_form,
+                          stroke_with, surface, title)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
@@ -27,13 +28,11 @@ def gg8_bottle(n):
     s, c = surface(120, 200)
     colour = BOTTLE_COLOURS[n]
     rounded(c, 46, 6, 28, 50, 6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 14, 44, 92, 150, 24)
     fill_stroke(c, colour, 5, CREAM)
     rounded(c, 28, 92, 64, 64, 10)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, str(n + 1), 60, 124, 46, WOOD_DARK)
     return s
 
@@ -45,9 +44,7 @@ def gg8_place(n):
     c.set_source_rgb(0.08, 0.07, 0.07)
     c.fill_preserve()
     c.set_dash([10, 8])
-    c.set_line_width(5)
-    c.set_source_rgb(*BOTTLE_COLOURS[n])
-    c.stroke()
+    stroke_with(c, 5, BOTTLE_COLOURS[n])
     c.set_dash([])
     label(c, str(n + 1), 80, 196, 20, BRASS)
     return s
@@ -56,16 +53,13 @@ def gg8_place(n):
 def gg8_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     for i in range(3):
         x = 30 + i * 52
         rounded(c, x, 60, 36, 110, 12)
-        c.set_source_rgb(*BOTTLE_COLOURS[(i + 1) % 3])
-        c.fill()
+        fill_with(c, BOTTLE_COLOURS[(i + 1) % 3])
         rounded(c, x + 11, 34, 14, 30, 4)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     return s
 
 
@@ -117,26 +111,20 @@ def gb8_picture(c):
     c.set_source(g)
     c.fill()
     c.rectangle(0, 120, 700, 80)
-    c.set_source_rgb(0.18, 0.32, 0.48)
-    c.fill()
+    fill_with(c, (0.18, 0.32, 0.48))
     c.arc(160, 100, 50, 0, 2 * 3.14159)
-    c.set_source_rgb(1.0, 0.86, 0.35)
-    c.fill()
+    fill_with(c, (1.0, 0.86, 0.35))
     c.move_to(380, 200)
     c.curve_to(420, 130, 560, 120, 700, 150)
     c.line_to(700, 200)
     c.close_path()
-    c.set_source_rgb(0.30, 0.25, 0.22)
-    c.fill()
+    fill_with(c, (0.30, 0.25, 0.22))
     c.rectangle(540, 40, 40, 110)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.rectangle(540, 70, 40, 18)
-    c.set_source_rgb(0.75, 0.22, 0.20)
-    c.fill()
+    fill_with(c, (0.75, 0.22, 0.20))
     c.rectangle(532, 24, 56, 20)
-    c.set_source_rgb(1.0, 0.86, 0.35)
-    c.fill()
+    fill_with(c, (1.0, 0.86, 0.35))
 
 
 def gb8_piece(number, col, row, width):
@@ -150,12 +138,9 @@ def gb8_piece(number, col, row, width):
     gb8_picture(c)
     c.restore()
     rounded(c, 3, 3, w - 6, h - 6, 10)
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 5, CREAM)
     c.arc(24, 24, 16, 0, 2 * 3.14159)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     label(c, str(number), 24, 24, 20, CREAM)
     return s
 
@@ -164,8 +149,7 @@ def gb8_board():
     """The sunk board: each piece's outline dashed, with its number on its anchor cell."""
     s, c = surface(7 * GB8_CELL, 2 * GB8_CELL)
     c.rectangle(0, 0, 7 * GB8_CELL, 2 * GB8_CELL)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     c.set_dash([10, 8])
     c.set_line_width(4)
     for number, col, row, width in GB8_PIECES:
@@ -180,8 +164,7 @@ def gb8_board():
 def gb8_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.save()
     c.translate(20, 50)
     c.scale(160 / 700, 100 / 200)
@@ -285,8 +268,7 @@ def gb23_board():
     lane = 268
     s, c = surface(w + lane, h)
     c.rectangle(0, 0, w, h)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     c.set_line_width(1)
     c.set_source_rgb(0.25, 0.22, 0.20)
     for i in range(1, GB23_COLS):
@@ -298,12 +280,10 @@ def gb23_board():
     c.stroke()
     for col, row in GB23_WALLS + GB23_FORCED:
         c.rectangle(col * GB23_CELL + 2, row * GB23_CELL + 2, GB23_CELL - 4, GB23_CELL - 4)
-        c.set_source_rgb(0.40, 0.42, 0.48)
-        c.fill()
+        fill_with(c, (0.40, 0.42, 0.48))
     y = 3 * GB23_CELL
     c.rectangle(w, y, lane, GB23_CELL)
-    c.set_source_rgb(0.12, 0.11, 0.10)
-    c.fill()
+    fill_with(c, (0.12, 0.11, 0.10))
     c.set_dash([10, 8])
     c.set_line_width(4)
     gx = w / 2 + GB23_GOAL[0] - GB23_CELL / 2  # the key rests with its right cell on the goal
@@ -318,14 +298,11 @@ def gb23_board():
 def gb23_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     rounded(c, 30, 84, 110, 34, 8)
-    c.set_source_rgb(0.86, 0.68, 0.32)
-    c.fill()
+    fill_with(c, (0.86, 0.68, 0.32))
     rounded(c, 120, 30, 34, 60, 8)
-    c.set_source_rgb(0.55, 0.36, 0.22)
-    c.fill()
+    fill_with(c, (0.55, 0.36, 0.22))
     rounded(c, 70, 130, 90, 34, 8)
     c.fill()
     return s
@@ -394,15 +371,12 @@ def gg13_piece(offsets, snake):
     if snake:
         for x in range(GG13_CELL, w - 24, 28):
             c.arc(x, h / 2, 6, 0, 2 * 3.14159)
-            c.set_source_rgb(0.55, 0.80, 0.35)
-            c.fill()
+            fill_with(c, (0.55, 0.80, 0.35))
         for dy in (-12, 12):
             c.arc(26, h / 2 + dy, 7, 0, 2 * 3.14159)
-            c.set_source_rgb(*CREAM)
-            c.fill()
+            fill_with(c, CREAM)
             c.arc(24, h / 2 + dy, 3, 0, 2 * 3.14159)
-            c.set_source_rgb(0, 0, 0)
-            c.fill()
+            fill_with(c, (0, 0, 0))
     return s
 
 
@@ -411,16 +385,13 @@ def gg13_board():
     w, h = GG13_COLS * GG13_CELL, GG13_ROWS * GG13_CELL
     s, c = surface(w, h)
     c.rectangle(0, 0, w, h)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     bag = 3 * GG13_CELL
     rounded(c, 6, 6, bag - 12, h - 12, 30)
     c.set_source_rgb(0.62, 0.48, 0.30)
     c.fill_preserve()
     c.set_dash([10, 8])
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 4, CREAM)
     c.set_dash([])
     label(c, "BAG", bag / 2, h / 2, 40, WOOD_DARK)
     c.set_line_width(1)
@@ -438,14 +409,11 @@ def gg13_board():
 def gg13_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(0.62, 0.48, 0.30)
-    c.fill()
+    fill_with(c, (0.62, 0.48, 0.30))
     rounded(c, 30, 80, 140, 40, 20)
-    c.set_source_rgb(*SNAKE_GREEN)
-    c.fill()
+    fill_with(c, SNAKE_GREEN)
     c.arc(50, 100, 6, 0, 2 * 3.14159)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -500,14 +468,11 @@ def pen_piece(length, colour):
     s, c = surface(w, h)
     top, bottom = 18, h - 18
     rounded(c, 6, top, 24, bottom - top, 6)
-    c.set_source_rgb(0.95, 0.60, 0.65)
-    c.fill()
+    fill_with(c, (0.95, 0.60, 0.65))
     c.rectangle(26, top, 16, bottom - top)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.rectangle(42, top, w - 42 - 56, bottom - top)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.set_source_rgb(1, 1, 1)
     c.set_line_width(3)
     c.move_to(42, h / 2)
@@ -517,18 +482,15 @@ def pen_piece(length, colour):
     c.line_to(w - 6, h / 2)
     c.line_to(w - 56, bottom)
     c.close_path()
-    c.set_source_rgb(0.93, 0.80, 0.60)
-    c.fill()
+    fill_with(c, (0.93, 0.80, 0.60))
     c.move_to(w - 22, h / 2 - 7)
     c.line_to(w - 6, h / 2)
     c.line_to(w - 22, h / 2 + 7)
     c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     for i in range(length):
         c.arc(i * PEN_CELL + PEN_CELL / 2, h / 2, 4, 0, 2 * 3.14159)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     return s
 
 
@@ -546,8 +508,7 @@ def pen_upright(length, colour):
 def pen_board():
     s, c = surface(PEN_COLS * PEN_CELL, PEN_ROWS * PEN_CELL)
     c.rectangle(0, 0, PEN_COLS * PEN_CELL, PEN_ROWS * PEN_CELL)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     c.set_dash([8, 6])
     c.set_line_width(3)
     c.set_source_rgb(0.55, 0.50, 0.45)
@@ -575,27 +536,23 @@ def pen_grid_line():
 def pen_light():
     s, c = surface(PEN_CELL, PEN_CELL)
     rounded(c, 4, 4, PEN_CELL - 8, PEN_CELL - 8, 12)
-    c.set_source_rgb(1.0, 0.86, 0.35)
-    c.fill()
+    fill_with(c, (1.0, 0.86, 0.35))
     return s
 
 
 def pen_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     for i, (_, colour, _) in enumerate(PEN_PIECES[:3]):
         y = 50 + i * 40
         c.rectangle(30, y, 120, 24)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
         c.move_to(150, y)
         c.line_to(176, y + 12)
         c.line_to(150, y + 24)
         c.close_path()
-        c.set_source_rgb(0.93, 0.80, 0.60)
-        c.fill()
+        fill_with(c, (0.93, 0.80, 0.60))
     return s
 
 

@@ -7,8 +7,8 @@ so the two are told apart at a glance. The files are committed; run again after 
 """
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, inset, label, rounded, save, status_form, surface,
-                          title, write_skeleton)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, fill_with, inset, label, rounded, save,
+                          status_form, stroke_with, surface, title, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
@@ -33,9 +33,7 @@ def g4_slot(n, w=100, h=100, colour=BRASS):
     c.set_source_rgb(0.08, 0.07, 0.07)
     c.fill_preserve()
     c.set_dash([9, 7])
-    c.set_line_width(4)
-    c.set_source_rgb(*colour)
-    c.stroke()
+    stroke_with(c, 4, colour)
     c.set_dash([])
     label(c, str(n + 1), w / 2, h - 18, 18, BRASS)
     return s
@@ -56,11 +54,9 @@ def gb21_filled(n):
     """A slot's background once filled: the block set in, in a brass frame."""
     s, c = surface(100, 100)
     rounded(c, 2, 2, 96, 96, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     rounded(c, 9, 9, 82, 82, 10)
-    c.set_source_rgb(*COLOURS[n % len(COLOURS)])
-    c.fill()
+    fill_with(c, COLOURS[n % len(COLOURS)])
     label(c, str(n + 1), 50, 50, 40, CREAM)
     return s
 
@@ -69,21 +65,18 @@ def gb21_shelf():
     s, c = surface(1000, 420)
     for y in (120, 310):
         rounded(c, 0, y, 1000, 22, 6)
-        c.set_source_rgb(*WOOD)
-        c.fill()
+        fill_with(c, WOOD)
     return s
 
 
 def gb21_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     for i in range(3):
         for r in range(2):
             rounded(c, 22 + 54 * i, 40 + 66 * r, 48, 48, 8)
-            c.set_source_rgb(*(COLOURS[(i + 3 * r) % 6] if r == 1 or i < 2 else (0.08, 0.07, 0.07)))
-            c.fill()
+            fill_with(c, (COLOURS[(i + 3 * r) % 6] if r == 1 or i < 2 else (0.08, 0.07, 0.07)))
     return s
 
 
@@ -129,17 +122,14 @@ def gg25_bird():
     c.arc(60, 64, 44, 0, 6.2832)
     fill_stroke(c, (0.90, 0.65, 0.20), 5, CREAM)
     c.arc(48, 74, 20, 0, 6.2832)
-    c.set_source_rgb(0.80, 0.30, 0.25)
-    c.fill()
+    fill_with(c, (0.80, 0.30, 0.25))
     c.arc(76, 52, 7, 0, 6.2832)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     c.move_to(100, 56)
     c.line_to(118, 64)
     c.line_to(100, 72)
     c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -150,9 +140,7 @@ def gg25_nest():
     c.set_source_rgb(0.08, 0.07, 0.07)
     c.fill_preserve()
     c.set_dash([10, 8])
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 5, BRASS)
     c.set_dash([])
     c.set_line_width(3)
     for a, b in (((70, 80), (90, 80)), ((80, 70), (80, 90))):
@@ -165,25 +153,20 @@ def gg25_nest():
 def gg25_tree():
     s, c = surface(1000, 560)
     c.rectangle(600, 40, 60, 520)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.arc(630, 150, 170, 0, 6.2832)
-    c.set_source_rgb(0.25, 0.45, 0.28)
-    c.fill()
+    fill_with(c, (0.25, 0.45, 0.28))
     return s
 
 
 def gg25_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.arc(130, 70, 40, 0, 6.2832)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     c.arc(70, 130, 36, 0, 6.2832)
-    c.set_source_rgb(0.90, 0.65, 0.20)
-    c.fill()
+    fill_with(c, (0.90, 0.65, 0.20))
     return s
 
 
@@ -242,9 +225,7 @@ def gb30_target(n):
     c.set_source_rgb(0.08, 0.07, 0.07)
     c.fill_preserve()
     c.set_dash([9, 7])
-    c.set_line_width(4)
-    c.set_source_rgb(*COLOURS[n])
-    c.stroke()
+    stroke_with(c, 4, COLOURS[n])
     c.set_dash([])
     label(c, str(n + 1), 60, 66, 22, BRASS)
     return s
@@ -253,14 +234,12 @@ def gb30_target(n):
 def gb30_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     for n, (x, y) in enumerate([(20, 30), (90, 90), (40, 110)]):
         c.save()
         c.translate(x, y)
         gb30_shape(c, GB30_SHAPES[n], 80)
-        c.set_source_rgb(*COLOURS[n])
-        c.fill()
+        fill_with(c, COLOURS[n])
         c.restore()
     return s
 
@@ -307,8 +286,7 @@ def gg7_book(n):
     fill_stroke(c, GG7_COLOURS[colour], 3, WOOD_DARK)
     for y in (14, ph - 18):
         c.rectangle(6, y, pw - 12, 5)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     label(c, GG7_NAMES[colour][0], pw / 2, ph / 2, 26, CREAM)
     return s
 
@@ -318,11 +296,9 @@ def gg7_shelf(tall):
     room it has for tall books."""
     s, c = surface(440, 170)
     c.rectangle(0, 0, 440, 150)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     rounded(c, 0, 150, 440, 20, 4)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     if tall:
         label(c, "tall: %d" % tall, 380, 30, 20, BRASS)
     return s
@@ -331,12 +307,10 @@ def gg7_shelf(tall):
 def gg7_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     for i, (colour, h) in enumerate([(0, 90), (1, 110), (2, 130), (0, 90)]):
         c.rectangle(30 + 36 * i, 170 - h, 30, h)
-        c.set_source_rgb(*GG7_COLOURS[colour])
-        c.fill()
+        fill_with(c, GG7_COLOURS[colour])
     return s
 
 
@@ -397,14 +371,12 @@ def gg27_plinth():
 def gg27_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     y = 180
     for n, h in enumerate([40, 50, 30]):
         y -= h
         rounded(c, 50, y, 100, h - 4, 6)
-        c.set_source_rgb(*COLOURS[n])
-        c.fill()
+        fill_with(c, COLOURS[n])
     return s
 
 
@@ -462,8 +434,7 @@ def gb24_glow():
 def gb24_veil():
     s, c = surface(1040, 240)
     rounded(c, 0, 0, 1040, 240, 20)
-    c.set_source_rgba(0.02, 0.02, 0.04, 0.88)
-    c.fill()
+    fill_with(c, (0.02, 0.02, 0.04, 0.88))
     label(c, "dark - switch on the light below", 520, 120, 34, CREAM)
     return s
 
@@ -471,12 +442,10 @@ def gb24_veil():
 def gb24_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     for n in range(3):
         c.arc(50 + 50 * n, 100, 20, 0, 6.2832)
-        c.set_source_rgb(*COLOURS[(2 - n) * 2 % 6])
-        c.fill()
+        fill_with(c, COLOURS[(2 - n) * 2 % 6])
     return s
 
 
@@ -552,9 +521,7 @@ def gg29_sign(slot, want):
     c.set_source_rgb(0.08, 0.07, 0.07)
     c.fill_preserve()
     c.set_dash([8, 6])
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 3, BRASS)
     c.set_dash([])
     c.set_source_surface(gg29_cloth(want - 1, 60, 70), 25, 8)
     c.paint()
@@ -566,8 +533,7 @@ def gg29_line():
     s, c = surface(960, 60)
     for x in (10, 930):
         c.rectangle(x, 0, 20, 60)
-        c.set_source_rgb(*WOOD)
-        c.fill()
+        fill_with(c, WOOD)
     c.set_line_width(6)
     c.set_source_rgb(*CREAM)
     c.move_to(20, 30)
@@ -575,8 +541,7 @@ def gg29_line():
     c.stroke()
     for x in GG29_SLOTS:
         c.rectangle(480 + x - 6, 18, 12, 24)
-        c.set_source_rgb(*BRASS)
-        c.fill()
+        fill_with(c, BRASS)
     return s
 
 
@@ -609,8 +574,7 @@ def gg29_skeleton(n):
 def gg29_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.set_line_width(5)
     c.set_source_rgb(*CREAM)
     c.move_to(20, 50)
@@ -715,8 +679,7 @@ def gg30_pen(k):
     c.line_to(176, 45)
     c.line_to(134, 66)
     c.close_path()
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.arc(24, 45, 20, 0, 6.2832)
     c.fill()
     gg30_emblem(c, k, 24, 45, 15, GG30_KIND_COLOURS[k])
@@ -731,9 +694,7 @@ def gg30_mark(k):
     c.set_source_rgba(0.97, 0.92, 0.80, 0.95)
     c.fill_preserve()
     c.set_dash([10, 7])
-    c.set_line_width(5)
-    c.set_source_rgb(*GG30_KIND_COLOURS[k])
-    c.stroke()
+    stroke_with(c, 5, GG30_KIND_COLOURS[k])
     c.set_dash([])
     gg30_emblem(c, k, 70, 70, 34, tuple(0.55 + 0.45 * v for v in GG30_KIND_COLOURS[k]))
     return s
@@ -765,11 +726,9 @@ def gg30_flash():
 def gg30_bottle():
     s, c = surface(90, 140)
     rounded(c, 10, 40, 70, 96, 14)
-    c.set_source_rgb(*GG30_KIND_COLOURS[1])
-    c.fill()
+    fill_with(c, GG30_KIND_COLOURS[1])
     c.rectangle(32, 8, 26, 36)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -805,8 +764,7 @@ def gg30_skeletons():
 def gg30_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     gg30_emblem(c, 0, 70, 80, 40, GG30_KIND_COLOURS[0])
     gg30_emblem(c, 1, 130, 120, 36, GG30_KIND_COLOURS[1])
     return s
@@ -872,8 +830,7 @@ def gb6_poster(n):
     fill_stroke(c, COLOURS[n], 5, CREAM)
     for k in range(4):
         c.rectangle(30, 190 + 18 * k, 140, 8)
-        c.set_source_rgba(*CREAM, 0.7)
-        c.fill()
+        fill_with(c, (*CREAM, 0.7))
     label(c, str(n + 1), 100, 110, 72, CREAM)
     return s
 
@@ -881,8 +838,7 @@ def gb6_poster(n):
 def gb6_wall():
     s, c = surface(960, 380)
     c.rectangle(0, 0, 960, 380)
-    c.set_source_rgb(0.55, 0.42, 0.33)
-    c.fill()
+    fill_with(c, (0.55, 0.42, 0.33))
     c.set_source_rgb(0.45, 0.33, 0.25)
     for row in range(10):
         for col in range(9):
@@ -943,8 +899,7 @@ def gb6_paper():
     w, h = cols * pitch, rows * pitch
     s, c = surface(w + 20, h + 20)
     c.rectangle(0, 0, w + 20, h + 20)
-    c.set_source_rgb(0.93, 0.91, 0.85)
-    c.fill()
+    fill_with(c, (0.93, 0.91, 0.85))
     for cell in range(cols * rows):
         x, y = 10 + (cell % cols) * pitch, 10 + (cell // cols) * pitch
         if cell in GB6_FORBIDDEN:
@@ -960,9 +915,7 @@ def gb6_paper():
         gb30_shape(c, GB6_SHAPES[item], pitch - 20)
         c.restore()
         c.set_dash([8, 6])
-        c.set_line_width(4)
-        c.set_source_rgb(*COLOURS[item])
-        c.stroke()
+        stroke_with(c, 4, COLOURS[item])
         c.set_dash([])
         label(c, str(item + 1), x + pitch / 2, y + pitch / 2 + 6, 22, WOOD_DARK)
     return s
@@ -1060,9 +1013,7 @@ def gb6_place(page, place):
     c.set_source_rgb(0.08, 0.07, 0.07)
     c.fill_preserve()
     c.set_dash([9, 7])
-    c.set_line_width(4)
-    c.set_source_rgb(*GB6_BUGS[page])
-    c.stroke()
+    stroke_with(c, 4, GB6_BUGS[page])
     c.set_dash([])
     label(c, str(place + 1), 65, 65, 34, BRASS)
     return s
@@ -1072,8 +1023,7 @@ def gb6_note():
     s, c = surface(1560, 820)
     for x in (0, 790):
         rounded(c, x, 0, 770, 820, 20)
-        c.set_source_rgb(0.95, 0.92, 0.84)
-        c.fill()
+        fill_with(c, (0.95, 0.92, 0.84))
     c.set_source_rgb(*WOOD)
     c.rectangle(772, 0, 16, 820)
     c.fill()
@@ -1097,8 +1047,7 @@ def gb6_turn_skeleton():
 def gb6_sheet():
     s, c = surface(700, 800)
     rounded(c, 0, 0, 700, 800, 20)
-    c.set_source_rgb(0.88, 0.85, 0.76)
-    c.fill()
+    fill_with(c, (0.88, 0.85, 0.76))
     return s
 
 
@@ -1158,21 +1107,17 @@ def gb6_insects_template():
 def gb6_entrance(kind):
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     if kind == 0:
         for k in range(3):
             rounded(c, 30 + 48 * k, 50, 40, 100, 6)
-            c.set_source_rgb(*COLOURS[k])
-            c.fill()
+            fill_with(c, COLOURS[k])
     elif kind == 1:
         c.rectangle(30, 40, 140, 120)
-        c.set_source_rgb(0.93, 0.91, 0.85)
-        c.fill()
+        fill_with(c, (0.93, 0.91, 0.85))
         for k in range(4):
             c.rectangle(45, 60 + 24 * k, 110, 8)
-            c.set_source_rgb(0.25, 0.25, 0.28)
-            c.fill()
+            fill_with(c, (0.25, 0.25, 0.28))
     else:
         gb6_bug(c, 100, 110, 70, GB6_BUGS[0])
     return s

@@ -9,8 +9,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, fill_stroke, inset, label, rounded, save,
-                          status_form, surface, tile_entrance, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, fill_stroke, fill_with, inset, label, rounded,
+                          save, status_form, stroke_with, surface, tile_entrance, title, write_skeleton)
 from ui_content import WHITE, at, image, node, text, write
 
 CLEAR = [1, 1, 1, 0]
@@ -48,12 +48,9 @@ def gb13_ring(size, band, colour, numbers_size):
     r = size / 2
     c.arc(r, r, r - 4, 0, 2 * math.pi)
     c.arc_negative(r, r, r - band, 2 * math.pi, 0)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.arc(r, r, r - 4, 0, 2 * math.pi)
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 5, CREAM)
     mid = r - band / 2
     for p in range(8):
         a = math.radians(-45 * p)
@@ -88,8 +85,7 @@ def gb13_picture():
     c.line_to(w, h)
     c.line_to(0, h)
     c.close_path()
-    c.set_source_rgb(0.22, 0.32, 0.20)
-    c.fill()
+    fill_with(c, (0.22, 0.32, 0.20))
     return s
 
 
@@ -102,8 +98,7 @@ def gb13_sun():
     c.arc(45, 45, 44, 0, 2 * math.pi)
     c.fill()
     c.arc(45, 45, 22, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     return s
 
 
@@ -137,8 +132,7 @@ def gb13_ant():
     c.line_to(8, 8)
     c.stroke()
     c.arc(30, 50, 5, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -150,8 +144,7 @@ def gb13_emblem(c):
     c.line_to(75, 8)
     c.line_to(65, 24)
     c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
 
 
 def gb13_cover_skeleton():
@@ -265,11 +258,9 @@ def gb14_flower(open_):
         for k in range(6):
             a = k * math.pi / 3
             c.arc(50 + 24 * math.cos(a), 48 + 24 * math.sin(a), 17, 0, 2 * math.pi)
-            c.set_source_rgb(*PETAL)
-            c.fill()
+            fill_with(c, PETAL)
         c.arc(50, 48, 14, 0, 2 * math.pi)
-        c.set_source_rgb(*LAMP_ON)
-        c.fill()
+        fill_with(c, LAMP_ON)
     else:
         c.move_to(50, 18)
         c.curve_to(78, 40, 70, 70, 50, 72)
@@ -310,8 +301,7 @@ def gb14_tree():
     c.stroke()
     for x, y, r in ((120, 80, 70), (260, 60, 80), (440, 50, 85), (590, 70, 70)):
         c.arc(x, y, r, 0, 2 * math.pi)
-        c.set_source_rgba(0.25, 0.45, 0.22, 0.9)
-        c.fill()
+        fill_with(c, (0.25, 0.45, 0.22, 0.9))
     return s
 
 
@@ -390,8 +380,7 @@ def gb14_emblem(c):
         c.arc(65 + 22 * math.cos(a), 62 + 22 * math.sin(a), 16, 0, 2 * math.pi)
         c.fill()
     c.arc(65, 62, 13, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
 
 
 def gb14():
@@ -421,8 +410,7 @@ def gb15_bell(n):
     c.curve_to(24, 80, 18, 16, 55, 12)
     fill_stroke(c, GB15_BELLS[n - 1], 4, CREAM)
     c.arc(55, 114, 11, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     label(c, str(n), 55, 66, 46, CREAM)
     return s
 
@@ -434,16 +422,14 @@ def gb15_clock():
     for h in range(12):
         a = h * math.pi / 6
         c.arc(110 + 86 * math.sin(a), 110 - 86 * math.cos(a), 5, 0, 2 * math.pi)
-        c.set_source_rgb(*WOOD_DARK)
-        c.fill()
+        fill_with(c, WOOD_DARK)
     return s
 
 
 def gb15_hand():
     s, c = surface(16, 90)
     rounded(c, 2, 2, 12, 86, 6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -456,8 +442,7 @@ def gb15_hand_bell():
     c.curve_to(70, 24, 66, 60, 76, 70)
     c.line_to(24, 70)
     c.curve_to(34, 60, 30, 24, 50, 22)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.arc(50, 76, 6, 0, 2 * math.pi)
     c.fill()
     return s
@@ -524,8 +509,7 @@ def gb15_emblem(c):
         c.curve_to(x + 14, 42, x + 12, 74, x + 18, 84)
         c.line_to(x - 18, 84)
         c.curve_to(x - 12, 74, x - 14, 42, x, 40)
-        c.set_source_rgb(*GB15_BELLS[i])
-        c.fill()
+        fill_with(c, GB15_BELLS[i])
 
 
 def gb15():
@@ -551,19 +535,16 @@ SLIME = (0.55, 0.80, 0.30)
 def gb19_bird():
     s, c = surface(260, 200)
     c.arc(120, 110, 70, 0, 2 * math.pi)
-    c.set_source_rgb(0.55, 0.40, 0.30)
-    c.fill()
+    fill_with(c, (0.55, 0.40, 0.30))
     c.arc(190, 70, 38, 0, 2 * math.pi)
     c.fill()
     c.move_to(224, 64)
     c.line_to(256, 76)
     c.line_to(222, 84)
     c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(198, 62, 6, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -591,19 +572,16 @@ def gb19_butterfly(kind):
         c.restore()
         fill_stroke(c, WING, 4, CREAM)
     rounded(c, 92, 30, 16, 100, 8)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     if kind == "slime":
         for x, y, r in ((60, 60, 14), (140, 70, 12), (80, 110, 10)):
             c.arc(x, y, r, 0, 2 * math.pi)
-            c.set_source_rgb(*SLIME)
-            c.fill()
+            fill_with(c, SLIME)
     if kind == "feather":
         c.move_to(100, 20)
         c.curve_to(120, 40, 118, 90, 100, 120)
         c.curve_to(82, 90, 80, 40, 100, 20)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     return s
 
 
@@ -637,8 +615,7 @@ def gb19_scissors():
 def gb19_swab():
     s, c = surface(60, 170)
     rounded(c, 25, 30, 10, 110, 5)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     for y in (22, 148):
         c.save()
         c.translate(30, y)
@@ -663,17 +640,14 @@ def gb19_prop_feather(c):
     c.move_to(55, 16)
     c.curve_to(72, 34, 70, 66, 55, 82)
     c.curve_to(40, 66, 38, 34, 55, 16)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
 
 
 def gb19_prop_jar(c):
     rounded(c, 35, 24, 40, 52, 8)
-    c.set_source_rgb(*SLIME)
-    c.fill()
+    fill_with(c, SLIME)
     rounded(c, 32, 18, 46, 10, 4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
 
 
 def gb19_skeletons():
@@ -774,8 +748,7 @@ def gb19_emblem(c):
         c.curve_to(40, -90, 100, -60, 80, 0)
         c.curve_to(100, 50, 40, 80, 0, 10)
         c.restore()
-        c.set_source_rgb(*WING)
-        c.fill()
+        fill_with(c, WING)
     c.restore()
 
 
@@ -824,8 +797,7 @@ def gg12_area():
 def gg12_block(colour, text_value):
     s, c = surface(100, 100)
     rounded(c, 3, 6, 94, 92, 10)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 3, 2, 94, 92, 10)
     fill_stroke(c, colour, 3, CREAM)
     label(c, text_value, 50, 48, 26, CREAM)
@@ -835,11 +807,9 @@ def gg12_block(colour, text_value):
 def gg12_window():
     s, c = surface(100, 100)
     rounded(c, 3, 2, 94, 94, 10)
-    c.set_source_rgb(*TILE_COLOURS[3])
-    c.fill()
+    fill_with(c, TILE_COLOURS[3])
     c.rectangle(25, 22, 50, 50)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     c.set_line_width(4)
     c.set_source_rgb(*WOOD_DARK)
     c.move_to(50, 22)
@@ -867,24 +837,21 @@ def gg12_vine():
     c.stroke()
     for x, y in ((30, 50), (60, 55), (90, 40)):
         c.arc(x, y, 12, 0, 2 * math.pi)
-        c.set_source_rgb(0.35, 0.70, 0.30)
-        c.fill()
+        fill_with(c, (0.35, 0.70, 0.30))
     return s
 
 
 def gg12_drill():
     s, c = surface(100, 100)
     rounded(c, 10, 10, 60, 40, 10)
-    c.set_source_rgb(*TILE_COLOURS[0])
-    c.fill()
+    fill_with(c, TILE_COLOURS[0])
     rounded(c, 20, 45, 22, 40, 6)
     c.fill()
     c.move_to(70, 24)
     c.line_to(96, 30)
     c.line_to(70, 36)
     c.close_path()
-    c.set_source_rgb(0.75, 0.78, 0.82)
-    c.fill()
+    fill_with(c, (0.75, 0.78, 0.82))
     return s
 
 
@@ -892,9 +859,7 @@ def gg12_place():
     """A drill place: a brass ring with a cross, where the drill goes."""
     s, c = surface(44, 44)
     c.arc(22, 22, 18, 0, 2 * math.pi)
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 4, BRASS)
     c.move_to(10, 22)
     c.line_to(34, 22)
     c.move_to(22, 10)
@@ -987,8 +952,7 @@ def gg12_template():
 def gg12_emblem(c):
     for x, y, colour in ((25, 65, TILE_COLOURS[0]), (65, 65, TILE_COLOURS[1]), (25, 25, TILE_COLOURS[2])):
         rounded(c, x, y, 38, 38, 6)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
 
 
 def gg12():

@@ -10,7 +10,7 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, label, rounded, save, surface
+from minigame_art import BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_with, label, rounded, save, surface
 
 PPU = 64
 SKY = (0.55, 0.78, 0.95)
@@ -37,14 +37,11 @@ def figure(body, hair):
     c.rectangle(43, 138, 18, 50)
     c.fill()
     c.arc(38, 34, 28, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.85, 0.72)
-    c.fill()
+    fill_with(c, (0.98, 0.85, 0.72))
     c.arc(38, 26, 28, math.pi, 2 * math.pi)
-    c.set_source_rgb(*hair)
-    c.fill()
+    fill_with(c, hair)
     c.arc(52, 36, 4, 0, 2 * math.pi)
-    c.set_source_rgb(0.1, 0.1, 0.1)
-    c.fill()
+    fill_with(c, (0.1, 0.1, 0.1))
     return s
 
 
@@ -61,14 +58,11 @@ def crouching(body, hair):
     rounded(c, 6, h - 24, 65, 22, 8)
     c.fill()
     c.arc(44, top + 24, 24, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.85, 0.72)
-    c.fill()
+    fill_with(c, (0.98, 0.85, 0.72))
     c.arc(44, top + 18, 24, math.pi, 2 * math.pi)
-    c.set_source_rgb(*hair)
-    c.fill()
+    fill_with(c, hair)
     c.arc(56, top + 26, 4, 0, 2 * math.pi)
-    c.set_source_rgb(0.1, 0.1, 0.1)
-    c.fill()
+    fill_with(c, (0.1, 0.1, 0.1))
     return s
 
 
@@ -122,8 +116,7 @@ def heart():
     c.move_to(24, 44)
     c.curve_to(-10, 20, 10, -6, 24, 12)
     c.curve_to(38, -6, 58, 20, 24, 44)
-    c.set_source_rgb(*DANGER)
-    c.fill()
+    fill_with(c, DANGER)
     return s
 
 
@@ -172,20 +165,15 @@ def entrance():
     """The room's picture: a framed little landscape with a runner and the word Run."""
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 20)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.rectangle(20, 20, 160, 160)
-    c.set_source_rgb(*SKY)
-    c.fill()
+    fill_with(c, SKY)
     c.rectangle(20, 140, 160, 40)
-    c.set_source_rgb(*GRASS)
-    c.fill()
+    fill_with(c, GRASS)
     c.arc(70, 100, 14, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.85, 0.72)
-    c.fill()
+    fill_with(c, (0.98, 0.85, 0.72))
     c.rectangle(60, 114, 20, 26)
-    c.set_source_rgb(0.25, 0.45, 0.85)
-    c.fill()
+    fill_with(c, (0.25, 0.45, 0.85))
     label(c, "Run", 130, 60, 34, WOOD_DARK)
     return s
 
@@ -246,11 +234,9 @@ def bubble():
     d = int(0.6 * PPU)
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 2, 0, 2 * math.pi)
-    c.set_source_rgba(0.55, 0.90, 0.25, 0.85)
-    c.fill()
+    fill_with(c, (0.55, 0.90, 0.25, 0.85))
     c.arc(d / 2 - 5, d / 2 - 5, 4, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
@@ -284,8 +270,7 @@ def platform():
     w, h = 3 * PPU, PPU // 2
     s, c = surface(w, h)
     rounded(c, 1, 1, w - 2, h - 2, 8)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.set_source_rgb(*WOOD_DARK)
     for x, d in [(30, -1), (w - 30, 1)]:
         c.move_to(x, 6)
@@ -310,8 +295,7 @@ def wheel():
         c.line_to(d / 2 + math.cos(t) * (d / 2 - 12), d / 2 + math.sin(t) * (d / 2 - 12))
         c.stroke()
     c.arc(d / 2, d / 2, 14, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 

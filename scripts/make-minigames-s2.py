@@ -16,7 +16,8 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, panel, rounded, save, status_form, surface
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_with, panel, rounded, save, status_form, stroke_with,
+                          surface)
 from room_groups import place_group
 from ui_content import WHITE, at, full, image, node, text, write
 
@@ -87,11 +88,9 @@ def cabinet():
     """The set: a wooden cabinet with a dark bezel round the screen and a control strip at the right."""
     s, c = surface(520, 300)
     rounded(c, 4, 4, 512, 292, 26)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     rounded(c, 24, 24, SCREEN_W + 32, SCREEN_H + 32, 30)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -111,8 +110,7 @@ def power_button():
     """The power button: a dark square key."""
     s, c = surface(64, 40)
     rounded(c, 2, 2, 60, 36, 8)
-    c.set_source_rgb(0.15, 0.15, 0.17)
-    c.fill()
+    fill_with(c, (0.15, 0.15, 0.17))
     return s
 
 
@@ -166,15 +164,12 @@ def entrance(lit=(0.29, 0.50, 0.82)):
     """The room's television: a small wooden set with a lit screen (blue, or the colour given) and two brass knobs."""
     s, c = surface(200, 130)
     rounded(c, 4, 4, 192, 122, 14)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     rounded(c, 16, 16, 118, 98, 12)
-    c.set_source_rgb(*lit)
-    c.fill()
+    fill_with(c, lit)
     for y in (42, 88):
         c.arc(165, y, 13, 0, 2 * math.pi)
-        c.set_source_rgb(*BRASS)
-        c.fill()
+        fill_with(c, BRASS)
     return s
 
 
@@ -208,11 +203,9 @@ def diary_book():
     """The flying diary: a brown cover with a brass clasp."""
     s, c = surface(120, 150)
     rounded(c, 4, 4, 112, 142, 10)
-    c.set_source_rgb(0.45, 0.26, 0.16)
-    c.fill()
+    fill_with(c, (0.45, 0.26, 0.16))
     c.rectangle(86, 60, 30, 30)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -228,14 +221,11 @@ def room_radio():
     """The room's radio: a wooden box with a round speaker and a dial."""
     s, c = surface(150, 110)
     rounded(c, 4, 4, 142, 102, 14)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.arc(52, 56, 30, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.rectangle(98, 30, 30, 50)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -243,11 +233,9 @@ def room_speaker():
     """The dialogue's speaker in the room: a round figure in a blue coat."""
     s, c = surface(110, 150)
     c.arc(55, 36, 28, 0, 2 * math.pi)
-    c.set_source_rgb(0.93, 0.80, 0.66)
-    c.fill()
+    fill_with(c, (0.93, 0.80, 0.66))
     rounded(c, 15, 68, 80, 78, 20)
-    c.set_source_rgb(0.26, 0.42, 0.66)
-    c.fill()
+    fill_with(c, (0.26, 0.42, 0.66))
     return s
 
 
@@ -255,13 +243,11 @@ def room_stove():
     """The smoking stove: a dark iron stove with a glowing door."""
     s, c = surface(130, 150)
     rounded(c, 10, 40, 110, 106, 12)
-    c.set_source_rgb(0.18, 0.18, 0.2)
-    c.fill()
+    fill_with(c, (0.18, 0.18, 0.2))
     c.rectangle(50, 4, 28, 40)
     c.fill()
     rounded(c, 35, 80, 60, 44, 8)
-    c.set_source_rgb(0.95, 0.55, 0.20)
-    c.fill()
+    fill_with(c, (0.95, 0.55, 0.20))
     return s
 
 
@@ -359,39 +345,32 @@ def phone_dial():
     """The dial: a cream disc with a brass rim and a dark plate in the middle."""
     s, c = surface(520, 520)
     c.arc(260, 260, 255, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(260, 260, 240, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.arc(260, 260, 110, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def phone_hole():
     s, c = surface(80, 80)
     c.arc(40, 40, 36, 0, 2 * math.pi)
-    c.set_source_rgb(0.25, 0.22, 0.2)
-    c.fill()
+    fill_with(c, (0.25, 0.22, 0.2))
     return s
 
 
 def phone_ring():
     s, c = surface(84, 84)
     c.arc(42, 42, 38, 0, 2 * math.pi)
-    c.set_line_width(6)
-    c.set_source_rgb(0.85, 0.2, 0.15)
-    c.stroke()
+    stroke_with(c, 6, (0.85, 0.2, 0.15))
     return s
 
 
 def phone_stop():
     s, c = surface(40, 40)
     rounded(c, 4, 4, 32, 32, 8)
-    c.set_source_rgb(0.55, 0.56, 0.6)
-    c.fill()
+    fill_with(c, (0.55, 0.56, 0.6))
     return s
 
 
@@ -399,13 +378,11 @@ def room_phone():
     """The room's telephone: a black body with a cream dial."""
     s, c = surface(100, 100)
     rounded(c, 6, 30, 88, 66, 14)
-    c.set_source_rgb(0.1, 0.1, 0.12)
-    c.fill()
+    fill_with(c, (0.1, 0.1, 0.12))
     rounded(c, 4, 8, 92, 24, 10)
     c.fill()
     c.arc(50, 64, 24, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -525,14 +502,11 @@ def coin_spot():
     """The coin on its nail on the wall."""
     s, c = surface(100, 100)
     c.arc(50, 54, 36, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(50, 54, 26, 0, 2 * math.pi)
-    c.set_source_rgb(0.95, 0.80, 0.40)
-    c.fill()
+    fill_with(c, (0.95, 0.80, 0.40))
     c.rectangle(47, 4, 6, 16)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -540,15 +514,13 @@ def cocoon():
     """The cocoon hanging from a twig."""
     s, c = surface(90, 120)
     c.rectangle(10, 8, 70, 6)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.save()
     c.translate(45, 66)
     c.scale(22, 44)
     c.arc(0, 0, 1, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.62, 0.52, 0.36)
-    c.fill()
+    fill_with(c, (0.62, 0.52, 0.36))
     return s
 
 
@@ -556,9 +528,7 @@ def parts_hook():
     """The ring the third part hangs on."""
     s, c = surface(60, 60)
     c.arc(30, 30, 24, 0, 2 * math.pi)
-    c.set_line_width(5)
-    c.set_source_rgb(0.85, 0.30, 0.25)
-    c.stroke()
+    stroke_with(c, 5, (0.85, 0.30, 0.25))
     return s
 
 
@@ -566,12 +536,10 @@ def parts_note():
     """The folded note beside the parts."""
     s, c = surface(60, 60)
     rounded(c, 6, 10, 48, 40, 4)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     for y in (20, 30, 40):
         c.rectangle(14, y, 32, 3)
-        c.set_source_rgb(0.5, 0.45, 0.4)
-        c.fill()
+        fill_with(c, (0.5, 0.45, 0.4))
     return s
 
 
@@ -824,8 +792,7 @@ def scn_shadow():
     c.scale(26, 7)
     c.arc(0, 0, 1, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgba(0, 0, 0, 0.35)
-    c.fill()
+    fill_with(c, (0, 0, 0, 0.35))
     return s
 
 
@@ -840,17 +807,13 @@ def scn_card(open_side):
     c.stroke()
     if not open_side:
         c.rectangle(14, 14, 172, 70)
-        c.set_source_rgb(0.45, 0.62, 0.85)
-        c.fill()
+        fill_with(c, (0.45, 0.62, 0.85))
         c.rectangle(14, 84, 172, 42)
-        c.set_source_rgb(0.20, 0.34, 0.56)
-        c.fill()
+        fill_with(c, (0.20, 0.34, 0.56))
         c.rectangle(120, 40, 16, 50)
-        c.set_source_rgb(0.95, 0.95, 0.95)
-        c.fill()
+        fill_with(c, (0.95, 0.95, 0.95))
         c.rectangle(120, 54, 16, 10)
-        c.set_source_rgb(0.80, 0.20, 0.20)
-        c.fill()
+        fill_with(c, (0.80, 0.20, 0.20))
     else:
         c.set_source_rgb(0.35, 0.30, 0.45)
         c.set_line_width(2)
@@ -861,16 +824,14 @@ def scn_card(open_side):
         c.line_to(100, 128)
         c.stroke()
         c.rectangle(150, 14, 34, 40)
-        c.set_source_rgb(0.85, 0.35, 0.30)
-        c.fill()
+        fill_with(c, (0.85, 0.35, 0.30))
     return s
 
 
 def scn_arrow(colour):
     s, c = surface(40, 40)
     c.arc(20, 20, 18, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.set_source_rgb(1, 1, 1)
     c.move_to(12, 14)
     c.line_to(28, 20)
@@ -914,8 +875,7 @@ def scn_hand(length, width, colour):
 def scn_knob(label, colour):
     s, c = surface(40, 40)
     c.arc(20, 20, 18, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.set_source_rgb(1, 1, 1)
     c.select_font_face("DejaVu Sans", 0, 1)
     c.set_font_size(18)

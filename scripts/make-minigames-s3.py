@@ -10,7 +10,8 @@ import math
 
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, skeleton_keys, status_form, surface
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_with, label, rounded, save, skeleton_keys,
+                          status_form, stroke_with, surface)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 GAME = "C1_GB9_Forest"
@@ -36,8 +37,7 @@ def sky():
     c.set_source(g)
     c.paint()
     c.arc(1320, 130, 60, 0, 2 * math.pi)
-    c.set_source_rgb(1.0, 0.90, 0.55)
-    c.fill()
+    fill_with(c, (1.0, 0.90, 0.55))
     return s
 
 
@@ -78,8 +78,7 @@ def person(w, h, shirt, hair, skirt=False):
     c.rectangle(cx + 6, h * 0.70, 16, h * 0.28)
     c.fill()
     rounded(c, cx - 34, h * 0.36, 68, h * 0.40, 16)
-    c.set_source_rgb(*shirt)
-    c.fill()
+    fill_with(c, shirt)
     if skirt:
         c.move_to(cx - 40, h * 0.78)
         c.line_to(cx + 40, h * 0.78)
@@ -88,15 +87,12 @@ def person(w, h, shirt, hair, skirt=False):
         c.close_path()
         c.fill()
     c.arc(cx, h * 0.22, 30, 0, 2 * math.pi)
-    c.set_source_rgb(0.96, 0.80, 0.64)
-    c.fill()
+    fill_with(c, (0.96, 0.80, 0.64))
     c.arc(cx, h * 0.18, 31, math.pi, 2 * math.pi)
-    c.set_source_rgb(*hair)
-    c.fill()
+    fill_with(c, hair)
     for dx in (-10, 10):
         c.arc(cx + dx, h * 0.23, 3.5, 0, 2 * math.pi)
-        c.set_source_rgb(*INK[:3])
-        c.fill()
+        fill_with(c, INK[:3])
     return s
 
 
@@ -111,13 +107,11 @@ def tree():
     c.fill()
     for x, y, r in ((180, 150, 120), (90, 210, 80), (270, 210, 80), (180, 60, 70)):
         c.arc(x, y, r, 0, 2 * math.pi)
-        c.set_source_rgb(*LEAF)
-        c.fill()
+        fill_with(c, LEAF)
     # The face on the trunk: eyes and a mouth.
     for dx in (-14, 14):
         c.arc(180 + dx, 320, 7, 0, 2 * math.pi)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     c.set_line_width(5)
     c.set_source_rgb(*WOOD_DARK)
     c.arc(180, 350, 16, 0.2 * math.pi, 0.8 * math.pi)
@@ -142,8 +136,7 @@ def cloud():
     s, c = surface(300, 140)
     for x, y, r in ((90, 85, 50), (150, 60, 60), (215, 85, 48), (150, 95, 45)):
         c.arc(x, y, r, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
@@ -155,11 +148,9 @@ def plant():
     for i in range(6):
         a = i * math.pi / 3
         c.arc(60 + 22 * math.cos(a), 50 + 22 * math.sin(a), 16, 0, 2 * math.pi)
-        c.set_source_rgb(0.92, 0.45, 0.55)
-        c.fill()
+        fill_with(c, (0.92, 0.45, 0.55))
     c.arc(60, 50, 14, 0, 2 * math.pi)
-    c.set_source_rgb(1.0, 0.85, 0.3)
-    c.fill()
+    fill_with(c, (1.0, 0.85, 0.3))
     return s
 
 
@@ -169,15 +160,12 @@ def monster():
     c.curve_to(0, 80, 60, 20, 110, 20)
     c.curve_to(160, 20, 220, 80, 200, 250)
     c.close_path()
-    c.set_source_rgb(*MONSTER)
-    c.fill()
+    fill_with(c, MONSTER)
     for x in (75, 145):
         c.arc(x, 95, 20, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 0.85)
-        c.fill()
+        fill_with(c, (1, 1, 0.85))
         c.arc(x, 100, 8, 0, 2 * math.pi)
-        c.set_source_rgb(*INK[:3])
-        c.fill()
+        fill_with(c, INK[:3])
     c.set_source_rgb(1, 1, 1)
     c.move_to(70, 160)
     for i in range(5):
@@ -208,9 +196,7 @@ def disc(size, colour, rim=None):
     c.set_source_rgb(*colour)
     c.fill_preserve()
     if rim:
-        c.set_line_width(4)
-        c.set_source_rgb(*rim)
-        c.stroke()
+        stroke_with(c, 4, rim)
     return s
 
 
@@ -227,23 +213,20 @@ def rock():
     c.curve_to(0, 40, 40, 6, 60, 8)
     c.curve_to(90, 10, 110, 50, 102, 105)
     c.close_path()
-    c.set_source_rgb(0.50, 0.50, 0.52)
-    c.fill()
+    fill_with(c, (0.50, 0.50, 0.52))
     return s
 
 
 def stump():
     s, c = surface(110, 140)
     c.rectangle(15, 30, 80, 110)
-    c.set_source_rgb(*BARK)
-    c.fill()
+    fill_with(c, BARK)
     c.save()
     c.translate(55, 30)
     c.scale(40, 14)
     c.arc(0, 0, 1, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.80, 0.65, 0.45)
-    c.fill()
+    fill_with(c, (0.80, 0.65, 0.45))
     return s
 
 
@@ -251,18 +234,15 @@ def entrance():
     """The room's opener: a small tree with a slingshot and a monster's eyes behind it."""
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*LEAF_DARK)
-    c.fill()
+    fill_with(c, LEAF_DARK)
     c.arc(100, 80, 56, 0, 2 * math.pi)
-    c.set_source_rgb(*LEAF)
-    c.fill()
+    fill_with(c, LEAF)
     c.set_source_rgb(*BARK)
     c.rectangle(90, 110, 20, 70)
     c.fill()
     for x in (150, 170):
         c.arc(x, 150, 7, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 0.6)
-        c.fill()
+        fill_with(c, (1, 1, 0.6))
     label(c, "?", 100, 78, 60, CREAM)
     return s
 

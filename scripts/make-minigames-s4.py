@@ -9,8 +9,8 @@ import json
 import math
 import os
 
-from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, label, rounded, save, status_form, surface,
-                          tile_entrance, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, fill_with, label, rounded, save,
+                          status_form, stroke_with, surface, tile_entrance, title, write_skeleton)
 from ui_content import WHITE, at, image, node, write
 
 CLEAR = [1, 1, 1, 0]
@@ -38,8 +38,7 @@ GB20_NOTE = (0.35, 0.30, 0.75)
 def gb20_key(n):
     s, c = surface(90, 300)
     rounded(c, 4, 10, 82, 286, 12)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 4, 4, 82, 282, 12)
     fill_stroke(c, CREAM, 4, BRASS)
     label(c, str(n), 45, 230, 50, WOOD_DARK)
@@ -121,8 +120,7 @@ def gb20_template():
 def gb20_emblem(c):
     for i in range(4):
         rounded(c, 22 + 22 * i, 34, 18, 66, 4)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     c.set_source_rgb(*GB20_NOTE)
     c.arc(86, 30, 8, 0, 2 * math.pi)
     c.fill()
@@ -151,23 +149,19 @@ def gg1_pencil(rank):
     h = GG1_LENGTHS[rank - 1]
     s, c = surface(60, h)
     c.rectangle(8, 40, 44, h - 44)
-    c.set_source_rgb(*GG1_COLOURS[rank - 1])
-    c.fill()
+    fill_with(c, GG1_COLOURS[rank - 1])
     c.move_to(8, 40)
     c.line_to(30, 2)
     c.line_to(52, 40)
     c.close_path()
-    c.set_source_rgb(0.93, 0.80, 0.60)
-    c.fill()
+    fill_with(c, (0.93, 0.80, 0.60))
     c.move_to(22, 16)
     c.line_to(30, 2)
     c.line_to(38, 16)
     c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 8, h - 20, 44, 18, 4)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -229,8 +223,7 @@ def gg1_template():
 def gg1_emblem(c):
     for i, h in enumerate((40, 60, 80)):
         c.rectangle(30 + 26 * i, 104 - h, 16, h)
-        c.set_source_rgb(*GG1_COLOURS[i])
-        c.fill()
+        fill_with(c, GG1_COLOURS[i])
 
 
 def gg1():
@@ -258,8 +251,7 @@ def gg28_picture(value):
     label(c, str(value), 80, 78, 90, GG28_COLOURS[value])
     for i in range(value):
         c.arc(80 + 36 * (i - (value - 1) / 2), 160, 12, 0, 2 * math.pi)
-        c.set_source_rgb(*GG28_COLOURS[value])
-        c.fill()
+        fill_with(c, GG28_COLOURS[value])
     return s
 
 
@@ -298,8 +290,7 @@ def gg28_template():
 def gg28_emblem(c):
     for i, v in enumerate((1, 2, 3)):
         rounded(c, 20 + 32 * i, 36, 26, 58, 5)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
         label(c, str(v), 33 + 32 * i, 65, 24, GG28_COLOURS[v])
 
 
@@ -325,24 +316,21 @@ def gg26_plate():
     rounded(c, 4, 4, 112, 212, 14)
     fill_stroke(c, SLATE, 4, BRASS)
     rounded(c, 48, 90, 24, 110, 10)
-    c.set_source_rgb(0.08, 0.08, 0.10)
-    c.fill()
+    fill_with(c, (0.08, 0.08, 0.10))
     return s
 
 
 def gg26_lamp():
     s, c = surface(60, 60)
     c.arc(30, 30, 26, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
 def gg26_sign(on):
     s, c = surface(110, 60)
     rounded(c, 3, 3, 104, 54, 12)
-    c.set_source_rgb(*(GG26_LAMP if on else (0.30, 0.32, 0.38)))
-    c.fill()
+    fill_with(c, (GG26_LAMP if on else (0.30, 0.32, 0.38)))
     label(c, "ON" if on else "OFF", 55, 30, 30, WOOD_DARK if on else CREAM)
     return s
 
@@ -396,8 +384,7 @@ def gg26_template():
 def gg26_emblem(c):
     for i, on in enumerate((True, False, True)):
         c.arc(33 + 32 * i, 64, 13, 0, 2 * math.pi)
-        c.set_source_rgb(*(GG26_LAMP if on else (0.45, 0.47, 0.52)))
-        c.fill()
+        fill_with(c, (GG26_LAMP if on else (0.45, 0.47, 0.52)))
 
 
 def gg26():
@@ -434,26 +421,21 @@ def gg17_digits():
 def gg17_knob():
     s, c = surface(170, 170)
     c.arc(85, 85, 80, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(85, 85, 62, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     for i in range(12):
         a = 2 * math.pi * i / 12
         c.move_to(85 + 66 * math.cos(a), 85 + 66 * math.sin(a))
         c.line_to(85 + 76 * math.cos(a), 85 + 76 * math.sin(a))
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    stroke_with(c, 4, WOOD_DARK)
     return s
 
 
 def gg17_note():
     s, c = surface(520, 90)
     rounded(c, 3, 3, 514, 84, 10)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     for k, answer in enumerate(GG17_ANSWERS):
         label(c, answer, 65 + 130 * k, 45, 50, (0.55, 0.20, 0.15))
     return s
@@ -487,8 +469,7 @@ def gg17_template():
 
 def gg17_emblem(c):
     c.arc(65, 65, 36, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     label(c, "12", 65, 65, 30, WOOD_DARK)
 
 
@@ -516,8 +497,7 @@ GB29_MOON = (0.98, 0.93, 0.70)
 def gb29_number(n):
     s, c = surface(140, 120)
     rounded(c, 3, 3, 134, 114, 14)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, str(n), 70, 60, 76, WOOD_DARK)
     return s
 
@@ -525,11 +505,9 @@ def gb29_number(n):
 def gb29_dial():
     s, c = surface(180, 180)
     c.arc(90, 90, 86, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(90, 90, 74, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -552,20 +530,17 @@ def gb29_moon(phase):
 def gb29_sky():
     s, c = surface(780, 200)
     rounded(c, 2, 2, 776, 196, 20)
-    c.set_source_rgb(*GB29_NIGHT)
-    c.fill()
+    fill_with(c, GB29_NIGHT)
     for i in range(18):
         c.arc(30 + 41 * i, 25 + 45 * ((i * 7) % 4), 2.5, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 1)
-        c.fill()
+        fill_with(c, (1, 1, 1))
     return s
 
 
 def gb29_clue():
     s, c = surface(440, 90)
     rounded(c, 3, 3, 434, 84, 10)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     for k, n in enumerate(GB29_TARGETS):
         label(c, str(n), 60 + 100 * k, 45, 50, (0.55, 0.20, 0.15))
     m = gb29_moon(GB29_MOON_TARGET)
@@ -616,11 +591,9 @@ def gb29_template():
 
 def gb29_emblem(c):
     c.arc(65, 60, 30, 0, 2 * math.pi)
-    c.set_source_rgb(*GB29_MOON)
-    c.fill()
+    fill_with(c, GB29_MOON)
     c.arc(78, 52, 26, 0, 2 * math.pi)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
 
 
 def gb29():
@@ -653,9 +626,7 @@ def clk_ring():
         inner = 106 if i % 4 else 100
         c.move_to(130 + inner * math.cos(a), 130 - inner * math.sin(a))
         c.line_to(130 + 122 * math.cos(a), 130 - 122 * math.sin(a))
-        c.set_line_width(5 if i == 0 else 3)
-        c.set_source_rgb(*(CLK_RED if i == 0 else CREAM))
-        c.stroke()
+        stroke_with(c, 5 if i == 0 else 3, (CLK_RED if i == 0 else CREAM))
     return s
 
 
@@ -670,11 +641,9 @@ def clk_dial(scale=1.0):
     c.line_to(186, 100)
     c.line_to(100, 112)
     c.close_path()
-    c.set_source_rgb(*CLK_RED)
-    c.fill()
+    fill_with(c, CLK_RED)
     c.arc(100, 100, 14, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -682,8 +651,7 @@ def clk_note():
     """The clue: three small faces with the hands where the lock wants them."""
     s, c = surface(420, 140)
     rounded(c, 3, 3, 414, 134, 12)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     face = clk_dial(0.55)
     for k, code in enumerate(CLK_CODES):
         c.save()
@@ -721,14 +689,12 @@ def clk_template():
 
 def clk_emblem(c):
     c.arc(65, 65, 36, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.move_to(65, 59)
     c.line_to(95, 65)
     c.line_to(65, 71)
     c.close_path()
-    c.set_source_rgb(*CLK_RED)
-    c.fill()
+    fill_with(c, CLK_RED)
 
 
 def clk():
@@ -751,15 +717,12 @@ def box_slot():
     """A handle's slot, 420 high: the five notches 0 (top) to 4 (bottom) 95 apart, numbered."""
     s, c = surface(130, 440)
     rounded(c, 50, 10, 30, 420, 12)
-    c.set_source_rgb(0.08, 0.08, 0.10)
-    c.fill()
+    fill_with(c, (0.08, 0.08, 0.10))
     for n in range(5):
         y = 30 + 95 * n
         c.move_to(84, y)
         c.line_to(100, y)
-        c.set_line_width(4)
-        c.set_source_rgb(*BRASS)
-        c.stroke()
+        stroke_with(c, 4, BRASS)
         label(c, str(n), 116, y, 22, CREAM)
     return s
 
@@ -779,8 +742,7 @@ def box_handle():
 def box_note():
     s, c = surface(360, 80)
     rounded(c, 3, 3, 354, 74, 10)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     for k, n in enumerate(BOX_CODE):
         label(c, str(n), 60 + 80 * k, 40, 46, (0.55, 0.20, 0.15))
     return s
@@ -813,11 +775,9 @@ def box_template():
 def box_emblem(c):
     for i, y in enumerate((40, 80, 60, 90)):
         c.rectangle(26 + 22 * i, 28, 8, 76)
-        c.set_source_rgb(0.08, 0.08, 0.10)
-        c.fill()
+        fill_with(c, (0.08, 0.08, 0.10))
         rounded(c, 20 + 22 * i, y - 7, 20, 14, 4)
-        c.set_source_rgb(0.80, 0.30, 0.25)
-        c.fill()
+        fill_with(c, (0.80, 0.30, 0.25))
 
 
 def box():
@@ -843,14 +803,11 @@ def mix_bottle():
     """The empty bottle: a glass outline with a neck and a cork."""
     s, c = surface(140, 300)
     rounded(c, 14, 60, 112, 232, 22)
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 5, CREAM)
     c.rectangle(50, 16, 40, 46)
     c.stroke()
     rounded(c, 46, 4, 48, 22, 6)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     return s
 
 
@@ -858,17 +815,14 @@ def mix_band():
     """A dose: a white band, tinted by its bottle's colour (or grey once emptied)."""
     s, c = surface(100, 38)
     rounded(c, 0, 1, 100, 36, 8)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
 def mix_flask():
     s, c = surface(200, 240)
     c.arc(100, 150, 84, 0, 2 * math.pi)
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 6, CREAM)
     c.rectangle(76, 8, 48, 62)
     c.stroke()
     return s
@@ -877,8 +831,7 @@ def mix_flask():
 def mix_liquid():
     s, c = surface(150, 150)
     c.arc(75, 75, 70, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
@@ -886,17 +839,14 @@ def mix_note():
     """The clue: three small bottles with the doses to leave in each."""
     s, c = surface(420, 110)
     rounded(c, 3, 3, 414, 104, 12)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     for k, (_, colour) in enumerate(MIX_COLOURS):
         x = 40 + 130 * k
         rounded(c, x, 14, 46, 84, 8)
-        c.set_source_rgb(0.30, 0.32, 0.36)
-        c.fill()
+        fill_with(c, (0.30, 0.32, 0.36))
         for d in range(MIX_GOAL[k]):
             c.rectangle(x + 5, 82 - 16 * d, 36, 12)
-            c.set_source_rgb(*colour)
-            c.fill()
+            fill_with(c, colour)
         label(c, "x%d" % MIX_GOAL[k], x + 76, 56, 30, (0.55, 0.20, 0.15))
     return s
 
@@ -996,8 +946,7 @@ def mix_template():
 def mix_emblem(c):
     for i, (_, colour) in enumerate(MIX_COLOURS):
         rounded(c, 24 + 30 * i, 40, 22, 56, 6)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
 
 
 def mix():

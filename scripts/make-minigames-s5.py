@@ -13,8 +13,8 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, fill_stroke, inset, label, panel,
-                          rounded, save, skeleton_keys, status_form, surface)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, fill_stroke, fill_with, inset, label,
+                          panel, rounded, save, skeleton_keys, status_form, stroke_with, surface)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import WHITE, at, image, node, text, write
 
@@ -38,13 +38,11 @@ def gg14_bottle(n):
     s, c = surface(100, 150)
     r, g, b = GG14_COLOURS[n - 1]
     rounded(c, 38, 6, 24, 30, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     rounded(c, 10, 34, 80, 110, 24)
     fill_stroke(c, (r, g, b), 5, CREAM)
     c.arc(50, 92, 26, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, str(n), 50, 92, 38, WOOD_DARK)
     return s
 
@@ -60,8 +58,7 @@ def gg14_glass(w, h):
 def gg14_liquid():
     s, c = surface(64, 64)
     rounded(c, 0, 0, 64, 64, 10)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
@@ -96,20 +93,17 @@ def gg14_shelf(w, h):
 def gg14_cover(w, h):
     s, c = surface(w, h)
     rounded(c, 0, 0, w, h, 18)
-    c.set_source_rgba(0.05, 0.05, 0.08, 0.55)
-    c.fill()
+    fill_with(c, (0.05, 0.05, 0.08, 0.55))
     return s
 
 
 def gg14_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for i, (x, h) in enumerate(((40, 120), (100, 90), (160, 60))):
         rounded(c, x - 22, 180 - h, 44, h, 8)
-        c.set_source_rgb(*GG14_COLOURS[[1, 4, 7][i]])
-        c.fill()
+        fill_with(c, GG14_COLOURS[[1, 4, 7][i]])
     return s
 
 
@@ -123,14 +117,12 @@ def gg14_room_brew():
     c.arc(70, 100, 70, 0, 2 * math.pi)
     c.fill()
     rounded(c, 56, 20, 28, 44, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(70, 104, 44, 0, 2 * math.pi)
     fill_stroke(c, GG14_MIXED, 5, CREAM)
     for x, y, r in ((60, 12, 6), (82, 4, 4), (70, -2, 3)):
         c.arc(x, y + 8, r, 0, 2 * math.pi)
-        c.set_source_rgba(*CREAM, 0.9)
-        c.fill()
+        fill_with(c, (*CREAM, 0.9))
     return s
 
 
@@ -246,8 +238,7 @@ def gg9_hole(out):
         c.stroke()
         for x in (72, 98):
             c.arc(x, 40, 6, 0, 2 * math.pi)
-            c.set_source_rgb(*CREAM)
-            c.fill()
+            fill_with(c, CREAM)
     return s
 
 
@@ -264,23 +255,19 @@ def gg9_head():
     fill_stroke(c, GG9_GREEN, 3, (0.15, 0.40, 0.10))
     for x in (22, 42):
         c.arc(x, 28, 7, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 1)
-        c.fill()
+        fill_with(c, (1, 1, 1))
         c.arc(x + 2, 28, 3, 0, 2 * math.pi)
-        c.set_source_rgb(0, 0, 0)
-        c.fill()
+        fill_with(c, (0, 0, 0))
     return s
 
 
 def gg9_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(0.30, 0.22, 0.14)
-    c.fill()
+    fill_with(c, (0.30, 0.22, 0.14))
     for i in range(4):
         c.arc(40 + 36 * i, 120 - 10 * math.sin(i), 18, 0, 2 * math.pi)
-        c.set_source_rgb(*GG9_GREEN)
-        c.fill()
+        fill_with(c, GG9_GREEN)
     c.arc(166, 100, 22, 0, 2 * math.pi)
     c.fill()
     return s
@@ -299,8 +286,7 @@ def gg9_room_butterfly():
         c.restore()
         fill_stroke(c, GG9_GREEN, 3, CREAM)
     rounded(c, 74, 24, 12, 72, 6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -371,19 +357,15 @@ def gg11_cake():
     """The cake from above: cream icing on a sponge rim, with a cherry mark that shows its turn."""
     s, c = surface(600, 600)
     c.arc(300, 300, 290, 0, 2 * math.pi)
-    c.set_source_rgb(0.75, 0.52, 0.30)
-    c.fill()
+    fill_with(c, (0.75, 0.52, 0.30))
     c.arc(300, 300, 262, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.93, 0.85)
-    c.fill()
+    fill_with(c, (0.98, 0.93, 0.85))
     for i in range(24):
         a = 2 * math.pi * i / 24
         c.arc(300 + 276 * math.cos(a), 300 + 276 * math.sin(a), 12, 0, 2 * math.pi)
-        c.set_source_rgb(0.95, 0.80, 0.85)
-        c.fill()
+        fill_with(c, (0.95, 0.80, 0.85))
     c.arc(300, 44, 16, 0, 2 * math.pi)
-    c.set_source_rgb(0.85, 0.10, 0.15)
-    c.fill()
+    fill_with(c, (0.85, 0.10, 0.15))
     return s
 
 
@@ -398,8 +380,7 @@ def gg11_fruit(colour):
     c.scale(1, 0.5)
     c.arc(0, 0, 14, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.30, 0.65, 0.25)
-    c.fill()
+    fill_with(c, (0.30, 0.65, 0.25))
     return s
 
 
@@ -421,15 +402,12 @@ def gg11_poison():
 def gg11_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     c.arc(100, 110, 70, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.93, 0.85)
-    c.fill()
+    fill_with(c, (0.98, 0.93, 0.85))
     for (x, y), col in zip(((80, 90), (125, 100), (95, 135)), GG11_FRUIT_COLOURS):
         c.arc(x, y, 14, 0, 2 * math.pi)
-        c.set_source_rgb(*col)
-        c.fill()
+        fill_with(c, col)
     return s
 
 
@@ -441,16 +419,14 @@ def gg11_room_plate():
     c.scale(1, 0.35)
     c.arc(0, 0, 74, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.95, 0.95, 0.97)
-    c.fill()
+    fill_with(c, (0.95, 0.95, 0.97))
     c.move_to(40, 76)
     c.line_to(120, 76)
     c.line_to(110, 20)
     c.close_path()
     fill_stroke(c, (0.98, 0.90, 0.80), 3, (0.75, 0.52, 0.30))
     c.arc(100, 22, 9, 0, 2 * math.pi)
-    c.set_source_rgb(0.85, 0.10, 0.15)
-    c.fill()
+    fill_with(c, (0.85, 0.10, 0.15))
     return s
 
 
@@ -519,15 +495,12 @@ def gb26_book():
     """The open book: a leather cover behind two cream pages and a spine."""
     s, c = surface(1000, 600)
     rounded(c, 0, 0, 1000, 600, 24)
-    c.set_source_rgb(0.42, 0.16, 0.14)
-    c.fill()
+    fill_with(c, (0.42, 0.16, 0.14))
     for x in (30, 500):
         rounded(c, x, 24, 470, 552, 10)
-        c.set_source_rgb(*PAPER_RGB)
-        c.fill()
+        fill_with(c, PAPER_RGB)
     c.rectangle(494, 20, 12, 560)
-    c.set_source_rgb(0.30, 0.10, 0.09)
-    c.fill()
+    fill_with(c, (0.30, 0.10, 0.09))
     return s
 
 
@@ -573,12 +546,10 @@ def gb26_map():
 def gb26_entrance():
     s, c = surface(200, 200)
     rounded(c, 20, 30, 160, 140, 14)
-    c.set_source_rgb(0.42, 0.16, 0.14)
-    c.fill()
+    fill_with(c, (0.42, 0.16, 0.14))
     rounded(c, 30, 40, 68, 120, 6)
     rounded(c, 102, 40, 68, 120, 6)
-    c.set_source_rgb(*PAPER_RGB)
-    c.fill()
+    fill_with(c, PAPER_RGB)
     c.set_source_rgb(*INK_RGB)
     c.set_line_width(4)
     for y in (64, 84, 104, 124):
@@ -668,17 +639,14 @@ def diary_cover():
     rounded(c, 10, 10, 480, 580, 22)
     fill_stroke(c, DIARY_LEATHER, 8, (0.08, 0.20, 0.14))
     c.rectangle(30, 10, 14, 580)
-    c.set_source_rgb(0.08, 0.20, 0.14)
-    c.fill()
+    fill_with(c, (0.08, 0.20, 0.14))
     rounded(c, 330, 250, 170, 100, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     for i, colour in enumerate(DIARY_BEADS):
         c.arc(110 + 60 * i, 300, 24, 0, 2 * math.pi)
         fill_stroke(c, colour, 3, WOOD_DARK)
     c.arc(440, 300, 12, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     label(c, "DIARY", 250, 130, 54, BRASS)
     return s
 
@@ -687,15 +655,12 @@ def diary_open():
     """The open diary: green leather behind two cream pages and the spine."""
     s, c = surface(1000, 600)
     rounded(c, 0, 0, 1000, 600, 24)
-    c.set_source_rgb(*DIARY_LEATHER)
-    c.fill()
+    fill_with(c, DIARY_LEATHER)
     for x in (30, 500):
         rounded(c, x, 24, 470, 552, 10)
-        c.set_source_rgb(*PAPER_RGB)
-        c.fill()
+        fill_with(c, PAPER_RGB)
     c.rectangle(494, 20, 12, 560)
-    c.set_source_rgb(0.08, 0.20, 0.14)
-    c.fill()
+    fill_with(c, (0.08, 0.20, 0.14))
     return s
 
 
@@ -705,12 +670,10 @@ def diary_entrance():
     rounded(c, 40, 20, 120, 160, 12)
     fill_stroke(c, DIARY_LEATHER, 5, (0.08, 0.20, 0.14))
     rounded(c, 120, 84, 60, 32, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     for i, colour in enumerate(DIARY_BEADS):
         c.arc(62 + 22 * i, 100, 9, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
     return s
 
 
@@ -867,16 +830,14 @@ def gg15_pot():
     c.scale(1, 0.25)
     c.arc(0, 0, 150, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.35, 0.55, 0.30)
-    c.fill()
+    fill_with(c, (0.35, 0.55, 0.30))
     return s
 
 
 def gg15_spoon():
     s, c = surface(60, 220)
     rounded(c, 24, 0, 12, 170, 6)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.save()
     c.translate(30, 190)
     c.scale(1, 1.3)
@@ -952,16 +913,13 @@ def gg15_entrance():
     c.fill()
     rounded(c, 30, 70, 140, 100, 36)
     c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 5, BRASS)
     c.save()
     c.translate(100, 76)
     c.scale(1, 0.25)
     c.arc(0, 0, 62, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.35, 0.55, 0.30)
-    c.fill()
+    fill_with(c, (0.35, 0.55, 0.30))
     return s
 
 
@@ -1026,20 +984,17 @@ def gg23_knob(direction):
     c.line_to(-26, 8)
     c.close_path()
     c.restore()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def gg23_magnet():
     s, c = surface(140, 40)
     rounded(c, 0, 0, 140, 40, 8)
-    c.set_source_rgb(0.75, 0.15, 0.15)
-    c.fill()
+    fill_with(c, (0.75, 0.15, 0.15))
     for x in (0, 110):
         c.rectangle(x, 20, 30, 20)
-        c.set_source_rgb(0.85, 0.85, 0.88)
-        c.fill()
+        fill_with(c, (0.85, 0.85, 0.88))
     return s
 
 
@@ -1069,19 +1024,16 @@ def gg23_line(w):
 def gg23_entrance():
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     c.set_line_width(6)
     c.set_source_rgb(*CREAM)
     c.move_to(100, 20)
     c.line_to(100, 90)
     c.stroke()
     rounded(c, 64, 90, 72, 22, 5)
-    c.set_source_rgb(0.75, 0.15, 0.15)
-    c.fill()
+    fill_with(c, (0.75, 0.15, 0.15))
     rounded(c, 76, 124, 48, 48, 4)
-    c.set_source_rgb(0.55, 0.60, 0.65)
-    c.fill()
+    fill_with(c, (0.55, 0.60, 0.65))
     return s
 
 
@@ -1095,11 +1047,9 @@ def gg23_room_crate():
     c.line_to(140, 4)
     c.line_to(130, 30)
     c.close_path()
-    c.set_source_rgb(0.70, 0.74, 0.78)
-    c.fill()
+    fill_with(c, (0.70, 0.74, 0.78))
     c.arc(70, 60, 14, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     return s
 
 
@@ -1173,17 +1123,14 @@ def core_boat():
     c.line_to(92, 108)
     c.line_to(28, 108)
     c.close_path()
-    c.set_source_rgb(0.70, 0.25, 0.20)
-    c.fill()
+    fill_with(c, (0.70, 0.25, 0.20))
     c.rectangle(57, 14, 6, 66)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     c.move_to(66, 18)
     c.line_to(66, 74)
     c.line_to(104, 74)
     c.close_path()
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -1199,12 +1146,10 @@ def core_pinwheel():
         c.line_to(0, -54)
         c.line_to(36, -20)
         c.close_path()
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
         c.restore()
     c.arc(60, 60, 8, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -1216,8 +1161,7 @@ def core_balloon():
     c.scale(1, 1.2)
     c.arc(0, 0, 38, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     c.set_line_width(3)
     c.move_to(50, 96)
     c.curve_to(40, 110, 60, 124, 50, 138)

@@ -13,7 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import BRASS, CREAM, SLATE, WOOD_DARK, button, fill_stroke, label, panel, rounded, save, status_form, surface
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, fill_stroke, fill_with, label, panel, rounded, save,
+                          status_form, surface)
 from ui_content import WHITE, at, image, node, text, write
 
 # The four field colours (red, green, yellow, blue), as the game tints its board chips.
@@ -88,8 +89,7 @@ def drt_shadow():
     c.scale(56, 10)
     c.arc(0, 0, 1, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgba(0, 0, 0, 0.45)
-    c.fill()
+    fill_with(c, (0, 0, 0, 0.45))
     return s
 
 
@@ -110,8 +110,7 @@ def drt_bar():
     """The power track: dark, graded from green (low) to red (high), with ticks every 10."""
     s, c = surface(80, 640)
     rounded(c, 4, 4, 72, 632, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for t in range(0, 600):
         f = t / 600
         c.set_source_rgb(0.3 + 0.6 * f, 0.75 - 0.5 * f, 0.3)
@@ -329,8 +328,7 @@ def gb10_eggbeater(c, cx, cy, scale=1.0):
         c.restore()
         c.stroke()
     rounded(c, cx - 8 * scale, cy - 62 * scale, 16 * scale, 40 * scale, 6 * scale)
-    c.set_source_rgb(0.70, 0.20, 0.22)
-    c.fill()
+    fill_with(c, (0.70, 0.20, 0.22))
 
 
 def gb10_item(name, kind):
@@ -342,8 +340,7 @@ def gb10_item(name, kind):
         gb10_eggbeater(c, 65, 64, 0.9)
     elif kind == "tool":
         c.arc(65, 60, 34, 0, math.pi)
-        c.set_source_rgb(0.75, 0.78, 0.82)
-        c.fill()
+        fill_with(c, (0.75, 0.78, 0.82))
         c.set_source_rgb(*WOOD_DARK)
         c.set_line_width(2)
         for x in range(38, 94, 8):
@@ -354,8 +351,7 @@ def gb10_item(name, kind):
         c.fill()
     elif kind == "powder":
         rounded(c, 38, 24, 54, 72, 10)
-        c.set_source_rgb(0.80, 0.72, 0.55)
-        c.fill()
+        fill_with(c, (0.80, 0.72, 0.55))
         c.arc(65, 64, 18, 0, 2 * math.pi)
         fill_stroke(c, tint, 2, WOOD_DARK)
     elif kind == "liquid":
@@ -364,11 +360,9 @@ def gb10_item(name, kind):
         c.line_to(86, 96)
         c.line_to(44, 96)
         c.close_path()
-        c.set_source_rgb(0.85, 0.92, 0.95)
-        c.fill()
+        fill_with(c, (0.85, 0.92, 0.95))
         c.rectangle(46, 52, 38, 42)
-        c.set_source_rgb(*tint)
-        c.fill()
+        fill_with(c, tint)
     else:
         c.save()
         c.translate(65, 62)
@@ -391,8 +385,7 @@ def gb10_bowl():
     c.scale(240, 36)
     c.arc(0, 0, 1, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.35, 0.45, 0.55)
-    c.fill()
+    fill_with(c, (0.35, 0.45, 0.55))
     return s
 
 
@@ -403,8 +396,7 @@ def gb10_blob(w, h, rgb):
     c.scale(w / 2 - 4, h / 2 - 4)
     c.arc(0, 0, 1, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(*rgb)
-    c.fill()
+    fill_with(c, rgb)
     return s
 
 
@@ -414,11 +406,9 @@ def gb10_tool(kind):
         gb10_eggbeater(c, 80, 170, 1.8)
     else:
         c.arc(80, 200, 70, 0, math.pi)
-        c.set_source_rgb(0.75, 0.78, 0.82)
-        c.fill()
+        fill_with(c, (0.75, 0.78, 0.82))
         c.rectangle(0, 194, 160, 10)
-        c.set_source_rgb(*WOOD_DARK)
-        c.fill()
+        fill_with(c, WOOD_DARK)
     return s
 
 
@@ -427,11 +417,9 @@ def gb10_oven():
     rounded(c, 6, 6, 628, 408, 30)
     fill_stroke(c, (0.30, 0.32, 0.36), 6, WOOD_DARK)
     rounded(c, 60, 150, 520, 230, 20)
-    c.set_source_rgb(0.12, 0.10, 0.10)
-    c.fill()
+    fill_with(c, (0.12, 0.10, 0.10))
     rounded(c, 60, 26, 520, 100, 14)
-    c.set_source_rgb(0.05, 0.12, 0.08)
-    c.fill()
+    fill_with(c, (0.05, 0.12, 0.08))
     return s
 
 
@@ -445,8 +433,7 @@ def gb10_knob():
 def gb10_pointer():
     s, c = surface(120, 24)
     rounded(c, 60, 4, 58, 16, 8)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -456,8 +443,7 @@ def gb10_cake(top):
     fill_stroke(c, (0.86, 0.66, 0.40), 8, WOOD_DARK)
     if top:
         c.arc(280, 280, 230, 0, 2 * math.pi)
-        c.set_source_rgb(0.99, 0.96, 0.92)
-        c.fill()
+        fill_with(c, (0.99, 0.96, 0.92))
         c.set_line_width(3)
         c.set_source_rgb(0.85, 0.78, 0.70)
         c.set_dash([8, 8])
@@ -492,12 +478,10 @@ def gb10_entrance():
     c.rectangle(30, 90, 140, 80)
     fill_stroke(c, (0.86, 0.66, 0.40), 5, WOOD_DARK)
     c.rectangle(30, 76, 140, 20)
-    c.set_source_rgb(0.99, 0.96, 0.92)
-    c.fill()
+    fill_with(c, (0.99, 0.96, 0.92))
     for i, rgb in enumerate(GB10_FRUITS):
         c.arc(52 + 32 * i, 70, 12, 0, 2 * math.pi)
-        c.set_source_rgb(*rgb)
-        c.fill()
+        fill_with(c, rgb)
     return s
 
 
@@ -508,13 +492,11 @@ def gb10_served():
     for i in range(3):
         x = 70 + 30 * i
         c.rectangle(x - 5, 30, 10, 36)
-        c.set_source_rgb(0.95, 0.95, 0.98)
-        c.fill()
+        fill_with(c, (0.95, 0.95, 0.98))
         c.move_to(x, 8)
         c.curve_to(x + 10, 20, x + 6, 30, x, 30)
         c.curve_to(x - 6, 30, x - 10, 20, x, 8)
-        c.set_source_rgb(1.0, 0.70, 0.15)
-        c.fill()
+        fill_with(c, (1.0, 0.70, 0.15))
     return s
 
 

@@ -12,7 +12,7 @@ import random
 
 import cairo
 
-from minigame_art import rounded, surface
+from minigame_art import fill_with, rounded, surface
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images")
 
@@ -509,8 +509,7 @@ def rug():
     ctx.scale(w / 2 - 4, h / 2 - 4)
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
     ctx.restore()
-    ctx.set_source_rgb(*shade(RUST, 0.8))
-    ctx.fill()
+    fill_with(ctx, shade(RUST, 0.8))
     for k, c in ((0.85, BRASS), (0.7, shade(RUST, 1.1)), (0.4, CREAM)):
         ctx.save()
         ctx.translate(w / 2, h / 2)
@@ -570,8 +569,7 @@ def flask(ctx, n):
                     ctx.curve_to(cx + n * 0.34, n * 0.9, cx + n * 0.34, n * 0.46, cx + n * 0.06, n * 0.38),
                     ctx.line_to(cx + n * 0.06, n * 0.2), ctx.close_path())
     body()
-    ctx.set_source_rgba(0.78, 0.9, 0.92, 0.45)
-    ctx.fill()
+    fill_with(ctx, (0.78, 0.9, 0.92, 0.45))
     ctx.save()
     body()
     ctx.clip()

@@ -9,6 +9,8 @@ import os
 
 import cairo
 
+from minigame_art import fill_with
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "Survey")
 
 LEATHER = (0.36, 0.16, 0.12)
@@ -43,8 +45,7 @@ def logbook():
     ctx = cairo.Context(s)
     # Its pages' edge, then the cover over it.
     rounded(ctx, 14, 18, 136, 84, 8)
-    ctx.set_source_rgb(*PAPER_SHADE)
-    ctx.fill()
+    fill_with(ctx, PAPER_SHADE)
     rounded(ctx, 8, 8, 136, 84, 8)
     ctx.set_source_rgb(*LEATHER)
     ctx.fill_preserve()
@@ -53,15 +54,12 @@ def logbook():
     ctx.stroke()
     # The spine's band and a brass clasp.
     ctx.rectangle(20, 8, 12, 84)
-    ctx.set_source_rgb(*LEATHER_DARK)
-    ctx.fill()
+    fill_with(ctx, LEATHER_DARK)
     ctx.rectangle(134, 42, 14, 16)
-    ctx.set_source_rgb(*BRASS)
-    ctx.fill()
+    fill_with(ctx, BRASS)
     # A label on the cover.
     rounded(ctx, 62, 34, 56, 30, 4)
-    ctx.set_source_rgb(*PAPER)
-    ctx.fill()
+    fill_with(ctx, PAPER)
     ctx.set_source_rgb(*INK)
     ctx.set_line_width(2)
     for y in (43, 50, 57):
@@ -77,12 +75,10 @@ def logbook_pages():
     s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
     ctx = cairo.Context(s)
     rounded(ctx, 0, 0, w, h, 24)
-    ctx.set_source_rgb(*LEATHER)
-    ctx.fill()
+    fill_with(ctx, LEATHER)
     for x0 in (30, w // 2 + 6):
         ctx.rectangle(x0, 28, w // 2 - 36, h - 56)
-        ctx.set_source_rgb(*PAPER)
-        ctx.fill()
+        fill_with(ctx, PAPER)
     # The fold.
     grad = cairo.LinearGradient(w / 2 - 30, 0, w / 2 + 30, 0)
     grad.add_color_stop_rgba(0, *PAPER_SHADE, 0)
@@ -107,8 +103,7 @@ def logbook_pages():
     ctx.line_to(w - 30, h - 28)
     ctx.line_to(w - 30, 28)
     ctx.close_path()
-    ctx.set_source_rgb(*LEATHER)
-    ctx.fill()
+    fill_with(ctx, LEATHER)
     save(s, "logbook-pages")
 
 

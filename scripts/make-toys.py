@@ -10,7 +10,7 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, fill_stroke, rounded, surface
+from minigame_art import BRASS, CREAM, fill_stroke, fill_with, rounded, stroke_with, surface
 from room_groups import place_group
 from ui_content import ROOT, at, image, node, text, write
 
@@ -34,21 +34,17 @@ def draw_shelf():
     g.add_color_stop_rgb(1, *WOOD_DARK)
     c.set_source(g)
     c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 8, BRASS)
     for y in (300, 500):
         c.rectangle(40, y, 920, 14)
-        c.set_source_rgb(*BRASS)
-        c.fill()
+        fill_with(c, BRASS)
     save(s, "Shelf")
 
 
 def draw_close():
     s, c = surface(72, 72)
     c.arc(36, 36, 32, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.set_line_width(8)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.set_source_rgb(*WOOD_DARK)
@@ -62,14 +58,12 @@ def draw_close():
 def draw_next():
     s, c = surface(72, 72)
     c.arc(36, 36, 32, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.move_to(26, 18)
     c.line_to(54, 36)
     c.line_to(26, 54)
     c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     save(s, "Next")
 
 
@@ -78,11 +72,9 @@ def draw_bell():
     c.move_to(30, 120)
     c.curve_to(40, 40, 120, 40, 130, 120)
     c.close_path()
-    c.set_source_rgb(0.95, 0.75, 0.25)
-    c.fill()
+    fill_with(c, (0.95, 0.75, 0.25))
     c.arc(80, 130, 14, 0, 2 * math.pi)
-    c.set_source_rgb(0.55, 0.35, 0.12)
-    c.fill()
+    fill_with(c, (0.55, 0.35, 0.12))
     c.arc(80, 36, 10, 0, 2 * math.pi)
     c.fill()
     save(s, "Bell")
@@ -106,8 +98,7 @@ def draw_star():
 def draw_moon():
     s, c = surface(120, 120)
     c.arc(60, 60, 50, 0, 2 * math.pi)
-    c.set_source_rgb(0.90, 0.92, 0.98)
-    c.fill()
+    fill_with(c, (0.90, 0.92, 0.98))
     c.set_operator(cairo.OPERATOR_CLEAR)
     c.arc(84, 46, 44, 0, 2 * math.pi)
     c.fill()
@@ -133,8 +124,7 @@ def draw_heart():
     c.move_to(50, 88)
     c.curve_to(0, 55, 10, 8, 50, 30)
     c.curve_to(90, 8, 100, 55, 50, 88)
-    c.set_source_rgb(0.90, 0.25, 0.35)
-    c.fill()
+    fill_with(c, (0.90, 0.25, 0.35))
     save(s, "Heart")
 
 
@@ -155,8 +145,7 @@ def draw_bow():
 def draw_train():
     s, c = surface(120, 80)
     rounded(c, 10, 10, 100, 46, 8)
-    c.set_source_rgb(0.80, 0.25, 0.20)
-    c.fill()
+    fill_with(c, (0.80, 0.25, 0.20))
     c.set_source_rgb(0.15, 0.15, 0.18)
     for x in (32, 88):
         c.arc(x, 62, 13, 0, 2 * math.pi)
@@ -188,8 +177,7 @@ def draw_balloon():
     c.scale(1, 1.2)
     c.arc(0, 0, 32, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.40, 0.75, 0.45)
-    c.fill()
+    fill_with(c, (0.40, 0.75, 0.45))
     c.set_line_width(2)
     c.set_source_rgb(*CREAM)
     c.move_to(40, 82)
@@ -201,19 +189,16 @@ def draw_balloon():
 def draw_bead(name, colour):
     s, c = surface(80, 80)
     c.arc(40, 40, 34, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.arc(40, 40, 8, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     save(s, name)
 
 
 def draw_block(name, colour, letter):
     s, c = surface(90, 90)
     rounded(c, 4, 4, 82, 82, 10)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.select_font_face("Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     c.set_font_size(50)
     e = c.text_extents(letter)
@@ -230,8 +215,7 @@ def draw_kite():
     c.line_to(45, 86)
     c.line_to(6, 45)
     c.close_path()
-    c.set_source_rgb(0.95, 0.55, 0.20)
-    c.fill()
+    fill_with(c, (0.95, 0.55, 0.20))
     save(s, "Kite")
 
 

@@ -59,6 +59,19 @@ def paint(ctx, colour):
         ctx.set_source_rgb(*colour)
 
 
+def fill_with(ctx, colour):
+    """Fills the current path in `colour`."""
+    paint(ctx, colour)
+    ctx.fill()
+
+
+def stroke_with(ctx, width, colour):
+    """Outlines the current path `width` wide in `colour`."""
+    ctx.set_line_width(width)
+    paint(ctx, colour)
+    ctx.stroke()
+
+
 def fill_stroke(ctx, fill, width, line):
     """Fills the current path in `fill`, then outlines it `width` wide in `line`."""
     paint(ctx, fill)
@@ -86,9 +99,7 @@ def panel(w, h):
     g.add_color_stop_rgb(1, *WOOD_DARK)
     c.set_source(g)
     c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 8, BRASS)
     return s
 
 
@@ -125,8 +136,7 @@ def tile_entrance(draw):
     with the game's own emblem drawn by `draw(ctx)` in its 130 x 130 box."""
     s, c = surface(130, 130)
     rounded(c, 4, 8, 122, 118, 18)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 4, 4, 122, 118, 18)
     fill_stroke(c, SLATE, 5, BRASS)
     draw(c)
