@@ -7,8 +7,8 @@ make-sample-art.py); run again after changing this file:
 import json
 import math
 import os
-import struct
-import zlib
+
+from png_pixels import encode
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources")
 
@@ -61,11 +61,9 @@ class Canvas:
         raw = b""
         for row in self.px:
             raw += b"\0" + bytes(int(round(max(0, min(1, v)) * 255)) for p in row for v in p)
-        chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-                    + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+            f.write(encode(self.w, self.h, raw))
 
 
 # ---- the props, drawn on a unit square scaled to the picture -----------------------------------------
