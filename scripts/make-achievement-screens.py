@@ -12,7 +12,7 @@ import os
 
 import cairo
 
-from minigame_art import fill_stroke, fill_with
+from minigame_art import ellipse, fill_stroke, fill_with
 from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, at, full, image, node, text, write
 
 
@@ -216,11 +216,7 @@ def emblem_anchor(c):
 
 
 def emblem_round_fruit(c, colour_stem, rx, ry):
-    c.save()
-    c.translate(75, 80)
-    c.scale(rx, ry)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 75, 80, rx, ry, 1)
     _fill(c)
     c.move_to(75, 60)
     c.line_to(80, 40)

@@ -11,8 +11,8 @@ import random
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, fill_stroke, fill_with, label, rounded, save, status_form,
-                          stroke_with, surface, title)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded, save,
+                          status_form, stroke_with, surface, title)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
@@ -93,11 +93,7 @@ def gg18_crab(colour, size=64):
     for side in (-1, 1):
         c.arc(32 + side * 20, 16, 8, 0, 2 * math.pi)
         fill_stroke(c, colour, 2.5, CREAM)
-    c.save()
-    c.translate(32, 38)
-    c.scale(1, 0.72)
-    c.arc(0, 0, 20, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 32, 38, 1, 0.72, 20)
     fill_stroke(c, colour, 3, CREAM)
     for side in (-1, 1):
         c.arc(32 + side * 7, 28, 3.5, 0, 2 * math.pi)
@@ -656,11 +652,7 @@ def gb22_wolf(size=130):
     m = size / 130
     c.scale(m, m)
     grey, dark = (0.52, 0.54, 0.58), (0.22, 0.23, 0.26)
-    c.save()
-    c.translate(74, 78)
-    c.scale(1, 0.6)
-    c.arc(0, 0, 36, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 74, 78, 1, 0.6, 36)
     fill_stroke(c, grey, 4, dark)
     c.move_to(108, 70)
     c.curve_to(126, 56, 124, 40, 118, 34)
@@ -693,11 +685,7 @@ def gb22_foot(size=40):
     """A footprint mark pointing up."""
     s, c = surface(size, size)
     c.set_source_rgba(0.30, 0.20, 0.10, 0.7)
-    c.save()
-    c.translate(size / 2, size * 0.62)
-    c.scale(1, 1.3)
-    c.arc(0, 0, size * 0.20, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, size / 2, size * 0.62, 1, 1.3, size * 0.20)
     c.fill()
     for dx in (-0.22, 0, 0.22):
         c.arc(size / 2 + dx * size, size * 0.22, size * 0.08, 0, 2 * math.pi)

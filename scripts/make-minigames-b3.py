@@ -13,8 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, rounded, save, status_form,
-                          stroke_with, surface, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, fill_stroke, fill_with, inset, label, rounded, save,
+                          status_form, stroke_with, surface, title, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
@@ -530,11 +530,7 @@ def gb25_egg():
     s, c = surface(160, 100)
     rounded(c, 3, 3, 154, 94, 20)
     fill_stroke(c, BRASS, 3, WOOD_DARK)
-    c.save()
-    c.translate(44, 50)
-    c.scale(1, 1.3)
-    c.arc(0, 0, 24, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 44, 50, 1, 1.3, 24)
     fill_with(c, CREAM)
     label(c, "Wake", 108, 50, 26, WOOD_DARK)
     return s

@@ -9,8 +9,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, fill_stroke, fill_with, inset, label, rounded,
-                          save, status_form, stroke_with, surface, tile_entrance, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, ellipse, fill_stroke, fill_with, inset, label,
+                          rounded, save, status_form, stroke_with, surface, tile_entrance, title, write_skeleton)
 from ui_content import WHITE, at, image, node, text, write
 
 CLEAR = [1, 1, 1, 0]
@@ -617,11 +617,7 @@ def gb19_swab():
     rounded(c, 25, 30, 10, 110, 5)
     fill_with(c, CREAM)
     for y in (22, 148):
-        c.save()
-        c.translate(30, y)
-        c.scale(1, 1.4)
-        c.arc(0, 0, 16, 0, 2 * math.pi)
-        c.restore()
+        ellipse(c, 30, y, 1, 1.4, 16)
         fill_stroke(c, (1, 1, 1), 2, BRASS)
     return s
 

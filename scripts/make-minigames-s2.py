@@ -16,8 +16,8 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_with, panel, rounded, save, status_form, stroke_with,
-                          surface)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, rounded, save, status_form,
+                          stroke_with, surface)
 from room_groups import place_group
 from ui_content import WHITE, at, full, image, node, text, write
 
@@ -515,11 +515,7 @@ def cocoon():
     s, c = surface(90, 120)
     c.rectangle(10, 8, 70, 6)
     fill_with(c, WOOD)
-    c.save()
-    c.translate(45, 66)
-    c.scale(22, 44)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 45, 66, 22, 44, 1)
     fill_with(c, (0.62, 0.52, 0.36))
     return s
 
@@ -787,11 +783,7 @@ def scn_web():
 
 def scn_shadow():
     s, c = surface(60, 20)
-    c.save()
-    c.translate(30, 10)
-    c.scale(26, 7)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 30, 10, 26, 7, 1)
     fill_with(c, (0, 0, 0, 0.35))
     return s
 

@@ -10,7 +10,7 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_with, label, rounded, save, skeleton_keys,
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded, save, skeleton_keys,
                           status_form, stroke_with, surface)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
@@ -221,11 +221,7 @@ def stump():
     s, c = surface(110, 140)
     c.rectangle(15, 30, 80, 110)
     fill_with(c, BARK)
-    c.save()
-    c.translate(55, 30)
-    c.scale(40, 14)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 55, 30, 40, 14, 1)
     fill_with(c, (0.80, 0.65, 0.45))
     return s
 

@@ -9,7 +9,7 @@ import json
 import math
 import os
 
-from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, fill_with, label, rounded, save,
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded, save,
                           status_form, stroke_with, surface, tile_entrance, title, write_skeleton)
 from ui_content import WHITE, at, image, node, write
 
@@ -48,11 +48,7 @@ def gb20_key(n):
 def gb20_note():
     s, c = surface(70, 90)
     c.set_source_rgb(*GB20_NOTE)
-    c.save()
-    c.translate(24, 70)
-    c.scale(1.3, 1)
-    c.arc(0, 0, 14, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 24, 70, 1.3, 1, 14)
     c.fill()
     c.rectangle(38, 8, 7, 64)
     c.fill()

@@ -13,8 +13,8 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, fill_stroke, fill_with, inset, label,
-                          panel, rounded, save, skeleton_keys, status_form, stroke_with, surface)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with,
+                          inset, label, panel, rounded, save, skeleton_keys, status_form, stroke_with, surface)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import WHITE, at, image, node, text, write
 
@@ -220,18 +220,10 @@ GG9_BEETLE = (0.55, 0.25, 0.60)
 def gg9_hole(out):
     """A hole in the ground; with `out` a beetle sits on its rim."""
     s, c = surface(170, 170)
-    c.save()
-    c.translate(85, 100)
-    c.scale(1, 0.6)
-    c.arc(0, 0, 72, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 85, 100, 1, 0.6, 72)
     fill_stroke(c, (0.10, 0.07, 0.05), 6, WOOD)
     if out:
-        c.save()
-        c.translate(85, 78)
-        c.scale(1, 1.25)
-        c.arc(0, 0, 36, 0, 2 * math.pi)
-        c.restore()
+        ellipse(c, 85, 78, 1, 1.25, 36)
         fill_stroke(c, GG9_BEETLE, 4, CREAM)
         c.move_to(85, 36)
         c.line_to(85, 122)
@@ -414,11 +406,7 @@ def gg11_entrance():
 def gg11_room_plate():
     """The room's reaction: a clean slice of cake on a plate."""
     s, c = surface(160, 110)
-    c.save()
-    c.translate(80, 80)
-    c.scale(1, 0.35)
-    c.arc(0, 0, 74, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 80, 80, 1, 0.35, 74)
     fill_with(c, (0.95, 0.95, 0.97))
     c.move_to(40, 76)
     c.line_to(120, 76)
@@ -825,11 +813,7 @@ def gg15_pot():
     s, c = surface(360, 300)
     rounded(c, 20, 60, 320, 230, 60)
     fill_stroke(c, (0.18, 0.18, 0.20), 8, BRASS)
-    c.save()
-    c.translate(180, 70)
-    c.scale(1, 0.25)
-    c.arc(0, 0, 150, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 180, 70, 1, 0.25, 150)
     fill_with(c, (0.35, 0.55, 0.30))
     return s
 
@@ -838,11 +822,7 @@ def gg15_spoon():
     s, c = surface(60, 220)
     rounded(c, 24, 0, 12, 170, 6)
     fill_with(c, WOOD)
-    c.save()
-    c.translate(30, 190)
-    c.scale(1, 1.3)
-    c.arc(0, 0, 22, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 30, 190, 1, 1.3, 22)
     c.fill()
     return s
 
@@ -914,11 +894,7 @@ def gg15_entrance():
     rounded(c, 30, 70, 140, 100, 36)
     c.fill_preserve()
     stroke_with(c, 5, BRASS)
-    c.save()
-    c.translate(100, 76)
-    c.scale(1, 0.25)
-    c.arc(0, 0, 62, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 100, 76, 1, 0.25, 62)
     fill_with(c, (0.35, 0.55, 0.30))
     return s
 
@@ -1156,11 +1132,7 @@ def core_pinwheel():
 def core_balloon():
     """A white balloon on a string (it blows up red)."""
     s, c = surface(100, 140)
-    c.save()
-    c.translate(50, 50)
-    c.scale(1, 1.2)
-    c.arc(0, 0, 38, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 50, 50, 1, 1.2, 38)
     fill_with(c, (1, 1, 1))
     c.set_line_width(3)
     c.move_to(50, 96)

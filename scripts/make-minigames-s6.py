@@ -9,7 +9,7 @@ The files are committed; run again after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, fill_with, label, panel, rounded, save,
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded, save,
                           status_form, stroke_with, surface)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
@@ -256,11 +256,7 @@ def gg2_knob():
 def gg2_entrance():
     """The violin on the wall: a body, a neck and four strings."""
     s, c = surface(200, 200)
-    c.save()
-    c.translate(100, 120)
-    c.scale(1, 1.3)
-    c.arc(0, 0, 48, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 100, 120, 1, 1.3, 48)
     fill_with(c, (0.62, 0.32, 0.14))
     c.rectangle(92, 10, 16, 80)
     fill_with(c, WOOD_DARK)

@@ -13,7 +13,7 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, fill_stroke, fill_with, label, panel, rounded, save,
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded, save,
                           status_form, surface)
 from ui_content import WHITE, at, image, node, text, write
 
@@ -84,11 +84,7 @@ def drt_dart():
 
 def drt_shadow():
     s, c = surface(120, 24)
-    c.save()
-    c.translate(60, 12)
-    c.scale(56, 10)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 60, 12, 56, 10, 1)
     fill_with(c, (0, 0, 0, 0.45))
     return s
 
@@ -321,11 +317,7 @@ def gb10_eggbeater(c, cx, cy, scale=1.0):
     c.set_line_width(5 * scale)
     c.set_source_rgb(0.75, 0.78, 0.82)
     for dx in (-14, 0, 14):
-        c.save()
-        c.translate(cx + dx * scale, cy + 10 * scale)
-        c.scale(1, 2.2)
-        c.arc(0, 0, 12 * scale, 0, 2 * math.pi)
-        c.restore()
+        ellipse(c, cx + dx * scale, cy + 10 * scale, 1, 2.2, 12 * scale)
         c.stroke()
     rounded(c, cx - 8 * scale, cy - 62 * scale, 16 * scale, 40 * scale, 6 * scale)
     fill_with(c, (0.70, 0.20, 0.22))
@@ -364,11 +356,7 @@ def gb10_item(name, kind):
         c.rectangle(46, 52, 38, 42)
         fill_with(c, tint)
     else:
-        c.save()
-        c.translate(65, 62)
-        c.scale(1, 1.3)
-        c.arc(0, 0, 26, 0, 2 * math.pi)
-        c.restore()
+        ellipse(c, 65, 62, 1, 1.3, 26)
         fill_stroke(c, (0.96, 0.90, 0.78), 3, WOOD_DARK)
     label(c, name, 65, 124, 20, WOOD_DARK)
     return s
@@ -380,22 +368,14 @@ def gb10_bowl():
     c.curve_to(40, 330, 480, 330, 500, 80)
     c.close_path()
     fill_stroke(c, (0.55, 0.68, 0.80), 6, WOOD_DARK)
-    c.save()
-    c.translate(260, 80)
-    c.scale(240, 36)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 260, 80, 240, 36, 1)
     fill_with(c, (0.35, 0.45, 0.55))
     return s
 
 
 def gb10_blob(w, h, rgb):
     s, c = surface(w, h)
-    c.save()
-    c.translate(w / 2, h / 2)
-    c.scale(w / 2 - 4, h / 2 - 4)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, w / 2, h / 2, w / 2 - 4, h / 2 - 4, 1)
     fill_with(c, rgb)
     return s
 

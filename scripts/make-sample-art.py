@@ -12,7 +12,7 @@ import random
 
 import cairo
 
-from minigame_art import fill_with, rounded, surface
+from minigame_art import ellipse, fill_with, rounded, surface
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images")
 
@@ -504,18 +504,10 @@ def hatch():
 def rug():
     w, h = 500, 90
     s, ctx = surface(w, h)
-    ctx.save()
-    ctx.translate(w / 2, h / 2)
-    ctx.scale(w / 2 - 4, h / 2 - 4)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
+    ellipse(ctx, w / 2, h / 2, w / 2 - 4, h / 2 - 4, 1)
     fill_with(ctx, shade(RUST, 0.8))
     for k, c in ((0.85, BRASS), (0.7, shade(RUST, 1.1)), (0.4, CREAM)):
-        ctx.save()
-        ctx.translate(w / 2, h / 2)
-        ctx.scale((w / 2 - 4) * k, (h / 2 - 4) * k)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
+        ellipse(ctx, w / 2, h / 2, (w / 2 - 4) * k, (h / 2 - 4) * k, 1)
         ctx.set_source_rgba(*c, 0.8)
         ctx.set_line_width(3)
         ctx.stroke()
@@ -547,11 +539,7 @@ def can(ctx, n):
     ctx.move_to(x0 + n * 0.06, top + (bottom - top) * 0.47)
     ctx.line_to(x1 - n * 0.06, top + (bottom - top) * 0.47)
     ctx.stroke()
-    ctx.save()
-    ctx.translate((x0 + x1) / 2, top)
-    ctx.scale(1, 0.28)
-    ctx.arc(0, 0, (x1 - x0) / 2, 0, 2 * math.pi)
-    ctx.restore()
+    ellipse(ctx, (x0 + x1) / 2, top, 1, 0.28, (x1 - x0) / 2)
     ctx.set_source_rgb(*shade(TIN, 0.45))
     ctx.fill_preserve()
     ctx.set_source_rgb(*shade(TIN, 1.3))

@@ -10,7 +10,7 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, fill_stroke, fill_with, rounded, stroke_with, surface
+from minigame_art import BRASS, CREAM, ellipse, fill_stroke, fill_with, rounded, stroke_with, surface
 from room_groups import place_group
 from ui_content import ROOT, at, image, node, text, write
 
@@ -172,11 +172,7 @@ def draw_wheel():
 
 def draw_balloon():
     s, c = surface(80, 110)
-    c.save()
-    c.translate(40, 42)
-    c.scale(1, 1.2)
-    c.arc(0, 0, 32, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 40, 42, 1, 1.2, 32)
     fill_with(c, (0.40, 0.75, 0.45))
     c.set_line_width(2)
     c.set_source_rgb(*CREAM)

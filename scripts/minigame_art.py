@@ -81,6 +81,15 @@ def fill_stroke(ctx, fill, width, line):
     ctx.stroke()
 
 
+def ellipse(ctx, cx, cy, sx, sy, r):
+    """Adds the ellipse round (cx, cy): a circle of radius `r` stretched `sx` across, `sy` down."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(sx, sy)
+    ctx.arc(0, 0, r, 0, 2 * math.pi)
+    ctx.restore()
+
+
 def label(ctx, value, cx, cy, size, colour):
     ctx.select_font_face("Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(size)
