@@ -12,7 +12,7 @@ import os
 
 import cairo
 
-from minigame_art import ellipse, fill_stroke, fill_with
+from minigame_art import ellipse, fill_stroke, fill_with, stroke_with
 from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, at, full, image, node, text, write
 
 
@@ -220,9 +220,7 @@ def emblem_round_fruit(c, colour_stem, rx, ry):
     _fill(c)
     c.move_to(75, 60)
     c.line_to(80, 40)
-    c.set_source_rgb(*colour_stem)
-    c.set_line_width(7)
-    c.stroke()
+    stroke_with(c, 7, colour_stem)
 
 
 def emblem_broom(c):
@@ -311,9 +309,7 @@ def locked_picture():
     c = cairo.Context(s)
     _disk(c, (0.20, 0.22, 0.26))
     c.arc(75, 68, 18, math.pi, 2 * math.pi)
-    c.set_source_rgb(0.55, 0.58, 0.62)
-    c.set_line_width(8)
-    c.stroke()
+    stroke_with(c, 8, (0.55, 0.58, 0.62))
     c.rectangle(49, 68, 52, 40)
     c.fill()
     return s

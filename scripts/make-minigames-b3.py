@@ -87,9 +87,8 @@ def gg22_entrance():
     for i, h in enumerate(GG22_START):
         rounded(c, 18 + i * 21, 40 + h * 24, 16, 60, 5)
         fill_with(c, BAR_COLOURS[i])
-    c.set_source_rgb(*BRASS)
     c.rectangle(14, 98, 172, 4)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 

@@ -209,16 +209,14 @@ def board_picture(cols, rows, walls=(), marks=(), path=(), cell=CELL):
     CELL = cell  # noqa: N806 (the board's own cell size)
     w, h = cols * CELL, rows * CELL
     s, c = surface(w, h)
-    c.set_source_rgb(*SLATE)
     c.rectangle(0, 0, w, h)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(rows):
         for k in range(cols):
             x, y = k * CELL, r * CELL
             if (k, r) in walls:
-                c.set_source_rgb(0.07, 0.06, 0.06)
                 c.rectangle(x + 3, y + 3, CELL - 6, CELL - 6)
-                c.fill()
+                fill_with(c, (0.07, 0.06, 0.06))
                 c.set_source_rgb(*WOOD)
                 c.set_line_width(max(2, CELL // 16))
                 for d in range(-CELL, CELL, max(8, CELL // 4)):
@@ -226,9 +224,8 @@ def board_picture(cols, rows, walls=(), marks=(), path=(), cell=CELL):
                     c.line_to(x + min(CELL - 3, CELL - 3 + d), y + min(CELL - 3, CELL - 3 - d))
                 c.stroke()
             else:
-                c.set_source_rgb(*((0.93, 0.80, 0.52) if (k, r) in path else CREAM))
                 c.rectangle(x + 3, y + 3, CELL - 6, CELL - 6)
-                c.fill()
+                fill_with(c, ((0.93, 0.80, 0.52) if (k, r) in path else CREAM))
     for footprint, (ac, ar), colour in marks:
         c.set_source_rgb(*colour)
         c.set_line_width(8)
@@ -248,9 +245,8 @@ def piece_picture(footprint, colour, cell=CELL):
     for dc, dr in footprint:
         x, y = (dc - mc) * CELL, (dr - mr) * CELL
         e = max(2, CELL // 25)
-        c.set_source_rgb(*colour)
         c.rectangle(x + e, y + e, CELL - 2 * e, CELL - 2 * e)
-        c.fill()
+        fill_with(c, colour)
         c.set_source_rgb(*[v * 0.6 for v in colour])
         c.set_line_width(max(2, CELL // 20))
         c.rectangle(x + 1.5 * e, y + 1.5 * e, CELL - 3 * e, CELL - 3 * e)
@@ -259,13 +255,11 @@ def piece_picture(footprint, colour, cell=CELL):
         for b in footprint:
             g, m = CELL // 10, CELL // 7
             if (a[0] + 1, a[1]) == b:  # a bridge over the gap between two cells side by side
-                c.set_source_rgb(*colour)
                 c.rectangle((b[0] - mc) * CELL - g, (a[1] - mr) * CELL + m, 2 * g, CELL - 2 * m)
-                c.fill()
+                fill_with(c, colour)
             if (a[0], a[1] + 1) == b:
-                c.set_source_rgb(*colour)
                 c.rectangle((a[0] - mc) * CELL + m, (b[1] - mr) * CELL - g, CELL - 2 * m, 2 * g)
-                c.fill()
+                fill_with(c, colour)
     return s
 
 
@@ -328,9 +322,8 @@ def lamp_tag(colours):
     fill_with(c, CREAM)
     wide = 80 / len(colours)
     for i, colour in enumerate(colours):
-        c.set_source_rgb(*colour)
         c.rectangle(5 + i * wide + 3, 7, wide - 6, 16)
-        c.fill()
+        fill_with(c, colour)
     return s
 
 
@@ -352,12 +345,10 @@ def entrance_lights():
     fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
-            c.set_source_rgb(*(CREAM if (k, r) != (2, 1) else WOOD_DARK))
             c.rectangle(30 + k * 36, 80 + r * 34, 32, 30)
-            c.fill()
-    c.set_source_rgb(*PIECE_COLOURS[0])
+            fill_with(c, (CREAM if (k, r) != (2, 1) else WOOD_DARK))
     c.rectangle(30, 80, 32, 64)
-    c.fill()
+    fill_with(c, PIECE_COLOURS[0])
     c.arc(100, 38, 26, 0, 2 * math.pi)
     fill_stroke(c, LAMP_ON, 5, BRASS)
     return s
@@ -572,9 +563,8 @@ def entrance_cover():
         c.rectangle(k - 9, 24, 18, 152)
         c.rectangle(24, k - 9, 152, 18)
     c.fill()
-    c.set_source_rgb(*PIECE_COLOURS[1])
     c.rectangle(41, 24, 18, 90)
-    c.fill()
+    fill_with(c, PIECE_COLOURS[1])
     return s
 
 
@@ -663,9 +653,8 @@ def entrance_shapes():
     fill_with(c, SLATE)
     for r in range(4):
         for k in range(4):
-            c.set_source_rgb(*(CREAM if (k, r) not in ((0, 2), (0, 3)) else WOOD_DARK))
             c.rectangle(30 + k * 36, 30 + r * 36, 32, 32)
-            c.fill()
+            fill_with(c, (CREAM if (k, r) not in ((0, 2), (0, 3)) else WOOD_DARK))
     c.set_source_rgb(*PIECE_COLOURS[0])
     for k, r in ((1, 0), (2, 0), (3, 0), (2, 1)):
         c.rectangle(30 + k * 36, 30 + r * 36, 32, 32)
@@ -755,9 +744,8 @@ def entrance_targets():
     fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
-            c.set_source_rgb(*CREAM)
             c.rectangle(30 + k * 36, 70 + r * 36, 32, 32)
-            c.fill()
+            fill_with(c, CREAM)
     c.set_source_rgb(*PIECE_COLOURS[2])
     c.set_line_width(4)
     c.set_dash([8, 5])
@@ -852,17 +840,15 @@ def boxes_board():
     """The walled board, each box's free cells tinted with its pieces' colour."""
     cell = BOXES_CELL
     s, c = surface(BOXES_COLS * cell, BOXES_ROWS * cell)
-    c.set_source_rgb(*SLATE)
     c.rectangle(0, 0, BOXES_COLS * cell, BOXES_ROWS * cell)
-    c.fill()
+    fill_with(c, SLATE)
     walls = set(boxes_walls())
     for r in range(BOXES_ROWS):
         for k in range(BOXES_COLS):
             x, y = k * cell, r * cell
             if (k, r) in walls:
-                c.set_source_rgb(*WOOD_DARK)
                 c.rectangle(x + 1, y + 1, cell - 2, cell - 2)
-                c.fill()
+                fill_with(c, WOOD_DARK)
                 c.set_source_rgb(*WOOD)
                 c.set_line_width(3)
                 c.move_to(x + 4, y + cell - 4)
@@ -870,9 +856,8 @@ def boxes_board():
                 c.stroke()
                 continue
             box = next(n for n, (a, b) in enumerate(BOXES_SPANS) if a <= k < b)
-            c.set_source_rgb(*BOXES_TINTS[box])
             c.rectangle(x + 2, y + 2, cell - 4, cell - 4)
-            c.fill()
+            fill_with(c, BOXES_TINTS[box])
     return s
 
 
@@ -880,9 +865,7 @@ def boxes_backdrop():
     w, h = BOXES_COLS * BOXES_CELL + 40, BOXES_ROWS * BOXES_CELL + 40
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 16)
-    c.set_source_rgb(*LAMP_ON)
-    c.set_line_width(8)
-    c.stroke()
+    stroke_with(c, 8, LAMP_ON)
     return s
 
 
@@ -928,18 +911,15 @@ def entrance_boxes():
     rounded(c, 14, 70, 172, 110, 12)
     fill_with(c, SLATE)
     for n in range(3):
-        c.set_source_rgb(*BOXES_TINTS[n])
         c.rectangle(24 + n * 54, 82, 44, 86)
-        c.fill()
-        c.set_source_rgb(*PIECE_COLOURS[[0, 1, 2][n]])
+        fill_with(c, BOXES_TINTS[n])
         c.rectangle(32 + n * 54, 130, 28, 30)
-        c.fill()
+        fill_with(c, PIECE_COLOURS[[0, 1, 2][n]])
     c.save()
     c.translate(100, 40)
     c.rotate(-math.pi / 6)
-    c.set_source_rgb(*PIECE_COLOURS[1])
     c.rectangle(-34, -14, 68, 28)
-    c.fill()
+    fill_with(c, PIECE_COLOURS[1])
     c.restore()
     return s
 
@@ -1008,16 +988,14 @@ def entrance_plan():
     fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
-            c.set_source_rgb(*CREAM)
             c.rectangle(30 + k * 36, 56 + r * 38, 32, 34)
-            c.fill()
+            fill_with(c, CREAM)
     c.set_source_rgb(*PIECE_COLOURS[3])
     for k, r in ((1, 2), (1, 1), (2, 1), (3, 1), (3, 2)):
         c.rectangle(30 + k * 36, 56 + r * 38, 32, 34)
     c.fill()
-    c.set_source_rgb(*PIECE_COLOURS[2])
     c.arc(30 + 2 * 36 + 16, 56 + 2 * 38 + 17, 13, 0, 2 * math.pi)
-    c.fill()
+    fill_with(c, PIECE_COLOURS[2])
     return s
 
 

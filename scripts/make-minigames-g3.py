@@ -242,9 +242,7 @@ def gb23_piece(offsets, key):
     fill_stroke(c, ((0.86, 0.68, 0.32) if key else (0.55, 0.36, 0.22)), 4, (CREAM if key else WOOD_DARK))
     if key:
         c.arc(30, h / 2, 16, 0, 2 * 3.14159)
-        c.set_source_rgb(*WOOD_DARK)
-        c.set_line_width(6)
-        c.stroke()
+        stroke_with(c, 6, WOOD_DARK)
         c.rectangle(46, h / 2 - 4, w - 70, 8)
         c.rectangle(w - 36, h / 2, 8, 16)
         c.fill()

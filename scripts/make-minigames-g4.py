@@ -1024,9 +1024,8 @@ def gb6_note():
     for x in (0, 790):
         rounded(c, x, 0, 770, 820, 20)
         fill_with(c, (0.95, 0.92, 0.84))
-    c.set_source_rgb(*WOOD)
     c.rectangle(772, 0, 16, 820)
-    c.fill()
+    fill_with(c, WOOD)
     return s
 
 

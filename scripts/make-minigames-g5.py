@@ -606,9 +606,7 @@ def gb19_scissors():
     c.stroke()
     for x in (42, 98):
         c.arc(x, 104, 22, 0, 2 * math.pi)
-        c.set_source_rgb(*TILE_COLOURS[0])
-        c.set_line_width(9)
-        c.stroke()
+        stroke_with(c, 9, TILE_COLOURS[0])
     return s
 
 

@@ -10,7 +10,7 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_with, label, rounded, save, surface
+from minigame_art import BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, fill_with, label, rounded, save, surface
 
 PPU = 64
 SKY = (0.55, 0.78, 0.95)
@@ -70,12 +70,10 @@ def ground(w_units):
     """A ground block, 3 units deep: grass over earth."""
     w, h = w_units * PPU, 3 * PPU
     s, c = surface(w, h)
-    c.set_source_rgb(*EARTH)
     c.rectangle(0, 12, w, h - 12)
-    c.fill()
-    c.set_source_rgb(*GRASS)
+    fill_with(c, EARTH)
     c.rectangle(0, 0, w, 16)
-    c.fill()
+    fill_with(c, GRASS)
     return s
 
 
@@ -83,9 +81,8 @@ def trap():
     """A trap box: a dark crate with red spikes on top, 2 x 1 units."""
     w, h = 2 * PPU, PPU
     s, c = surface(w, h)
-    c.set_source_rgb(*SLATE)
     c.rectangle(0, 24, w, h - 24)
-    c.fill()
+    fill_with(c, SLATE)
     c.set_source_rgb(*DANGER)
     for i in range(8):
         x = i * w / 8
@@ -100,9 +97,8 @@ def pit():
     """The death pit's water, 4 x 1 units, with a wave line."""
     w, h = 4 * PPU, PPU
     s, c = surface(w, h)
-    c.set_source_rgb(0.15, 0.30, 0.60)
     c.rectangle(0, 10, w, h - 10)
-    c.fill()
+    fill_with(c, (0.15, 0.30, 0.60))
     c.set_source_rgb(0.85, 0.92, 1.0)
     c.set_line_width(4)
     for i in range(8):
@@ -123,11 +119,7 @@ def heart():
 def bar(words):
     s, c = surface(420, 110)
     rounded(c, 4, 4, 412, 102, 24)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD)
-    c.set_line_width(5)
-    c.stroke()
+    fill_stroke(c, CREAM, 5, WOOD)
     label(c, words, 210, 55, 40, WOOD_DARK)
     return s
 
@@ -150,9 +142,8 @@ def sky():
 
 def flag():
     s, c = surface(64, 192)
-    c.set_source_rgb(*WOOD)
     c.rectangle(8, 0, 8, 192)
-    c.fill()
+    fill_with(c, WOOD)
     c.set_source_rgb(*BRASS)
     c.move_to(16, 8)
     c.line_to(62, 30)
@@ -182,9 +173,8 @@ def thorns():
     """A thorn bush, 1.6 x 0.8 units: a green mound with dark spikes."""
     w, h = int(1.6 * PPU), int(0.8 * PPU)
     s, c = surface(w, h)
-    c.set_source_rgb(0.20, 0.40, 0.18)
     c.arc(w / 2, h, w / 2 - 2, math.pi, 2 * math.pi)
-    c.fill()
+    fill_with(c, (0.20, 0.40, 0.18))
     c.set_source_rgb(0.10, 0.12, 0.10)
     for i in range(7):
         x = 8 + i * (w - 16) / 6
@@ -205,12 +195,10 @@ def plant(head, mouth_open, bubble=False):
     c.line_to(w - 18, h)
     c.line_to(18, h)
     c.fill()
-    c.set_source_rgb(0.25, 0.55, 0.22)
     c.rectangle(w / 2 - 4, 36, 8, h - 64)
-    c.fill()
-    c.set_source_rgb(*head)
+    fill_with(c, (0.25, 0.55, 0.22))
     c.arc(w / 2, 26, 24, 0, 2 * math.pi)
-    c.fill()
+    fill_with(c, head)
     c.set_source_rgb(0.15, 0.05, 0.05)
     if mouth_open:
         c.move_to(4, 20)
@@ -223,9 +211,8 @@ def plant(head, mouth_open, bubble=False):
         c.line_to(w / 2, 30)
         c.stroke()
     if bubble:
-        c.set_source_rgb(0.70, 0.95, 0.40)
         c.arc(8, 14, 6, 0, 2 * math.pi)
-        c.fill()
+        fill_with(c, (0.70, 0.95, 0.40))
     return s
 
 
@@ -310,12 +297,10 @@ def cabin():
     c.move_to(w / 2, 0)
     c.line_to(w - 8, h * 0.55)
     c.stroke()
-    c.set_source_rgb(0.80, 0.25, 0.25)
     c.rectangle(4, h * 0.55, w - 8, h * 0.45 - 4)
-    c.fill()
-    c.set_source_rgb(*WOOD_DARK)
+    fill_with(c, (0.80, 0.25, 0.25))
     c.rectangle(0, h - 10, w, 10)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -344,11 +329,7 @@ def button(kind):
     d = 160
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 4, 0, 2 * math.pi)
-    c.set_source_rgba(1, 1, 1, 0.75)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD_DARK)
-    c.set_line_width(5)
-    c.stroke()
+    fill_stroke(c, (1, 1, 1, 0.75), 5, WOOD_DARK)
     m = d / 2
     if kind in ("Left", "Right"):
         k = -1 if kind == "Left" else 1

@@ -728,11 +728,7 @@ def scn_hour_sign():
 def scn_hour(h):
     s, c = surface(44, 44)
     rounded(c, 2, 2, 40, 40, 8)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD_DARK)
-    c.set_line_width(2)
-    c.stroke()
+    fill_stroke(c, CREAM, 2, WOOD_DARK)
     c.select_font_face("DejaVu Sans", 0, 1)
     c.set_font_size(22)
     label = str(h)
@@ -792,11 +788,7 @@ def scn_card(open_side):
     """The postcard, 200 x 140: its picture (a lighthouse by the sea) or its written back."""
     s, c = surface(200, 140)
     rounded(c, 3, 3, 194, 134, 6)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD)
-    c.set_line_width(3)
-    c.stroke()
+    fill_stroke(c, CREAM, 3, WOOD)
     if not open_side:
         c.rectangle(14, 14, 172, 70)
         fill_with(c, (0.45, 0.62, 0.85))
@@ -836,11 +828,7 @@ def scn_arrow(colour):
 def scn_clock_face():
     s, c = surface(90, 90)
     c.arc(45, 45, 42, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD)
-    c.set_line_width(4)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, WOOD)
     for k in range(12):
         a = k * math.pi / 6
         c.move_to(45 + 32 * math.cos(a), 45 + 32 * math.sin(a))

@@ -58,9 +58,8 @@ def hills(w, h, colour, bumps, seed):
 
 def grass(w, h):
     s, c = surface(w, h)
-    c.set_source_rgb(*LEAF)
     c.rectangle(0, h * 0.4, w, h * 0.6)
-    c.fill()
+    fill_with(c, LEAF)
     c.set_source_rgb(*LEAF_DARK)
     c.set_line_width(4)
     for x in range(0, w, 22):
@@ -142,9 +141,8 @@ def cloud():
 
 def plant():
     s, c = surface(120, 180)
-    c.set_source_rgb(*LEAF_DARK)
     c.rectangle(56, 60, 8, 120)
-    c.fill()
+    fill_with(c, LEAF_DARK)
     for i in range(6):
         a = i * math.pi / 3
         c.arc(60 + 22 * math.cos(a), 50 + 22 * math.sin(a), 16, 0, 2 * math.pi)
@@ -233,9 +231,8 @@ def entrance():
     fill_with(c, LEAF_DARK)
     c.arc(100, 80, 56, 0, 2 * math.pi)
     fill_with(c, LEAF)
-    c.set_source_rgb(*BARK)
     c.rectangle(90, 110, 20, 70)
-    c.fill()
+    fill_with(c, BARK)
     for x in (150, 170):
         c.arc(x, 150, 7, 0, 2 * math.pi)
         fill_with(c, (1, 1, 0.6))

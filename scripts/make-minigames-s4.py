@@ -117,9 +117,8 @@ def gb20_emblem(c):
     for i in range(4):
         rounded(c, 22 + 22 * i, 34, 18, 66, 4)
         fill_with(c, CREAM)
-    c.set_source_rgb(*GB20_NOTE)
     c.arc(86, 30, 8, 0, 2 * math.pi)
-    c.fill()
+    fill_with(c, GB20_NOTE)
 
 
 def gb20():
@@ -516,9 +515,8 @@ def gb29_moon(phase):
         c.save()
         c.arc(50, 50, 44, 0, 2 * math.pi)
         c.clip()
-        c.set_source_rgb(*GB29_MOON)
         c.rectangle(94 - 88 * phase / 4, 0, 100, 100)
-        c.fill()
+        fill_with(c, GB29_MOON)
         c.restore()
     return s
 

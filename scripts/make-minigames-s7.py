@@ -109,9 +109,8 @@ def drt_bar():
     fill_with(c, SLATE)
     for t in range(0, 600):
         f = t / 600
-        c.set_source_rgb(0.3 + 0.6 * f, 0.75 - 0.5 * f, 0.3)
         c.rectangle(22, 620 - t, 36, 1)
-        c.fill()
+        fill_with(c, (0.3 + 0.6 * f, 0.75 - 0.5 * f, 0.3))
     c.set_source_rgb(*CREAM)
     for t in range(0, 11):
         y = 620 - t * 60

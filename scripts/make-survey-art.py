@@ -9,7 +9,7 @@ import os
 
 import cairo
 
-from minigame_art import fill_with
+from minigame_art import fill_stroke, fill_with
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "Survey")
 
@@ -47,11 +47,7 @@ def logbook():
     rounded(ctx, 14, 18, 136, 84, 8)
     fill_with(ctx, PAPER_SHADE)
     rounded(ctx, 8, 8, 136, 84, 8)
-    ctx.set_source_rgb(*LEATHER)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*LEATHER_DARK)
-    ctx.set_line_width(3)
-    ctx.stroke()
+    fill_stroke(ctx, LEATHER, 3, LEATHER_DARK)
     # The spine's band and a brass clasp.
     ctx.rectangle(20, 8, 12, 84)
     fill_with(ctx, LEATHER_DARK)

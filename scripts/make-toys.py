@@ -164,9 +164,8 @@ def draw_wheel():
         c.move_to(50 + 40 * math.cos(a), 50 + 40 * math.sin(a))
         c.line_to(50 - 40 * math.cos(a), 50 - 40 * math.sin(a))
     c.stroke()
-    c.set_source_rgb(0.85, 0.20, 0.20)
     c.arc(50, 14, 8, 0, 2 * math.pi)
-    c.fill()
+    fill_with(c, (0.85, 0.20, 0.20))
     save(s, "Wheel")
 
 
