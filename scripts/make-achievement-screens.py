@@ -13,7 +13,7 @@ import os
 import cairo
 
 from minigame_art import ellipse, fill_stroke, fill_with, stroke_with
-from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, at, full, image, node, text, write
+from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, Ids, at, full, image, node, text, write
 
 
 # The sample's achievements: id, name, text while locked, text once unlocked. The game's own rules
@@ -35,15 +35,6 @@ ACHIEVEMENTS = [
     ("20", "Static", "The televisions flicker.", "You tuned every television."),
 ]
 PER_PAGE = 5
-
-
-class Ids:
-    def __init__(self):
-        self.n = 100
-
-    def next(self):
-        self.n += 1
-        return self.n
 
 
 def localised(name, rect, size, color, oid, align="MiddleCenter"):

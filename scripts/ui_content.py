@@ -15,6 +15,16 @@ WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
 
 
+class Ids:
+    """Hands out a document's object ids, from 101 up."""
+    def __init__(self):
+        self.n = 100
+
+    def next(self):
+        self.n += 1
+        return self.n
+
+
 def full(rect=None):
     r = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     if rect:
