@@ -479,16 +479,16 @@ PAPER_RGB = (0.95, 0.91, 0.83)
 INK_RGB = (0.16, 0.13, 0.11)
 
 
-def gb26_book():
-    """The open book: a leather cover behind two cream pages and a spine."""
+def open_book(cover, spine):
+    """An open book: its cover behind two cream pages and the spine."""
     s, c = surface(1000, 600)
     rounded(c, 0, 0, 1000, 600, 24)
-    fill_with(c, (0.42, 0.16, 0.14))
+    fill_with(c, cover)
     for x in (30, 500):
         rounded(c, x, 24, 470, 552, 10)
         fill_with(c, PAPER_RGB)
     c.rectangle(494, 20, 12, 560)
-    fill_with(c, (0.30, 0.10, 0.09))
+    fill_with(c, spine)
     return s
 
 
@@ -604,7 +604,7 @@ def gb26_template():
 
 def gb26_art():
     save(panel(1200, 800), "GB26/Panel")
-    save(gb26_book(), "GB26/Book")
+    save(open_book((0.42, 0.16, 0.14), (0.30, 0.10, 0.09)), "GB26/Book")
     save(gb26_leaf(), "GB26/Leaf")
     save(gb26_map(), "GB26/Map")
     for name in ("Back", "Close", "Next"):
@@ -636,19 +636,6 @@ def diary_cover():
     c.arc(440, 300, 12, 0, 2 * math.pi)
     fill_with(c, WOOD_DARK)
     label(c, "DIARY", 250, 130, 54, BRASS)
-    return s
-
-
-def diary_open():
-    """The open diary: green leather behind two cream pages and the spine."""
-    s, c = surface(1000, 600)
-    rounded(c, 0, 0, 1000, 600, 24)
-    fill_with(c, DIARY_LEATHER)
-    for x in (30, 500):
-        rounded(c, x, 24, 470, 552, 10)
-        fill_with(c, PAPER_RGB)
-    c.rectangle(494, 20, 12, 560)
-    fill_with(c, (0.08, 0.20, 0.14))
     return s
 
 
@@ -770,7 +757,7 @@ def diary_template():
 def diary_art():
     save(panel(1200, 800), "DIARY/Panel")
     save(diary_cover(), "DIARY/Cover")
-    save(diary_open(), "DIARY/Book")
+    save(open_book(DIARY_LEATHER, (0.08, 0.20, 0.14)), "DIARY/Book")
     save(gb26_leaf(), "DIARY/Leaf")
     save(gb26_map(), "DIARY/Map")
     for name in ("Back", "Close", "Next"):
