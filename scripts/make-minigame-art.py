@@ -12,7 +12,8 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, button, close_button,
-                          fill_stroke, fill_with, inset, label, panel, rounded, save, status_form, stroke_with, surface, title)
+                          fill_stroke, fill_stroke_dashed, fill_with, inset, label, panel, rounded, save, status_form, surface,
+                          title)
 from ui_content import WHITE, at, image, node, write
 
 
@@ -47,11 +48,7 @@ def socket(number=None):
     """A sunk place: dark, dashed rim; a board socket carries a small position number."""
     s, c = surface(136, 136)
     rounded(c, 6, 6, 124, 124, 18)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([10, 8])
-    stroke_with(c, 4, (BRASS if number else (0.55, 0.50, 0.45)))
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, (BRASS if number else (0.55, 0.50, 0.45)), [10, 8])
     if number:
         label(c, str(number), 24, 24, 18, BRASS)
     return s

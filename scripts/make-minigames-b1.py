@@ -11,8 +11,8 @@ import random
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded, save,
-                          status_form, stroke_with, surface, title)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_stroke_dashed, fill_with, label,
+                          rounded, save, status_form, stroke_with, surface, title)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
@@ -58,11 +58,7 @@ def gg18_board():
     r, col = GG18_EXIT
     cx, cy = col * k + k / 2, r * k + k / 2
     c.arc(cx, cy, k * 0.42, 0, 2 * math.pi)
-    c.set_source_rgba(0.20, 0.55, 0.30, 0.35)
-    c.fill_preserve()
-    c.set_dash([8, 5])
-    stroke_with(c, 4, (0.12, 0.42, 0.20))
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.20, 0.55, 0.30, 0.35), 4, (0.12, 0.42, 0.20), [8, 5])
     c.move_to(cx - 14, cy - 10)
     c.line_to(cx + 6, cy - 10)
     c.line_to(cx + 6, cy - 20)

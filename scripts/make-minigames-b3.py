@@ -13,8 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, fill_stroke, fill_with, inset, label, rounded, save,
-                          status_form, stroke_with, surface, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
+                          rounded, save, status_form, stroke_with, surface, title, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
@@ -195,11 +195,7 @@ def gb28_node(value):
     """A sunk node: a dark well with a dashed rim and its value at the upper left."""
     s, c = surface(130, 130)
     c.arc(65, 65, 58, 0, 2 * math.pi)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([9, 6])
-    stroke_with(c, 4, CREAM)
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, CREAM, [9, 6])
     c.arc(28, 28, 20, 0, 2 * math.pi)
     fill_with(c, CREAM)
     label(c, str(value), 28, 28, 24, WOOD_DARK)

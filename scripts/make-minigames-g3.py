@@ -7,8 +7,8 @@ committed; run again after changing this file:
 """
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_with, inset, label, rounded, save, status_form,
-                          stroke_with, surface, title)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_stroke_dashed, fill_with, inset, label, rounded, save,
+                          status_form, stroke_with, surface, title)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, write
 
@@ -41,11 +41,7 @@ def gg8_place(n):
     """A sunk place with a dashed rim in its bottle's colour and the place's number."""
     s, c = surface(160, 220)
     rounded(c, 6, 6, 148, 208, 20)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([10, 8])
-    stroke_with(c, 5, BOTTLE_COLOURS[n])
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 5, BOTTLE_COLOURS[n], [10, 8])
     label(c, str(n + 1), 80, 196, 20, BRASS)
     return s
 
@@ -386,11 +382,7 @@ def gg13_board():
     fill_with(c, (0.08, 0.07, 0.07))
     bag = 3 * GG13_CELL
     rounded(c, 6, 6, bag - 12, h - 12, 30)
-    c.set_source_rgb(0.62, 0.48, 0.30)
-    c.fill_preserve()
-    c.set_dash([10, 8])
-    stroke_with(c, 4, CREAM)
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.62, 0.48, 0.30), 4, CREAM, [10, 8])
     label(c, "BAG", bag / 2, h / 2, 40, WOOD_DARK)
     c.set_line_width(1)
     c.set_source_rgb(0.25, 0.22, 0.20)

@@ -7,8 +7,8 @@ so the two are told apart at a glance. The files are committed; run again after 
 """
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, fill_with, inset, label, rounded, save,
-                          status_form, stroke_with, surface, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
+                          rounded, save, status_form, stroke_dashed, surface, title, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text, write
 
@@ -30,11 +30,7 @@ def g4_slot(n, w=100, h=100, colour=BRASS):
     """A sunk slot with a dashed rim and its small number."""
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 14)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([9, 7])
-    stroke_with(c, 4, colour)
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, colour, [9, 7])
     label(c, str(n + 1), w / 2, h - 18, 18, BRASS)
     return s
 
@@ -137,11 +133,7 @@ def gg25_nest():
     """The goal: a sunk nest in a dashed ring, with a cross at its exact centre."""
     s, c = surface(160, 160)
     c.arc(80, 80, 70, 0, 6.2832)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([10, 8])
-    stroke_with(c, 5, BRASS)
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 5, BRASS, [10, 8])
     c.set_line_width(3)
     for a, b in (((70, 80), (90, 80)), ((80, 70), (80, 90))):
         c.move_to(*a)
@@ -222,11 +214,7 @@ def gb30_target(n):
     """A sunk target: the dashed outline of its shape in its piece's colour, with the number."""
     s, c = surface(120, 120)
     gb30_shape(c, GB30_SHAPES[n], 120)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([9, 7])
-    stroke_with(c, 4, COLOURS[n])
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, COLOURS[n], [9, 7])
     label(c, str(n + 1), 60, 66, 22, BRASS)
     return s
 
@@ -518,11 +506,7 @@ def gg29_sign(slot, want):
     """The card at a peg: the slot's number and a small picture of the cloth it wants."""
     s, c = surface(110, 110)
     rounded(c, 3, 3, 104, 104, 12)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([8, 6])
-    stroke_with(c, 3, BRASS)
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 3, BRASS, [8, 6])
     c.set_source_surface(gg29_cloth(want - 1, 60, 70), 25, 8)
     c.paint()
     label(c, "peg %d" % (slot + 1), 55, 94, 16, BRASS)
@@ -691,11 +675,7 @@ def gg30_mark(k):
     """A point still to draw: a dashed ring in its kind's colour with a faint emblem."""
     s, c = surface(140, 140)
     c.arc(70, 70, 62, 0, 6.2832)
-    c.set_source_rgba(0.97, 0.92, 0.80, 0.95)
-    c.fill_preserve()
-    c.set_dash([10, 7])
-    stroke_with(c, 5, GG30_KIND_COLOURS[k])
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.97, 0.92, 0.80, 0.95), 5, GG30_KIND_COLOURS[k], [10, 7])
     gg30_emblem(c, k, 70, 70, 34, tuple(0.55 + 0.45 * v for v in GG30_KIND_COLOURS[k]))
     return s
 
@@ -914,9 +894,7 @@ def gb6_paper():
         c.translate(x + 10, y + 10)
         gb30_shape(c, GB6_SHAPES[item], pitch - 20)
         c.restore()
-        c.set_dash([8, 6])
-        stroke_with(c, 4, COLOURS[item])
-        c.set_dash([])
+        stroke_dashed(c, 4, COLOURS[item], [8, 6])
         label(c, str(item + 1), x + pitch / 2, y + pitch / 2 + 6, 22, WOOD_DARK)
     return s
 
@@ -1010,11 +988,7 @@ def gb6_legs():
 def gb6_place(page, place):
     s, c = surface(130, 130)
     rounded(c, 3, 3, 124, 124, 12)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([9, 7])
-    stroke_with(c, 4, GB6_BUGS[page])
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, GB6_BUGS[page], [9, 7])
     label(c, str(place + 1), 65, 65, 34, BRASS)
     return s
 

@@ -81,6 +81,20 @@ def fill_stroke(ctx, fill, width, line):
     ctx.stroke()
 
 
+def fill_stroke_dashed(ctx, fill, width, line, dash):
+    """Fills the current path in `fill`, then outlines it dashed (`dash`, as cairo's set_dash)."""
+    paint(ctx, fill)
+    ctx.fill_preserve()
+    stroke_dashed(ctx, width, line, dash)
+
+
+def stroke_dashed(ctx, width, colour, dash):
+    """Outlines the current path in dashes; solid lines again after."""
+    ctx.set_dash(dash)
+    stroke_with(ctx, width, colour)
+    ctx.set_dash([])
+
+
 def ellipse(ctx, cx, cy, sx, sy, r):
     """Adds the ellipse round (cx, cy): a circle of radius `r` stretched `sx` across, `sy` down."""
     ctx.save()
