@@ -12,7 +12,7 @@ import os
 
 import cairo
 
-from minigame_art import ellipse, fill_stroke, fill_with, stroke_with
+from minigame_art import ellipse, fill_stroke, fill_with, stroke_with, surface
 from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, Ids, at, full, image, node, text, write
 
 
@@ -287,8 +287,7 @@ PICTURES = {
 
 
 def badge_picture(aid):
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, BADGE_SIZE, BADGE_SIZE)
-    c = cairo.Context(s)
+    s, c = surface(BADGE_SIZE, BADGE_SIZE)
     fill, emblem = PICTURES[aid]
     _disk(c, fill)
     emblem(c)
@@ -296,8 +295,7 @@ def badge_picture(aid):
 
 
 def locked_picture():
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, BADGE_SIZE, BADGE_SIZE)
-    c = cairo.Context(s)
+    s, c = surface(BADGE_SIZE, BADGE_SIZE)
     _disk(c, (0.20, 0.22, 0.26))
     c.arc(75, 68, 18, math.pi, 2 * math.pi)
     stroke_with(c, 8, (0.55, 0.58, 0.62))

@@ -314,8 +314,7 @@ def save_tiles(s, relative):
     tw, th = s.get_width() // TILES, s.get_height() // TILES
     for r in range(TILES):
         for c in range(TILES):
-            tile = cairo.ImageSurface(cairo.FORMAT_ARGB32, tw, th)
-            ctx = cairo.Context(tile)
+            tile, ctx = surface(tw, th)
             ctx.set_source_surface(s, -c * tw, -r * th)
             ctx.paint()
             save(tile, "%s/%d-%d" % (relative, r, c))  # 100 texels a unit, centred: the defaults

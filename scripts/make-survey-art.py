@@ -9,7 +9,7 @@ import os
 
 import cairo
 
-from minigame_art import fill_stroke, fill_with
+from minigame_art import fill_stroke, fill_with, surface
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "Survey")
 
@@ -41,8 +41,7 @@ def save(s, name, pixels_per_unit=None):
 
 def logbook():
     """The closed book on the floor, seen from above and a little aside: 160 x 110 pixels."""
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, 160, 110)
-    ctx = cairo.Context(s)
+    s, ctx = surface(160, 110)
     # Its pages' edge, then the cover over it.
     rounded(ctx, 14, 18, 136, 84, 8)
     fill_with(ctx, PAPER_SHADE)
@@ -68,8 +67,7 @@ def logbook():
 def logbook_pages():
     """The open pages of the close-up: 900 x 560 pixels, lines of writing and a torn edge."""
     w, h = 900, 560
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    ctx = cairo.Context(s)
+    s, ctx = surface(w, h)
     rounded(ctx, 0, 0, w, h, 24)
     fill_with(ctx, LEATHER)
     for x0 in (30, w // 2 + 6):
