@@ -12,8 +12,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, fill_stroke, fill_with, label,
-                          rounded, save, status_form, stroke_with, surface, title, write_skeleton)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, dashed_rule, fill_stroke,
+                          fill_with, label, rounded, save, status_form, stroke_with, surface, title, write_skeleton)
 from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status, solved_trigger,
                          write_scene)
 from ui_content import WHITE, at, image, node, text, write
@@ -328,14 +328,7 @@ def lamp_tag(colours):
 
 
 def divider():
-    s, c = surface(12, 700)
-    c.set_source_rgb(*BRASS)
-    c.set_dash([20, 14])
-    c.set_line_width(4)
-    c.move_to(6, 0)
-    c.line_to(6, 700)
-    c.stroke()
-    return s
+    return dashed_rule(12, 700, 4, BRASS, [20, 14])
 
 
 def entrance_lights():
@@ -727,14 +720,7 @@ def targets_template():
 
 
 def line_across():
-    s, c = surface(1100, 12)
-    c.set_source_rgb(*BRASS)
-    c.set_dash([20, 14])
-    c.set_line_width(4)
-    c.move_to(0, 6)
-    c.line_to(1100, 6)
-    c.stroke()
-    return s
+    return dashed_rule(1100, 12, 4, BRASS, [20, 14])
 
 
 def entrance_targets():

@@ -13,8 +13,8 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with,
-                          inset, label, panel, rounded, save, skeleton_keys, status_form, stroke_with, surface)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse, fill_stroke,
+                          fill_with, inset, label, panel, rounded, save, skeleton_keys, status_form, stroke_with, surface)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import WHITE, at, image, node, text, write
 
@@ -974,14 +974,7 @@ def gg23_box():
 
 
 def gg23_line(w):
-    s, c = surface(w, 12)
-    c.set_dash([18, 12])
-    c.set_line_width(5)
-    c.set_source_rgb(*LAMP_ON)
-    c.move_to(0, 6)
-    c.line_to(w, 6)
-    c.stroke()
-    return s
+    return dashed_rule(w, 12, 5, LAMP_ON, [18, 12])
 
 
 def gg23_entrance():

@@ -95,6 +95,20 @@ def stroke_dashed(ctx, width, colour, dash):
     ctx.set_dash([])
 
 
+def dashed_rule(w, h, width, colour, dash):
+    """A w x h picture of one dashed line along its middle: across if it is wider than tall, else
+    down."""
+    s, c = surface(w, h)
+    if w >= h:
+        c.move_to(0, h / 2)
+        c.line_to(w, h / 2)
+    else:
+        c.move_to(w / 2, 0)
+        c.line_to(w / 2, h)
+    stroke_dashed(c, width, colour, dash)
+    return s
+
+
 def ellipse(ctx, cx, cy, sx, sy, r):
     """Adds the ellipse round (cx, cy): a circle of radius `r` stretched `sx` across, `sy` down."""
     ctx.save()
