@@ -9,9 +9,8 @@ import json
 import os
 
 from png_pixels import write_png
+from ui_content import ROOT as CONTENT
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.join(HERE, "..", "content")
 RES = os.path.join(CONTENT, "Resources")
 
 _ids = [1000]

@@ -16,7 +16,7 @@ import cairo
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse, fill_stroke,
                           fill_with, inset, label, panel, rounded, save, skeleton_keys, status_form, stroke_with, surface)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
-from ui_content import WHITE, at, image, node, text, write
+from ui_content import ROOT, WHITE, at, image, node, text, write
 
 # ---- potion pouring ------------------------------------------------------------------------------
 
@@ -1134,7 +1134,7 @@ def core_art():
     for name, picture in (("Boat", core_boat()), ("Pinwheel", core_pinwheel()), ("Balloon", core_balloon()),
                           ("SignOpen", core_sign("OPEN", (0.25, 0.55, 0.30))),
                           ("SignShut", core_sign("SHUT", (0.65, 0.20, 0.18)))):
-        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", CORE + name + ".png")
+        path = os.path.join(ROOT, "Resources", CORE + name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         picture.write_to_png(path)
 

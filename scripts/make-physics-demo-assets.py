@@ -8,8 +8,9 @@ import struct
 import wave
 
 from png_pixels import write_png
+from ui_content import ROOT as CONTENT
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources")
+ROOT = os.path.join(CONTENT, "Resources")
 
 
 def crate(x, y):

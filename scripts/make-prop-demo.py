@@ -9,8 +9,9 @@ import math
 import os
 
 from png_pixels import encode
+from ui_content import ROOT as CONTENT
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources")
+ROOT = os.path.join(CONTENT, "Resources")
 
 
 

@@ -4,8 +4,9 @@ import math
 import os
 
 import png_pixels
+from ui_content import ROOT as CONTENT
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "Demo")
+OUT = os.path.join(CONTENT, "Resources", "Images", "Demo")
 
 
 def write_png(name, width, height, pixel):

@@ -13,8 +13,9 @@ import random
 import cairo
 
 from minigame_art import ellipse, fill_stroke, fill_with, rounded, stroke_with, surface
+from ui_content import ROOT as CONTENT
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images")
+ROOT = os.path.join(CONTENT, "Resources", "Images")
 
 # ---- the palette ------------------------------------------------------------------------------------
 

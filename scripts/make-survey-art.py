@@ -10,8 +10,9 @@ import os
 import cairo
 
 from minigame_art import fill_stroke, fill_with, surface
+from ui_content import ROOT as CONTENT
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "Survey")
+ROOT = os.path.join(CONTENT, "Resources", "Images", "Survey")
 
 LEATHER = (0.36, 0.16, 0.12)
 LEATHER_DARK = (0.22, 0.09, 0.07)
