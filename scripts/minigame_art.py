@@ -1,16 +1,18 @@
-"""Drawing and template helpers shared by the mini-games' art scripts (make-minigame-art.py and the
-scripts beside it): the palette, a cairo surface, saving under Images/MiniGames, rounded boxes,
-centred labels, the game panel and its close button, a sunk board, a labelled button, a title line
-and the status form a template ends with."""
+"""Drawing and template helpers shared by the art scripts (make-minigame-art.py and the scripts
+beside it): the mini-games' palette, a cairo surface, saving under Images/MiniGames and the skeleton
+files beside the pictures, rounded boxes, filling and outlining a path (solid or dashed), ellipses,
+centred labels, the game panel and its close button, a sunk board, a labelled button, the slate
+entrance tile, a dashed rule, skeleton timeline keys, a title line and the status form a template
+ends with."""
 import json
 import math
 import os
 
 import cairo
 
-from ui_content import at, node, text
+from ui_content import ROOT, at, node, text
 
-IMAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "MiniGames")
+IMAGES = os.path.join(ROOT, "Resources", "Images", "MiniGames")
 
 WOOD = (0.36, 0.23, 0.14)
 WOOD_DARK = (0.20, 0.12, 0.07)
