@@ -12,9 +12,9 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, button, close_button,
-                          fill_stroke, fill_stroke_dashed, fill_with, inset, label, panel, rounded, save, status_form, surface,
-                          title)
-from ui_content import WHITE, at, image, node, write
+                          fill_stroke, fill_stroke_dashed, fill_with, inset, label, panel, rounded, save, surface, title,
+                          write_game)
+from ui_content import WHITE, at, image, node
 
 
 def lamp(on):
@@ -112,16 +112,13 @@ def lights_template():
                  [image(WHITE, oid=11, sprite="Images/MiniGames/XS1/Board"), {"type": "mgview.ResultFlash", "id": 12,
                                                                                "fields": {"image": {"ref": 11}}}],
                  children=[node("Cells", at(0, 0, 520, 520), oid=13, children=lamps)])
-    root = node("Sample_XS1_Lights", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("Sample_XS1_Lights", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": 3, "cols": 3, "cellSize": [160, 160], "spacing": [20, 20],
                                                 "area": {"ref": 13}}},
         {"type": "xs1.LightsGame", "fields": {
             "seed": 61, "presses": 4, "lights": [{"ref": 20 + i} for i in range(9)],
             "litSprite": "Images/MiniGames/XS1/Lit", "darkSprite": "Images/MiniGames/XS1/Dark", "flash": {"ref": 12}}},
-        status_form("Sample_XS1_Lights"),
     ], children=[title("Light every lamp"), board])
-    write("Resources/Prefabs/MiniGame/Sample_XS1_Lights.json", {"root": root})
 
 
 def tiles_template():
@@ -143,25 +140,19 @@ def tiles_template():
                            {"type": "mgview.PieceDrag", "id": 40 + n, "fields": {"id": str(n), "autoFindCanvas": True}}]))
     board = node("Board", at(0, 80, 700, 180), [image(WHITE, oid=14, sprite="Images/MiniGames/XS2/Board"),
                                                {"type": "mgview.ResultFlash", "id": 15, "fields": {"image": {"ref": 14}}}])
-    root = node("Sample_XS2_Tiles", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("Sample_XS2_Tiles", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "xs2.TilesGame", "fields": {
             "seed": 61, "tiles": [{"ref": 40 + n} for n in range(1, 5)], "places": [{"ref": 30 + i} for i in range(8)],
             "flash": {"ref": 15}}},
-        status_form("Sample_XS2_Tiles"),
     ], children=[title("Tiles 1 to 4, left to right"), board, node("Places", at(0, 0, 900, 760), children=places),
                  node("Tiles", at(0, 0, 900, 760), children=tiles)])
-    write("Resources/Prefabs/MiniGame/Sample_XS2_Tiles.json", {"root": root})
 
 
 def null_template():
     """The null game: one button in the screen's centre; a click solves it."""
-    root = node("Tpl_Null_Game", at(0, 0, 260, 120), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Template/NullButton"),
+    write_game("Tpl_Null_Game", 260, 120, "Images/MiniGames/Template/NullButton", [
         {"type": "tpl.NullGame"},
-        status_form("Tpl_Null_Game"),
     ])
-    write("Resources/Prefabs/MiniGame/Tpl_Null_Game.json", {"root": root})
 
 
 def main():

@@ -12,9 +12,9 @@ import random
 import cairo
 
 from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_stroke_dashed, fill_with, label,
-                          rounded, save, status_form, stroke_with, surface, title)
+                          rounded, save, stroke_with, surface, title, write_game)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
-from ui_content import WHITE, at, image, node, text, write
+from ui_content import WHITE, at, image, node, text
 
 # ---- sliding crab --------------------------------------------------------------------------------
 
@@ -166,17 +166,14 @@ def gg18_template():
             "moveAudioId": "demo_pop", "au_out": "demo_pop", "speed": 280, "exitWalk": 140, "exitSeconds": 0.4,
             "outSeconds": 0.6, "dataMgr": {"ref": data_id}}},
     ])
-    root = node("C1_GG18_Crab", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG18_Crab", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg18.GG18Data", "id": data_id, "fields": {"gridSize": [GG18_CELL, GG18_CELL],
                                                            "originPoint": list(GG18_ORIGIN)}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG18_Crab"),
     ], children=[title("Walk the red crab out"),
                  node("Beach", at(-90, -40, 560, 560), [image(WHITE, sprite="Images/MiniGames/GG18/Beach")]),
                  node("Crabs", at(0, 0, 900, 760), children=blues + [red]),
                  node("Arrows", at(0, 0, 900, 760), children=arrows)])
-    write("Resources/Prefabs/MiniGame/C1_GG18_Crab.json", {"root": root})
 
 
 def gg18_art():
@@ -388,13 +385,11 @@ def gb16_template():
             "game": {"ref": game_id}, "dataMgr": {"ref": data_id}, "au_move": "demo_pop", "speed": 480,
             "addBaitSeconds": 1.3, "eatSeconds": 1.0}},
     ])
-    root = node("C1_GB16_Fishing", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB16_Fishing", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb16.GB16Data", "id": data_id, "fields": {"gridSize": [GB16_CELL, GB16_CELL],
                                                            "originPoint": list(GB16_ORIGIN),
                                                            "space": [GB16_SPACE, GB16_SPACE]}},
         {"type": "gb16.GameGB16", "id": game_id, "fields": {"baitText": {"ref": text_id}}},
-        status_form("C1_GB16_Fishing"),
     ], children=[title("Catch both, then back up"),
                  node("Pond", at(-110, -40, 560, 560), [image(WHITE, sprite="Images/MiniGames/GB16/Pond")]),
                  node("BaitsLabel", at(300, 150, 220, 40), [text("Baits", 30, color=list(CREAM) + [1])]),
@@ -402,7 +397,6 @@ def gb16_template():
                  node("BaitCount", at(300, -20, 200, 70), [text("5", 56, color=list(CREAM) + [1], oid=text_id)]),
                  node("Pieces", at(0, 0, 900, 760), children=pieces + [hook]),
                  node("Arrows", at(x, y, 10, 10), oid=450, children=arrows)])
-    write("Resources/Prefabs/MiniGame/C1_GB16_Fishing.json", {"root": root})
 
 
 def gb16_art():
@@ -524,19 +518,16 @@ def gb5_template():
         node("ComputerPiece", at(250, 140, 50, 50), [image(WHITE, sprite="Images/MiniGames/GB5/Black")]),
         node("Computer", at(370, 140, 170, 50), [text("Computer", 30, color=cream, align="MiddleLeft")]),
     ]
-    root = node("C1_GB5_Reversi", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB5_Reversi", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb5.ChessGameInstance", "id": game_id, "fields": {
             "areas": [{"ref": 520 + k * 3} for k in range(36)], "tipEffect": {"ref": 505},
             "resetAnim": {"ref": board_id}, "endTipGroup": {"ref": end_id}, "chessAudioId": "demo_pop",
             "aiSeconds": 1, "replaySeconds": 1, "resetSeconds": 0.8}},
         {"type": "gb5.ChessTipManager", "id": 505, "fields": {"tipGroup": {"ref": tip_id}, "label": {"ref": label_id}}},
-        status_form("C1_GB5_Reversi"),
     ], children=[title("More white pieces than black"),
                  node("Board", at(-110, -30, 560, 560), [image(WHITE, sprite="Images/MiniGames/GB5/Board")],
                       children=cells, oid=board_id),
                  *legend, tip, end])
-    write("Resources/Prefabs/MiniGame/C1_GB5_Reversi.json", {"root": root})
 
 
 def gb5_art():
@@ -760,19 +751,16 @@ def gb22_template():
     tip = node("Caught", at(560, 380, 640, 90), [
         image([0.45, 0.10, 0.08, 0.92]), {"type": "CanvasGroup", "id": tip_id, "fields": {"alpha": 0}},
     ], children=[node("Text", at(0, 0, 620, 80), [text("Caught! Back to the start", 40, color=cream)])])
-    root = node("C1_GB22_Wolves", at(0, 0, GB22_W, GB22_H), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB22/Map"),
+    write_game("C1_GB22_Wolves", GB22_W, GB22_H, "Images/MiniGames/GB22/Map", [
         {"type": "gb22.GB22Mgr", "id": mgr_id, "fields": {
             "kid": {"ref": 610}, "wolf": {"ref": 613}, "wolf2": {"ref": 616},
             "buttons": [{"ref": 630 + k} for k in range(8)], "tipGroup": {"ref": tip_id}, "btnRoot": {"ref": root_id},
             "catchAudioId": "demo_pop", "caughtSeconds": 1.5}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB22_Wolves"),
     ], children=[node("Title", at(560, 470, 760, 60), [text("Walk the kid out past the wolves", 38, color=cream)]),
                  node("Pieces", at(0, 0, GB22_W, GB22_H), children=pieces),
                  node("Buttons", at(0, 0, 10, 10), oid=root_id, children=buttons),
                  tip])
-    write("Resources/Prefabs/MiniGame/C1_GB22_Wolves.json", {"root": root})
 
 
 def gb22_art():

@@ -11,8 +11,8 @@ after changing this file:
 import math
 
 from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, rounded, save,
-                          status_form, stroke_with, surface)
-from ui_content import WHITE, at, image, node, text, write
+                          stroke_with, surface, write_game)
+from ui_content import WHITE, at, image, node, text
 
 BEAD_COLOURS = [(0.85, 0.30, 0.25), (0.95, 0.62, 0.20), (0.95, 0.85, 0.30), (0.35, 0.68, 0.38), (0.30, 0.52, 0.85)]
 BEAD_SIZE = (1400, 800)
@@ -104,11 +104,9 @@ def bead_template():
             node("Outline", at(0, 0, BEAD_DIAMETER + 40, BEAD_DIAMETER + 40),
                  [image(WHITE, sprite="Images/MiniGames/BEAD/Ring")], oid=200 + b, active=False),
         ]))
-    root = node("C1_BEAD_Chain", at(0, 0, BEAD_SIZE[0], BEAD_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/BEAD/Panel"),
+    write_game("C1_BEAD_Chain", BEAD_SIZE[0], BEAD_SIZE[1], "Images/MiniGames/BEAD/Panel", [
         {"type": "bead.BeadChangeControl", "id": 1, "fields": {
             "beads": [{"ref": 100 + b} for b in range(n)], "switchAudioId": "demo_pop"}},
-        status_form("C1_BEAD_Chain"),
     ], children=[
         node("Heading", at(0, 300, 1200, 60), [text("Put the beads in order, 1 to 5", 44, color=list(CREAM) + [1])]),
         node("Hint", at(0, 220, 1200, 50), [text("click a bead, then its neighbour: the two swap", 30,
@@ -116,7 +114,6 @@ def bead_template():
         node("Cord", at(0, -40, BEAD_SPACING * 4 + 120, 24), [image(WHITE, sprite="Images/MiniGames/BEAD/Cord")]),
         node("Beads", at(0, 0, BEAD_SIZE[0], BEAD_SIZE[1]), children=beads),
     ])
-    write("Resources/Prefabs/MiniGame/C1_BEAD_Chain.json", {"root": root})
 
 
 # The token trail: the tile types' open sides (up, right, down, left), 0 to 10.
@@ -236,22 +233,19 @@ def gb18_template():
             {"type": "gb18.DragGB18", "id": 30, "fields": {"dataMgr": {"ref": 2}, "minPos": {"ref": 25}, "maxPos": {"ref": 26},
                                                              "au_move": "demo_pop"}}]),
     ])
-    root = node("C1_GB18_Trail", at(0, 0, GB18_SIZE[0], GB18_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB18/Panel"),
+    write_game("C1_GB18_Trail", GB18_SIZE[0], GB18_SIZE[1], "Images/MiniGames/GB18/Panel", [
         {"type": "gb18.GridMgrGB18", "id": 1, "fields": {
             "hCount": rows, "vCount": cols, "lineRenderer": {"ref": 20}, "gridGG18": [{"ref": 300 + k} for k in range(rows * cols)],
             "startPoint": {"ref": 23}, "endPoint": {"ref": 24}, "data": {"ref": 2}}},
         {"type": "gb18.GB18Data", "id": 2, "fields": {"gridSize": [t, t], "originPoint": [left, top], "hCount": rows, "vCount": cols,
                                                         "manager": {"ref": 1}}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB18_Trail"),
     ], children=[
         node("Heading", at(-110, 350, 900, 60), [text("Drag the token from Start to End", 44, color=list(CREAM) + [1])]),
         node("Hint", at(0, 290, 1200, 50), [text("it runs only along the dark paths; the one right way passes every bend", 28,
                                                  color=[1, 0.85, 0.55, 1])]),
         board,
     ])
-    write("Resources/Prefabs/MiniGame/C1_GB18_Trail.json", {"root": root})
 
 
 # The one-stroke board: 6 columns of 4 rows, S the start, # blocked; one stroke covers the rest.
@@ -322,13 +316,11 @@ def f0a_template():
     ])
     cell["id"] = 9
     levels = [{"itemTypes": [F0A_NAMES[ch] for row in F0A_BOARD for ch in row]}]
-    root = node("C1_F0A_Stroke", at(0, 0, F0A_SIZE[0], F0A_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/F0A/Panel"),
+    write_game("C1_F0A_Stroke", F0A_SIZE[0], F0A_SIZE[1], "Images/MiniGames/F0A/Panel", [
         {"type": "f0a.GameF0A", "id": 1, "fields": {
             "cfgs": levels, "drawLine": {"ref": 5}, "itemList": {"ref": 4}, "dragArea": {"ref": 3}, "gameIndex": 0,
             "unlockWhenCovered": True}},
         {"type": "BaseMiniGame"},
-        status_form("C1_F0A_Stroke"),
     ], children=[
         node("Heading", at(-70, 330, 900, 60), [text("Light every square in one stroke", 44, color=list(CREAM) + [1])]),
         node("Hint", at(-40, 270, 960, 50), [text("drag from the lit square through its neighbours; go back to undo", 28,
@@ -336,7 +328,6 @@ def f0a_template():
         cell,
         board,
     ])
-    write("Resources/Prefabs/MiniGame/C1_F0A_Stroke.json", {"root": root})
 
 
 # The light beam: 6 rows of 5 cells; the fixed pieces by cell (id, colour, arrow at start: 0
@@ -475,8 +466,7 @@ def gb26_template():
         node("MaxPos", at(-left - half, top - half, 10, 10), oid=31),
     ])
     cream = list(CREAM) + [1]
-    root = node("C1_GB26_Beam", at(0, 0, GB26_SIZE[0], GB26_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB26Beam/Panel"),
+    write_game("C1_GB26_Beam", GB26_SIZE[0], GB26_SIZE[1], "Images/MiniGames/GB26Beam/Panel", [
         {"type": "gb26.GB26Mgr", "id": 1, "fields": {
             "dataMgr": {"ref": 2}, "objs": [{"ref": 100 + k} for k in range(len(GB26_FIXED))],
             "dObjs": [{"ref": 200 + k} for k in range(len(GB26_MIRRORS))],
@@ -484,7 +474,6 @@ def gb26_template():
         {"type": "gb26.GB26Data", "id": 2, "fields": {"gridSize": [GB26_CELL, GB26_CELL], "originPoint": [left, top],
                                                         "hCount": GB26_ROWS, "vCount": GB26_COLS}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB26_Beam"),
     ], children=[
         node("Heading", at(-120, 395, 1000, 60), [text("Light the lamps in order: 1, 2, 3, 5, 4, then the goal", 36, color=cream)]),
         board,
@@ -492,7 +481,6 @@ def gb26_template():
         node("Help2", at(370, 60, 480, 44), [text("drag a mirror onto a free square", 28, color=[1, 0.85, 0.55, 1])]),
         node("Help3", at(370, 0, 480, 44), [text("no other lamp may be lit", 28, color=[1, 0.85, 0.55, 1])]),
     ])
-    write("Resources/Prefabs/MiniGame/C1_GB26_Beam.json", {"root": root})
 
 
 # The door tiles: 5 rows of 5; each tile (type, quarter turns at the start, colour or None). The
@@ -588,14 +576,12 @@ def gg19_template():
                      node("Start", at(left - 70, top - 4.5 * GG19_CELL, 120, 50), [text("Start", 30, color=list(BRASS) + [1])]),
                  ])
     hint = [1, 0.85, 0.55, 1]
-    root = node("C1_GG19_Road", at(0, 0, GG19_SIZE[0], GG19_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG19/Panel"),
+    write_game("C1_GG19_Road", GG19_SIZE[0], GG19_SIZE[1], "Images/MiniGames/GG19/Panel", [
         {"type": "gg19.GridMgrGG19", "id": 1, "fields": {"hCount": n, "vCount": n, "gridGG19": refs, "targets": targets,
                                                            "clickAudioId": "demo_pop"}},
         {"type": "gg19.GG19Data", "id": 2, "fields": {"gridSize": [GG19_CELL, GG19_CELL], "originPoint": [left, top], "hCount": n,
                                                         "vCount": n, "manager": {"ref": 1}}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG19_Road"),
     ], children=[
         node("Heading", at(-110, 385, 920, 60), [text("Open the road from Start to the coloured tiles", 36, color=list(CREAM) + [1])]),
         board,
@@ -604,7 +590,6 @@ def gg19_template():
         node("Help3", at(400, 16, 360, 44), [text("onto another to swap", 28, color=hint)]),
         node("Help4", at(400, -40, 360, 44), [text("each on its own frame", 28, color=hint)]),
     ])
-    write("Resources/Prefabs/MiniGame/C1_GG19_Road.json", {"root": root})
 
 
 # The link pieces: two rows of cells, red above and blue below, each from its origin at the left
@@ -728,18 +713,15 @@ def gg24_template():
         node("MinPos", at(-520, -330, 10, 10), oid=30),
         node("MaxPos", at(520, 330, 10, 10), oid=31),
     ])
-    root = node("C1_GG24_Links", at(0, 0, GG24_SIZE[0], GG24_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG24/Panel"),
+    write_game("C1_GG24_Links", GG24_SIZE[0], GG24_SIZE[1], "Images/MiniGames/GG24/Panel", [
         {"type": "gg24.GG24Mgr", "id": 1, "fields": {"redOriginCell": {"ref": 100 + ids["ro"]}, "blueOriginCell": {"ref": 100 + ids["bo"]},
                                                        "au_put": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG24_Links"),
     ], children=[
         node("Heading", at(-110, 385, 980, 60), [text("Join red R to its two goals, and blue B to its two", 36, color=list(CREAM) + [1])]),
         node("Hint", at(-110, 335, 980, 44), [text("drag a link across two free dots of its own mark", 28, color=[1, 0.85, 0.55, 1])]),
         board,
     ])
-    write("Resources/Prefabs/MiniGame/C1_GG24_Links.json", {"root": root})
 
 
 def main():

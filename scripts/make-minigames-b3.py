@@ -14,9 +14,9 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
-                          rounded, save, status_form, stroke_with, surface, title, write_skeleton)
+                          rounded, save, stroke_with, surface, title, write_game, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
-from ui_content import WHITE, at, image, node, write
+from ui_content import WHITE, at, image, node
 
 BAR_COLOURS = [(0.85, 0.25, 0.22), (0.95, 0.55, 0.15), (0.95, 0.82, 0.20), (0.40, 0.72, 0.30),
                (0.20, 0.65, 0.70), (0.25, 0.42, 0.85), (0.55, 0.35, 0.80), (0.85, 0.40, 0.65)]
@@ -121,16 +121,13 @@ def gg22_template():
         node("Grays", at(0, 0, 760, 440), children=grays),
         node("Bars", at(0, 0, 760, 440), children=bars),
     ])
-    root = node("C1_GG22_ColorBars", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG22_ColorBars", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg22.ColorMgrGG22", "id": 101, "fields": {
             "colors": [{"ref": 110 + i} for i in range(8)], "grays": [{"ref": 120 + i} for i in range(8)],
             "startHeights": GG22_START, "levelY": GG22_LEVELS, "topPos": 50, "bottomPos": -250, "moveSeconds": 0.2,
             "clickAudioId": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG22_ColorBars"),
     ], children=[title("Every bar on the band"), track, node("Knobs", at(0, 0, 900, 760), children=knobs)])
-    write("Resources/Prefabs/MiniGame/C1_GG22_ColorBars.json", {"root": root})
 
 
 def solved_badge():
@@ -250,18 +247,15 @@ def gb28_template():
             image(WHITE, raycast=True, sprite="Images/MiniGames/GB28/Token%d" % (k + 1)),
             {"type": "gb28.GB28Obj", "fields": {"targetValue": target, "manager": {"ref": 201}}},
         ]))
-    root = node("C1_GB28_Tokens", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB28_Tokens", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb28.GB28Mgr", "id": 201, "fields": {
             "grids": [{"ref": 210 + i} for i in range(len(GB28_NODES))], "reach": 60, "moveSeconds": 0.3,
             "openSeconds": 0.5, "au_click": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB28_Tokens"),
     ], children=[title("Each token onto its number"),
                  node("Board", at(0, -30, 700, 560), [image(WHITE, sprite="Images/MiniGames/GB28/Board")]),
                  node("Nodes", at(0, 0, 900, 760), children=grids),
                  node("Tokens", at(0, 0, 900, 760), children=tokens)])
-    write("Resources/Prefabs/MiniGame/C1_GB28_Tokens.json", {"root": root})
 
 
 def gb28_art():
@@ -414,15 +408,12 @@ def gg20_template():
     ], children=[node("Skeleton", at(0, 0, 200, 280), [
         {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/GG20/Letter", "startingAnimation": "idle",
                                                "raycastTarget": False}}], oid=331)])
-    root = node("C1_GG20_TurnTiles", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG20_TurnTiles", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg20.GG20Mgr", "id": 301, "fields": {
             "targetLst": [{"ref": 322}, {"ref": 323}], "goalRed": {"ref": 321}, "goalYellow": {"ref": 320},
             "reach": 130, "tolerance": 60, "turnSeconds": 0.2, "au_click": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG20_TurnTiles"),
     ], children=[title("Each mark onto its ring"), board, letter])
-    write("Resources/Prefabs/MiniGame/C1_GG20_TurnTiles.json", {"root": root})
 
 
 def gg20_letter_back():
@@ -619,17 +610,14 @@ def gb25_template():
         {"type": "Button", "fields": {"onClick": [{"target": {"ref": 441}, "type": "SetStatusForm", "method": "CallToAdd"},
                                                    {"target": {"ref": 430}, "type": "gb25.InsectObj", "method": "EggUsed"}]}},
     ])
-    root = node("C1_GB25_WeedTrap", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB25_WeedTrap", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb25.GB25Mgr", "fields": {"dataMgr": {"ref": 401}, "insectObj": {"ref": 430},
                                             "markBgs": [{"ref": 420 + i} for i in range(4)]}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB25_WeedTrap"),
     ], children=[title("Wall the insect in"), node("BoardBack", at(-134, 24, 572, 452),
                                                     [image(WHITE, sprite="Images/MiniGames/GB25/Board")]),
                  board, node("Tray", at(280, 30, 220, 420), [image(WHITE, sprite="Images/MiniGames/GB25/Tray")]),
                  egg, node("G", at(0, 0, 900, 760), children=weeds)])
-    write("Resources/Prefabs/MiniGame/C1_GB25_WeedTrap.json", {"root": root})
 
 
 def gb25_tray():

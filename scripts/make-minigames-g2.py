@@ -13,7 +13,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, dashed_rule, fill_stroke,
-                          fill_with, label, rounded, save, status_form, stroke_with, surface, title, write_skeleton)
+                          fill_with, label, rounded, save, stroke_with, surface, title, write_game, write_skeleton)
 from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status, solved_trigger,
                          write_scene)
 from ui_content import WHITE, at, image, node, text, write
@@ -107,15 +107,12 @@ def code_template():
     """The code puzzle: three wheels of 160 x 200 at x = -200, 0, 200, 40 below the panel's middle;
     with the panel at the screen's centre wheel i is clicked at the design point (760 + 200 i, 500).
     The hint card above them shows the answer."""
-    root = node(CODE_GAME, at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(CODE_GAME, 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb11.GameCodeManagerGB11", "fields": {"codes": [{"ref": 60 + i} for i in range(3)],
                                                          "answer": CODE_ANSWER}},
-        status_form(CODE_GAME),
     ], children=[title("Turn the wheels to the code"),
                  node("Hint", at(0, 180, 300, 90), [image(WHITE, sprite="Images/MiniGames/GB11/Hint")]),
                  node("Wheels", at(0, 0, 900, 760), children=[wheel(i) for i in range(3)])])
-    write("Resources/Prefabs/MiniGame/%s.json" % CODE_GAME, {"root": root})
 
 
 LOCK_GAME = "C1_LK_WheelLock"
@@ -177,17 +174,14 @@ def lock_template():
     (wheel i is clicked at the design point (760 + 200 i, 600)), starting on 0, 7, 3; the card
     shows the code. Below them three tick sliders 500 wide at y = -150, -220, -290 (design
     y 390, 320, 250), which only click."""
-    root = node(LOCK_GAME, at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(LOCK_GAME, 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "lk.LockGame", "fields": {"codes": [{"ref": 70 + i} for i in range(3)], "code": LOCK_CODE,
                                            "sliders": [{"ref": 80 + n} for n in range(3)], "audioId": "room_latch"}},
-        status_form(LOCK_GAME),
     ], children=[title("Open the lock"),
                  node("Hint", at(0, 212, 300, 90), [image(WHITE, sprite="Images/MiniGames/LK/Hint")]),
                  node("Wheels", at(0, 0, 900, 760),
                       children=[wheel(i, y=LOCK_WHEEL_Y, start=LOCK_STARTS[i], oid=70 + i) for i in range(3)]),
                  node("Sliders", at(0, 0, 900, 760), children=[slider(n) for n in range(3)])])
-    write("Resources/Prefabs/MiniGame/%s.json" % LOCK_GAME, {"root": root})
 
 
 # ---- the grid boards ----------------------------------------------------------------------------
@@ -381,19 +375,16 @@ def light_template():
         ], children=[node("Glow", at(0, 0, 90, 90), [dict(image([0, 0, 0, 0], sprite="Images/MiniGames/GB11/LampOn"),
                                                              id=135 + n)]),
                      node("Tag", at(0, -62, 90, 30), [image(WHITE, sprite="Images/MiniGames/GB11/Tag%d" % (n + 1))])]))
-    root = node(LIGHT_GAME, at(0, 0, 1300, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(LIGHT_GAME, 1300, 800, "Images/MiniGames/Common/Panel", [
         {"type": "gb11.GameManagerGB11", "fields": {"board": {"ref": 100}, "center": {"ref": 140},
                                                      "lightList": [{"ref": 130 + n} for n in range(len(LIGHT_LAMPS))],
                                                      "moveAudioId": "room_latch"}},
-        status_form(LIGHT_GAME),
     ], children=[title("Light both lamps"),
                  board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB11/Board", 100),
                  node("Divide", at(LIGHT_CENTER_X, -40, 12, 560), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")],
                       oid=140),
                  node("Lamps", at(0, 0, 1300, 800), children=lamps),
                  node("Pieces", at(0, 0, 1300, 800), children=pieces)])
-    write("Resources/Prefabs/MiniGame/%s.json" % LIGHT_GAME, {"root": root})
 
 
 def light_art():
@@ -534,16 +525,13 @@ def cover_template():
                               [("Last", -570, -200, "last"), ("Turn", -470, -200, "turn"), ("Next", -370, -200, "next")],
                               pieces=pieces)
     bx, by = COVER_BOARD
-    root = node(COVER_GAME, at(0, 0, 1400, 820), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(COVER_GAME, 1400, 820, "Images/MiniGames/Common/Panel", [
         {"type": "gb12.PuzzleGame", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
                                                 "putAudioId": "room_latch"}},
-        status_form(COVER_GAME),
     ], children=[title("Cover the lit path"),
                  board_node("Board", bx, by, COVER_SIZE, COVER_SIZE, "Images/MiniGames/GB12/Board", 100, cell=COVER_CELL),
                  node("Divide", at(COVER_CENTER_X, -60, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
                  tray] + buttons + [node("Placed", at(0, 0, 1400, 820), oid=150)])
-    write("Resources/Prefabs/MiniGame/%s.json" % COVER_GAME, {"root": root})
 
 
 def entrance_cover():
@@ -624,19 +612,16 @@ def shapes_template():
     tray, buttons = tray_node(-450, 20, 300, 300, (-60, 60),
                               [("Up", -550, -200, "up"), ("Turn", -450, -200, "turn"), ("Down", -350, -200, "down")],
                               vertical=True, folder="GG16", pieces=pieces)
-    root = node(SHAPES_GAME, at(0, 0, 1300, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(SHAPES_GAME, 1300, 800, "Images/MiniGames/Common/Panel", [
         {"type": "gg16.GameGG16", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
                                               "putAudioId": "room_latch",
                                               "dragRects": [{"ref": 330 + k} for k in range(len(SHAPES_PIECES))],
                                               "keyPoints": [{"ref": 340 + k} for k in range(len(SHAPES_PIECES))]}},
-        status_form(SHAPES_GAME),
     ], children=[title("Fit each shape on its outline"),
                  board_node("Board", bx, by, SHAPES_SIZE, SHAPES_SIZE, "Images/MiniGames/GG16/Board", 100, cell=SHAPES_CELL),
                  node("Keys", at(0, 0, 1300, 800), children=keys),
                  node("Divide", at(SHAPES_CENTER_X, -60, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
                  tray] + buttons + [node("Placed", at(0, 0, 1300, 800), oid=150)])
-    write("Resources/Prefabs/MiniGame/%s.json" % SHAPES_GAME, {"root": root})
 
 
 def entrance_shapes():
@@ -704,19 +689,16 @@ def targets_template():
                               [("TurnLeft", -480, TARGETS_TRAY_Y, "turn"), ("Last", -380, TARGETS_TRAY_Y, "last"),
                                ("Next", 380, TARGETS_TRAY_Y, "next"), ("TurnRight", 480, TARGETS_TRAY_Y, "turnright")],
                               cell=260, in_view=2, folder="GB27", pieces=pieces)
-    root = node(TARGETS_GAME, at(0, 0, 1300, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(TARGETS_GAME, 1300, 800, "Images/MiniGames/Common/Panel", [
         {"type": "gb27.GB27Mgr", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
                                              "putAudioId": "room_latch",
                                              "targets": [{"ref": 430 + k} for k in range(len(TARGETS_PIECES))],
                                              "keyPoints": [{"ref": 440 + k} for k in range(len(TARGETS_PIECES))]}},
-        status_form(TARGETS_GAME),
     ], children=[title("Set each piece on its outline"),
                  board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB27/Board", 100),
                  node("Keys", at(0, 0, 1300, 800), children=keys),
                  node("Line", at(0, TARGETS_CENTER_Y, 1100, 12), [image(WHITE, sprite="Images/MiniGames/GB27/Line")], oid=140),
                  tray] + buttons + [node("Placed", at(0, 0, 1300, 800), oid=150)])
-    write("Resources/Prefabs/MiniGame/%s.json" % TARGETS_GAME, {"root": root})
 
 
 def line_across():
@@ -875,12 +857,10 @@ def boxes_template():
                 "board": {"ref": 100}, "posList": [list(p) for p in footprint], "instance": {"ref": 90},
                 "minTarget": {"ref": 150 + 2 * box}, "maxTarget": {"ref": 151 + 2 * box}, "au_put": "room_latch"}},
         ]))
-    root = node(BOXES_GAME, at(0, 0, 1500, 880), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(BOXES_GAME, 1500, 880, "Images/MiniGames/Common/Panel", [
         {"type": "gg21.GameGG21", "id": 90, "fields": {"board": {"ref": 100}, "data": {"ref": 91}, "bg": {"ref": 95}}},
         {"type": "gg21.GG21Data", "id": 91, "fields": {"minSidePoint": {"ref": 160}, "maxSidePoint": {"ref": 161}}},
         {"type": "BaseMiniGame"},
-        status_form(BOXES_GAME),
     ], children=[node("Title", at(-120, 370, 800, 60), [text("Every piece into the box of its colour", 36,
                                                              color=list(CREAM) + [1])]),
                  node("Backdrop", at(bx + w / 2, by - h / 2, w + 40, h + 40),
@@ -888,7 +868,6 @@ def boxes_template():
                  board_node("Board", bx, by, BOXES_COLS, BOXES_ROWS, "Images/MiniGames/GG21/Board", 100, cell=BOXES_CELL),
                  node("Corners", at(0, 0, 1500, 880), children=corners),
                  node("Pieces", at(0, 0, 1500, 880), children=pieces)])
-    write("Resources/Prefabs/MiniGame/%s.json" % BOXES_GAME, {"root": root})
 
 
 def entrance_boxes():
@@ -951,20 +930,17 @@ def plan_template():
         ], oid=530 + k))
         keys.append(node("Key" + name, at(bx + CELL * kc + CELL / 2, by - CELL * kr - CELL / 2, 10, 10), oid=540 + k))
     types = [1 if (k, r) in PLAN_WALLS else 0 for r in range(rows) for k in range(cols)]
-    root = node(PLAN_GAME, at(0, 0, 1300, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(PLAN_GAME, 1300, 800, "Images/MiniGames/Common/Panel", [
         {"type": "gb17.GameGB17", "fields": {"board": {"ref": 100}, "data": {"ref": 91}, "leftSidePoint": {"ref": 140},
                                               "putAudioId": "room_latch"}},
         {"type": "gb17.GB17Data", "id": 91, "fields": {"objs": [{"ref": 530 + k} for k in range(len(PLAN_PIECES))],
                                                         "keyPoints": [{"ref": 540 + k} for k in range(len(PLAN_PIECES))]}},
         {"type": "BaseMiniGame"},
-        status_form(PLAN_GAME),
     ], children=[title("Set each piece on its outline"),
                  board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB17/Board", 100, types=types),
                  node("Keys", at(0, 0, 1300, 800), children=keys),
                  node("Side", at(PLAN_SIDE_X, -40, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
                  node("Pieces", at(0, 0, 1300, 800), children=pieces)])
-    write("Resources/Prefabs/MiniGame/%s.json" % PLAN_GAME, {"root": root})
 
 
 def entrance_plan():

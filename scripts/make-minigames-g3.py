@@ -8,9 +8,9 @@ committed; run again after changing this file:
 import cairo
 
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_stroke_dashed, fill_with, inset, label, rounded, save,
-                          status_form, stroke_with, surface, title)
+                          stroke_with, surface, title, write_game)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
-from ui_content import WHITE, at, image, node, write
+from ui_content import WHITE, at, image, node
 
 BOTTLE_COLOURS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80), (0.90, 0.65, 0.20),
                   (0.30, 0.70, 0.70)]
@@ -73,17 +73,14 @@ def gg8_template():
                             [image(WHITE, raycast=True, sprite="Images/MiniGames/GG8/Bottle%d" % (n + 1)),
                              {"type": "gg8.Bottle", "id": 50 + n, "fields": {"autoFindCanvas": True}}]))
     grid = node("Grid", at(0, -20, 540, 480), [image(WHITE, sprite="Images/MiniGames/GG8/Board")], oid=13)
-    root = node("C1_GG8_Bottles", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG8_Bottles", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": GG8_ROWS, "cols": GG8_COLS, "cellSize": list(GG8_PITCH),
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "gg8.BottleGame", "fields": {
             "places": [{"ref": 30 + p} for p in range(6)], "bottles": [{"ref": 50 + n} for n in range(6)],
             "order": GG8_ORDER, "springStrength": 15, "switchAudioId": "demo_pop"}},
-        status_form("C1_GG8_Bottles"),
     ], children=[title("Each bottle on its own place"), grid, node("Places", at(0, 0, 900, 760), children=places),
                  node("Bottles", at(0, 0, 900, 760), children=bottles)])
-    write("Resources/Prefabs/MiniGame/C1_GG8_Bottles.json", {"root": root})
 
 
 # ---- GB8 jigsaw --------------------------------------------------------------------------------
@@ -197,15 +194,12 @@ def gb8_template():
                            children=[anchor]))
     pieces.sort(key=lambda n: n["name"])
     board = node("Board", at(0, 130, 700, 200), [image(WHITE, sprite="Images/MiniGames/GB8/Board")], oid=13)
-    root = node("C1_GB8_Jigsaw", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB8_Jigsaw", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": 2, "cols": 7, "cellSize": [GB8_CELL, GB8_CELL],
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "gb8.PuzzleGame", "fields": {
             "areaIndex": numbers, "pieces": [{"ref": 60 + n} for n in range(1, 9)], "seed": 8, "moveAudioId": "demo_pop"}},
-        status_form("C1_GB8_Jigsaw"),
     ], children=[title("Put the picture together"), board, node("Pieces", at(0, 0, 900, 760), children=pieces)])
-    write("Resources/Prefabs/MiniGame/C1_GB8_Jigsaw.json", {"root": root})
 
 
 # ---- GB23 key ---------------------------------------------------------------------------------
@@ -331,16 +325,13 @@ def gb23_template():
     walls = [0] * (GB23_COLS * GB23_ROWS)
     for col, row in GB23_WALLS:
         walls[row * GB23_COLS + col] = 1
-    root = node("C1_GB23_Key", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB23_Key", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": GB23_ROWS, "cols": GB23_COLS, "cellSize": [GB23_CELL, GB23_CELL],
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "gb23.KeyGame", "fields": {
             "typeList": walls, "pieces": [{"ref": 60 + i} for i in range(len(GB23_PIECES))],
             "goal": {"ref": 17}, "exitPoint": {"ref": 16}, "minSidePos": {"ref": 19}, "maxSidePos": {"ref": 18}}},
-        status_form("C1_GB23_Key"),
     ], children=[title("Slide the key out to the exit"), board, node("Pieces", at(0, 0, 1100, 760), children=pieces)])
-    write("Resources/Prefabs/MiniGame/C1_GB23_Key.json", {"root": root})
 
 
 # ---- GG13 snakes ------------------------------------------------------------------------------
@@ -429,16 +420,13 @@ def gg13_template():
     w, h = GG13_COLS * GG13_CELL, GG13_ROWS * GG13_CELL
     board = node("Board", at(bx, by, w, h), [image(WHITE, oid=14, sprite="Images/MiniGames/GG13/Board"),
                                             {"type": "mgview.ResultFlash", "id": 15, "fields": {"image": {"ref": 14}}}], oid=13)
-    root = node("C1_GG13_Snakes", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG13_Snakes", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": GG13_ROWS, "cols": GG13_COLS, "cellSize": [GG13_CELL, GG13_CELL],
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "gg13.SnakeGame", "fields": {
             "typeList": [0] * (GG13_COLS * GG13_ROWS), "snakeList": [{"ref": 60 + i} for i in range(len(GG13_PIECES))],
             "bag": {"ref": 15}, "moveAudioId": "demo_pop", "inBagAudioId": "room_chime"}},
-        status_form("C1_GG13_Snakes"),
     ], children=[title("Drive both snakes into the bag"), board, node("Pieces", at(0, 0, 900, 760), children=holders)])
-    write("Resources/Prefabs/MiniGame/C1_GG13_Snakes.json", {"root": root})
 
 
 # ---- pencil packing ---------------------------------------------------------------------------
@@ -574,8 +562,7 @@ def pen_template():
                 "flatSprite": "Images/MiniGames/Pencil/Pencil%d" % (i + 1), "uprightSprite": "Images/MiniGames/Pencil/Pencil%dUp" % (i + 1),
                 "autoFindCanvas": True}}], children=points))
     tray = node("Tray", at(300, -10, 420, 600), [image([0.08, 0.07, 0.07, 0.5])])
-    root = node("C1_Pencil_Packing", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_Pencil_Packing", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": PEN_ROWS, "cols": PEN_COLS, "cellSize": [PEN_CELL, PEN_CELL],
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "pencil.PencilGame", "fields": {
@@ -583,10 +570,8 @@ def pen_template():
             "trayBorder": PEN_BORDER, "boardBorder": PEN_BORDER, "gridLine": {"ref": 14},
             "lights": [{"ref": 90 + i} for i in range(PEN_COLS * PEN_ROWS)], "litColor": [1, 1, 1, 0.45],
             "darkColor": [1, 1, 1, 0], "downAudioId": "demo_pop"}},
-        status_form("C1_Pencil_Packing"),
     ], children=[title("Pack the pencils; a click turns one"), tray, board, node("Places", at(0, 0, 1100, 760), children=places),
                  node("Pencils", at(0, 0, 1100, 760), children=pens)])
-    write("Resources/Prefabs/MiniGame/C1_Pencil_Packing.json", {"root": root})
 
 
 # ---- the room ----------------------------------------------------------------------------------

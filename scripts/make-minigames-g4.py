@@ -8,9 +8,9 @@ so the two are told apart at a glance. The files are committed; run again after 
 import cairo
 
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
-                          rounded, save, status_form, stroke_dashed, surface, title, write_skeleton)
+                          rounded, save, stroke_dashed, surface, title, write_game, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
-from ui_content import WHITE, at, image, node, text, write
+from ui_content import WHITE, at, image, node, text
 
 CLEAR = [1, 1, 1, 0]
 COLOURS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80), (0.90, 0.65, 0.20),
@@ -91,19 +91,16 @@ def gb21_template():
             image(WHITE, raycast=True, sprite="Images/MiniGames/GB21/Piece%d" % (k + 1)),
             {"type": "gb21.SlotPiece", "id": 70 + k, "fields": {"ids": ids, "autoFindCanvas": True,
                                                                  "minPos": {"ref": 11}, "maxPos": {"ref": 12}}}]))
-    root = node("C1_GB21_Slots", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB21_Slots", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb21.SlotGame", "fields": {
             "slots": [{"ref": 30 + n} for n in range(len(GB21_SLOTS))],
             "backgrounds": [{"ref": 50 + n} for n in range(len(GB21_SLOTS))],
             "pieces": [{"ref": 70 + k} for k in range(len(GB21_PIECES))], "range": 120, "putAudioId": "demo_pop"}},
-        status_form("C1_GB21_Slots"),
     ], children=[title("Fill the lower shelf, then the upper from the left"),
                  node("Shelf", at(0, 60, 1000, 420), [image(WHITE, sprite="Images/MiniGames/GB21/Shelf")]),
                  node("MinPos", at(-500, -330, 1, 1), oid=11), node("MaxPos", at(500, 280, 1, 1), oid=12),
                  node("Slots", at(0, 0, 1100, 760), children=slots), node("Filled", at(0, 0, 1100, 760), children=bgs),
                  node("Pieces", at(0, 0, 1100, 760), children=pieces)])
-    write("Resources/Prefabs/MiniGame/C1_GB21_Slots.json", {"root": root})
 
 
 # ---- GG25 goal ---------------------------------------------------------------------------------
@@ -168,16 +165,13 @@ def gg25_template():
     bird = node("Bird", at(GG25_START[0], GG25_START[1], 120, 120), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/GG25/Bird"),
         {"type": "gg25.GoalPiece", "id": 20, "fields": {"autoFindCanvas": True, "minPos": {"ref": 11}, "maxPos": {"ref": 12}}}])
-    root = node("C1_GG25_Goal", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG25_Goal", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg25.GoalGame", "fields": {"piece": {"ref": 20}, "goalPos": list(GG25_GOAL), "tolerance": 10,
                                              "putAudioId": "demo_pop"}},
-        status_form("C1_GG25_Goal"),
     ], children=[title("Bring the bird home to its nest"),
                  node("Tree", at(0, -30, 1000, 560), [image(WHITE, sprite="Images/MiniGames/GG25/Tree")]),
                  node("Nest", at(GG25_GOAL[0], GG25_GOAL[1], 160, 160), [image(WHITE, sprite="Images/MiniGames/GG25/Nest")]),
                  node("MinPos", at(-500, -320, 1, 1), oid=11), node("MaxPos", at(500, 280, 1, 1), oid=12), bird])
-    write("Resources/Prefabs/MiniGame/C1_GG25_Goal.json", {"root": root})
 
 
 # ---- GB30 snap ---------------------------------------------------------------------------------
@@ -242,17 +236,14 @@ def gb30_template():
         image(WHITE, raycast=True, sprite="Images/MiniGames/GB30/Piece%d" % (n + 1)),
         {"type": "gb30.SnapPiece", "id": 50 + n, "fields": {"autoFindCanvas": True, "minPos": {"ref": 11}, "maxPos": {"ref": 12}}}])
         for n, (x, y) in enumerate(GB30_PIECES)]
-    root = node("C1_GB30_Snap", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB30_Snap", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb30.SnapGame", "fields": {"pieces": [{"ref": 50 + n} for n in range(3)],
                                              "targets": [{"ref": 30 + n} for n in range(3)], "reach": 60, "tolerance": 40,
                                              "putAudioId": "demo_pop"}},
-        status_form("C1_GB30_Snap"),
     ], children=[title("Each shape onto its outline"),
                  node("Board", at(210, 20, 520, 520), [image(WHITE, sprite="Images/MiniGames/GB30/Board")]),
                  node("MinPos", at(-500, -320, 1, 1), oid=11), node("MaxPos", at(500, 280, 1, 1), oid=12),
                  node("Targets", at(0, 0, 1100, 760), children=targets), node("Pieces", at(0, 0, 1100, 760), children=pieces)])
-    write("Resources/Prefabs/MiniGame/C1_GB30_Snap.json", {"root": root})
 
 
 # ---- GG7 bookcase ------------------------------------------------------------------------------
@@ -320,14 +311,11 @@ def gg7_template():
             image(WHITE, raycast=True, sprite="Images/MiniGames/GG7/Shelf%d" % (s + 1)),
             {"type": "gg7.Shelf", "id": 30 + s, "fields": {"width": width, "tallWidth": tall, "space": GG7_SPACE,
                                                            "putAnchor": {"ref": 40 + s}}}], children=[anchor]))
-    root = node("C1_GG7_Bookcase", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG7_Bookcase", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg7.BookcaseGame", "fields": {
             "shelves": [{"ref": 30 + s} for s in range(len(GG7_SHELVES))], "books": [{"ref": 50 + b} for b in range(len(GG7_BOOKS))],
             "judgeDelay": 1, "liftAudioId": "demo_pop", "lowerAudioId": "demo_pop", "switchAudioId": "demo_latch"}},
-        status_form("C1_GG7_Bookcase"),
     ], children=[title("One whole set of a colour to a shelf"), node("Shelves", at(0, 0, 1100, 760), children=shelves)])
-    write("Resources/Prefabs/MiniGame/C1_GG7_Bookcase.json", {"root": root})
 
 
 # ---- GG27 stack -------------------------------------------------------------------------------
@@ -384,18 +372,15 @@ def gg27_template():
             children=[node("Top", at(0, h / 2, 1, 1), oid=70 + n), node("Bottom", at(0, -h / 2, 1, 1), oid=80 + n)]))
     # Drawn in the starting stack's order, bottom first.
     crates = [crates[n] for n in GG27_START]
-    root = node("C1_GG27_Stack", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG27_Stack", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg27.GG27Mgr", "fields": {"fixedPoint": {"ref": 10}, "objs": [{"ref": 50 + n} for n in range(len(GG27_HEIGHTS))],
                                             "au_put": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG27_Stack"),
     ], children=[title("Crates 1 to 4 from the bottom"),
                  node("Plinth", at(0, GG27_BASE - 20, 340, 40), [image(WHITE, sprite="Images/MiniGames/GG27/Plinth")]),
                  node("Base", at(0, GG27_BASE, 1, 1), oid=10),
                  node("MinPos", at(0, -340, 1, 1), oid=11), node("MaxPos", at(0, 260, 1, 1), oid=12),
                  node("Stack", at(0, 0, 1100, 760), children=crates)])
-    write("Resources/Prefabs/MiniGame/C1_GG27_Stack.json", {"root": root})
 
 
 # ---- GB24 row ----------------------------------------------------------------------------------
@@ -456,19 +441,16 @@ def gb24_template():
     switch = node("Switch", at(0, -250, 260, 120), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/GB24/Switch"),
         {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "gb24.GB24Mgr", "method": "OnUseedLight"}]}}])
-    root = node("C1_GB24_Row", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB24_Row", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb24.GB24Mgr", "id": 1, "fields": {"xPos": GB24_SLOTS, "objs": [{"ref": 50 + n} for n in range(len(GB24_SLOTS))],
                                                      "lightOff": {"ref": 13}}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB24_Row"),
     ], children=[title("Lamps 1 to 5 from the left"),
                  node("MinPos", at(-480, GB24_Y, 1, 1), oid=11), node("MaxPos", at(480, GB24_Y, 1, 1), oid=12),
                  node("Slots", at(0, 0, 1100, 760), children=slots),
                  node("Row", at(0, 0, 1100, 760), children=clips + lamps),
                  node("Veil", at(0, GB24_Y, 1040, 240), [image(WHITE, sprite="Images/MiniGames/GB24/Veil")], oid=13),
                  switch])
-    write("Resources/Prefabs/MiniGame/C1_GB24_Row.json", {"root": root})
 
 
 # ---- GG29 clothes line ------------------------------------------------------------------------
@@ -585,17 +567,14 @@ def gg29_template():
                                                        "startingAnimation": "loop1", "startingLoop": False}}])]))
     signs = [node("Card%d" % (k + 1), at(x, 230, 110, 110), [image(WHITE, sprite="Images/MiniGames/GG29/Card%d" % (k + 1))])
              for k, x in enumerate(GG29_SLOTS)]
-    root = node("C1_GG29_Clothes", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG29_Clothes", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg29.GG29Mgr", "fields": {"targetIds": GG29_TARGETS}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG29_Clothes"),
     ], children=[title("Hang the shirt each card shows"),
                  node("Cards", at(0, 0, 1100, 760), children=signs),
                  node("Line", at(0, GG29_LINE_Y, 960, 60), [image(WHITE, sprite="Images/MiniGames/GG29/Line")]),
                  node("Basket", at(0, GG29_PILE_Y - 30, 980, 200), [image(WHITE, sprite="Images/MiniGames/GG29/Basket")]),
                  node("Clothes", at(0, 0, 1100, 760), children=clothes)])
-    write("Resources/Prefabs/MiniGame/C1_GG29_Clothes.json", {"root": root})
 
 
 # ---- GG30 drawing pens ------------------------------------------------------------------------
@@ -782,21 +761,18 @@ def gg30_template():
              node("HousePenRoot", at(0, 0, 1, 1), oid=62, children=[skeleton("Bottle", 63, "HouseBottle", 60),
                                                                    skeleton("HousePen", 64, "HousePen")]),
              node("FlashRoot", at(0, 0, 1, 1), oid=65, children=[skeleton("Flash", 66, "Flash")])]
-    root = node("C1_GG30_Pens", at(0, 0, 1700, 900), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG30_Pens", 1700, 900, "Images/MiniGames/Common/Panel", [
         {"type": "gg30.GameGG30", "fields": {
             "points": [{"ref": 30 + n} for n in range(len(GG30_POINTS))], "pens": [{"ref": 50 + k} for k in range(5)],
             "housePenRoot": {"ref": 62}, "hPenSg": {"ref": 64}, "hBottleSg": {"ref": 63}, "treePenRoot": {"ref": 60},
             "tPenSg": {"ref": 61}, "flashSg": {"ref": 66}, "flashRoot": {"ref": 65}, "au_put": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG30_Pens"),
     ], children=[node("Title", at(0, 390, 1200, 60), [text("Draw every mark with the pen of its kind", 40, color=list(CREAM) + [1])]),
                  node("Picture", at(-150, -20, 1300, 780), [image(WHITE, sprite="Images/MiniGames/GG30/Picture")]),
                  node("Tray", at(700, -30, 240, 800), [image(WHITE, sprite="Images/MiniGames/GG30/Tray")]),
                  node("Points", at(0, 0, 1700, 900), children=points),
                  node("MinPos", at(-820, -420, 1, 1), oid=11), node("MaxPos", at(820, 400, 1, 1), oid=12),
                  node("Pens", at(0, 0, 1700, 900), children=pens), node("Roots", at(0, 0, 1700, 900), children=roots)])
-    write("Resources/Prefabs/MiniGame/C1_GG30_Pens.json", {"root": root})
 
 
 # ---- GB6 poster wall, newspaper board, insect note -------------------------------------------
@@ -849,14 +825,11 @@ def gb6_posters_template():
                                                "startingAnimation": "idle", "startingLoop": False}},
         {"type": "gb6.CoverPoster", "id": 30 + n, "fields": {"animName": "fade", "audioId": "demo_pop"}}])
         for n, x in enumerate(GB6_POSTERS)]
-    root = node("C1_GB6_Posters", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB6_Posters", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb6.CoverPosterWall", "fields": {"coverPoster": [{"ref": 30 + n} for n in range(len(GB6_POSTERS))]}},
-        status_form("C1_GB6_Posters"),
     ], children=[title("Peel every poster off the wall"),
                  node("Wall", at(0, 0, 960, 380), [image(WHITE, sprite="Images/MiniGames/GB6/Wall")]),
                  node("Posters", at(0, 0, 1100, 760), children=posters)])
-    write("Resources/Prefabs/MiniGame/C1_GB6_Posters.json", {"root": root})
 
 
 # The newspaper: 4 x 2 cells of 140 at panel-local (-180, 100), cells 1 and 6 forbidden (printed
@@ -929,17 +902,14 @@ def gb6_newspaper_template():
         return node(name, at(x, y, cols * pitch + 20, rows * pitch + 20), [image(WHITE, sprite=picture),
                                                                             {"type": "gb6.NewsBoard", "id": oid, "fields": fields}])
     paper_kinds = ["Forbidden" if c in GB6_FORBIDDEN else "AirPort" for c in range(8)]
-    root = node("C1_GB6_Newspaper", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB6_Newspaper", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb6.NewspaperGame", "fields": {"board": {"ref": 20}, "tray": {"ref": 21},
                                                  "items": [{"ref": 50 + n} for n in range(len(GB6_ITEMS))],
                                                  "putAudioId": "demo_pop", "wanted": 6}},
-        status_form("C1_GB6_Newspaper"),
     ], children=[title("Each cut-out on its own place"),
                  board("Paper", 20, GB6_PAPER, paper_kinds, False), board("Tray", 21, GB6_TRAY, ["AirPort"] * 8, True),
                  node("MinPos", at(-520, -350, 1, 1), oid=11), node("MaxPos", at(520, 260, 1, 1), oid=12),
                  node("Items", at(0, 0, 1100, 760), children=items)])
-    write("Resources/Prefabs/MiniGame/C1_GB6_Newspaper.json", {"root": root})
 
 
 # The insect note (1600 x 860): cards on the left page, places on the right, the middle at x 0.
@@ -1062,19 +1032,16 @@ def gb6_insects_template():
     turn = node("Turn", at(0, 0, 700, 800), [{"type": "SkeletonGraphic", "id": 18, "fields": {
         "skeletonDataAsset": "Images/MiniGames/GB6/Turn", "startingAnimation": "loop-turn", "startingLoop": False,
         "raycastTarget": False}}])
-    root = node("C1_GB6_Insects", at(0, 0, 1600, 860), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB6_Insects", 1600, 860, "Images/MiniGames/Common/Panel", [
         {"type": "gb6.InsectNoteGame", "id": 1, "fields": {
             "canvasGroupList": groups, "levels": [{"ref": 25 + p} for p in range(3)], "turnPageAnim": {"ref": 18},
             "button1": {"ref": 16}, "button2": {"ref": 17}, "rightArea": {"ref": 13}, "audioId": "demo_pop",
             "firstPlaces": place_lists[0], "secondPlaces": place_lists[1], "lastPlaces": place_lists[2], "cards": cards}},
-        status_form("C1_GB6_Insects"),
     ], children=[node("Note", at(0, -10, 1560, 820), [image(WHITE, sprite="Images/MiniGames/GB6/Note")]),
                  node("Title", at(-400, 360, 700, 60), [text("Each insect to its place", 36, color=list(WOOD_DARK) + [1])]),
                  node("Middle", at(0, 0, 1, 1), oid=12), node("MinPos", at(-760, -400, 1, 1), oid=14),
                  node("MaxPos", at(760, 380, 1, 1), oid=15)] + pages +
                 [node("Right", at(0, 0, 1600, 860), oid=13), turn])
-    write("Resources/Prefabs/MiniGame/C1_GB6_Insects.json", {"root": root})
 
 
 def gb6_entrance(kind):

@@ -10,8 +10,8 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, ellipse, fill_stroke, fill_with, inset, label,
-                          rounded, save, status_form, stroke_with, surface, tile_entrance, title, write_skeleton)
-from ui_content import WHITE, at, image, node, text, write
+                          rounded, save, stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
+from ui_content import WHITE, at, image, node, text
 
 CLEAR = [1, 1, 1, 0]
 
@@ -211,17 +211,14 @@ def gb13_template():
     # The ant's manager is the Ant object's second component.
     ant["components"][1]["id"] = 19
     sun = node("SunTag", at(0, 0, 90, 90), [image(WHITE, sprite="Images/MiniGames/GB13/Sun")], oid=20)
-    root = node("C1_GB13_Rings", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB13_Rings", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb13.GameGB13", "id": game, "fields": {
             "bigTargetPos": 3, "smallTargetPos": 6, "bigRing": {"ref": 13}, "smallRing": {"ref": 14},
             "sunTag": {"ref": 20}, "sunPoint": {"ref": 12}, "bg": {"ref": 10}, "coverT": {"ref": 15},
             "audioId": "room_latch"}},
-        status_form("C1_GB13_Rings"),
     ], children=[picture, sun, dial, cover, ant,
                  node("Hint", at(300, 40, 240, 50), [text("big 3, small 6", 30, color=list(CREAM) + [1])]),
                  title("Turn the rings into place")])
-    write("Resources/Prefabs/MiniGame/C1_GB13_Rings.json", {"root": root})
 
 
 def gb13():
@@ -365,12 +362,9 @@ def gb14_template():
                                                         "startingAnimation": "loop", "startingLoop": True}}],
         children=[node("BellArea", at(300, 30, 90, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/GB14/Bell"),
                                                            click_area(game, "gb14.GameGB14", "OnBellClick")])])
-    root = node("C1_GB14_Flowers", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB14_Flowers", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb14.GameGB14", "id": game, "fields": {"target": {"ref": 20}, "bellAudioId": "room_chime"}},
-        status_form("C1_GB14_Flowers"),
     ], children=[tree, node("Flowers", at(0, 0, 900, 760), children=flowers), title("Open the flowers as the signs say")])
-    write("Resources/Prefabs/MiniGame/C1_GB14_Flowers.json", {"root": root})
 
 
 def gb14_emblem(c):
@@ -494,13 +488,10 @@ def gb15_template():
     tip = node("Tip", at(0, -240, 560, 80), [{"type": "CanvasGroup", "id": 21, "fields": {"alpha": 0}},
                                              image(WHITE, sprite="Images/MiniGames/GB15/TipPlate")],
                children=[node("Label", at(0, 0, 540, 70), [text("4 - 2 - 1 - 3 - 5", 44, color=list(CREAM) + [1])])])
-    root = node("C1_GB15_Bells", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB15_Bells", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb15.GameGB15", "id": game, "fields": {"target": {"ref": 20}, "clickAudioId": "room_chime",
                                                           "tipG": {"ref": 21}}},
-        status_form("C1_GB15_Bells"),
     ], children=[clock, prop, node("Bells", at(0, 0, 900, 760), children=bells), tip, title("Ring the bells in the clock's tune")])
-    write("Resources/Prefabs/MiniGame/C1_GB15_Bells.json", {"root": root})
 
 
 def gb15_emblem(c):
@@ -720,14 +711,11 @@ def gb19_template():
                                                      click_area(scissors, "gb19.ScissorsGB19", "OnFeatherUsed")]),
         node("MucusProp", at(160, -290, 110, 110), [image(WHITE, raycast=True, sprite="Images/MiniGames/GB19/PropJar"),
                                                     click_area(swab, "gb19.SwabGB19", "OnMucousUsed")])])
-    root = node("C1_GB19_Butterfly", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB19_Butterfly", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb19.GameGB19", "id": game},
-        status_form("C1_GB19_Butterfly"),
     ], children=[node("MinPos", at(-410, -340, 4, 4), oid=50), node("MaxPos", at(410, 330, 4, 4), oid=51), bird, butterfly,
                  mucus, props, node("Story", at(0, 0, 900, 760), children=[feather_node, feather_click, swab_node, scissors_node]),
                  title("Free the butterfly")])
-    write("Resources/Prefabs/MiniGame/C1_GB19_Butterfly.json", {"root": root})
 
 
 def gb19_emblem(c):
@@ -932,15 +920,12 @@ def gg12_template():
                           node("DrillPlace", at(-50, 0, 44, 44), [image(WHITE, sprite="Images/MiniGames/GG12/Place")], oid=23)]
                 + pieces + [drill])
     cover = node("Cover", at(0, 0, 900, 760), [image(CLEAR, raycast=True)], oid=22, active=False)
-    root = node("C1_GG12_Blocks", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG12_Blocks", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg12.BuildBlockGame", "id": game, "fields": {
             "center": {"ref": 2}, "edge": {"ref": 3}, "edge2": {"ref": 4},
             "blocks": [{"ref": a}, {"ref": b}, {"ref": c_}, {"ref": h}],
             "combineAudioId": "room_latch", "makeHoleAudioId": "room_door"}},
-        status_form("C1_GG12_Blocks"),
     ], children=[area, cover, title("Build the house, then plant the vine")])
-    write("Resources/Prefabs/MiniGame/C1_GG12_Blocks.json", {"root": root})
 
 
 def gg12_emblem(c):

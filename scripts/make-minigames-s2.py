@@ -17,7 +17,7 @@ import os
 import cairo
 
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, rounded, save, status_form,
-                          stroke_with, surface)
+                          stroke_with, surface, write_game)
 from room_groups import place_group
 from ui_content import WHITE, at, full, image, node, text, write
 
@@ -399,8 +399,7 @@ def phone_template():
     sa = math.radians(PHONE_STOP_ANGLE)
     stop = (dx + PHONE_RING * math.cos(sa), dy + PHONE_RING * math.sin(sa))
     speech_colour = [0.95, 0.9, 0.8, 0]
-    root = node(PHONE, at(0, 0, 1100, 640), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/SG4/Panel"),
+    write_game(PHONE, 1100, 640, "Images/MiniGames/SG4/Panel", [
         {"type": "sg4.PhoneSG4Data", "fields": {
             "keys": PHONE_NUMBER, "keys02": PHONE_NUMBER2, "keys03": [9, 9, 9, 9, 9, 9],
             "targetSP": {"type": "GameStatus", "id": PHONE_STATUS, "value": "1"},
@@ -417,7 +416,6 @@ def phone_template():
             "targetSP02": {"type": "MiniGame", "id": PHONE, "value": "2"},
             "targetSP03": {"type": "MiniGame", "id": PHONE, "value": "3"},
             "dt": {"ref": 32}, "dt2": {"ref": 33}, "newsBg": {"ref": 34}, "newsBg2": {"ref": 35}, "au_hangUp": "demo_pop"}},
-        status_form(PHONE),
     ], [
         node("Centre", at(dx, dy, 10, 10), oid=20),
         node("Dial", at(dx, dy, 520, 520), [
@@ -435,7 +433,6 @@ def phone_template():
         node("Speech2", at(300, -80, 440, 120), [dict(image(speech_colour), id=35)],
              [node("Text", at(0, 0, 420, 110), [text("", 24, oid=33)])]),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % PHONE, {"root": root})
 
 
 PHONE_STATUS = "1-1908G-phone"

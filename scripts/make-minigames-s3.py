@@ -11,7 +11,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded, save, skeleton_keys,
-                          status_form, stroke_with, surface)
+                          stroke_with, surface, write_game)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 GAME = "C1_GB9_Forest"
@@ -481,12 +481,9 @@ def template():
             "cloudAnims": ["down", "up", "loop", "hide"], "plantAnims": ["down", "up", "loop", "hide"],
             "bgPos": [{"ref": 120}, {"ref": 121}], "bushPos": [{"ref": 122}, {"ref": 123}],
             "grassPos": [{"ref": 124}, {"ref": 125}], "rateOfProGress": [0.25, 0.5, 0.75, 1.0], "TotalTime": 10}}])
-    root = node(GAME, at(0, 0, 1600, 900), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(GAME, 1600, 900, "Images/MiniGames/Common/Panel", [
         {"type": "gb9.GameGB9", "id": 410, "fields": {"sceneController": {"ref": 400}, "ballGame": {"ref": 160}}},
-        status_form(GAME),
     ], children=[view, scene])
-    write("Resources/Prefabs/MiniGame/%s.json" % GAME, {"root": root})
 
 
 def main():

@@ -10,8 +10,8 @@ import math
 import os
 
 from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded, save,
-                          status_form, stroke_with, surface, tile_entrance, title, write_skeleton)
-from ui_content import WHITE, at, image, node, write
+                          stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
+from ui_content import WHITE, at, image, node
 
 CLEAR = [1, 1, 1, 0]
 
@@ -105,12 +105,9 @@ def gb20_template():
                       node("Note", at(0, 200, 70, 90), [
                           {"type": "SkeletonGraphic", "id": 200 + n, "fields": {"skeletonDataAsset": "Images/MiniGames/GB20/Note",
                                                                                "startingAnimation": "emptyLoop"}}])]))
-    root = node("C1_GB20_Keys", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB20_Keys", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb20.GameGB20", "id": game},
-        status_form("C1_GB20_Keys"),
     ], children=[node("Keys", at(0, 0, 900, 760), children=keys), title("Play the lock's tune")])
-    write("Resources/Prefabs/MiniGame/C1_GB20_Keys.json", {"root": root})
 
 
 def gb20_emblem(c):
@@ -204,15 +201,12 @@ def gg1_template():
     water = node("Water", at(0, 170, 60, 80), [
         {"type": "SkeletonGraphic", "id": 30, "fields": {"skeletonDataAsset": "Images/MiniGames/GG1/Water"}},
         {"type": "gg1.WaterGame", "id": 31, "fields": {"target1": {"ref": 30}, "anims": ["act1", "act2"]}}])
-    root = node("C1_GG1_Pencils", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG1_Pencils", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg1.PencilGame", "id": game, "fields": {
             "pencils": [{"ref": order[r]} for r in range(1, 6)],
             "onUnlockAction": [{"target": {"ref": 31}, "type": "gg1.WaterGame", "method": "Loop"}]}},
-        status_form("C1_GG1_Pencils"),
     ], children=[water, node("Pencils", at(0, 0, 900, 760), children=pencils),
                  title("Click the pencils from the shortest to the longest")])
-    write("Resources/Prefabs/MiniGame/C1_GG1_Pencils.json", {"root": root})
 
 
 def gg1_emblem(c):
@@ -272,14 +266,11 @@ def gg28_template():
             children=[node("SlotA", at(0, 0, 160, 200), [image(WHITE, sprite=pic % 0, oid=a)]),
                       node("SlotB", at(0, 0, 160, 200), [image(CLEAR, sprite=pic % 0, oid=b)])]))
         clues.append(node("Clue%d" % (k + 1), at(x, 190, 80, 100), [image([1, 1, 1, 0.85], sprite=pic % GG28_TARGETS[k])]))
-    root = node("C1_GG28_Counters", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG28_Counters", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg28.Gg28Mgr", "fields": {"bgs": [pic % v for v in range(5)]}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG28_Counters"),
     ], children=[node("Clues", at(0, 0, 900, 760), children=clues), node("Counters", at(0, 0, 900, 760), children=counters),
                  title("Show the pictures of the small cards")])
-    write("Resources/Prefabs/MiniGame/C1_GG28_Counters.json", {"root": root})
 
 
 def gg28_emblem(c):
@@ -367,13 +358,10 @@ def gg26_template():
                                                        "startingAnimation": "loop1", "raycastTarget": False}}])]))
         switches.append(node("Sign%d" % (k + 1), at(x, 130, 110, 60),
                              [image(WHITE, sprite="Images/MiniGames/GG26/" + ("SignOn" if GG26_TARGETS[k] else "SignOff"))]))
-    root = node("C1_GG26_Switches", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG26_Switches", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg26.Gg26Mgr", "fields": {"au_click": "room_chime"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG26_Switches"),
     ], children=[node("Switches", at(0, 0, 900, 760), children=switches), title("Set each switch as its sign says")])
-    write("Resources/Prefabs/MiniGame/C1_GG26_Switches.json", {"root": root})
 
 
 def gg26_emblem(c):
@@ -452,14 +440,11 @@ def gg17_template():
                 {"type": "TextMeshLabelUI", "id": tid, "fields": {"text": "<sprite=10>", "fontSize": 70, "alignment": "MiddleCenter",
                                                                   "spriteAsset": "Images/MiniGames/GG17/Digits", "raycastTarget": False}}])]))
         items.append({"numObj": {"ref": kid}, "correctValue": GG17_ANSWERS[k]})
-    root = node("C1_GG17_Knobs", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG17_Knobs", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg17.GameGG17", "id": game, "fields": {
             "items": items, "onUnlockAction": [{"target": {"ref": game}, "type": "gg17.GameGG17", "method": "OnClear"}]}},
-        status_form("C1_GG17_Knobs"),
     ], children=[node("Note", at(0, 170, 520, 90), [image(WHITE, sprite="Images/MiniGames/GG17/Note")]),
                  node("Knobs", at(0, 0, 900, 760), children=knobs), title("Set the knobs to the note")])
-    write("Resources/Prefabs/MiniGame/C1_GG17_Knobs.json", {"root": root})
 
 
 def gg17_emblem(c):
@@ -572,15 +557,12 @@ def gb29_template():
         {"type": "gb29.GB29MoonObj", "id": 30, "fields": {
             "targetValue": GB29_MOON_TARGET, "originValue": 3, "bg": {"ref": 31}, "posLst": GB29_MOON_AT,
             "sprites": [moon % v for v in range(5)], "au_click": "room_chime"}}])
-    root = node("C1_GB29_Moon", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB29_Moon", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb29.GB29Mgr", "fields": {"moonObj": {"ref": 30}, "objs": refs, "numSps": [num % n for n in range(13)]}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB29_Moon"),
     ], children=[node("Sky", at(0, 150, 780, 200), [image(WHITE, sprite="Images/MiniGames/GB29/Sky")]), moon_node,
                  node("Note", at(0, 0, 440, 90), [image(WHITE, sprite="Images/MiniGames/GB29/Note")]),
                  node("Dials", at(0, 0, 900, 760), children=dials), title("Dials and moon as the note shows")])
-    write("Resources/Prefabs/MiniGame/C1_GB29_Moon.json", {"root": root})
 
 
 def gb29_emblem(c):
@@ -672,13 +654,10 @@ def clk_template():
                 image(WHITE, raycast=True, sprite="Images/MiniGames/CLK/Dial"),
                 {"type": "clk.TestClockDragControl", "id": did, "fields": {
                     "clockControl": {"ref": game}, "code": 16, "CurAngle": 0, "autoFindCanvas": True}}])]))
-    root = node("C1_CLK_ClockLock", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_CLK_ClockLock", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "clk.ClockControl", "id": game, "fields": {"clocks": refs, "moveAudioId": "room_chime"}},
-        status_form("C1_CLK_ClockLock"),
     ], children=[node("Note", at(0, 195, 420, 140), [image(WHITE, sprite="Images/MiniGames/CLK/Note")]),
                  node("Dials", at(0, 0, 900, 760), children=dials), title("Turn the hands as the note shows")])
-    write("Resources/Prefabs/MiniGame/C1_CLK_ClockLock.json", {"root": root})
 
 
 def clk_emblem(c):
@@ -757,13 +736,10 @@ def box_template():
                 image(WHITE, raycast=True, sprite="Images/MiniGames/BOX/Handle"),
                 {"type": "box.BoxGameHandle", "id": hid, "fields": {
                     "upPos": {"ref": up}, "downPos": {"ref": down}, "boxGame": {"ref": game}, "autoFindCanvas": True}}])]))
-    root = node("C1_BOX_CodeBox", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_BOX_CodeBox", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "box.BoxGame", "id": game, "fields": {"handles": refs, "moveAudioId": "room_chime"}},
-        status_form("C1_BOX_CodeBox"),
     ], children=[node("Note", at(0, 240, 360, 80), [image(WHITE, sprite="Images/MiniGames/BOX/Note")]),
                  node("Slots", at(0, 0, 900, 760), children=slots), title("Slide the handles to the code")])
-    write("Resources/Prefabs/MiniGame/C1_BOX_CodeBox.json", {"root": root})
 
 
 def box_emblem(c):
@@ -927,14 +903,11 @@ def mix_template():
                                                "raycastTarget": False}},
         {"type": "mix.ClickSpinePlayPotion", "id": potion, "fields": {"isUI": True, "postionDataManager": {"ref": game}}}],
         children=[node("Flask", at(0, 0, 200, 240), [image(WHITE, sprite="Images/MiniGames/MIX/Flask")])])
-    root = node("C1_MIX_Potions", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_MIX_Potions", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mix.PotionDataManager", "id": game},
-        status_form("C1_MIX_Potions"),
     ], children=[node("Note", at(0, 220, 420, 110), [image(WHITE, sprite="Images/MiniGames/MIX/Note")]),
                  node("Bottles", at(0, 0, 900, 760), children=bottles + [flask]),
                  title("Pour to leave the note's doses")])
-    write("Resources/Prefabs/MiniGame/C1_MIX_Potions.json", {"root": root})
 
 
 def mix_emblem(c):

@@ -14,7 +14,7 @@ import os
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse, fill_stroke,
-                          fill_with, inset, label, panel, rounded, save, skeleton_keys, status_form, stroke_with, surface)
+                          fill_with, inset, label, panel, rounded, save, skeleton_keys, stroke_with, surface, write_game)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import ROOT, WHITE, at, image, node, text, write
 
@@ -169,15 +169,13 @@ def gg14_template():
         image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/EmptyButton"),
         {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "gg14.PotionGame",
                                                    "method": "CleanPotion"}]}}])
-    root = node(GG14, at(0, 0, 1400, 820), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/Panel"),
+    write_game(GG14, 1400, 820, "Images/MiniGames/GG14/Panel", [
         {"type": "gg14.PotionGame", "id": 1, "fields": {
             "potions": [{"ref": 40 + i} for i in range(len(GG14_POTIONS))],
             "containers": [{"ref": 50 + i} for i in range(len(GG14_GLASSES))],
             "goalPanel": {"ref": 2}, "flask": {"ref": 90}, "cover": {"ref": 3}, "coverDown": {"ref": 4},
             "medicineColors": [list(col) + [1] for col in GG14_COLOURS]}},
         {"type": "gg14.GoalPanel", "id": 2, "fields": {"goals": [{"ref": 80 + i} for i in range(len(GG14_LAMPS))]}},
-        status_form(GG14),
     ], children=[
         node("Title", at(-240, 340, 860, 60), [text("Measure each potion's amount into the flask", 36,
                                                     color=list(CREAM) + [1])]),
@@ -190,7 +188,6 @@ def gg14_template():
         flask, empty,
         node("Cover", at(0, 0, 1400, 820), [image([1, 1, 1, 0], raycast=True)], oid=3),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG14, {"root": root})
 
 
 def gg14_art():
@@ -311,18 +308,15 @@ def gg9_template():
                                   oid=150, children=[node("Area", at(-100, 0, 240, 130), [image([1, 1, 1, 0], raycast=True)])])])
     board = node("Board", at(0, -40, 1000, 640), [image(WHITE, sprite="Images/MiniGames/GG9/Board")],
                  children=insects + [caterpillar])
-    root = node(GG9, at(0, 0, 1100, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG9/Panel"),
+    write_game(GG9, 1100, 800, "Images/MiniGames/GG9/Panel", [
         {"type": "gg9.InsectGame", "id": 1, "fields": {
             "inserts": [{"ref": 101 + i} for i in range(9)], "caterpillar": {"ref": 2}, "cover": {"ref": 3}, "startHole": 5}},
-        status_form(GG9),
     ], children=[
         node("Title", at(0, 340, 900, 60), [text("Grow the caterpillar to five", 36,
                                                  color=list(CREAM) + [1])]),
         board,
         node("Cover", at(0, 0, 1100, 800), [image([1, 1, 1, 0], raycast=True)], oid=3),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG9, {"root": root})
 
 
 def gg9_art():
@@ -445,13 +439,11 @@ def gg11_template():
         image([1, 1, 1, 0], raycast=True), {"type": "gg11.CakeDrag", "fields": {"game": {"ref": 1}, "speed": 1}}])
     cake = node("Cake", at(0, -40, 600, 600), [image(WHITE, sprite="Images/MiniGames/GG11/Cake")], oid=4,
                 children=centre + spots)
-    root = node(GG11, at(0, 0, 1000, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG11/Panel"),
+    write_game(GG11, 1000, 800, "Images/MiniGames/GG11/Panel", [
         {"type": "gg11.CakeGame", "id": 1, "fields": {
             "cake": {"ref": 4}, "obj1": {"ref": 6}, "obj2": {"ref": 7},
             "fruits": [{"ref": 50 + i} for i in range(len(GG11_SPOTS))],
             "poisonousFruit": [{"ref": 60 + p} for p in range(len(GG11_POISONS))]}},
-        status_form(GG11),
     ], children=[
         node("Title", at(0, 330, 900, 60), [text("Take away the poisonous fruits", 36, color=list(CREAM) + [1])]),
         node("LiftFrom", at(-460, 0, 10, 10), oid=6),
@@ -459,7 +451,6 @@ def gg11_template():
         drag, cake,
         node("Taken", at(0, 0, 10, 10), oid=5),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG11, {"root": root})
 
 
 def gg11_art():
@@ -842,18 +833,15 @@ def gg15_template():
         {"type": "PropItemUseArea", "fields": {"isUI": True, "isAutoHide": False,
                                                "propItemIds": [item for item, _, _ in GG15_ITEMS]}}])
     area["tag"] = "PropItemUseArea"
-    root = node(GG15, at(0, 0, 1000, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG15/Panel"),
+    write_game(GG15, 1000, 800, "Images/MiniGames/GG15/Panel", [
         {"type": "gg15.BrewGame", "id": 1, "fields": dict(
             {n: {"ref": 20 + i} for i, n in enumerate(names)}, marks=[{"ref": 30 + i} for i in range(5)], spoon={"ref": 40})},
-        status_form(GG15),
     ], children=[
         node("Title", at(-40, 330, 820, 60), [text("Five ingredients from the bag into the pot", 34,
                                                  color=list(CREAM) + [1])]),
         pot, node("Ingredients", at(0, -80, 360, 300), children=ingredients), area,
         node("Marks", at(0, 0, 1000, 800), children=marks),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG15, {"root": root})
 
 
 def gg15_art():
@@ -1041,17 +1029,14 @@ def gg23_template():
         knobs.append(node("Knob%d" % i, at(x, y, 120, 120), [
             image(WHITE, raycast=True, sprite="Images/MiniGames/GG23/Knob%d" % i),
             {"type": "gg23.Knob", "fields": {"mgr": {"ref": 1}, "id": i}}]))
-    root = node(GG23, at(0, 0, 1100, 880), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG23/Panel"),
+    write_game(GG23, 1100, 880, "Images/MiniGames/GG23/Panel", [
         {"type": "gg23.CraneMgr", "id": 1, "fields": {
             "magnetBody": {"ref": 11}, "box": {"ref": 20}, "jointRoot": {"ref": 10}, "minPos": {"ref": 30}, "maxPos": {"ref": 31}}},
         {"type": "BaseMiniGame"},
-        status_form(GG23),
     ], children=[
         node("Title", at(0, 385, 900, 50), [text("Lift the box above the line", 34, color=list(CREAM) + [1])]),
         field, node("Knobs", at(0, 0, 1100, 800), children=knobs),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG23, {"root": root})
 
 
 def gg23_art():

@@ -10,7 +10,7 @@ The files are committed; run again after changing this file:
 import math
 
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded, save,
-                          status_form, stroke_with, surface)
+                          status_form, stroke_with, surface, write_game)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 TW = "C1_TW_Typewriter"
@@ -335,12 +335,9 @@ def violin_template():
               "noteAudioIds": GG2_AUDIO}
     for key, chart in GG2_CHARTS.items():
         fields[key] = [gg2_note_data(e) for e in chart]
-    root = node(GG2, at(0, 0, 1800, 820), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG2/Panel"),
+    write_game(GG2, 1800, 820, "Images/MiniGames/GG2/Panel", [
         {"type": "gg2.ViolineGameNoteManager", "id": manager, "fields": fields},
-        status_form(GG2),
     ], children=[node("Title", at(0, 375, 900, 50), [text("Play each string in time", 36, color=list(CREAM) + [1])]), peg, board])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG2, {"root": root})
 
 
 def main():

@@ -14,7 +14,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded, save,
-                          status_form, surface)
+                          status_form, surface, write_game)
 from ui_content import WHITE, at, image, node, text, write
 
 # The four field colours (red, green, yellow, blue), as the game tints its board chips.
@@ -601,8 +601,7 @@ def gb10_template():
         node("Fruit", at(0, 0, 10, 10), [{"type": "SetStatusForm", "id": 7, "fields": {"statusParam": [
             {"type": "GameStatus", "id": "1-GB10-fruit", "value": "1"}]}}]),
     ])
-    root = node("C1_GB10_Cake", at(0, 0, GB10_SIZE[0], GB10_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB10/Panel"),
+    write_game("C1_GB10_Cake", GB10_SIZE[0], GB10_SIZE[1], "Images/MiniGames/GB10/Panel", [
         {"type": "gb10.GameGG10", "id": 1, "fields": {
             "selections": [{"ref": 100 + 2 * i} for i in range(len(GB10_ITEMS))], "statusCtrl": {"ref": 3}, "_cover": {"ref": 9},
             "eggbeaterIn": {"ref": 134}, "sieveIn": {"ref": 135}, "eggInHand": {"ref": 136}, "liquid": {"ref": 131},
@@ -610,9 +609,7 @@ def gb10_template():
         {"type": "gb10.GameGG10StatusCtrl", "id": 3, "fields": {
             "status": {"ref": 5}, "status2": {"ref": 6}, "status3": {"ref": 7},
             "stages": [{"ref": 90}, {"ref": 91}, {"ref": 92}, {"ref": 93}]}},
-        status_form("C1_GB10_Cake"),
     ], children=[stage1, stage2, stage3, stage4, forms])
-    write("Resources/Prefabs/MiniGame/C1_GB10_Cake.json", {"root": root})
 
 
 # ---- the dart flight (C1_GB2_Flight) ------------------------------------------------------------------
@@ -678,10 +675,8 @@ def gb2_template():
         {"type": "gb2.DartsController", "id": 30, "fields": {
             "left": {"ref": 32}, "right": {"ref": 33}, "star": {"ref": 34}, "line": {"ref": 35}, "xMoveSpd": 0.5,
             "controlPoints": curve(GB2_HELD[0], GB2_HELD[1], 200)}}])
-    root = node("C1_GB2_Flight", at(0, 0, GB2_SIZE[0], GB2_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB2/Panel"),
+    write_game("C1_GB2_Flight", GB2_SIZE[0], GB2_SIZE[1], "Images/MiniGames/GB2/Panel", [
         {"type": "gb2.DartsBoard", "id": 1, "fields": {"board": {"ref": 10}, "swiped": {"ref": 20}, "held": {"ref": 30}}},
-        status_form("C1_GB2_Flight"),
     ], children=[
         node("Heading", at(0, 440, 1400, 60), [text("Throw both darts onto the board", 44, color=DRT_CREAM)]),
         node("SwipeHint", at(450, 300, 600, 50), [text("swipe this dart quickly to the left", 30, color=[1, 0.85, 0.55, 1])]),
@@ -699,7 +694,6 @@ def gb2_template():
         swiped,
         held,
     ])
-    write("Resources/Prefabs/MiniGame/C1_GB2_Flight.json", {"root": root})
 
 
 def main():

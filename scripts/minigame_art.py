@@ -10,7 +10,7 @@ import os
 
 import cairo
 
-from ui_content import ROOT, at, node, text
+from ui_content import ROOT, WHITE, at, image, node, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "MiniGames")
 
@@ -193,6 +193,14 @@ def skeleton_keys(kind, points):
 
 def status_form(game_id):
     return {"type": "SetStatusForm", "fields": {"statusParam": [{"type": "MiniGame", "id": game_id, "value": "1"}]}}
+
+
+def write_game(game_id, w, h, panel, components, children=None):
+    """Writes a mini-game's template: its root, w x h on the picture `panel`, holds `components`
+    between the panel's image and the status form."""
+    root = node(game_id, at(0, 0, w, h), [image(WHITE, raycast=True, sprite=panel)] + components + [status_form(game_id)],
+                children=children)
+    write("Resources/Prefabs/MiniGame/%s.json" % game_id, {"root": root})
 
 
 def title(value):
