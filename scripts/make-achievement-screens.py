@@ -13,7 +13,7 @@ import os
 import cairo
 
 from minigame_art import ellipse, fill_stroke, fill_with, stroke_with, surface
-from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, Ids, at, full, image, node, text, write
+from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, Ids, at, call, full, image, node, text, write
 
 
 # The sample's achievements: id, name, text while locked, text once unlocked. The game's own rules
@@ -44,13 +44,6 @@ def localised(name, rect, size, color, oid, align="MiddleCenter"):
 def keyed(value, size, color, key, align="MiddleCenter"):
     """A text that shows its key's text in the current language (`value` until the tables load)."""
     return [text(value, size, color, align), {"type": "LocalizationLabel", "fields": {"key": key}}]
-
-
-def call(target, kind, method, arg=None):
-    c = {"target": {"ref": target}, "type": kind, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
 
 
 def button(name, caption, rect, calls, color=MOSS, size=34, oid=None):

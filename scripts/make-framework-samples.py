@@ -9,7 +9,7 @@ import json
 import os
 
 from png_pixels import write_png
-from ui_content import ROOT as CONTENT
+from ui_content import ROOT as CONTENT, write
 
 RES = os.path.join(CONTENT, "Resources")
 
@@ -340,14 +340,6 @@ def bench_scene():
         {"type": "GraphicRaycaster"}],
         buttons + [label("Hint", "Tween bench; drag the ships onto the grid", rect(anchor=(0.5, 0), pos=(200, 40), size=(1200, 60)), 30, (1, 1, 1, 0.9))])
     return {"objects": [root, canvas]}, cell_template
-
-
-def write(relative, doc):
-    path = os.path.join(CONTENT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

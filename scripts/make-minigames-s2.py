@@ -19,7 +19,7 @@ import cairo
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, rounded, save, status_form,
                           stroke_with, surface, write_game)
 from room_groups import place_group
-from ui_content import WHITE, at, full, image, node, text, write
+from ui_content import WHITE, at, full, image, node, on_click, text, write
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKELETONS = os.path.join(ROOT, "content", "Resources", "Skeletons")
@@ -251,10 +251,6 @@ def room_stove():
     return s
 
 
-def call(target, type_name, method):
-    return {"type": "Button", "fields": {"onClick": [{"target": {"ref": target}, "type": type_name, "method": method}]}}
-
-
 def popup_templates():
     """The four pop-ups, each a full-screen root that lets every click through but its own buttons."""
     diary = node("Diary1908B", full(), [
@@ -288,10 +284,10 @@ def popup_templates():
             node("Speaker1", at(-60, -120, 70, 70), [skeleton_graphic(POP_FIGURE, "empty", True, 3)]),
             node("Speaker2", at(60, -120, 70, 70), [skeleton_graphic(POP_FIGURE, "empty", True, 4)]),
             node("Bubble1", at(0, 105, 220, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/Popups/BubbleSmall"),
-                                                   call(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=5,
+                                                   on_click(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=5,
                  children=[node("Text", at(0, 0, 190, 80), [text("", 20, oid=7)])]),
             node("Bubble2", at(0, -5, 220, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/Popups/BubbleSmall"),
-                                                  call(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=6,
+                                                  on_click(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=6,
                  children=[node("Text", at(0, 0, 190, 80), [text("", 20, oid=8)])]),
         ]),
     ])
@@ -631,7 +627,7 @@ def parts_group():
         {"type": "CanvasGroup", "id": 96252, "fields": {"alpha": 0}},
         image([0.97, 0.92, 0.80, 0.9], raycast=True),
         {"type": "sg27.SG27_5", "id": 96251, "fields": {"textGP": {"ref": 96252}}},
-        call(96251, "sg27.SG27_5", "Close"),
+        on_click(96251, "sg27.SG27_5", "Close"),
     ], [node("Text", full(), [text("Three make one", 15)])])
     canvas = {"name": "NoteCanvas", "rectTransform": {}, "components": [
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 18}},

@@ -4,12 +4,11 @@ prop-get window "Windows/PopupProp" and the bubble behind a prop (the props' pic
 make-sample-art.py); run again after changing this file:
     python3 scripts/make-prop-demo.py
 """
-import json
 import math
 import os
 
 from png_pixels import encode
-from ui_content import ROOT as CONTENT
+from ui_content import ROOT as CONTENT, write
 
 ROOT = os.path.join(CONTENT, "Resources")
 
@@ -196,16 +195,8 @@ def window_template():
     }}
 
 
-def write(relative, data):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 if __name__ == "__main__":
     pictures()
-    write("UI/UI_PropItemForm.json", bar_template())
-    write("Prefabs/Props/PropBubble.json", bubble_template())
-    write("Windows/PopupProp.json", window_template())
+    write("Resources/UI/UI_PropItemForm.json", bar_template())
+    write("Resources/Prefabs/Props/PropBubble.json", bubble_template())
+    write("Resources/Windows/PopupProp.json", window_template())

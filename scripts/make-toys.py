@@ -12,7 +12,7 @@ import cairo
 
 from minigame_art import BRASS, CREAM, ellipse, fill_stroke, fill_with, rounded, stroke_with, surface
 from room_groups import place_group
-from ui_content import ROOT, at, image, node, text, write
+from ui_content import ROOT, at, image, node, on_click, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Toys")
 PIC = "Images/Rooms/Toys/"
@@ -241,13 +241,6 @@ def status(sid, value="1"):
     return {"type": "GameStatus", "id": sid, "value": value}
 
 
-def button(target, kind, method, arg=None):
-    call = {"target": {"ref": target}, "type": kind, "method": method}
-    if arg is not None:
-        call["arg"] = arg
-    return {"type": "Button", "fields": {"onClick": [call]}}
-
-
 def trigger(name, sid, actions):
     return {"name": name, "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status(sid)]}}],
             "children": actions}
@@ -273,22 +266,22 @@ def shelf_one():
         node("Bell", at(-250, 80, 160, 160), [
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "Bell"),
             {"type": "SetStatusForm", "id": 11, "fields": {"statusParam": [status("1-1909G-toys1")]}},
-            button(11, "SetStatusForm", "CallToAdd"),
+            on_click(11, "SetStatusForm", "CallToAdd"),
             {"type": "UIClickScale"},
             {"type": "UIPlaySound", "fields": {"audioId": "demo_tune_b"}},
         ], oid=10),
         node("Star", at(250, 80, 160, 160), [
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "Star"),
             {"type": "SetStatusForm", "id": 21, "fields": {"statusParam": [status("1-1909G-toys2")]}},
-            button(21, "SetStatusForm", "CallToAdd"),
+            on_click(21, "SetStatusForm", "CallToAdd"),
             {"type": "TouchScaleEffect", "id": 22, "fields": {"fade_Time": 0.2, "enterScale": 1.1, "clickScale": 1.3}},
         ], oid=20),
         node("Moon", at(150, -140, 120, 120), [image([1, 1, 1, 1], sprite=PIC + "Moon")], active=False, oid=30),
         node("Sun", at(350, -140, 120, 120), [image([1, 1, 1, 1], sprite=PIC + "Sun")], active=False, oid=31),
         node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
-                                            button(1, "GraphicFade", "CloseFade")]),
+                                            on_click(1, "GraphicFade", "CloseFade")]),
         node("Next", at(440, -220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Next"),
-                                            button(40, "GraphicFade", "OpenFade")]),
+                                            on_click(40, "GraphicFade", "OpenFade")]),
         {"template": "UI/ToyShelf2", "id": 40, "active": False},
         {"name": "Machine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
             trigger("Trigger:toys1", "1-1909G-toys1", [
@@ -379,9 +372,9 @@ def shelf_two():
             {"type": "ScaleSliderEvent", "fields": {"trans": {"ref": 92}, "startV": [1, 1, 1], "endV": [1.5, 1.5, 1]}},
         ]),
         node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
-                                            button(1, "GraphicFade", "CloseFade")]),
+                                            on_click(1, "GraphicFade", "CloseFade")]),
         node("Next", at(440, -220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Next"),
-                                            button(100, "GraphicFade", "OpenFade")]),
+                                            on_click(100, "GraphicFade", "OpenFade")]),
         {"template": "UI/ToyShelf3", "id": 100, "active": False},
     ])
     root["active"] = False
@@ -422,7 +415,7 @@ def shelf_three():
             {"type": "DragItem"},
         ], oid=32),
         node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
-                                            button(1, "GraphicFade", "CloseFade")]),
+                                            on_click(1, "GraphicFade", "CloseFade")]),
     ])
     root["active"] = False
     return {"root": root}

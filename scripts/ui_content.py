@@ -65,6 +65,19 @@ def text(value, size, color=INK, align="MiddleCenter", oid=None):
     return c
 
 
+def call(target, kind, method, arg=None):
+    """One call of an event list: `method` of the component `kind` on the object `target`."""
+    c = {"target": {"ref": target}, "type": kind, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def on_click(target, kind, method, arg=None):
+    """A Button component making that one call."""
+    return {"type": "Button", "fields": {"onClick": [call(target, kind, method, arg)]}}
+
+
 def write(relative, document):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
