@@ -19,10 +19,9 @@ import cairo
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, rounded, save, status_form,
                           stroke_with, surface, write_game)
 from room_groups import place_group
-from ui_content import WHITE, at, full, image, node, on_click, text, write
+from ui_content import ROOT, WHITE, at, full, image, node, on_click, text, write
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SKELETONS = os.path.join(ROOT, "content", "Resources", "Skeletons")
+SKELETONS = os.path.join(ROOT, "Resources", "Skeletons")
 SCREEN_W, SCREEN_H = 300, 220
 
 
@@ -638,10 +637,15 @@ def parts_group():
                                                                        shown_by([(96230, PARTS_STATUS, "1", None)])]}
 
 
-def coin_and_ending():
-    for name, make in (("Coin09B", coin_skeleton), ("CoinGirl", girl_skeleton), ("ButterflyEnding", butterfly_skeleton)):
+def write_skeletons(makers):
+    """Writes each (name, make) pair's skeleton, make(), under Resources/Skeletons."""
+    for name, make in makers:
         with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
             json.dump(make(), f, indent=1, ensure_ascii=False)
+
+
+def coin_and_ending():
+    write_skeletons((("Coin09B", coin_skeleton), ("CoinGirl", girl_skeleton), ("ButterflyEnding", butterfly_skeleton)))
     save(coin_spot(), "Coin/CoinSpot")
     save(cocoon(), "Ending/Cocoon")
     save(parts_hook(), "Parts3/Ring")
@@ -870,9 +874,7 @@ def scn_glow(colour):
 
 
 def scn_art():
-    for name, make in (("ScnToys", scn_toys), ("ScnHourSign", scn_hour_sign)):
-        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, indent=1, ensure_ascii=False)
+    write_skeletons((("ScnToys", scn_toys), ("ScnHourSign", scn_hour_sign)))
     for h in range(1, 13):
         save(scn_hour(h), SCN + "Hour%d" % h)
     save(scn_spider(), SCN + "Spider")
@@ -1009,23 +1011,6 @@ def floor_group():
     ]}
 
 
-def place_group(scene, room, group):
-    """Puts `group` last among the room's children, in place of an earlier group of its name."""
-    path = os.path.join(ROOT, "content", "Scenes", scene)
-    with open(path, encoding="utf-8") as f:
-        document = json.load(f)
-    level = next(c for c in document["objects"][0]["children"] if c.get("name") == room)
-    kept = [c for c in level["children"] if c.get("name") != group["name"]]
-    if len(kept) == len(level["children"]):
-        kept.append(group)
-    else:
-        kept = [group if c.get("name") == group["name"] else c for c in level["children"]]
-    level["children"] = kept
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def scn_rooms():
     place_group("LevelC1-S1-B.json", "Level1908B", spider_group())
     place_group("LevelC1-S1-G.json", "Level1908G", postcard_group())
@@ -1033,9 +1018,7 @@ def scn_rooms():
 
 
 def main():
-    for name, make in (("Tv53GScreen", screen), ("Tv53GProgrammes", programmes), ("Tv53GPower", power)):
-        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, indent=1, ensure_ascii=False)
+    write_skeletons((("Tv53GScreen", screen), ("Tv53GProgrammes", programmes), ("Tv53GPower", power)))
     save(cabinet(), "TV53G/Cabinet")
     save(knob(), "TV53G/Knob")
     save(power_button(), "TV53G/Power")
@@ -1043,9 +1026,7 @@ def main():
     tv_template(TV, 53)
     save(entrance((0.23, 0.54, 0.42)), "Entrances/" + TV52)
     tv_template(TV52, 52)
-    for name, make in ((POP_FIGURE, pop_figure), ("PopupSmoke", smoke_skeleton), ("PartPiece", part_piece)):
-        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, indent=1, ensure_ascii=False)
+    write_skeletons(((POP_FIGURE, pop_figure), ("PopupSmoke", smoke_skeleton), ("PartPiece", part_piece)))
     save(diary_book(), "Popups/Diary")
     save(bubble(420, 150), "Popups/Bubble")
     save(bubble(220, 100), "Popups/BubbleSmall")
