@@ -10,8 +10,8 @@ after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, rounded, save,
-                          stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, rounded,
+                          rounded_box, save, stroke_with, surface, write_game)
 from ui_content import WHITE, at, image, node, text
 
 BEAD_COLOURS = [(0.85, 0.30, 0.25), (0.95, 0.62, 0.20), (0.95, 0.85, 0.30), (0.35, 0.68, 0.38), (0.30, 0.52, 0.85)]
@@ -258,10 +258,7 @@ F0A_NAMES = {"S": "full", "#": "disable", ".": "empty"}
 
 
 def f0a_cell():
-    s, c = surface(F0A_CELL, F0A_CELL)
-    rounded(c, 3, 3, F0A_CELL - 6, F0A_CELL - 6, 12)
-    fill_stroke(c, CREAM, 4, (0.55, 0.50, 0.42))
-    return s
+    return rounded_box(F0A_CELL, F0A_CELL, 3, 12, CREAM, 4, (0.55, 0.50, 0.42))
 
 
 def f0a_light():
@@ -632,10 +629,7 @@ def gg24_cell(kind, cls, value=""):
 
 
 def gg24_bar():
-    s, c = surface(GG24_STEP, 22)
-    rounded(c, 1, 1, GG24_STEP - 2, 20, 10)
-    fill_with(c, (1, 1, 1))
-    return s
+    return rounded_box(GG24_STEP, 22, 1, 10, (1, 1, 1))
 
 
 def gg24_mark(cls):

@@ -14,7 +14,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
-                          rounded, save, stroke_with, surface, title, write_game, write_skeleton)
+                          rounded, rounded_box, save, stroke_with, surface, title, write_game, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node
 
@@ -74,10 +74,7 @@ def gg22_button(up, bars, pressed):
 
 
 def gg22_plate():
-    s, c = surface(100, 64)
-    rounded(c, 1, 1, 98, 62, 15)
-    fill_with(c, SLATE)
-    return s
+    return rounded_box(100, 64, 1, 15, SLATE)
 
 
 def gg22_entrance():
@@ -417,10 +414,7 @@ def gg20_template():
 
 
 def gg20_letter_back():
-    s, c = surface(220, 320)
-    rounded(c, 2, 2, 216, 316, 16)
-    fill_stroke(c, (0.10, 0.09, 0.10), 3, BRASS)
-    return s
+    return rounded_box(220, 320, 2, 16, (0.10, 0.09, 0.10), 3, BRASS)
 
 
 def gg20_letter_read():

@@ -13,7 +13,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, dashed_rule, fill_stroke,
-                          fill_with, label, rounded, save, stroke_with, surface, title, write_game, write_skeleton)
+                          fill_with, label, rounded, rounded_box, save, stroke_with, surface, title, write_game, write_skeleton)
 from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status, solved_trigger,
                          write_scene)
 from ui_content import WHITE, at, image, node, text, write
@@ -135,10 +135,7 @@ def slider_track():
 
 
 def slider_knob():
-    s, c = surface(40, 60)
-    rounded(c, 4, 4, 32, 52, 10)
-    fill_stroke(c, BRASS, 3, WOOD_DARK)
-    return s
+    return rounded_box(40, 60, 4, 10, BRASS, 3, WOOD_DARK)
 
 
 def entrance_lock():
@@ -448,10 +445,7 @@ def tray_button(kind):
 
 
 def tray_frame(w, h):
-    s, c = surface(w, h)
-    rounded(c, 3, 3, w - 6, h - 6, 16)
-    fill_stroke(c, (0.12, 0.10, 0.09), 5, BRASS)
-    return s
+    return rounded_box(w, h, 3, 16, (0.12, 0.10, 0.09), 5, BRASS)
 
 
 def button_node(name, x, y, picture, oid):

@@ -7,8 +7,8 @@ committed; run again after changing this file:
 """
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_stroke_dashed, fill_with, inset, label, rounded, save,
-                          stroke_with, surface, title, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_stroke_dashed, fill_with, inset, label, rounded,
+                          rounded_box, save, stroke_with, surface, title, write_game)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node
 
@@ -512,10 +512,7 @@ def pen_grid_line():
 
 
 def pen_light():
-    s, c = surface(PEN_CELL, PEN_CELL)
-    rounded(c, 4, 4, PEN_CELL - 8, PEN_CELL - 8, 12)
-    fill_with(c, (1.0, 0.86, 0.35))
-    return s
+    return rounded_box(PEN_CELL, PEN_CELL, 4, 12, (1.0, 0.86, 0.35))
 
 
 def pen_entrance():

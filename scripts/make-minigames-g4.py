@@ -8,7 +8,7 @@ so the two are told apart at a glance. The files are committed; run again after 
 import cairo
 
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
-                          rounded, save, stroke_dashed, surface, title, write_game, write_skeleton)
+                          rounded, rounded_box, save, stroke_dashed, surface, title, write_game, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text
 
@@ -338,10 +338,7 @@ def gg27_packed(order):
 
 
 def gg27_plinth():
-    s, c = surface(340, 40)
-    rounded(c, 0, 0, 340, 40, 8)
-    fill_stroke(c, WOOD, 4, BRASS)
-    return s
+    return rounded_box(340, 40, 0, 8, WOOD, 4, BRASS)
 
 
 def gg27_entrance():
@@ -988,10 +985,7 @@ def gb6_turn_skeleton():
 
 
 def gb6_sheet():
-    s, c = surface(700, 800)
-    rounded(c, 0, 0, 700, 800, 20)
-    fill_with(c, (0.88, 0.85, 0.76))
-    return s
+    return rounded_box(700, 800, 0, 20, (0.88, 0.85, 0.76))
 
 
 def gb6_insects_template():

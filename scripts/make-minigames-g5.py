@@ -10,7 +10,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, ellipse, fill_stroke, fill_with, inset, label,
-                          rounded, save, stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
+                          rounded, rounded_box, save, stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
 from ui_content import WHITE, at, image, node, text
 
 CLEAR = [1, 1, 1, 0]
@@ -421,10 +421,7 @@ def gb15_clock():
 
 
 def gb15_hand():
-    s, c = surface(16, 90)
-    rounded(c, 2, 2, 12, 86, 6)
-    fill_with(c, WOOD_DARK)
-    return s
+    return rounded_box(16, 90, 2, 6, WOOD_DARK)
 
 
 def gb15_hand_bell():

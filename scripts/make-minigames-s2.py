@@ -16,8 +16,8 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, rounded, save, status_form,
-                          stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, rounded, rounded_box, save,
+                          status_form, stroke_with, surface, write_game)
 from room_groups import place_group
 from ui_content import ROOT, WHITE, at, full, image, node, on_click, text, write
 
@@ -107,10 +107,7 @@ def knob():
 
 def power_button():
     """The power button: a dark square key."""
-    s, c = surface(64, 40)
-    rounded(c, 2, 2, 60, 36, 8)
-    fill_with(c, (0.15, 0.15, 0.17))
-    return s
+    return rounded_box(64, 40, 2, 8, (0.15, 0.15, 0.17))
 
 
 TV = "C1_TV53G_Television"
@@ -210,10 +207,7 @@ def diary_book():
 
 def bubble(w, h):
     """A cream speech bubble."""
-    s, c = surface(w, h)
-    rounded(c, 3, 3, w - 6, h - 6, 18)
-    fill_stroke(c, CREAM, 3, WOOD_DARK)
-    return s
+    return rounded_box(w, h, 3, 18, CREAM, 3, WOOD_DARK)
 
 
 def room_radio():
@@ -363,10 +357,7 @@ def phone_ring():
 
 
 def phone_stop():
-    s, c = surface(40, 40)
-    rounded(c, 4, 4, 32, 32, 8)
-    fill_with(c, (0.55, 0.56, 0.6))
-    return s
+    return rounded_box(40, 40, 4, 8, (0.55, 0.56, 0.6))
 
 
 def room_phone():

@@ -9,8 +9,8 @@ import json
 import math
 import os
 
-from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded, save,
-                          stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded,
+                          rounded_box, save, stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
 from ui_content import WHITE, at, image, node
 
 CLEAR = [1, 1, 1, 0]
@@ -245,10 +245,7 @@ def gg28_picture(value):
 
 
 def gg28_window():
-    s, c = surface(180, 220)
-    rounded(c, 2, 2, 176, 216, 16)
-    fill_stroke(c, SLATE, 4, BRASS)
-    return s
+    return rounded_box(180, 220, 2, 16, SLATE, 4, BRASS)
 
 
 def gg28_template():

@@ -14,7 +14,8 @@ import os
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse, fill_stroke,
-                          fill_with, inset, label, panel, rounded, save, skeleton_keys, stroke_with, surface, write_game)
+                          fill_with, inset, label, panel, rounded, rounded_box, save, skeleton_keys, stroke_with, surface,
+                          write_game)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import ROOT, WHITE, at, image, node, text, write
 
@@ -49,17 +50,11 @@ def gg14_bottle(n):
 
 def gg14_glass(w, h):
     """A see-through measuring glass: a pale rim and tick marks, hollow inside."""
-    s, c = surface(w, h)
-    rounded(c, 4, 4, w - 8, h - 8, 14)
-    fill_stroke(c, (0.85, 0.92, 1.0, 0.18), 6, (0.85, 0.92, 1.0))
-    return s
+    return rounded_box(w, h, 4, 14, (0.85, 0.92, 1.0, 0.18), 6, (0.85, 0.92, 1.0))
 
 
 def gg14_liquid():
-    s, c = surface(64, 64)
-    rounded(c, 0, 0, 64, 64, 10)
-    fill_with(c, (1, 1, 1))
-    return s
+    return rounded_box(64, 64, 0, 10, (1, 1, 1))
 
 
 def gg14_flask():
@@ -91,10 +86,7 @@ def gg14_shelf(w, h):
 
 
 def gg14_cover(w, h):
-    s, c = surface(w, h)
-    rounded(c, 0, 0, w, h, 18)
-    fill_with(c, (0.05, 0.05, 0.08, 0.55))
-    return s
+    return rounded_box(w, h, 0, 18, (0.05, 0.05, 0.08, 0.55))
 
 
 def gg14_entrance():

@@ -9,8 +9,8 @@ The files are committed; run again after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded, save,
-                          status_form, stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded,
+                          rounded_box, save, status_form, stroke_with, surface, write_game)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 TW = "C1_TW_Typewriter"
@@ -35,10 +35,7 @@ def paper():
 
 def piece():
     """A bubble piece: a white tab with a dark rim (its word is drawn on it by the game)."""
-    s, c = surface(170, 70)
-    rounded(c, 3, 3, 164, 64, 24)
-    fill_stroke(c, (1, 1, 1), 4, WOOD_DARK)
-    return s
+    return rounded_box(170, 70, 3, 24, (1, 1, 1), 4, WOOD_DARK)
 
 
 def pen():

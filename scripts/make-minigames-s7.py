@@ -13,8 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded, save,
-                          status_form, surface, write_game)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded,
+                          rounded_box, save, status_form, surface, write_game)
 from ui_content import WHITE, at, image, node, text, write
 
 # The four field colours (red, green, yellow, blue), as the game tints its board chips.
@@ -120,10 +120,7 @@ def drt_bar():
 
 
 def drt_handle():
-    s, c = surface(110, 24)
-    rounded(c, 2, 2, 106, 20, 8)
-    fill_stroke(c, CREAM, 3, WOOD_DARK)
-    return s
+    return rounded_box(110, 24, 2, 8, CREAM, 3, WOOD_DARK)
 
 
 def drt_marker():
@@ -147,10 +144,7 @@ def drt_disc(size):
 
 def drt_chip():
     """A white square chip (tinted by the game: the drawn colours)."""
-    s, c = surface(80, 80)
-    rounded(c, 4, 4, 72, 72, 12)
-    fill_stroke(c, (1, 1, 1), 4, WOOD_DARK)
-    return s
+    return rounded_box(80, 80, 4, 12, (1, 1, 1), 4, WOOD_DARK)
 
 
 def drt_entrance():

@@ -97,6 +97,18 @@ def stroke_dashed(ctx, width, colour, dash):
     ctx.set_dash([])
 
 
+def rounded_box(w, h, margin, radius, fill, width=None, line=None):
+    """A w x h picture of one rounded box `margin` in from its edges, filled and, given a `width`
+    and a `line` colour, outlined."""
+    s, c = surface(w, h)
+    rounded(c, margin, margin, w - 2 * margin, h - 2 * margin, radius)
+    if line is None:
+        fill_with(c, fill)
+    else:
+        fill_stroke(c, fill, width, line)
+    return s
+
+
 def dashed_rule(w, h, width, colour, dash):
     """A w x h picture of one dashed line along its middle: across if it is wider than tall, else
     down."""
