@@ -10,8 +10,8 @@ after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, rounded,
-                          rounded_box, save, stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, round_disc,
+                          rounded, rounded_box, save, stroke_with, surface, write_game)
 from ui_content import WHITE, at, image, node, text
 
 BEAD_COLOURS = [(0.85, 0.30, 0.25), (0.95, 0.62, 0.20), (0.95, 0.85, 0.30), (0.35, 0.68, 0.38), (0.30, 0.52, 0.85)]
@@ -152,10 +152,7 @@ def gb18_tile(doors):
 
 
 def gb18_token():
-    s, c = surface(60, 60)
-    c.arc(30, 30, 26, 0, 2 * math.pi)
-    fill_stroke(c, (0.90, 0.20, 0.18), 4, (1, 1, 1))
-    return s
+    return round_disc(60, 26, (0.90, 0.20, 0.18), 4, (1, 1, 1))
 
 
 def gb18_mark(value):

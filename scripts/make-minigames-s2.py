@@ -16,8 +16,8 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, rounded, rounded_box, save,
-                          status_form, stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, round_disc, rounded,
+                          rounded_box, save, status_form, stroke_with, surface, write_game)
 from room_groups import place_group
 from ui_content import ROOT, WHITE, at, full, image, node, on_click, text, write
 
@@ -343,10 +343,7 @@ def phone_dial():
 
 
 def phone_hole():
-    s, c = surface(80, 80)
-    c.arc(40, 40, 36, 0, 2 * math.pi)
-    fill_with(c, (0.25, 0.22, 0.2))
-    return s
+    return round_disc(80, 36, (0.25, 0.22, 0.2))
 
 
 def phone_ring():

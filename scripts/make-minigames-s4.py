@@ -9,8 +9,8 @@ import json
 import math
 import os
 
-from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded,
-                          rounded_box, save, stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, round_disc,
+                          rounded, rounded_box, save, stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
 from ui_content import WHITE, at, image, node
 
 CLEAR = [1, 1, 1, 0]
@@ -304,10 +304,7 @@ def gg26_plate():
 
 
 def gg26_lamp():
-    s, c = surface(60, 60)
-    c.arc(30, 30, 26, 0, 2 * math.pi)
-    fill_with(c, (1, 1, 1))
-    return s
+    return round_disc(60, 26, (1, 1, 1))
 
 
 def gg26_sign(on):
@@ -796,10 +793,7 @@ def mix_flask():
 
 
 def mix_liquid():
-    s, c = surface(150, 150)
-    c.arc(75, 75, 70, 0, 2 * math.pi)
-    fill_with(c, (1, 1, 1))
-    return s
+    return round_disc(150, 70, (1, 1, 1))
 
 
 def mix_note():

@@ -14,8 +14,8 @@ import os
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse, fill_stroke,
-                          fill_with, inset, label, panel, rounded, rounded_box, save, skeleton_keys, stroke_with, surface,
-                          write_game)
+                          fill_with, inset, label, panel, round_disc, rounded, rounded_box, save, skeleton_keys, stroke_with,
+                          surface, write_game)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import ROOT, WHITE, at, image, node, text, write
 
@@ -72,10 +72,7 @@ def gg14_flask():
 
 
 def gg14_lamp(on):
-    s, c = surface(90, 90)
-    c.arc(45, 45, 40, 0, 2 * math.pi)
-    fill_stroke(c, (LAMP_ON if on else LAMP_OFF), 5, (CREAM if on else SLATE))
-    return s
+    return round_disc(90, 40, LAMP_ON if on else LAMP_OFF, 5, CREAM if on else SLATE)
 
 
 def gg14_shelf(w, h):
@@ -224,10 +221,7 @@ def gg9_hole(out):
 
 
 def gg9_segment():
-    s, c = surface(48, 48)
-    c.arc(24, 24, 21, 0, 2 * math.pi)
-    fill_stroke(c, GG9_GREEN, 3, (0.15, 0.40, 0.10))
-    return s
+    return round_disc(48, 21, GG9_GREEN, 3, (0.15, 0.40, 0.10))
 
 
 def gg9_head():
@@ -798,10 +792,7 @@ def gg15_spoon():
 
 
 def gg15_mark(on):
-    s, c = surface(120, 120)
-    c.arc(60, 60, 54, 0, 2 * math.pi)
-    fill_stroke(c, (LAMP_ON if on else LAMP_OFF), 5, (CREAM if on else SLATE))
-    return s
+    return round_disc(120, 54, LAMP_ON if on else LAMP_OFF, 5, CREAM if on else SLATE)
 
 
 def gg15_template():

@@ -9,8 +9,8 @@ The files are committed; run again after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded,
-                          rounded_box, save, status_form, stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, round_disc,
+                          rounded, rounded_box, save, status_form, stroke_with, surface, write_game)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 TW = "C1_TW_Typewriter"
@@ -244,10 +244,7 @@ def gg2_string(name):
 
 
 def gg2_knob():
-    s, c = surface(60, 60)
-    c.arc(30, 30, 26, 0, 2 * math.pi)
-    fill_with(c, BRASS)
-    return s
+    return round_disc(60, 26, BRASS)
 
 
 def gg2_entrance():

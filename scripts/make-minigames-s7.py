@@ -13,8 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, rounded,
-                          rounded_box, save, status_form, surface, write_game)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, round_disc,
+                          rounded, rounded_box, save, status_form, surface, write_game)
 from ui_content import WHITE, at, image, node, text, write
 
 # The four field colours (red, green, yellow, blue), as the game tints its board chips.
@@ -136,10 +136,7 @@ def drt_marker():
 
 def drt_disc(size):
     """A white disc (tinted by the game: lamps)."""
-    s, c = surface(size, size)
-    c.arc(size / 2, size / 2, size / 2 - 4, 0, 2 * math.pi)
-    fill_stroke(c, (1, 1, 1), 4, WOOD_DARK)
-    return s
+    return round_disc(size, size / 2 - 4, (1, 1, 1), 4, WOOD_DARK)
 
 
 def drt_chip():
@@ -397,10 +394,7 @@ def gb10_oven():
 
 
 def gb10_knob():
-    s, c = surface(160, 160)
-    c.arc(80, 80, 72, 0, 2 * math.pi)
-    fill_stroke(c, BRASS, 5, WOOD_DARK)
-    return s
+    return round_disc(160, 72, BRASS, 5, WOOD_DARK)
 
 
 def gb10_pointer():

@@ -109,6 +109,18 @@ def rounded_box(w, h, margin, radius, fill, width=None, line=None):
     return s
 
 
+def round_disc(d, r, fill, width=None, line=None):
+    """A d x d picture of one disc of radius `r` at its centre, filled and, given a `width` and a
+    `line` colour, outlined."""
+    s, c = surface(d, d)
+    c.arc(d / 2, d / 2, r, 0, 2 * math.pi)
+    if line is None:
+        fill_with(c, fill)
+    else:
+        fill_stroke(c, fill, width, line)
+    return s
+
+
 def dashed_rule(w, h, width, colour, dash):
     """A w x h picture of one dashed line along its middle: across if it is wider than tall, else
     down."""
