@@ -14,7 +14,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
-                          rounded, rounded_box, save, stroke_with, surface, title, write_game, write_skeleton)
+                          rounded, rounded_box, save, stroke_with, surface, tick_badge, title, write_game, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node
 
@@ -127,20 +127,6 @@ def gg22_template():
     ], children=[title("Every bar on the band"), track, node("Knobs", at(0, 0, 900, 760), children=knobs)])
 
 
-def solved_badge():
-    """The room's sign of a solved board game: a green disc with a tick."""
-    s, c = surface(100, 100)
-    c.arc(50, 50, 44, 0, 2 * math.pi)
-    fill_stroke(c, (0.22, 0.62, 0.30), 6, CREAM)
-    c.set_line_width(12)
-    c.set_line_cap(cairo.LINE_CAP_ROUND)
-    c.move_to(28, 52)
-    c.line_to(44, 68)
-    c.line_to(72, 34)
-    c.stroke()
-    return s
-
-
 def gg22_art():
     for i, colour in enumerate(BAR_COLOURS):
         save(gg22_bar(i + 1, colour), "GG22/Bar%d" % (i + 1))
@@ -153,7 +139,7 @@ def gg22_art():
             save(gg22_button(up, group, False), name)
             save(gg22_button(up, group, True), name + "Pressed")
     save(gg22_entrance(), "Entrances/C1_GG22_ColorBars")
-    save(solved_badge(), "GG22/Solved")
+    save(tick_badge((0.22, 0.62, 0.30), 6, 12), "GG22/Solved")
     gg22_template()
 
 

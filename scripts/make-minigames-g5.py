@@ -10,7 +10,8 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, ellipse, fill_stroke, fill_with, inset, label,
-                          rounded, rounded_box, save, stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
+                          rounded, rounded_box, save, stroke_with, surface, tick_badge, tile_entrance, title, write_game,
+                          write_skeleton)
 from ui_content import WHITE, at, image, node, text
 
 CLEAR = [1, 1, 1, 0]
@@ -22,20 +23,6 @@ def click_area(target_ref, type_name, method, oid=None):
     if oid is not None:
         c["id"] = oid
     return c
-
-
-def done_mark():
-    """The room's sign of a solved game: a green disc with a cream tick."""
-    s, c = surface(100, 100)
-    c.arc(50, 50, 44, 0, 2 * math.pi)
-    fill_stroke(c, (0.20, 0.60, 0.30), 5, CREAM)
-    c.set_line_width(10)
-    c.set_line_cap(cairo.LINE_CAP_ROUND)
-    c.move_to(28, 52)
-    c.line_to(44, 68)
-    c.line_to(72, 34)
-    c.stroke()
-    return s
 
 
 # ---- GB13 rings ------------------------------------------------------------------------------------
@@ -232,7 +219,7 @@ def gb13():
     for v in ["0"] + [str(i) for i in range(1, 9)]:
         save(gb13_plate(v), "GB13/Plate" + v)
     save(tile_entrance(gb13_emblem), "GB13/Entrance")
-    save(done_mark(), "GB13/Done")
+    save(tick_badge(), "GB13/Done")
     write_skeleton("GB13/Cover", gb13_cover_skeleton())
     write_skeleton("GB13/Ant", gb13_ant_skeleton())
     gb13_template()
@@ -385,7 +372,7 @@ def gb14():
     save(gb14_tree(), "GB14/Tree")
     save(gb14_bell(), "GB14/Bell")
     save(tile_entrance(gb14_emblem), "GB14/Entrance")
-    save(done_mark(), "GB14/Done")
+    save(tick_badge(), "GB14/Done")
     write_skeleton("GB14/Flower", gb14_flower_skeleton())
     write_skeleton("GB14/Tree", gb14_tree_skeleton())
     gb14_template()
@@ -508,7 +495,7 @@ def gb15():
     save(gb15_hand_bell(), "GB15/HandBell")
     save(inset(560, 80), "GB15/TipPlate")
     save(tile_entrance(gb15_emblem), "GB15/Entrance")
-    save(done_mark(), "GB15/Done")
+    save(tick_badge(), "GB15/Done")
     write_skeleton("GB15/Bell", gb15_bell_skeleton())
     write_skeleton("GB15/Clock", gb15_clock_skeleton())
     gb15_template()
@@ -743,7 +730,7 @@ def gb19():
     save(gb19_prop(gb19_prop_feather, "feather"), "GB19/PropFeather")
     save(gb19_prop(gb19_prop_jar, "mucus"), "GB19/PropJar")
     save(tile_entrance(gb19_emblem), "GB19/Entrance")
-    save(done_mark(), "GB19/Done")
+    save(tick_badge(), "GB19/Done")
     gb19_skeletons()
     gb19_template()
 
@@ -943,7 +930,7 @@ def gg12():
     save(gg12_drill(), "GG12/Drill")
     save(gg12_place(), "GG12/Place")
     save(tile_entrance(gg12_emblem), "GG12/Entrance")
-    save(done_mark(), "GG12/Done")
+    save(tick_badge(), "GG12/Done")
     gg12_skeletons()
     gg12_template()
 

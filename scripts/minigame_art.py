@@ -206,6 +206,20 @@ def tile_entrance(draw):
     return s
 
 
+def tick_badge(green=(0.20, 0.60, 0.30), rim=5, tick=10):
+    """The room's sign of a solved game, 100 pixels: a green disc in a cream rim with a cream tick."""
+    s, c = surface(100, 100)
+    c.arc(50, 50, 44, 0, 2 * math.pi)
+    fill_stroke(c, green, rim, CREAM)
+    c.set_line_width(tick)
+    c.set_line_cap(cairo.LINE_CAP_ROUND)
+    c.move_to(28, 52)
+    c.line_to(44, 68)
+    c.line_to(72, 34)
+    c.stroke()
+    return s
+
+
 def skeleton_keys(kind, points):
     """A timeline's keys: (time, alpha) as a white colour, (time, angle), else (time, x, y)."""
     if kind == "alpha":
