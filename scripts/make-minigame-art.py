@@ -12,8 +12,8 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, button, close_button,
-                          fill_stroke, fill_stroke_dashed, fill_with, inset, label, panel, rounded, save, surface, title,
-                          write_game)
+                          entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with, inset, label, panel, rounded, save,
+                          surface, title, write_game)
 from ui_content import WHITE, at, image, node
 
 
@@ -55,9 +55,7 @@ def socket(number=None):
 
 
 def entrance_lights():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     for i in range(9):
         on = i in (0, 2, 4, 6, 8)
         c.arc(46 + (i % 3) * 54, 46 + (i // 3) * 54, 18, 0, 2 * math.pi)
@@ -66,9 +64,7 @@ def entrance_lights():
 
 
 def entrance_tiles():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     for i in range(4):
         x, y = 22 + (i % 2) * 84, 22 + (i // 2) * 84
         rounded(c, x, y, 72, 72, 12)

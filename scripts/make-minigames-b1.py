@@ -11,8 +11,8 @@ import random
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_stroke_dashed, fill_with, label,
-                          rounded, save, stroke_with, surface, title, write_game)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_stroke_dashed,
+                          fill_with, label, rounded, save, stroke_with, surface, title, write_game)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text
 
@@ -120,9 +120,7 @@ def gg18_arrow(d):
 
 
 def gg18_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     rounded(c, 20, 20, 160, 160, 10)
     fill_with(c, SAND)
     for r, col in GG18_ROCKS:
@@ -329,9 +327,7 @@ def gb16_gauge(n):
 
 
 def gb16_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     rounded(c, 20, 20, 160, 160, 10)
     g = cairo.LinearGradient(0, 20, 0, 180)
     g.add_color_stop_rgb(0, *WATER_TOP)
@@ -468,9 +464,7 @@ def gb5_piece(light, size=76):
 
 
 def gb5_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     rounded(c, 24, 24, 152, 152, 8)
     fill_with(c, FELT)
     for (col, r), light in (((0, 0), True), ((1, 1), True), ((1, 0), False), ((0, 1), False)):
@@ -699,9 +693,7 @@ def gb22_arrow(size=90):
 
 
 def gb22_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     rounded(c, 20, 20, 160, 160, 10)
     fill_with(c, GRASS)
     c.set_line_cap(cairo.LINE_CAP_ROUND)

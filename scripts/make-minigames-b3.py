@@ -13,8 +13,9 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
-                          rounded, rounded_box, save, stroke_with, surface, tick_badge, title, write_game, write_skeleton)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with,
+                          inset, label, rounded, rounded_box, save, stroke_with, surface, tick_badge, title, write_game,
+                          write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node
 
@@ -78,9 +79,7 @@ def gg22_plate():
 
 
 def gg22_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     for i, h in enumerate(GG22_START):
         rounded(c, 18 + i * 21, 40 + h * 24, 16, 60, 5)
         fill_with(c, BAR_COLOURS[i])
@@ -194,9 +193,7 @@ def gb28_token(target, colour):
 
 
 def gb28_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     pts = [(50, 50), (100, 50), (150, 50), (50, 100), (100, 100), (150, 100), (100, 150)]
     c.set_line_width(8)
     c.set_source_rgb(*BRASS)
@@ -313,9 +310,7 @@ def gg20_goal(colour):
 
 
 def gg20_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     for i, (x, y) in enumerate(GG20_TILES):
         rounded(c, 100 + x * 0.5 - 40, 100 - y * 0.5 - 40, 80, 80, 10)
         fill_with(c, (*GG20_TILE_COLOURS[i], 0.9))
@@ -533,9 +528,7 @@ def gb25_insect_skeleton():
 
 
 def gb25_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     for k in range(5):
         for r in range(4):
             c.arc(40 + 30 * k, 50 + 30 * r + (15 if k % 2 else 0), 12, 0, 2 * math.pi)

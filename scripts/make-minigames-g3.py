@@ -7,8 +7,8 @@ committed; run again after changing this file:
 """
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, fill_stroke, fill_stroke_dashed, fill_with, inset, label, rounded,
-                          rounded_box, save, stroke_with, surface, title, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with, inset,
+                          label, rounded, rounded_box, save, stroke_with, surface, title, write_game)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node
 
@@ -47,9 +47,7 @@ def gg8_place(n):
 
 
 def gg8_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     for i in range(3):
         x = 30 + i * 52
         rounded(c, x, 60, 36, 110, 12)
@@ -155,9 +153,7 @@ def gb8_board():
 
 
 def gb8_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     c.save()
     c.translate(20, 50)
     c.scale(160 / 700, 100 / 200)
@@ -284,9 +280,7 @@ def gb23_board():
 
 
 def gb23_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, (0.08, 0.07, 0.07))
+    s, c = entrance_backdrop((0.08, 0.07, 0.07))
     rounded(c, 30, 84, 110, 34, 8)
     fill_with(c, (0.86, 0.68, 0.32))
     rounded(c, 120, 30, 34, 60, 8)
@@ -388,9 +382,7 @@ def gg13_board():
 
 
 def gg13_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, (0.62, 0.48, 0.30))
+    s, c = entrance_backdrop((0.62, 0.48, 0.30))
     rounded(c, 30, 80, 140, 40, 20)
     fill_with(c, SNAKE_GREEN)
     c.arc(50, 100, 6, 0, 2 * 3.14159)
@@ -516,9 +508,7 @@ def pen_light():
 
 
 def pen_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     for i, (_, colour, _) in enumerate(PEN_PIECES[:3]):
         y = 50 + i * 40
         c.rectangle(30, y, 120, 24)

@@ -7,8 +7,8 @@ so the two are told apart at a glance. The files are committed; run again after 
 """
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, fill_stroke, fill_stroke_dashed, fill_with, inset, label,
-                          rounded, rounded_box, save, stroke_dashed, surface, title, write_game, write_skeleton)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with,
+                          inset, label, rounded, rounded_box, save, stroke_dashed, surface, title, write_game, write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text
 
@@ -66,9 +66,7 @@ def gb21_shelf():
 
 
 def gb21_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     for i in range(3):
         for r in range(2):
             rounded(c, 22 + 54 * i, 40 + 66 * r, 48, 48, 8)
@@ -149,9 +147,7 @@ def gg25_tree():
 
 
 def gg25_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     c.arc(130, 70, 40, 0, 6.2832)
     fill_with(c, (0.08, 0.07, 0.07))
     c.arc(70, 130, 36, 0, 6.2832)
@@ -214,9 +210,7 @@ def gb30_target(n):
 
 
 def gb30_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     for n, (x, y) in enumerate([(20, 30), (90, 90), (40, 110)]):
         c.save()
         c.translate(x, y)
@@ -284,9 +278,7 @@ def gg7_shelf(tall):
 
 
 def gg7_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     for i, (colour, h) in enumerate([(0, 90), (1, 110), (2, 130), (0, 90)]):
         c.rectangle(30 + 36 * i, 170 - h, 30, h)
         fill_with(c, GG7_COLOURS[colour])
@@ -342,9 +334,7 @@ def gg27_plinth():
 
 
 def gg27_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     y = 180
     for n, h in enumerate([40, 50, 30]):
         y -= h
@@ -410,9 +400,7 @@ def gb24_veil():
 
 
 def gb24_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     for n in range(3):
         c.arc(50 + 50 * n, 100, 20, 0, 6.2832)
         fill_with(c, COLOURS[(2 - n) * 2 % 6])
@@ -535,9 +523,7 @@ def gg29_skeleton(n):
 
 
 def gg29_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     c.set_line_width(5)
     c.set_source_rgb(*CREAM)
     c.move_to(20, 50)
@@ -718,9 +704,7 @@ def gg30_skeletons():
 
 
 def gg30_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     gg30_emblem(c, 0, 70, 80, 40, GG30_KIND_COLOURS[0])
     gg30_emblem(c, 1, 130, 120, 36, GG30_KIND_COLOURS[1])
     return s
@@ -1039,9 +1023,7 @@ def gb6_insects_template():
 
 
 def gb6_entrance(kind):
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, WOOD)
+    s, c = entrance_backdrop(WOOD)
     if kind == 0:
         for k in range(3):
             rounded(c, 30 + 48 * k, 50, 40, 100, 6)

@@ -10,8 +10,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, rounded, save, skeleton_keys,
-                          stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_with, label, rounded,
+                          save, skeleton_keys, stroke_with, surface, write_game)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 GAME = "C1_GB9_Forest"
@@ -226,9 +226,7 @@ def stump():
 
 def entrance():
     """The room's opener: a small tree with a slingshot and a monster's eyes behind it."""
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, LEAF_DARK)
+    s, c = entrance_backdrop(LEAF_DARK)
     c.arc(100, 80, 56, 0, 2 * math.pi)
     fill_with(c, LEAF)
     c.rectangle(90, 110, 20, 70)

@@ -13,9 +13,9 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse, fill_stroke,
-                          fill_with, inset, label, panel, round_disc, rounded, rounded_box, save, skeleton_keys, stroke_with,
-                          surface, write_game)
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse,
+                          entrance_backdrop, fill_stroke, fill_with, inset, label, panel, round_disc, rounded, rounded_box, save,
+                          skeleton_keys, stroke_with, surface, write_game)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import ROOT, WHITE, at, image, node, text, write
 
@@ -87,9 +87,7 @@ def gg14_cover(w, h):
 
 
 def gg14_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     for i, (x, h) in enumerate(((40, 120), (100, 90), (160, 60))):
         rounded(c, x - 22, 180 - h, 44, h, 8)
         fill_with(c, GG14_COLOURS[[1, 4, 7][i]])
@@ -237,9 +235,7 @@ def gg9_head():
 
 
 def gg9_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, (0.30, 0.22, 0.14))
+    s, c = entrance_backdrop((0.30, 0.22, 0.14))
     for i in range(4):
         c.arc(40 + 36 * i, 120 - 10 * math.sin(i), 18, 0, 2 * math.pi)
         fill_with(c, GG9_GREEN)
@@ -372,9 +368,7 @@ def gg11_poison():
 
 
 def gg11_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     c.arc(100, 110, 70, 0, 2 * math.pi)
     fill_with(c, (0.98, 0.93, 0.85))
     for (x, y), col in zip(((80, 90), (125, 100), (95, 135)), GG11_FRUIT_COLOURS):
@@ -949,9 +943,7 @@ def gg23_line(w):
 
 
 def gg23_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    fill_with(c, SLATE)
+    s, c = entrance_backdrop(SLATE)
     c.set_line_width(6)
     c.set_source_rgb(*CREAM)
     c.move_to(100, 20)

@@ -194,6 +194,15 @@ def button(value):
     return s
 
 
+def entrance_backdrop(colour):
+    """The start of a room's entrance picture, 200 x 200: a rounded tile in `colour`; the game's
+    emblem is drawn over it on the context returned with the surface."""
+    s, c = surface(200, 200)
+    rounded(c, 6, 6, 188, 188, 24)
+    fill_with(c, colour)
+    return s, c
+
+
 def tile_entrance(draw):
     """A room's entrance picture (130 pixels, 1.3 world units): a raised slate tile in a brass rim
     with the game's own emblem drawn by `draw(ctx)` in its 130 x 130 box."""
