@@ -12,7 +12,7 @@ import os
 
 import cairo
 
-from minigame_art import ellipse, fill_stroke, fill_with, stroke_with, surface
+from minigame_art import ellipse, fill_stroke, fill_with, polygon, stroke_with, surface
 from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, Ids, at, call, full, image, node, text, write
 
 
@@ -211,10 +211,7 @@ def emblem_broom(c):
     c.move_to(50, 40)
     c.line_to(90, 90)
     _stroke(c, 7)
-    c.move_to(82, 82)
-    c.line_to(112, 96)
-    c.line_to(96, 116)
-    c.close_path()
+    polygon(c, [(82, 82), (112, 96), (96, 116)])
     _fill(c)
 
 
@@ -247,13 +244,7 @@ def emblem_flame(c):
 
 
 def emblem_book(c):
-    c.move_to(75, 55)
-    c.line_to(40, 48)
-    c.line_to(40, 102)
-    c.line_to(75, 110)
-    c.line_to(110, 102)
-    c.line_to(110, 48)
-    c.close_path()
+    polygon(c, [(75, 55), (40, 48), (40, 102), (75, 110), (110, 102), (110, 48)])
     c.move_to(75, 55)
     c.line_to(75, 110)
     _stroke(c, 6)

@@ -12,7 +12,7 @@ import random
 import cairo
 
 from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_stroke_dashed,
-                          fill_with, label, rounded, save, stroke_with, surface, title, write_game)
+                          fill_with, label, polygon, rounded, save, stroke_with, surface, title, write_game)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text
 
@@ -59,14 +59,8 @@ def gg18_board():
     cx, cy = col * k + k / 2, r * k + k / 2
     c.arc(cx, cy, k * 0.42, 0, 2 * math.pi)
     fill_stroke_dashed(c, (0.20, 0.55, 0.30, 0.35), 4, (0.12, 0.42, 0.20), [8, 5])
-    c.move_to(cx - 14, cy - 10)
-    c.line_to(cx + 6, cy - 10)
-    c.line_to(cx + 6, cy - 20)
-    c.line_to(cx + 22, cy)
-    c.line_to(cx + 6, cy + 20)
-    c.line_to(cx + 6, cy + 10)
-    c.line_to(cx - 14, cy + 10)
-    c.close_path()
+    polygon(c, [(cx - 14, cy - 10), (cx + 6, cy - 10), (cx + 6, cy - 20), (cx + 22, cy), (cx + 6, cy + 20), (cx + 6, cy + 10),
+                (cx - 14, cy + 10)])
     fill_with(c, (0.12, 0.42, 0.20))
     c.rectangle(2, 2, n * k - 4, n * k - 4)
     stroke_with(c, 4, BRASS)
@@ -107,14 +101,7 @@ def gg18_arrow(d):
     angle = math.atan2(d[0], d[1])
     c.translate(38, 38)
     c.rotate(angle)
-    c.move_to(22, 0)
-    c.line_to(-6, -20)
-    c.line_to(-6, -8)
-    c.line_to(-20, -8)
-    c.line_to(-20, 8)
-    c.line_to(-6, 8)
-    c.line_to(-6, 20)
-    c.close_path()
+    polygon(c, [(22, 0), (-6, -20), (-6, -8), (-20, -8), (-20, 8), (-6, 8), (-6, 20)])
     fill_with(c, WOOD_DARK)
     return s
 
@@ -249,10 +236,7 @@ def gb16_fish(body, size, fin=None):
     c.arc(-size * 0.06, 0, size * 0.34, 0, 2 * math.pi)
     c.restore()
     fill_stroke(c, body, 3, CREAM)
-    c.move_to(size * 0.76, h)
-    c.line_to(size * 0.96, h - size * 0.18)
-    c.line_to(size * 0.96, h + size * 0.18)
-    c.close_path()
+    polygon(c, [(size * 0.76, h), (size * 0.96, h - size * 0.18), (size * 0.96, h + size * 0.18)])
     fill_with(c, (fin or body))
     c.arc(size * 0.26, h - size * 0.05, size * 0.05, 0, 2 * math.pi)
     fill_with(c, (1, 1, 1))
@@ -591,10 +575,7 @@ def gb22_board():
     c.move_to(x + 22, y + 10)
     c.line_to(x + 22, y - 60)
     c.stroke()
-    c.move_to(x + 22, y - 60)
-    c.line_to(x + 62, y - 48)
-    c.line_to(x + 22, y - 36)
-    c.close_path()
+    polygon(c, [(x + 22, y - 60), (x + 62, y - 48), (x + 22, y - 36)])
     fill_with(c, (0.86, 0.22, 0.18))
     # The exit: a wooden gate.
     x, y = gb22_px(GB22_NODES[(2, 7)][0])
@@ -638,18 +619,12 @@ def gb22_wolf(size=130):
     c.move_to(108, 70)
     c.curve_to(126, 56, 124, 40, 118, 34)
     stroke_with(c, 10, grey)
-    c.move_to(52, 36)
-    c.line_to(14, 56)
-    c.line_to(48, 66)
-    c.close_path()
+    polygon(c, [(52, 36), (14, 56), (48, 66)])
     fill_with(c, grey)
     c.arc(50, 50, 18, 0, 2 * math.pi)
     c.fill()
     for ex in (44, 58):
-        c.move_to(ex - 6, 36)
-        c.line_to(ex, 18)
-        c.line_to(ex + 6, 36)
-        c.close_path()
+        polygon(c, [(ex - 6, 36), (ex, 18), (ex + 6, 36)])
         fill_with(c, dark)
     c.arc(42, 46, 3.5, 0, 2 * math.pi)
     fill_with(c, (1, 0.85, 0.2))
@@ -680,14 +655,7 @@ def gb22_arrow(size=90):
     h = size / 2
     c.arc(h, h, h - 4, 0, 2 * math.pi)
     fill_stroke(c, (0.98, 0.80, 0.25), 4, WOOD_DARK)
-    c.move_to(h, 14)
-    c.line_to(h + 24, h)
-    c.line_to(h + 9, h)
-    c.line_to(h + 9, size - 16)
-    c.line_to(h - 9, size - 16)
-    c.line_to(h - 9, h)
-    c.line_to(h - 24, h)
-    c.close_path()
+    polygon(c, [(h, 14), (h + 24, h), (h + 9, h), (h + 9, size - 16), (h - 9, size - 16), (h - 9, h), (h - 24, h)])
     fill_with(c, WOOD_DARK)
     return s
 

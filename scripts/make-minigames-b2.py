@@ -10,8 +10,8 @@ after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, round_disc,
-                          rounded, rounded_box, save, stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, polygon,
+                          round_disc, rounded, rounded_box, save, stroke_with, surface, write_game)
 from ui_content import WHITE, at, image, node, text
 
 BEAD_COLOURS = [(0.85, 0.30, 0.25), (0.95, 0.62, 0.20), (0.95, 0.85, 0.30), (0.35, 0.68, 0.38), (0.30, 0.52, 0.85)]
@@ -367,10 +367,7 @@ def gb26_arrow():
     """The arrow of a fixed piece pointing down: a white wedge at the lower edge."""
     d = 96
     s, c = surface(d, d)
-    c.move_to(d / 2 - 14, d - 16)
-    c.line_to(d / 2 + 14, d - 16)
-    c.line_to(d / 2, d - 1)
-    c.close_path()
+    polygon(c, [(d / 2 - 14, d - 16), (d / 2 + 14, d - 16), (d / 2, d - 1)])
     fill_stroke(c, (1, 1, 1), 2, WOOD_DARK)
     return s
 

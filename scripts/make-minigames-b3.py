@@ -14,7 +14,7 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with,
-                          inset, label, rounded, rounded_box, save, stroke_with, surface, tick_badge, title, write_game,
+                          inset, label, polygon, rounded, rounded_box, save, stroke_with, surface, tick_badge, title, write_game,
                           write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node
@@ -264,10 +264,7 @@ def gg20_tile(colour):
     s, c = surface(240, 240)
     rounded(c, 6, 6, 228, 228, 20)
     fill_stroke(c, (*colour, 0.92), 6, CREAM)
-    c.move_to(14, 14)
-    c.line_to(64, 14)
-    c.line_to(14, 64)
-    c.close_path()
+    polygon(c, [(14, 14), (64, 14), (14, 64)])
     fill_with(c, CREAM)
     return s
 
@@ -281,10 +278,7 @@ def gg20_knob():
     c.arc_negative(40, 40, 20, math.pi * 1.9, math.pi * 0.6)
     c.stroke()
     ax, ay = 40 + 20 * math.cos(math.pi * 0.6), 40 + 20 * math.sin(math.pi * 0.6)
-    c.move_to(ax - 10, ay - 4)
-    c.line_to(ax + 6, ay - 10)
-    c.line_to(ax + 2, ay + 8)
-    c.close_path()
+    polygon(c, [(ax - 10, ay - 4), (ax + 6, ay - 10), (ax + 2, ay + 8)])
     c.fill()
     return s
 

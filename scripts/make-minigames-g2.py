@@ -13,7 +13,8 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, dashed_rule, fill_stroke,
-                          fill_with, label, rounded, rounded_box, save, stroke_with, surface, title, write_game, write_skeleton)
+                          fill_with, label, polygon, rounded, rounded_box, save, stroke_with, surface, title, write_game,
+                          write_skeleton)
 from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status, solved_trigger,
                          write_scene)
 from ui_content import WHITE, at, image, node, text, write
@@ -36,10 +37,7 @@ def wheel_frame():
         c.line_to(WHEEL_W - 18, y)
     c.stroke()
     # A small arrow under the slot: a click turns the wheel on.
-    c.move_to(WHEEL_W / 2 - 12, WHEEL_H - 18)
-    c.line_to(WHEEL_W / 2 + 12, WHEEL_H - 18)
-    c.line_to(WHEEL_W / 2, WHEEL_H - 8)
-    c.close_path()
+    polygon(c, [(WHEEL_W / 2 - 12, WHEEL_H - 18), (WHEEL_W / 2 + 12, WHEEL_H - 18), (WHEEL_W / 2, WHEEL_H - 8)])
     c.fill()
     return s
 
@@ -418,20 +416,14 @@ def tray_button(kind):
         c.set_line_width(7)
         c.arc_negative(40, 40, 18, -math.pi / 2, 0)
         c.stroke()
-        c.move_to(68, 40)
-        c.line_to(48, 40)
-        c.line_to(58, 54)
-        c.close_path()
+        polygon(c, [(68, 40), (48, 40), (58, 54)])
         c.fill()
         return s
     if kind == "turn":
         c.set_line_width(7)
         c.arc(40, 40, 18, -math.pi / 2, math.pi)
         c.stroke()
-        c.move_to(12, 40)
-        c.line_to(32, 40)
-        c.line_to(22, 54)
-        c.close_path()
+        polygon(c, [(12, 40), (32, 40), (22, 54)])
         c.fill()
         return s
     points = {"next": [(28, 20), (58, 40), (28, 60)], "last": [(52, 20), (22, 40), (52, 60)],
@@ -1096,10 +1088,9 @@ def bag_tag():
     c.set_source_rgb(*WOOD_DARK)
     for a in range(4):
         t = a * math.pi / 2
-        c.move_to(70 + 50 * math.cos(t), 95 + 50 * math.sin(t))
-        c.line_to(70 + 12 * math.cos(t + math.pi / 2), 95 + 12 * math.sin(t + math.pi / 2))
-        c.line_to(70 + 12 * math.cos(t - math.pi / 2), 95 + 12 * math.sin(t - math.pi / 2))
-        c.close_path()
+        polygon(c, [(70 + 50 * math.cos(t), 95 + 50 * math.sin(t)),
+                    (70 + 12 * math.cos(t + math.pi / 2), 95 + 12 * math.sin(t + math.pi / 2)),
+                    (70 + 12 * math.cos(t - math.pi / 2), 95 + 12 * math.sin(t - math.pi / 2))])
         c.fill()
     c.arc(70, 22, 9, 0, 2 * math.pi)
     c.fill()
@@ -1112,16 +1103,10 @@ def bag_wheel_frame(drag):
     rounded(c, 4, 4, BAG_WHEEL_W - 8, BAG_WHEEL_H - 8, 14)
     fill_stroke(c, SLATE, 6, (TILE_COLOURS[1] if drag else BRASS))
     mid = BAG_WHEEL_W / 2
-    c.move_to(mid - 12, BAG_WHEEL_H - 20)
-    c.line_to(mid + 12, BAG_WHEEL_H - 20)
-    c.line_to(mid, BAG_WHEEL_H - 9)
-    c.close_path()
+    polygon(c, [(mid - 12, BAG_WHEEL_H - 20), (mid + 12, BAG_WHEEL_H - 20), (mid, BAG_WHEEL_H - 9)])
     c.fill()
     if drag:
-        c.move_to(mid - 12, 20)
-        c.line_to(mid + 12, 20)
-        c.line_to(mid, 9)
-        c.close_path()
+        polygon(c, [(mid - 12, 20), (mid + 12, 20), (mid, 9)])
         c.fill()
     return s
 

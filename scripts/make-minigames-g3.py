@@ -8,7 +8,7 @@ committed; run again after changing this file:
 import cairo
 
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with, inset,
-                          label, rounded, rounded_box, save, stroke_with, surface, title, write_game)
+                          label, polygon, rounded, rounded_box, save, stroke_with, surface, title, write_game)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node
 
@@ -448,15 +448,9 @@ def pen_piece(length, colour):
     c.move_to(42, h / 2)
     c.line_to(w - 56, h / 2)
     c.stroke()
-    c.move_to(w - 56, top)
-    c.line_to(w - 6, h / 2)
-    c.line_to(w - 56, bottom)
-    c.close_path()
+    polygon(c, [(w - 56, top), (w - 6, h / 2), (w - 56, bottom)])
     fill_with(c, (0.93, 0.80, 0.60))
-    c.move_to(w - 22, h / 2 - 7)
-    c.line_to(w - 6, h / 2)
-    c.line_to(w - 22, h / 2 + 7)
-    c.close_path()
+    polygon(c, [(w - 22, h / 2 - 7), (w - 6, h / 2), (w - 22, h / 2 + 7)])
     fill_with(c, WOOD_DARK)
     for i in range(length):
         c.arc(i * PEN_CELL + PEN_CELL / 2, h / 2, 4, 0, 2 * 3.14159)
@@ -513,10 +507,7 @@ def pen_entrance():
         y = 50 + i * 40
         c.rectangle(30, y, 120, 24)
         fill_with(c, colour)
-        c.move_to(150, y)
-        c.line_to(176, y + 12)
-        c.line_to(150, y + 24)
-        c.close_path()
+        polygon(c, [(150, y), (176, y + 12), (150, y + 24)])
         fill_with(c, (0.93, 0.80, 0.60))
     return s
 

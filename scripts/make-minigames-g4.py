@@ -8,7 +8,8 @@ so the two are told apart at a glance. The files are committed; run again after 
 import cairo
 
 from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with,
-                          inset, label, rounded, rounded_box, save, stroke_dashed, surface, title, write_game, write_skeleton)
+                          inset, label, polygon, rounded, rounded_box, save, stroke_dashed, surface, title, write_game,
+                          write_skeleton)
 from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
 from ui_content import WHITE, at, image, node, text
 
@@ -116,10 +117,7 @@ def gg25_bird():
     fill_with(c, (0.80, 0.30, 0.25))
     c.arc(76, 52, 7, 0, 6.2832)
     fill_with(c, WOOD_DARK)
-    c.move_to(100, 56)
-    c.line_to(118, 64)
-    c.line_to(100, 72)
-    c.close_path()
+    polygon(c, [(100, 56), (118, 64), (100, 72)])
     fill_with(c, BRASS)
     return s
 
@@ -185,10 +183,7 @@ def gb30_shape(c, shape, w):
     elif shape == "square":
         rounded(c, 16, 16, w - 32, w - 32, 8)
     else:
-        c.move_to(m, 12)
-        c.line_to(w - 12, w - 16)
-        c.line_to(12, w - 16)
-        c.close_path()
+        polygon(c, [(m, 12), (w - 12, w - 16), (12, w - 16)])
 
 
 def gb30_piece(n):
@@ -453,17 +448,7 @@ def gg29_cloth(n, w=120, h=140):
     s, c = surface(w, h)
     sx, sy = w / 120, h / 140
     c.scale(sx, sy)
-    c.move_to(35, 8)
-    c.line_to(85, 8)
-    c.line_to(116, 36)
-    c.line_to(98, 56)
-    c.line_to(90, 48)
-    c.line_to(90, 134)
-    c.line_to(30, 134)
-    c.line_to(30, 48)
-    c.line_to(22, 56)
-    c.line_to(4, 36)
-    c.close_path()
+    polygon(c, [(35, 8), (85, 8), (116, 36), (98, 56), (90, 48), (90, 134), (30, 134), (30, 48), (22, 56), (4, 36)])
     fill_stroke(c, COLOURS[n % len(COLOURS)], 4, CREAM)
     label(c, str(n + 1), 60, 84, 40, WOOD_DARK)
     return s
@@ -576,18 +561,12 @@ def gg30_emblem(c, kind, x, y, r, colour):
     """The kind's emblem centred on (x, y) within radius r."""
     c.set_source_rgb(*colour)
     if kind == 0:
-        c.move_to(x, y - r)
-        c.line_to(x + r * 0.8, y + r * 0.4)
-        c.line_to(x - r * 0.8, y + r * 0.4)
-        c.close_path()
+        polygon(c, [(x, y - r), (x + r * 0.8, y + r * 0.4), (x - r * 0.8, y + r * 0.4)])
         c.fill()
         c.rectangle(x - r * 0.15, y + r * 0.4, r * 0.3, r * 0.6)
         c.fill()
     elif kind == 1:
-        c.move_to(x, y - r)
-        c.line_to(x + r, y - r * 0.1)
-        c.line_to(x - r, y - r * 0.1)
-        c.close_path()
+        polygon(c, [(x, y - r), (x + r, y - r * 0.1), (x - r, y - r * 0.1)])
         c.fill()
         c.rectangle(x - r * 0.7, y - r * 0.1, r * 1.4, r * 1.0)
         c.fill()
@@ -621,10 +600,7 @@ def gg30_pen(k):
     s, c = surface(180, 90)
     rounded(c, 4, 20, 130, 50, 12)
     fill_stroke(c, GG30_KIND_COLOURS[k], 4, CREAM)
-    c.move_to(134, 24)
-    c.line_to(176, 45)
-    c.line_to(134, 66)
-    c.close_path()
+    polygon(c, [(134, 24), (176, 45), (134, 66)])
     fill_with(c, CREAM)
     c.arc(24, 45, 20, 0, 6.2832)
     c.fill()
@@ -656,10 +632,7 @@ def gg30_flash():
         c.save()
         c.translate(80, 80)
         c.rotate(a * 0.7854)
-        c.move_to(0, -76)
-        c.line_to(10, 0)
-        c.line_to(-10, 0)
-        c.close_path()
+        polygon(c, [(0, -76), (10, 0), (-10, 0)])
         c.fill()
         c.restore()
     return s

@@ -10,8 +10,8 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, ellipse, fill_stroke, fill_with, inset, label,
-                          rounded, rounded_box, save, stroke_with, surface, tick_badge, tile_entrance, title, write_game,
-                          write_skeleton)
+                          polygon, rounded, rounded_box, save, stroke_with, surface, tick_badge, tile_entrance, title,
+                          write_game, write_skeleton)
 from ui_content import WHITE, at, image, node, text
 
 CLEAR = [1, 1, 1, 0]
@@ -48,10 +48,7 @@ def gb13_ring(size, band, colour, numbers_size):
 
 def gb13_pointer():
     s, c = surface(60, 50)
-    c.move_to(6, 4)
-    c.line_to(54, 4)
-    c.line_to(30, 46)
-    c.close_path()
+    polygon(c, [(6, 4), (54, 4), (30, 46)])
     fill_stroke(c, BRASS, 3, WOOD_DARK)
     return s
 
@@ -127,10 +124,7 @@ def gb13_emblem(c):
     for r, colour in ((46, TILE_COLOURS[1]), (26, TILE_COLOURS[0])):
         c.arc(65, 65, r, 0, 2 * math.pi)
         fill_stroke(c, colour, 4, CREAM)
-    c.move_to(55, 8)
-    c.line_to(75, 8)
-    c.line_to(65, 24)
-    c.close_path()
+    polygon(c, [(55, 8), (75, 8), (65, 24)])
     fill_with(c, BRASS)
 
 
@@ -513,10 +507,7 @@ def gb19_bird():
     fill_with(c, (0.55, 0.40, 0.30))
     c.arc(190, 70, 38, 0, 2 * math.pi)
     c.fill()
-    c.move_to(224, 64)
-    c.line_to(256, 76)
-    c.line_to(222, 84)
-    c.close_path()
+    polygon(c, [(224, 64), (256, 76), (222, 84)])
     fill_with(c, BRASS)
     c.arc(198, 62, 6, 0, 2 * math.pi)
     fill_with(c, CREAM)
@@ -813,10 +804,7 @@ def gg12_drill():
     fill_with(c, TILE_COLOURS[0])
     rounded(c, 20, 45, 22, 40, 6)
     c.fill()
-    c.move_to(70, 24)
-    c.line_to(96, 30)
-    c.line_to(70, 36)
-    c.close_path()
+    polygon(c, [(70, 24), (96, 30), (70, 36)])
     fill_with(c, (0.75, 0.78, 0.82))
     return s
 

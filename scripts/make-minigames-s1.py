@@ -10,7 +10,8 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, fill_with, label, rounded, save, surface
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, fill_with, label, polygon, rounded, save,
+                          surface)
 
 PPU = 64
 SKY = (0.55, 0.78, 0.95)
@@ -313,13 +314,7 @@ def cloud():
         c.arc(x, y, r, 0, 2 * math.pi)
         c.fill()
     c.set_source_rgb(1.0, 0.85, 0.25)
-    c.move_to(100, 70)
-    c.line_to(88, 90)
-    c.line_to(98, 90)
-    c.line_to(90, h)
-    c.line_to(110, 82)
-    c.line_to(100, 82)
-    c.close_path()
+    polygon(c, [(100, 70), (88, 90), (98, 90), (90, h), (110, 82), (100, 82)])
     c.fill()
     return s
 

@@ -16,7 +16,7 @@ import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, round_disc, rounded,
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, polygon, round_disc, rounded,
                           rounded_box, save, status_form, stroke_with, surface, write_game)
 from room_groups import place_group
 from ui_content import ROOT, WHITE, at, full, image, node, on_click, text, write
@@ -802,10 +802,7 @@ def scn_arrow(colour):
     c.arc(20, 20, 18, 0, 2 * math.pi)
     fill_with(c, colour)
     c.set_source_rgb(1, 1, 1)
-    c.move_to(12, 14)
-    c.line_to(28, 20)
-    c.line_to(12, 26)
-    c.close_path()
+    polygon(c, [(12, 14), (28, 20), (12, 26)])
     c.fill()
     return s
 

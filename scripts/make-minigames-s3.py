@@ -10,8 +10,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_with, label, rounded,
-                          save, skeleton_keys, stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_with, label, polygon,
+                          rounded, save, skeleton_keys, stroke_with, surface, write_game)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 GAME = "C1_GB9_Forest"
@@ -79,11 +79,7 @@ def person(w, h, shirt, hair, skirt=False):
     rounded(c, cx - 34, h * 0.36, 68, h * 0.40, 16)
     fill_with(c, shirt)
     if skirt:
-        c.move_to(cx - 40, h * 0.78)
-        c.line_to(cx + 40, h * 0.78)
-        c.line_to(cx + 26, h * 0.56)
-        c.line_to(cx - 26, h * 0.56)
-        c.close_path()
+        polygon(c, [(cx - 40, h * 0.78), (cx + 40, h * 0.78), (cx + 26, h * 0.56), (cx - 26, h * 0.56)])
         c.fill()
     c.arc(cx, h * 0.22, 30, 0, 2 * math.pi)
     fill_with(c, (0.96, 0.80, 0.64))
@@ -98,11 +94,7 @@ def person(w, h, shirt, hair, skirt=False):
 def tree():
     s, c = surface(360, 520)
     c.set_source_rgb(*BARK)
-    c.move_to(140, 520)
-    c.line_to(220, 520)
-    c.line_to(205, 230)
-    c.line_to(155, 230)
-    c.close_path()
+    polygon(c, [(140, 520), (220, 520), (205, 230), (155, 230)])
     c.fill()
     for x, y, r in ((180, 150, 120), (90, 210, 80), (270, 210, 80), (180, 60, 70)):
         c.arc(x, y, r, 0, 2 * math.pi)

@@ -9,8 +9,9 @@ import json
 import math
 import os
 
-from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, round_disc,
-                          rounded, rounded_box, save, stroke_with, surface, tile_entrance, title, write_game, write_skeleton)
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, polygon,
+                          round_disc, rounded, rounded_box, save, stroke_with, surface, tile_entrance, title, write_game,
+                          write_skeleton)
 from ui_content import WHITE, at, image, node
 
 CLEAR = [1, 1, 1, 0]
@@ -142,15 +143,9 @@ def gg1_pencil(rank):
     s, c = surface(60, h)
     c.rectangle(8, 40, 44, h - 44)
     fill_with(c, GG1_COLOURS[rank - 1])
-    c.move_to(8, 40)
-    c.line_to(30, 2)
-    c.line_to(52, 40)
-    c.close_path()
+    polygon(c, [(8, 40), (30, 2), (52, 40)])
     fill_with(c, (0.93, 0.80, 0.60))
-    c.move_to(22, 16)
-    c.line_to(30, 2)
-    c.line_to(38, 16)
-    c.close_path()
+    polygon(c, [(22, 16), (30, 2), (38, 16)])
     fill_with(c, WOOD_DARK)
     rounded(c, 8, h - 20, 44, 18, 4)
     fill_with(c, BRASS)
@@ -607,10 +602,7 @@ def clk_dial(scale=1.0):
     c.scale(scale, scale)
     c.arc(100, 100, 96, 0, 2 * math.pi)
     fill_stroke(c, CREAM, 5, BRASS)
-    c.move_to(100, 88)
-    c.line_to(186, 100)
-    c.line_to(100, 112)
-    c.close_path()
+    polygon(c, [(100, 88), (186, 100), (100, 112)])
     fill_with(c, CLK_RED)
     c.arc(100, 100, 14, 0, 2 * math.pi)
     fill_with(c, WOOD_DARK)
@@ -657,10 +649,7 @@ def clk_template():
 def clk_emblem(c):
     c.arc(65, 65, 36, 0, 2 * math.pi)
     fill_with(c, CREAM)
-    c.move_to(65, 59)
-    c.line_to(95, 65)
-    c.line_to(65, 71)
-    c.close_path()
+    polygon(c, [(65, 59), (95, 65), (65, 71)])
     fill_with(c, CLK_RED)
 
 

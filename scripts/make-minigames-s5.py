@@ -14,8 +14,8 @@ import os
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse,
-                          entrance_backdrop, fill_stroke, fill_with, inset, label, panel, round_disc, rounded, rounded_box, save,
-                          skeleton_keys, stroke_with, surface, write_game)
+                          entrance_backdrop, fill_stroke, fill_with, inset, label, panel, polygon, round_disc, rounded,
+                          rounded_box, save, skeleton_keys, stroke_with, surface, write_game)
 from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
 from ui_content import ROOT, WHITE, at, image, node, text, write
 
@@ -382,10 +382,7 @@ def gg11_room_plate():
     s, c = surface(160, 110)
     ellipse(c, 80, 80, 1, 0.35, 74)
     fill_with(c, (0.95, 0.95, 0.97))
-    c.move_to(40, 76)
-    c.line_to(120, 76)
-    c.line_to(110, 20)
-    c.close_path()
+    polygon(c, [(40, 76), (120, 76), (110, 20)])
     fill_stroke(c, (0.98, 0.90, 0.80), 3, (0.75, 0.52, 0.30))
     c.arc(100, 22, 9, 0, 2 * math.pi)
     fill_with(c, (0.85, 0.10, 0.15))
@@ -522,12 +519,7 @@ def gb26_entrance():
 def gb26_room_bookmark():
     """The room's reaction: a red ribbon bookmark hung by the book once it has been read."""
     s, c = surface(60, 160)
-    c.move_to(10, 0)
-    c.line_to(50, 0)
-    c.line_to(50, 150)
-    c.line_to(30, 126)
-    c.line_to(10, 150)
-    c.close_path()
+    polygon(c, [(10, 0), (50, 0), (50, 150), (30, 126), (10, 150)])
     fill_stroke(c, (0.80, 0.15, 0.20), 3, CREAM)
     return s
 
@@ -903,14 +895,7 @@ def gg23_knob(direction):
     c.save()
     c.translate(60, 60)
     c.rotate(direction * math.pi / 2)
-    c.move_to(0, -34)
-    c.line_to(26, 8)
-    c.line_to(10, 8)
-    c.line_to(10, 30)
-    c.line_to(-10, 30)
-    c.line_to(-10, 8)
-    c.line_to(-26, 8)
-    c.close_path()
+    polygon(c, [(0, -34), (26, 8), (10, 8), (10, 30), (-10, 30), (-10, 8), (-26, 8)])
     c.restore()
     fill_with(c, WOOD_DARK)
     return s
@@ -961,11 +946,7 @@ def gg23_room_crate():
     s, c = surface(140, 110)
     rounded(c, 10, 30, 120, 76, 6)
     fill_stroke(c, (0.55, 0.60, 0.65), 4, SLATE)
-    c.move_to(10, 30)
-    c.line_to(40, 4)
-    c.line_to(140, 4)
-    c.line_to(130, 30)
-    c.close_path()
+    polygon(c, [(10, 30), (40, 4), (140, 4), (130, 30)])
     fill_with(c, (0.70, 0.74, 0.78))
     c.arc(70, 60, 14, 0, 2 * math.pi)
     fill_with(c, LAMP_ON)
@@ -1034,18 +1015,11 @@ CORE = "Images/Rooms/Core/"
 def core_boat():
     """A toy sailing boat."""
     s, c = surface(120, 120)
-    c.move_to(10, 80)
-    c.line_to(110, 80)
-    c.line_to(92, 108)
-    c.line_to(28, 108)
-    c.close_path()
+    polygon(c, [(10, 80), (110, 80), (92, 108), (28, 108)])
     fill_with(c, (0.70, 0.25, 0.20))
     c.rectangle(57, 14, 6, 66)
     fill_with(c, WOOD_DARK)
-    c.move_to(66, 18)
-    c.line_to(66, 74)
-    c.line_to(104, 74)
-    c.close_path()
+    polygon(c, [(66, 18), (66, 74), (104, 74)])
     fill_with(c, CREAM)
     return s
 
@@ -1058,10 +1032,7 @@ def core_pinwheel():
         c.save()
         c.translate(60, 60)
         c.rotate(i * math.pi / 2)
-        c.move_to(0, 0)
-        c.line_to(0, -54)
-        c.line_to(36, -20)
-        c.close_path()
+        polygon(c, [(0, 0), (0, -54), (36, -20)])
         fill_with(c, colour)
         c.restore()
     c.arc(60, 60, 8, 0, 2 * math.pi)

@@ -9,8 +9,8 @@ The files are committed; run again after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, round_disc,
-                          rounded, rounded_box, save, status_form, stroke_with, surface, write_game)
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, polygon,
+                          round_disc, rounded, rounded_box, save, status_form, stroke_with, surface, write_game)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 TW = "C1_TW_Typewriter"
@@ -41,11 +41,7 @@ def piece():
 def pen():
     """The pen: a brass nib whose point is the picture's centre, the barrel up and right."""
     s, c = surface(96, 96)
-    c.move_to(48, 48)
-    c.line_to(62, 22)
-    c.line_to(92, 4)
-    c.line_to(74, 34)
-    c.close_path()
+    polygon(c, [(48, 48), (62, 22), (92, 4), (74, 34)])
     fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.move_to(48, 48)
     c.line_to(70, 26)

@@ -13,8 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, round_disc,
-                          rounded, rounded_box, save, status_form, surface, write_game)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, polygon,
+                          round_disc, rounded, rounded_box, save, status_form, surface, write_game)
 from ui_content import WHITE, at, image, node, text, write
 
 # The four field colours (red, green, yellow, blue), as the game tints its board chips.
@@ -65,19 +65,13 @@ def drt_dart():
     """A dart pointing left: brass shaft, steel tip, red fins."""
     s, c = surface(200, 60)
     c.set_source_rgb(0.75, 0.78, 0.82)
-    c.move_to(4, 30)
-    c.line_to(40, 24)
-    c.line_to(40, 36)
-    c.close_path()
+    polygon(c, [(4, 30), (40, 24), (40, 36)])
     c.fill()
     rounded(c, 38, 22, 110, 16, 6)
     fill_stroke(c, BRASS, 2, WOOD_DARK)
     c.set_source_rgb(0.80, 0.18, 0.20)
     for sign in (-1, 1):
-        c.move_to(140, 30)
-        c.line_to(196, 30 + sign * 26)
-        c.line_to(180, 30)
-        c.close_path()
+        polygon(c, [(140, 30), (196, 30 + sign * 26), (180, 30)])
         c.fill()
     return s
 
@@ -126,10 +120,7 @@ def drt_handle():
 def drt_marker():
     """The right-power marker: a bright arrow left of the track."""
     s, c = surface(60, 40)
-    c.move_to(4, 4)
-    c.line_to(56, 20)
-    c.line_to(4, 36)
-    c.close_path()
+    polygon(c, [(4, 4), (56, 20), (4, 36)])
     fill_stroke(c, (0.35, 0.95, 0.45), 3, WOOD_DARK)
     return s
 
@@ -155,10 +146,7 @@ def drt_entrance():
     c.line_to(176, 24)
     c.stroke()
     c.set_source_rgb(0.80, 0.18, 0.20)
-    c.move_to(176, 24)
-    c.line_to(196, 30)
-    c.line_to(170, 4)
-    c.close_path()
+    polygon(c, [(176, 24), (196, 30), (170, 4)])
     c.fill()
     return s
 
@@ -168,10 +156,7 @@ def drt_rosette():
     s, c = surface(140, 180)
     c.set_source_rgb(0.70, 0.16, 0.18)
     for dx in (-1, 1):
-        c.move_to(70, 80)
-        c.line_to(70 + dx * 44, 176)
-        c.line_to(70 + dx * 14, 160)
-        c.close_path()
+        polygon(c, [(70, 80), (70 + dx * 44, 176), (70 + dx * 14, 160)])
         c.fill()
     c.arc(70, 66, 62, 0, 2 * math.pi)
     fill_stroke(c, BRASS, 5, WOOD_DARK)
@@ -337,11 +322,7 @@ def gb10_item(name, kind):
         c.arc(65, 64, 18, 0, 2 * math.pi)
         fill_stroke(c, tint, 2, WOOD_DARK)
     elif kind == "liquid":
-        c.move_to(48, 24)
-        c.line_to(82, 24)
-        c.line_to(86, 96)
-        c.line_to(44, 96)
-        c.close_path()
+        polygon(c, [(48, 24), (82, 24), (86, 96), (44, 96)])
         fill_with(c, (0.85, 0.92, 0.95))
         c.rectangle(46, 52, 38, 42)
         fill_with(c, tint)
@@ -432,10 +413,7 @@ def gb10_fruit(rgb):
     c.arc(40, 42, 30, 0, 2 * math.pi)
     fill_stroke(c, rgb, 4, WOOD_DARK)
     c.set_source_rgb(0.25, 0.55, 0.20)
-    c.move_to(40, 14)
-    c.line_to(54, 4)
-    c.line_to(46, 18)
-    c.close_path()
+    polygon(c, [(40, 14), (54, 4), (46, 18)])
     c.fill()
     return s
 

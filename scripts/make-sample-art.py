@@ -12,7 +12,7 @@ import random
 
 import cairo
 
-from minigame_art import ellipse, fill_stroke, fill_with, rounded, stroke_with, surface
+from minigame_art import ellipse, fill_stroke, fill_with, polygon, rounded, stroke_with, surface
 from ui_content import ROOT as CONTENT
 
 ROOT = os.path.join(CONTENT, "Resources", "Images")
@@ -116,11 +116,7 @@ def outside(ctx, x, y, w, h, year, seed):
     ctx.fill()
     tx, ty = x + w * 0.8, sea_y - h * 0.17
     ctx.set_source_rgb(*mix(CREAM, light["land"], 0.3))
-    ctx.move_to(tx - w * 0.025, ty)
-    ctx.line_to(tx - w * 0.015, ty - h * 0.28)
-    ctx.line_to(tx + w * 0.015, ty - h * 0.28)
-    ctx.line_to(tx + w * 0.025, ty)
-    ctx.close_path()
+    polygon(ctx, [(tx - w * 0.025, ty), (tx - w * 0.015, ty - h * 0.28), (tx + w * 0.015, ty - h * 0.28), (tx + w * 0.025, ty)])
     ctx.fill()
     ctx.rectangle(tx - w * 0.02, ty - h * 0.34, w * 0.04, h * 0.06)
     fill_with(ctx, RUST)
@@ -187,10 +183,7 @@ def shelf(ctx, wx, wy, width):
     fill_with(ctx, shade(WOOD, 1.35))
     ctx.set_source_rgb(*WOOD_DARK)
     for bx in (x + 14, x + w - 22):
-        ctx.move_to(bx, y + 10)
-        ctx.line_to(bx + 8, y + 10)
-        ctx.line_to(bx + 8, y + 34)
-        ctx.close_path()
+        polygon(ctx, [(bx, y + 10), (bx + 8, y + 10), (bx + 8, y + 34)])
         ctx.fill()
 
 
@@ -231,11 +224,7 @@ def room(name, year, wall, window_at, shelves=(), paper=False, frame=True):
     fill_with(ctx, shade(WOOD, 1.1))
     # the floor: planks that run to the vanishing point, lighter near the viewer
     ctx.set_source(vertical(ctx, floor, ROOM_H, [shade(WOOD, 0.7), shade(WOOD, 1.15)]))
-    ctx.move_to(left, floor)
-    ctx.line_to(right, floor)
-    ctx.line_to(ROOM_W, ROOM_H)
-    ctx.line_to(0, ROOM_H)
-    ctx.close_path()
+    polygon(ctx, [(left, floor), (right, floor), (ROOM_W, ROOM_H), (0, ROOM_H)])
     ctx.fill()
     ctx.set_source_rgba(0, 0, 0, 0.25)
     ctx.set_line_width(1.5)
@@ -250,18 +239,10 @@ def room(name, year, wall, window_at, shelves=(), paper=False, frame=True):
         edge = 0 if side < 0 else ROOM_W
         near = left if side < 0 else right
         ctx.set_source(vertical(ctx, 0, ROOM_H, [shade(wall, 0.45), shade(wall, 0.6)]))
-        ctx.move_to(near, top)
-        ctx.line_to(edge, top - (ROOM_W / 2 - abs(near - vx)) * 0.9)
-        ctx.line_to(edge, ROOM_H + 60)
-        ctx.line_to(near, floor)
-        ctx.close_path()
+        polygon(ctx, [(near, top), (edge, top - (ROOM_W / 2 - abs(near - vx)) * 0.9), (edge, ROOM_H + 60), (near, floor)])
         ctx.fill()
     ctx.set_source_rgb(*shade(wall, 0.35))
-    ctx.move_to(left, top)
-    ctx.line_to(right, top)
-    ctx.line_to(ROOM_W, 0)
-    ctx.line_to(0, 0)
-    ctx.close_path()
+    polygon(ctx, [(left, top), (right, top), (ROOM_W, 0), (0, 0)])
     ctx.fill()
     # a ceiling beam
     ctx.rectangle(left - 20, top, right - left + 40, 16)
@@ -576,11 +557,7 @@ def bag(ctx, n):
     rounded(ctx, n * 0.14, n * 0.4, n * 0.72, n * 0.48, n * 0.08)
     ctx.fill()
     ctx.set_source_rgb(*shade(WOOD, 0.7))
-    ctx.move_to(n * 0.14, n * 0.5)
-    ctx.line_to(n * 0.86, n * 0.5)
-    ctx.line_to(n * 0.8, n * 0.66)
-    ctx.line_to(n * 0.2, n * 0.66)
-    ctx.close_path()
+    polygon(ctx, [(n * 0.14, n * 0.5), (n * 0.86, n * 0.5), (n * 0.8, n * 0.66), (n * 0.2, n * 0.66)])
     ctx.fill()
     ctx.set_source_rgb(*BRASS)
     rounded(ctx, n * 0.45, n * 0.6, n * 0.1, n * 0.1, n * 0.02)
@@ -611,24 +588,13 @@ def lamp():
     iron = (0.18, 0.18, 0.21)
     ctx.rectangle(w / 2 - 5, 120, 10, h - 140)
     fill_with(ctx, iron)
-    ctx.move_to(w / 2 - 30, h)
-    ctx.line_to(w / 2 - 14, h - 24)
-    ctx.line_to(w / 2 + 14, h - 24)
-    ctx.line_to(w / 2 + 30, h)
-    ctx.close_path()
+    polygon(ctx, [(w / 2 - 30, h), (w / 2 - 14, h - 24), (w / 2 + 14, h - 24), (w / 2 + 30, h)])
     ctx.fill()
     # the lantern: roof, glass, base
-    ctx.move_to(w / 2 - 36, 40)
-    ctx.line_to(w / 2, 8)
-    ctx.line_to(w / 2 + 36, 40)
-    ctx.close_path()
+    polygon(ctx, [(w / 2 - 36, 40), (w / 2, 8), (w / 2 + 36, 40)])
     ctx.fill()
     ctx.set_source_rgba(0.75, 0.82, 0.85, 0.55)
-    ctx.move_to(w / 2 - 28, 40)
-    ctx.line_to(w / 2 + 28, 40)
-    ctx.line_to(w / 2 + 22, 108)
-    ctx.line_to(w / 2 - 22, 108)
-    ctx.close_path()
+    polygon(ctx, [(w / 2 - 28, 40), (w / 2 + 28, 40), (w / 2 + 22, 108), (w / 2 - 22, 108)])
     ctx.fill()
     ctx.set_source_rgb(*iron)
     ctx.set_line_width(4)
@@ -653,31 +619,21 @@ def lamp():
 def lighthouse(ctx, x, base, height, lit):
     half = height * 0.09
     ctx.set_source_rgb(*CREAM)
-    ctx.move_to(x - half, base)
-    ctx.line_to(x - half * 0.65, base - height)
-    ctx.line_to(x + half * 0.65, base - height)
-    ctx.line_to(x + half, base)
-    ctx.close_path()
+    polygon(ctx, [(x - half, base), (x - half * 0.65, base - height), (x + half * 0.65, base - height), (x + half, base)])
     ctx.fill()
     ctx.set_source_rgb(*RUST)
     for k in (0.25, 0.6):
         y0, y1 = base - height * k, base - height * (k + 0.15)
         hw0, hw1 = half * (1 - 0.35 * k), half * (1 - 0.35 * (k + 0.15))
-        ctx.move_to(x - hw0, y0)
-        ctx.line_to(x - hw1, y1)
-        ctx.line_to(x + hw1, y1)
-        ctx.line_to(x + hw0, y0)
-        ctx.close_path()
+        polygon(ctx, [(x - hw0, y0), (x - hw1, y1), (x + hw1, y1), (x + hw0, y0)])
         ctx.fill()
     ctx.rectangle(x - half * 0.8, base - height - height * 0.05, half * 1.6, height * 0.05)
     fill_with(ctx, NIGHT)
     ctx.rectangle(x - half * 0.5, base - height - height * 0.15, half, height * 0.1)
     fill_with(ctx, (FLAME if lit else shade(FLAME, 0.5)))
     ctx.set_source_rgb(*RUST)
-    ctx.move_to(x - half * 0.8, base - height - height * 0.15)
-    ctx.line_to(x, base - height - height * 0.26)
-    ctx.line_to(x + half * 0.8, base - height - height * 0.15)
-    ctx.close_path()
+    polygon(ctx, [(x - half * 0.8, base - height - height * 0.15), (x, base - height - height * 0.26),
+                  (x + half * 0.8, base - height - height * 0.15)])
     ctx.fill()
     if lit:
         ly = base - height - height * 0.1
@@ -686,10 +642,7 @@ def lighthouse(ctx, x, base, height, lit):
             g.add_color_stop_rgba(0, *FLAME, 0.55)
             g.add_color_stop_rgba(1, *FLAME, 0)
             ctx.set_source(g)
-            ctx.move_to(x, ly)
-            ctx.line_to(x + side * height * 1.6, ly - height * 0.25)
-            ctx.line_to(x + side * height * 1.6, ly + height * 0.2)
-            ctx.close_path()
+            polygon(ctx, [(x, ly), (x + side * height * 1.6, ly - height * 0.25), (x + side * height * 1.6, ly + height * 0.2)])
             ctx.fill()
         glow(ctx, x, ly, height * 0.2, FLAME, 0.9)
 
@@ -770,10 +723,7 @@ def menu_picture():
     ctx.rectangle(cx - 40, cy - 36, 80, 40)
     fill_with(ctx, (0.12, 0.11, 0.14))
     ctx.set_source_rgb(*shade(RUST, 0.6))
-    ctx.move_to(cx - 50, cy - 34)
-    ctx.line_to(cx, cy - 66)
-    ctx.line_to(cx + 50, cy - 34)
-    ctx.close_path()
+    polygon(ctx, [(cx - 50, cy - 34), (cx, cy - 66), (cx + 50, cy - 34)])
     ctx.fill()
     ctx.set_source_rgb(*FLAME)
     ctx.rectangle(cx - 24, cy - 24, 14, 12)

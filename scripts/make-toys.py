@@ -10,7 +10,7 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, ellipse, fill_stroke, fill_with, rounded, stroke_with, surface
+from minigame_art import BRASS, CREAM, ellipse, fill_stroke, fill_with, polygon, rounded, stroke_with, surface
 from room_groups import place_group
 from ui_content import ROOT, at, image, node, on_click, text, write
 
@@ -59,10 +59,7 @@ def draw_next():
     s, c = surface(72, 72)
     c.arc(36, 36, 32, 0, 2 * math.pi)
     fill_with(c, BRASS)
-    c.move_to(26, 18)
-    c.line_to(54, 36)
-    c.line_to(26, 54)
-    c.close_path()
+    polygon(c, [(26, 18), (54, 36), (26, 54)])
     fill_with(c, WOOD_DARK)
     save(s, "Next")
 
@@ -132,10 +129,7 @@ def draw_bow():
     s, c = surface(100, 100)
     c.set_source_rgb(0.35, 0.55, 0.90)
     for sign in (-1, 1):
-        c.move_to(50, 50)
-        c.line_to(50 + sign * 45, 20)
-        c.line_to(50 + sign * 45, 80)
-        c.close_path()
+        polygon(c, [(50, 50), (50 + sign * 45, 20), (50 + sign * 45, 80)])
         c.fill()
     c.arc(50, 50, 12, 0, 2 * math.pi)
     c.fill()
@@ -205,11 +199,7 @@ def draw_block(name, colour, letter):
 
 def draw_kite():
     s, c = surface(90, 90)
-    c.move_to(45, 4)
-    c.line_to(84, 45)
-    c.line_to(45, 86)
-    c.line_to(6, 45)
-    c.close_path()
+    polygon(c, [(45, 4), (84, 45), (45, 86), (6, 45)])
     fill_with(c, (0.95, 0.55, 0.20))
     save(s, "Kite")
 

@@ -135,6 +135,14 @@ def dashed_rule(w, h, width, colour, dash):
     return s
 
 
+def polygon(ctx, points):
+    """Adds the closed path through `points`, (x, y) each."""
+    ctx.move_to(*points[0])
+    for point in points[1:]:
+        ctx.line_to(*point)
+    ctx.close_path()
+
+
 def ellipse(ctx, cx, cy, sx, sy, r):
     """Adds the ellipse round (cx, cy): a circle of radius `r` stretched `sx` across, `sy` down."""
     ctx.save()
