@@ -1,9 +1,10 @@
 """Drawing and template helpers shared by the art scripts (make-minigame-art.py and the scripts
 beside it): the mini-games' palette, a cairo surface, saving under Images/MiniGames and the skeleton
-files beside the pictures, rounded boxes, filling and outlining a path (solid or dashed), ellipses,
-centred labels, the game panel and its close button, a sunk board, a labelled button, the slate
-entrance tile, a dashed rule, skeleton timeline keys, a title line and the status form a template
-ends with."""
+files beside the pictures; paths (rounded boxes, polygons, ellipses) and filling and outlining them,
+solid or dashed; centred labels; the common pictures (the game panel and its close button, a sunk
+board, a labelled button, plain boxes and discs, a dashed rule, the entrances' backdrop and slate
+tile, the solved badge); skeleton timeline keys; and the template pieces (a title line, the status
+form a template ends with, the writer of a game's template root)."""
 import json
 import math
 import os
