@@ -12,7 +12,8 @@ import os
 
 import cairo
 
-from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, at, full, image, node, text, write
+from minigame_art import ellipse, fill_stroke, fill_with, polygon, stroke_with, surface
+from ui_content import BRASS, CLEAR, INK, MOSS, NIGHT, PAPER, ROOT, WHITE, Ids, at, call, full, image, node, text, write
 
 
 # The sample's achievements: id, name, text while locked, text once unlocked. The game's own rules
@@ -36,15 +37,6 @@ ACHIEVEMENTS = [
 PER_PAGE = 5
 
 
-class Ids:
-    def __init__(self):
-        self.n = 100
-
-    def next(self):
-        self.n += 1
-        return self.n
-
-
 def localised(name, rect, size, color, oid, align="MiddleCenter"):
     return node(name, rect, [text("", size, color, align), {"type": "LocalizationLabel", "id": oid}])
 
@@ -52,13 +44,6 @@ def localised(name, rect, size, color, oid, align="MiddleCenter"):
 def keyed(value, size, color, key, align="MiddleCenter"):
     """A text that shows its key's text in the current language (`value` until the tables load)."""
     return [text(value, size, color, align), {"type": "LocalizationLabel", "fields": {"key": key}}]
-
-
-def call(target, kind, method, arg=None):
-    c = {"target": {"ref": target}, "type": kind, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
 
 
 def button(name, caption, rect, calls, color=MOSS, size=34, oid=None):
@@ -138,11 +123,7 @@ RIM = (0.80, 0.62, 0.30)
 def _disk(c, fill):
     r = BADGE_SIZE / 2
     c.arc(r, r, r - 5, 0, 2 * math.pi)
-    c.set_source_rgb(*fill)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*RIM)
-    c.stroke()
+    fill_stroke(c, fill, 8, RIM)
 
 
 def _stroke(c, width=7):
@@ -154,8 +135,7 @@ def _stroke(c, width=7):
 
 
 def _fill(c):
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
 
 
 def emblem_light(c):  # a lamp's glow with rays
@@ -220,27 +200,18 @@ def emblem_anchor(c):
 
 
 def emblem_round_fruit(c, colour_stem, rx, ry):
-    c.save()
-    c.translate(75, 80)
-    c.scale(rx, ry)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 75, 80, rx, ry, 1)
     _fill(c)
     c.move_to(75, 60)
     c.line_to(80, 40)
-    c.set_source_rgb(*colour_stem)
-    c.set_line_width(7)
-    c.stroke()
+    stroke_with(c, 7, colour_stem)
 
 
 def emblem_broom(c):
     c.move_to(50, 40)
     c.line_to(90, 90)
     _stroke(c, 7)
-    c.move_to(82, 82)
-    c.line_to(112, 96)
-    c.line_to(96, 116)
-    c.close_path()
+    polygon(c, [(82, 82), (112, 96), (96, 116)])
     _fill(c)
 
 
@@ -249,8 +220,7 @@ def emblem_gift(c):
     _fill(c)
     c.rectangle(70, 60, 10, 50)
     c.rectangle(45, 78, 60, 10)
-    c.set_source_rgb(0.70, 0.20, 0.25)
-    c.fill()
+    fill_with(c, (0.70, 0.20, 0.25))
     c.arc(66, 52, 9, 0, 2 * math.pi)
     c.arc(84, 52, 9, 0, 2 * math.pi)
     _fill(c)
@@ -274,13 +244,7 @@ def emblem_flame(c):
 
 
 def emblem_book(c):
-    c.move_to(75, 55)
-    c.line_to(40, 48)
-    c.line_to(40, 102)
-    c.line_to(75, 110)
-    c.line_to(110, 102)
-    c.line_to(110, 48)
-    c.close_path()
+    polygon(c, [(75, 55), (40, 48), (40, 102), (75, 110), (110, 102), (110, 48)])
     c.move_to(75, 55)
     c.line_to(75, 110)
     _stroke(c, 6)
@@ -307,8 +271,7 @@ PICTURES = {
 
 
 def badge_picture(aid):
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, BADGE_SIZE, BADGE_SIZE)
-    c = cairo.Context(s)
+    s, c = surface(BADGE_SIZE, BADGE_SIZE)
     fill, emblem = PICTURES[aid]
     _disk(c, fill)
     emblem(c)
@@ -316,13 +279,10 @@ def badge_picture(aid):
 
 
 def locked_picture():
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, BADGE_SIZE, BADGE_SIZE)
-    c = cairo.Context(s)
+    s, c = surface(BADGE_SIZE, BADGE_SIZE)
     _disk(c, (0.20, 0.22, 0.26))
     c.arc(75, 68, 18, math.pi, 2 * math.pi)
-    c.set_source_rgb(0.55, 0.58, 0.62)
-    c.set_line_width(8)
-    c.stroke()
+    stroke_with(c, 8, (0.55, 0.58, 0.62))
     c.rectangle(49, 68, 52, 40)
     c.fill()
     return s

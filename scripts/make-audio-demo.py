@@ -10,7 +10,8 @@ import os
 import struct
 import wave
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from ui_content import ROOT
+
 RATE = 22050
 
 

@@ -7,11 +7,10 @@ pictures (content/Resources/Images/Samples)."""
 import copy
 import json
 import os
-import struct
-import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.join(HERE, "..", "content")
+from png_pixels import write_png
+from ui_content import ROOT as CONTENT, write
+
 RES = os.path.join(CONTENT, "Resources")
 
 _ids = [1000]
@@ -23,22 +22,6 @@ def new_id():
 
 
 # ---- pictures --------------------------------------------------------------------------------------
-
-
-def png(path, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows += bytes(int(v) for v in pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def ship(x, y):
@@ -359,19 +342,11 @@ def bench_scene():
     return {"objects": [root, canvas]}, cell_template
 
 
-def write(relative, doc):
-    path = os.path.join(CONTENT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def main():
     images = os.path.join(RES, "Images", "Samples")
     os.makedirs(images, exist_ok=True)
-    png(os.path.join(images, "ship.png"), 64, 64, ship)
-    png(os.path.join(images, "cell.png"), 64, 64, cell)
+    write_png(os.path.join(images, "ship.png"), 64, 64, ship)
+    write_png(os.path.join(images, "cell.png"), 64, 64, cell)
     for name in ("ship", "cell"):
         with open(os.path.join(images, name + ".sprite.json"), "w") as f:
             f.write('{"pixelsPerUnit": 64}\n')

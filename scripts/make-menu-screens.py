@@ -5,16 +5,7 @@ The menu's picture comes from make-sample-art.py, the rest is colour panels and 
 engine; run again after changing this file:
     python3 scripts/make-menu-screens.py
 """
-from ui_content import BRASS, INK, MOSS, NIGHT, PAPER, RUST, WHITE, at, full, image, node, text, write
-
-
-class Ids:
-    def __init__(self):
-        self.n = 100
-
-    def next(self):
-        self.n += 1
-        return self.n
+from ui_content import BRASS, INK, MOSS, NIGHT, PAPER, RUST, WHITE, Ids, at, full, image, node, text, write
 
 
 def label(name, value, size, rect, color=INK, align="MiddleCenter", oid=None, key=None):

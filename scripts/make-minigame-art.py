@@ -12,15 +12,15 @@ import math
 import cairo
 
 from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, button, close_button,
-                          inset, label, panel, rounded, save, status_form, surface, title)
-from ui_content import WHITE, at, image, node, write
+                          entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with, inset, label, panel, rounded, save,
+                          surface, title, write_game)
+from ui_content import WHITE, at, image, node
 
 
 def lamp(on):
     s, c = surface(160, 160)
     rounded(c, 6, 6, 148, 148, 22)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     if on:
         glow = cairo.RadialGradient(80, 80, 10, 80, 80, 76)
         glow.add_color_stop_rgba(0, *LAMP_ON, 1)
@@ -29,11 +29,7 @@ def lamp(on):
         c.arc(80, 80, 76, 0, 2 * math.pi)
         c.fill()
     c.arc(80, 80, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*(CREAM if on else (0.40, 0.42, 0.48)))
-    c.stroke()
+    fill_stroke(c, (LAMP_ON if on else LAMP_OFF), 6, (CREAM if on else (0.40, 0.42, 0.48)))
     return s
 
 
@@ -41,14 +37,9 @@ def tile(n):
     """A raised tile: bright face, dark edge, a large numeral."""
     s, c = surface(120, 120)
     rounded(c, 8, 12, 104, 104, 16)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 8, 4, 104, 104, 16)
-    c.set_source_rgb(*TILE_COLOURS[n - 1])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, TILE_COLOURS[n - 1], 4, CREAM)
     label(c, str(n), 60, 56, 64, CREAM)
     return s
 
@@ -57,41 +48,27 @@ def socket(number=None):
     """A sunk place: dark, dashed rim; a board socket carries a small position number."""
     s, c = surface(136, 136)
     rounded(c, 6, 6, 124, 124, 18)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([10, 8])
-    c.set_line_width(4)
-    c.set_source_rgb(*(BRASS if number else (0.55, 0.50, 0.45)))
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, (BRASS if number else (0.55, 0.50, 0.45)), [10, 8])
     if number:
         label(c, str(number), 24, 24, 18, BRASS)
     return s
 
 
 def entrance_lights():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     for i in range(9):
         on = i in (0, 2, 4, 6, 8)
         c.arc(46 + (i % 3) * 54, 46 + (i // 3) * 54, 18, 0, 2 * math.pi)
-        c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
-        c.fill()
+        fill_with(c, (LAMP_ON if on else LAMP_OFF))
     return s
 
 
 def entrance_tiles():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     for i in range(4):
         x, y = 22 + (i % 2) * 84, 22 + (i // 2) * 84
         rounded(c, x, y, 72, 72, 12)
-        c.set_source_rgb(*TILE_COLOURS[i])
-        c.fill()
+        fill_with(c, TILE_COLOURS[i])
         label(c, str(i + 1), x + 36, y + 36, 40, CREAM)
     return s
 
@@ -105,8 +82,7 @@ def reward():
     c.curve_to(40, 40, 40, 80, 100, 70)
     c.stroke()
     c.arc(100, 120, 62, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(100, 120, 46, 0, 2 * math.pi)
     g = cairo.RadialGradient(84, 104, 4, 100, 120, 46)
     g.add_color_stop_rgb(0, 0.92, 0.97, 1.0)
@@ -132,16 +108,13 @@ def lights_template():
                  [image(WHITE, oid=11, sprite="Images/MiniGames/XS1/Board"), {"type": "mgview.ResultFlash", "id": 12,
                                                                                "fields": {"image": {"ref": 11}}}],
                  children=[node("Cells", at(0, 0, 520, 520), oid=13, children=lamps)])
-    root = node("Sample_XS1_Lights", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("Sample_XS1_Lights", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": 3, "cols": 3, "cellSize": [160, 160], "spacing": [20, 20],
                                                 "area": {"ref": 13}}},
         {"type": "xs1.LightsGame", "fields": {
             "seed": 61, "presses": 4, "lights": [{"ref": 20 + i} for i in range(9)],
             "litSprite": "Images/MiniGames/XS1/Lit", "darkSprite": "Images/MiniGames/XS1/Dark", "flash": {"ref": 12}}},
-        status_form("Sample_XS1_Lights"),
     ], children=[title("Light every lamp"), board])
-    write("Resources/Prefabs/MiniGame/Sample_XS1_Lights.json", {"root": root})
 
 
 def tiles_template():
@@ -163,25 +136,19 @@ def tiles_template():
                            {"type": "mgview.PieceDrag", "id": 40 + n, "fields": {"id": str(n), "autoFindCanvas": True}}]))
     board = node("Board", at(0, 80, 700, 180), [image(WHITE, oid=14, sprite="Images/MiniGames/XS2/Board"),
                                                {"type": "mgview.ResultFlash", "id": 15, "fields": {"image": {"ref": 14}}}])
-    root = node("Sample_XS2_Tiles", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("Sample_XS2_Tiles", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "xs2.TilesGame", "fields": {
             "seed": 61, "tiles": [{"ref": 40 + n} for n in range(1, 5)], "places": [{"ref": 30 + i} for i in range(8)],
             "flash": {"ref": 15}}},
-        status_form("Sample_XS2_Tiles"),
     ], children=[title("Tiles 1 to 4, left to right"), board, node("Places", at(0, 0, 900, 760), children=places),
                  node("Tiles", at(0, 0, 900, 760), children=tiles)])
-    write("Resources/Prefabs/MiniGame/Sample_XS2_Tiles.json", {"root": root})
 
 
 def null_template():
     """The null game: one button in the screen's centre; a click solves it."""
-    root = node("Tpl_Null_Game", at(0, 0, 260, 120), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Template/NullButton"),
+    write_game("Tpl_Null_Game", 260, 120, "Images/MiniGames/Template/NullButton", [
         {"type": "tpl.NullGame"},
-        status_form("Tpl_Null_Game"),
     ])
-    write("Resources/Prefabs/MiniGame/Tpl_Null_Game.json", {"root": root})
 
 
 def main():

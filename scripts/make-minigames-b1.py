@@ -6,15 +6,15 @@ ringed and arrowed, a raised red crab, blue crabs, four arrow buttons) and the r
 committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-b1.py
 """
-import json
 import math
-import os
 import random
 
 import cairo
 
-from minigame_art import BRASS, CREAM, SLATE, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title
-from ui_content import WHITE, at, image, node, text, write
+from minigame_art import (BRASS, CREAM, SLATE, WOOD, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_stroke_dashed,
+                          fill_with, label, polygon, rounded, save, stroke_with, surface, title, write_game)
+from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
+from ui_content import WHITE, at, image, node, text
 
 # ---- sliding crab --------------------------------------------------------------------------------
 
@@ -42,11 +42,7 @@ def gg18_rock(c, cx, cy, r):
     c.curve_to(cx - r, cy - r * 0.6, cx - r * 0.3, cy - r, cx + r * 0.2, cy - r * 0.9)
     c.curve_to(cx + r, cy - r * 0.7, cx + r, cy + r * 0.2, cx + r * 0.8, cy + r * 0.6)
     c.close_path()
-    c.set_source_rgb(*ROCK)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.22, 0.22, 0.25)
-    c.stroke()
+    fill_stroke(c, ROCK, 3, (0.22, 0.22, 0.25))
 
 
 def gg18_board():
@@ -56,34 +52,18 @@ def gg18_board():
     for r in range(n):
         for col in range(n):
             c.rectangle(col * k, r * k, k, k)
-            c.set_source_rgb(*(SAND if (r + col) % 2 == 0 else SAND_DARK))
-            c.fill()
+            fill_with(c, (SAND if (r + col) % 2 == 0 else SAND_DARK))
     for r, col in GG18_ROCKS:
         gg18_rock(c, col * k + k / 2, r * k + k / 2, k * 0.40)
     r, col = GG18_EXIT
     cx, cy = col * k + k / 2, r * k + k / 2
     c.arc(cx, cy, k * 0.42, 0, 2 * math.pi)
-    c.set_source_rgba(0.20, 0.55, 0.30, 0.35)
-    c.fill_preserve()
-    c.set_dash([8, 5])
-    c.set_line_width(4)
-    c.set_source_rgb(0.12, 0.42, 0.20)
-    c.stroke()
-    c.set_dash([])
-    c.move_to(cx - 14, cy - 10)
-    c.line_to(cx + 6, cy - 10)
-    c.line_to(cx + 6, cy - 20)
-    c.line_to(cx + 22, cy)
-    c.line_to(cx + 6, cy + 20)
-    c.line_to(cx + 6, cy + 10)
-    c.line_to(cx - 14, cy + 10)
-    c.close_path()
-    c.set_source_rgb(0.12, 0.42, 0.20)
-    c.fill()
+    fill_stroke_dashed(c, (0.20, 0.55, 0.30, 0.35), 4, (0.12, 0.42, 0.20), [8, 5])
+    polygon(c, [(cx - 14, cy - 10), (cx + 6, cy - 10), (cx + 6, cy - 20), (cx + 22, cy), (cx + 6, cy + 20), (cx + 6, cy + 10),
+                (cx - 14, cy + 10)])
+    fill_with(c, (0.12, 0.42, 0.20))
     c.rectangle(2, 2, n * k - 4, n * k - 4)
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 4, BRASS)
     return s
 
 
@@ -102,28 +82,14 @@ def gg18_crab(colour, size=64):
     c.stroke()
     for side in (-1, 1):
         c.arc(32 + side * 20, 16, 8, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(2.5)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
-    c.save()
-    c.translate(32, 38)
-    c.scale(1, 0.72)
-    c.arc(0, 0, 20, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+        fill_stroke(c, colour, 2.5, CREAM)
+    ellipse(c, 32, 38, 1, 0.72, 20)
+    fill_stroke(c, colour, 3, CREAM)
     for side in (-1, 1):
         c.arc(32 + side * 7, 28, 3.5, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 1)
-        c.fill()
+        fill_with(c, (1, 1, 1))
         c.arc(32 + side * 7, 28, 1.8, 0, 2 * math.pi)
-        c.set_source_rgb(0, 0, 0)
-        c.fill()
+        fill_with(c, (0, 0, 0))
     return s
 
 
@@ -131,35 +97,19 @@ def gg18_arrow(d):
     """A raised brass button with an arrow pointing along d (row, column)."""
     s, c = surface(76, 76)
     rounded(c, 3, 3, 70, 70, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     angle = math.atan2(d[0], d[1])
     c.translate(38, 38)
     c.rotate(angle)
-    c.move_to(22, 0)
-    c.line_to(-6, -20)
-    c.line_to(-6, -8)
-    c.line_to(-20, -8)
-    c.line_to(-20, 8)
-    c.line_to(-6, 8)
-    c.line_to(-6, 20)
-    c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    polygon(c, [(22, 0), (-6, -20), (-6, -8), (-20, -8), (-20, 8), (-6, 8), (-6, 20)])
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def gg18_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     rounded(c, 20, 20, 160, 160, 10)
-    c.set_source_rgb(*SAND)
-    c.fill()
+    fill_with(c, SAND)
     for r, col in GG18_ROCKS:
         gg18_rock(c, 20 + col * 20 + 10, 20 + r * 20 + 10, 8)
     crab = gg18_crab(CRAB_RED, 64)
@@ -201,17 +151,14 @@ def gg18_template():
             "moveAudioId": "demo_pop", "au_out": "demo_pop", "speed": 280, "exitWalk": 140, "exitSeconds": 0.4,
             "outSeconds": 0.6, "dataMgr": {"ref": data_id}}},
     ])
-    root = node("C1_GG18_Crab", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG18_Crab", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg18.GG18Data", "id": data_id, "fields": {"gridSize": [GG18_CELL, GG18_CELL],
                                                            "originPoint": list(GG18_ORIGIN)}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG18_Crab"),
     ], children=[title("Walk the red crab out"),
                  node("Beach", at(-90, -40, 560, 560), [image(WHITE, sprite="Images/MiniGames/GG18/Beach")]),
                  node("Crabs", at(0, 0, 900, 760), children=blues + [red]),
                  node("Arrows", at(0, 0, 900, 760), children=arrows)])
-    write("Resources/Prefabs/MiniGame/C1_GG18_Crab.json", {"root": root})
 
 
 def gg18_art():
@@ -254,16 +201,14 @@ def gb16_board():
     size = 5 * GB16_STEP + 10
     s, c = surface(size, size)
     rounded(c, 0, 0, size, size, 16)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     for r in range(5):
         for col in range(5):
             x, y = m + col * GB16_STEP + sp / 2, m + r * GB16_STEP + sp / 2
             t = r / 4
             colour = WATER_TOP if r == 0 else tuple(a + (b - a) * t for a, b in zip((0.30, 0.55, 0.75), WATER_DEEP))
             rounded(c, x, y, k, k, 10)
-            c.set_source_rgb(*colour)
-            c.fill()
+            fill_with(c, colour)
             v = GB16_ADD.get((r, col), 0)
             if v:
                 label(c, "%+d" % v, x + k - 20, y + 16, 20, CREAM if r else WOOD_DARK)
@@ -278,9 +223,7 @@ def gb16_board():
         c.set_line_width(16)
         c.set_source_rgb(*WALL)
         c.stroke_preserve()
-        c.set_line_width(7)
-        c.set_source_rgb(*BRASS)
-        c.stroke()
+        stroke_with(c, 7, BRASS)
     return s
 
 
@@ -292,23 +235,13 @@ def gb16_fish(body, size, fin=None):
     c.scale(1, 0.55)
     c.arc(-size * 0.06, 0, size * 0.34, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(*body)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
-    c.move_to(size * 0.76, h)
-    c.line_to(size * 0.96, h - size * 0.18)
-    c.line_to(size * 0.96, h + size * 0.18)
-    c.close_path()
-    c.set_source_rgb(*(fin or body))
-    c.fill()
+    fill_stroke(c, body, 3, CREAM)
+    polygon(c, [(size * 0.76, h), (size * 0.96, h - size * 0.18), (size * 0.96, h + size * 0.18)])
+    fill_with(c, (fin or body))
     c.arc(size * 0.26, h - size * 0.05, size * 0.05, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     c.arc(size * 0.26, h - size * 0.05, size * 0.025, 0, 2 * math.pi)
-    c.set_source_rgb(0, 0, 0)
-    c.fill()
+    fill_with(c, (0, 0, 0))
     return s
 
 
@@ -324,18 +257,12 @@ def gb16_octopus(size=96):
         c.curve_to(x - 8, size * 0.7, x + 8, size * 0.8, x, size * 0.92)
     c.stroke()
     c.arc(size / 2, size * 0.40, size * 0.30, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 3, CREAM)
     for side in (-1, 1):
         c.arc(size / 2 + side * size * 0.11, size * 0.38, size * 0.06, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 1)
-        c.fill()
+        fill_with(c, (1, 1, 1))
         c.arc(size / 2 + side * size * 0.11, size * 0.38, size * 0.03, 0, 2 * math.pi)
-        c.set_source_rgb(0, 0, 0)
-        c.fill()
+        fill_with(c, (0, 0, 0))
     return s
 
 
@@ -350,8 +277,7 @@ def gb16_bait(size=64):
     c.curve_to(size * 0.52, size * 0.78, size * 0.82, size * 0.78, size * 0.84, size * 0.46)
     c.stroke()
     c.arc(size * 0.84, size * 0.46, size * 0.05, 0, 2 * math.pi)
-    c.set_source_rgb(0, 0, 0)
-    c.fill()
+    fill_with(c, (0, 0, 0))
     return s
 
 
@@ -359,11 +285,9 @@ def gb16_hook(size=80):
     """A silver hook on its line, raised on a red float ring so it stands out on the water."""
     s, c = surface(size, size)
     c.arc(size / 2, size / 2, size * 0.46, 0, 2 * math.pi)
-    c.set_source_rgba(0.86, 0.20, 0.18, 0.85)
-    c.fill()
+    fill_with(c, (0.86, 0.20, 0.18, 0.85))
     c.arc(size / 2, size / 2, size * 0.34, 0, 2 * math.pi)
-    c.set_source_rgb(0.95, 0.95, 0.97)
-    c.fill()
+    fill_with(c, (0.95, 0.95, 0.97))
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.set_line_width(size * 0.07)
     c.set_source_rgb(0.35, 0.38, 0.44)
@@ -378,11 +302,7 @@ def gb16_gauge(n):
     """The bait gauge showing n baits."""
     s, c = surface(200, 90)
     rounded(c, 3, 3, 194, 84, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 3, BRASS)
     for i in range(n):
         worm = gb16_bait(56)
         c.set_source_surface(worm, 12 + i * 60, 17)
@@ -391,10 +311,7 @@ def gb16_gauge(n):
 
 
 def gb16_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     rounded(c, 20, 20, 160, 160, 10)
     g = cairo.LinearGradient(0, 20, 0, 180)
     g.add_color_stop_rgb(0, *WATER_TOP)
@@ -448,13 +365,11 @@ def gb16_template():
             "game": {"ref": game_id}, "dataMgr": {"ref": data_id}, "au_move": "demo_pop", "speed": 480,
             "addBaitSeconds": 1.3, "eatSeconds": 1.0}},
     ])
-    root = node("C1_GB16_Fishing", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB16_Fishing", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb16.GB16Data", "id": data_id, "fields": {"gridSize": [GB16_CELL, GB16_CELL],
                                                            "originPoint": list(GB16_ORIGIN),
                                                            "space": [GB16_SPACE, GB16_SPACE]}},
         {"type": "gb16.GameGB16", "id": game_id, "fields": {"baitText": {"ref": text_id}}},
-        status_form("C1_GB16_Fishing"),
     ], children=[title("Catch both, then back up"),
                  node("Pond", at(-110, -40, 560, 560), [image(WHITE, sprite="Images/MiniGames/GB16/Pond")]),
                  node("BaitsLabel", at(300, 150, 220, 40), [text("Baits", 30, color=list(CREAM) + [1])]),
@@ -462,7 +377,6 @@ def gb16_template():
                  node("BaitCount", at(300, -20, 200, 70), [text("5", 56, color=list(CREAM) + [1], oid=text_id)]),
                  node("Pieces", at(0, 0, 900, 760), children=pieces + [hook]),
                  node("Arrows", at(x, y, 10, 10), oid=450, children=arrows)])
-    write("Resources/Prefabs/MiniGame/C1_GB16_Fishing.json", {"root": root})
 
 
 def gb16_art():
@@ -496,13 +410,11 @@ def gb5_board():
     size = 6 * k + 2 * m
     s, c = surface(size, size)
     rounded(c, 0, 0, size, size, 14)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     for r in range(6):
         for col in range(6):
             c.rectangle(m + col * k, m + r * k, k, k)
-            c.set_source_rgb(*(FELT if (r + col) % 2 == 0 else FELT_DARK))
-            c.fill()
+            fill_with(c, (FELT if (r + col) % 2 == 0 else FELT_DARK))
     c.set_line_width(2)
     c.set_source_rgb(0.05, 0.16, 0.10)
     for i in range(7):
@@ -520,8 +432,7 @@ def gb5_piece(light, size=76):
     s, c = surface(size, size)
     h = size / 2
     c.arc(h + 2, h + 3, h - 5, 0, 2 * math.pi)
-    c.set_source_rgba(0, 0, 0, 0.35)
-    c.fill()
+    fill_with(c, (0, 0, 0, 0.35))
     c.arc(h, h, h - 5, 0, 2 * math.pi)
     g = cairo.RadialGradient(h - 10, h - 12, 4, h, h, h)
     if light:
@@ -532,20 +443,14 @@ def gb5_piece(light, size=76):
         g.add_color_stop_rgb(1, 0.06, 0.06, 0.08)
     c.set_source(g)
     c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*((0.45, 0.45, 0.42) if light else BRASS))
-    c.stroke()
+    stroke_with(c, 3, ((0.45, 0.45, 0.42) if light else BRASS))
     return s
 
 
 def gb5_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     rounded(c, 24, 24, 152, 152, 8)
-    c.set_source_rgb(*FELT)
-    c.fill()
+    fill_with(c, FELT)
     for (col, r), light in (((0, 0), True), ((1, 1), True), ((1, 0), False), ((0, 1), False)):
         piece = gb5_piece(light, 70)
         c.set_source_surface(piece, 30 + col * 70, 30 + r * 70)
@@ -591,19 +496,16 @@ def gb5_template():
         node("ComputerPiece", at(250, 140, 50, 50), [image(WHITE, sprite="Images/MiniGames/GB5/Black")]),
         node("Computer", at(370, 140, 170, 50), [text("Computer", 30, color=cream, align="MiddleLeft")]),
     ]
-    root = node("C1_GB5_Reversi", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB5_Reversi", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb5.ChessGameInstance", "id": game_id, "fields": {
             "areas": [{"ref": 520 + k * 3} for k in range(36)], "tipEffect": {"ref": 505},
             "resetAnim": {"ref": board_id}, "endTipGroup": {"ref": end_id}, "chessAudioId": "demo_pop",
             "aiSeconds": 1, "replaySeconds": 1, "resetSeconds": 0.8}},
         {"type": "gb5.ChessTipManager", "id": 505, "fields": {"tipGroup": {"ref": tip_id}, "label": {"ref": label_id}}},
-        status_form("C1_GB5_Reversi"),
     ], children=[title("More white pieces than black"),
                  node("Board", at(-110, -30, 560, 560), [image(WHITE, sprite="Images/MiniGames/GB5/Board")],
                       children=cells, oid=board_id),
                  *legend, tip, end])
-    write("Resources/Prefabs/MiniGame/C1_GB5_Reversi.json", {"root": root})
 
 
 def gb5_art():
@@ -645,17 +547,14 @@ def gb22_board():
     (2, 3) with a flag and the exit (2, 7) as a gate."""
     s, c = surface(GB22_W, GB22_H)
     rounded(c, 0, 0, GB22_W, GB22_H, 28)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 10, 10, GB22_W - 20, GB22_H - 20, 22)
-    c.set_source_rgb(*GRASS)
-    c.fill()
+    fill_with(c, GRASS)
     tufts = random.Random(22)
     for i in range(60):
         x, y = tufts.uniform(40, GB22_W - 40), tufts.uniform(40, GB22_H - 40)
         c.arc(x, y, 18 + (i % 4) * 6, 0, 2 * math.pi)
-        c.set_source_rgb(*GRASS_DARK)
-        c.fill()
+        fill_with(c, GRASS_DARK)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     for width, colour in ((40, (0.55, 0.45, 0.28)), (30, PATH)):
         for node, (pos, links) in GB22_NODES.items():
@@ -664,17 +563,11 @@ def gb22_board():
                 other = (node[0] + step[0], node[1] + step[1])
                 c.move_to(*gb22_px(pos))
                 c.line_to(*gb22_px(GB22_NODES[other][0]))
-        c.set_line_width(width)
-        c.set_source_rgb(*colour)
-        c.stroke()
+        stroke_with(c, width, colour)
     for node, (pos, _) in GB22_NODES.items():
         x, y = gb22_px(pos)
         c.arc(x, y, 34, 0, 2 * math.pi)
-        c.set_source_rgb(0.70, 0.68, 0.62)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(0.40, 0.38, 0.34)
-        c.stroke()
+        fill_stroke(c, (0.70, 0.68, 0.62), 4, (0.40, 0.38, 0.34))
     # The mark: a red flag on its stone.
     x, y = gb22_px(GB22_NODES[(2, 3)][0])
     c.set_line_width(5)
@@ -682,20 +575,12 @@ def gb22_board():
     c.move_to(x + 22, y + 10)
     c.line_to(x + 22, y - 60)
     c.stroke()
-    c.move_to(x + 22, y - 60)
-    c.line_to(x + 62, y - 48)
-    c.line_to(x + 22, y - 36)
-    c.close_path()
-    c.set_source_rgb(0.86, 0.22, 0.18)
-    c.fill()
+    polygon(c, [(x + 22, y - 60), (x + 62, y - 48), (x + 22, y - 36)])
+    fill_with(c, (0.86, 0.22, 0.18))
     # The exit: a wooden gate.
     x, y = gb22_px(GB22_NODES[(2, 7)][0])
     rounded(c, x - 50, y - 70, 100, 110, 10)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD, 5, BRASS)
     label(c, "EXIT", x, y - 15, 28, CREAM)
     return s
 
@@ -717,11 +602,9 @@ def gb22_kid(size=120):
     c.set_source_rgb(*WOOD_DARK)
     c.stroke()
     c.arc(56, 32, 24, math.pi * 1.05, math.pi * 1.95)
-    c.set_source_rgb(0.45, 0.26, 0.12)
-    c.fill()
+    fill_with(c, (0.45, 0.26, 0.12))
     c.arc(70, 40, 3.5, 0, 2 * math.pi)
-    c.set_source_rgb(0, 0, 0)
-    c.fill()
+    fill_with(c, (0, 0, 0))
     return s
 
 
@@ -731,48 +614,26 @@ def gb22_wolf(size=130):
     m = size / 130
     c.scale(m, m)
     grey, dark = (0.52, 0.54, 0.58), (0.22, 0.23, 0.26)
-    c.save()
-    c.translate(74, 78)
-    c.scale(1, 0.6)
-    c.arc(0, 0, 36, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(*grey)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*dark)
-    c.stroke()
+    ellipse(c, 74, 78, 1, 0.6, 36)
+    fill_stroke(c, grey, 4, dark)
     c.move_to(108, 70)
     c.curve_to(126, 56, 124, 40, 118, 34)
-    c.set_line_width(10)
-    c.set_source_rgb(*grey)
-    c.stroke()
-    c.move_to(52, 36)
-    c.line_to(14, 56)
-    c.line_to(48, 66)
-    c.close_path()
-    c.set_source_rgb(*grey)
-    c.fill()
+    stroke_with(c, 10, grey)
+    polygon(c, [(52, 36), (14, 56), (48, 66)])
+    fill_with(c, grey)
     c.arc(50, 50, 18, 0, 2 * math.pi)
     c.fill()
     for ex in (44, 58):
-        c.move_to(ex - 6, 36)
-        c.line_to(ex, 18)
-        c.line_to(ex + 6, 36)
-        c.close_path()
-        c.set_source_rgb(*dark)
-        c.fill()
+        polygon(c, [(ex - 6, 36), (ex, 18), (ex + 6, 36)])
+        fill_with(c, dark)
     c.arc(42, 46, 3.5, 0, 2 * math.pi)
-    c.set_source_rgb(1, 0.85, 0.2)
-    c.fill()
+    fill_with(c, (1, 0.85, 0.2))
     c.arc(15, 56, 4, 0, 2 * math.pi)
-    c.set_source_rgb(0, 0, 0)
-    c.fill()
+    fill_with(c, (0, 0, 0))
     for lx in (54, 70, 86, 98):
         c.move_to(lx, 96)
         c.line_to(lx, 112)
-    c.set_line_width(6)
-    c.set_source_rgb(*dark)
-    c.stroke()
+    stroke_with(c, 6, dark)
     return s
 
 
@@ -780,11 +641,7 @@ def gb22_foot(size=40):
     """A footprint mark pointing up."""
     s, c = surface(size, size)
     c.set_source_rgba(0.30, 0.20, 0.10, 0.7)
-    c.save()
-    c.translate(size / 2, size * 0.62)
-    c.scale(1, 1.3)
-    c.arc(0, 0, size * 0.20, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, size / 2, size * 0.62, 1, 1.3, size * 0.20)
     c.fill()
     for dx in (-0.22, 0, 0.22):
         c.arc(size / 2 + dx * size, size * 0.22, size * 0.08, 0, 2 * math.pi)
@@ -797,32 +654,16 @@ def gb22_arrow(size=90):
     s, c = surface(size, size)
     h = size / 2
     c.arc(h, h, h - 4, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.80, 0.25)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    c.move_to(h, 14)
-    c.line_to(h + 24, h)
-    c.line_to(h + 9, h)
-    c.line_to(h + 9, size - 16)
-    c.line_to(h - 9, size - 16)
-    c.line_to(h - 9, h)
-    c.line_to(h - 24, h)
-    c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_stroke(c, (0.98, 0.80, 0.25), 4, WOOD_DARK)
+    polygon(c, [(h, 14), (h + 24, h), (h + 9, h), (h + 9, size - 16), (h - 9, size - 16), (h - 9, h), (h - 24, h)])
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def gb22_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     rounded(c, 20, 20, 160, 160, 10)
-    c.set_source_rgb(*GRASS)
-    c.fill()
+    fill_with(c, GRASS)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.set_line_width(14)
     c.set_source_rgb(*PATH)
@@ -870,19 +711,16 @@ def gb22_template():
     tip = node("Caught", at(560, 380, 640, 90), [
         image([0.45, 0.10, 0.08, 0.92]), {"type": "CanvasGroup", "id": tip_id, "fields": {"alpha": 0}},
     ], children=[node("Text", at(0, 0, 620, 80), [text("Caught! Back to the start", 40, color=cream)])])
-    root = node("C1_GB22_Wolves", at(0, 0, GB22_W, GB22_H), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB22/Map"),
+    write_game("C1_GB22_Wolves", GB22_W, GB22_H, "Images/MiniGames/GB22/Map", [
         {"type": "gb22.GB22Mgr", "id": mgr_id, "fields": {
             "kid": {"ref": 610}, "wolf": {"ref": 613}, "wolf2": {"ref": 616},
             "buttons": [{"ref": 630 + k} for k in range(8)], "tipGroup": {"ref": tip_id}, "btnRoot": {"ref": root_id},
             "catchAudioId": "demo_pop", "caughtSeconds": 1.5}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB22_Wolves"),
     ], children=[node("Title", at(560, 470, 760, 60), [text("Walk the kid out past the wolves", 38, color=cream)]),
                  node("Pieces", at(0, 0, GB22_W, GB22_H), children=pieces),
                  node("Buttons", at(0, 0, 10, 10), oid=root_id, children=buttons),
                  tip])
-    write("Resources/Prefabs/MiniGame/C1_GB22_Wolves.json", {"root": root})
 
 
 def gb22_art():
@@ -897,7 +735,7 @@ def gb22_art():
 
 # ---- the room ------------------------------------------------------------------------------------
 
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
+SCENE = "LevelC1-S1-G.json"
 
 # The group "Boards2" on the left half of the girl's 1909: a row of small openers on the wall above
 # the group "Boards", right of the coin and the diary and left of the window: (id, object name,
@@ -911,55 +749,17 @@ ROOM_GAMES = [
 def room_game(game_id, name, pos, oid):
     """A game's small opener (its entrance picture, clickable) and the badge on its corner that
     shows it solved."""
-    opener = {"id": oid, "name": name, "transform": {"position": [pos[0], pos[1], 0], "scale": [ROOM_SCALE, ROOM_SCALE, 1]},
-              "components": [
-                  {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-                  {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
-                  {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
-              ]}
     done = {"id": oid + 1, "name": name + "Done", "active": False,
             "transform": {"position": [pos[0] + 0.45, pos[1] - 0.45, 0], "scale": [ROOM_SCALE, ROOM_SCALE, 1]},
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG22/Solved", "sortingOrder": 7}}]}
-    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": {"type": "MiniGame", "id": game_id, "value": "1"}}
-    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
-               "components": [{"type": "world.StatusTrigger", "fields": {
-                   "statusParams": [{"type": "MiniGame", "id": game_id, "value": "1"}]}}],
-               "children": [
-                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction",
-                                                            "fields": {"propItemId": ""}}]},
-                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction",
-                                                           "fields": {"screenName": "MiniGame", "delayTime": 3}}]},
-               ]}
-    return [opener, done], view, trigger
+    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": solved_status(game_id)}
+    return [opener(oid, name, game_id, pos, ROOM_SCALE), done], view, solved_trigger(game_id, 3)
 
 
 def room_group(room_name, group_name, games):
     """Writes a group of openers into a room of the girl's chapter (replacing an earlier one of its
     name, else appended after the room's other children)."""
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-    objects, views, triggers = [], [], []
-    for game in games:
-        pieces, view, trigger = room_game(*game)
-        objects += pieces
-        views.append(view)
-        triggers.append(trigger)
-    group = {"name": group_name, "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": views}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers},
-    ]}
-    room = next(c for c in scene["objects"][0]["children"] if c.get("name") == room_name)
-    kids = room.setdefault("children", [])
-    for i, child in enumerate(kids):
-        if child.get("name") == group_name:
-            kids[i] = group
-            break
-    else:
-        kids.append(group)
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    place_group(SCENE, room_name, opener_group(group_name, *gather(room_game(*game) for game in games)))
 
 
 # The group "Boards3" in the girl's 1910, below the window: the openers stacked one above the

@@ -10,8 +10,9 @@ after changing this file:
 """
 import math
 
-from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, inset, label, panel, rounded, save, status_form, surface)
-from ui_content import WHITE, at, image, node, text, write
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, WOOD_DARK, fill_stroke, fill_with, inset, label, panel, polygon,
+                          round_disc, rounded, rounded_box, save, stroke_with, surface, write_game)
+from ui_content import WHITE, at, image, node, text
 
 BEAD_COLOURS = [(0.85, 0.30, 0.25), (0.95, 0.62, 0.20), (0.95, 0.85, 0.30), (0.35, 0.68, 0.38), (0.30, 0.52, 0.85)]
 BEAD_SIZE = (1400, 800)
@@ -27,14 +28,9 @@ def bead_picture(i):
     d = BEAD_DIAMETER
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 6, 0, 2 * math.pi)
-    c.set_source_rgb(*BEAD_COLOURS[i])
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BEAD_COLOURS[i], 6, WOOD_DARK)
     c.arc(d * 0.36, d * 0.34, d * 0.12, 0, 2 * math.pi)
-    c.set_source_rgba(1, 1, 1, 0.45)
-    c.fill()
+    fill_with(c, (1, 1, 1, 0.45))
     label(c, str(i + 1), d / 2, d / 2 + 4, 70, WOOD_DARK)
     return s
 
@@ -43,9 +39,7 @@ def bead_ring():
     d = BEAD_DIAMETER + 40
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 6, 0, 2 * math.pi)
-    c.set_line_width(8)
-    c.set_source_rgb(1.0, 1.0, 0.85)
-    c.stroke()
+    stroke_with(c, 8, (1.0, 1.0, 0.85))
     return s
 
 
@@ -53,8 +47,7 @@ def bead_cord():
     w = BEAD_SPACING * 4 + 120
     s, c = surface(w, 24)
     rounded(c, 2, 6, w - 4, 12, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -63,21 +56,12 @@ def bead_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 30, 14, 140, 172, 14)
-    c.set_source_rgb(0.45, 0.22, 0.30)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.45, 0.22, 0.30), 5, WOOD_DARK)
     c.rectangle(24, 92, 152, 12)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     for k, colour in enumerate(BEAD_COLOURS):
         c.arc(44 + k * 28, 98, 13, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, colour, 3, WOOD_DARK)
     return s
 
 
@@ -87,11 +71,7 @@ def bead_opened():
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     for x in (8, 102):
         rounded(c, x, 10, 90, 180, 10)
-        c.set_source_rgb(*CREAM)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, CREAM, 4, WOOD_DARK)
         for k in range(6):
             c.rectangle(x + 14, 40 + k * 22, 62, 4)
             c.fill()
@@ -124,11 +104,9 @@ def bead_template():
             node("Outline", at(0, 0, BEAD_DIAMETER + 40, BEAD_DIAMETER + 40),
                  [image(WHITE, sprite="Images/MiniGames/BEAD/Ring")], oid=200 + b, active=False),
         ]))
-    root = node("C1_BEAD_Chain", at(0, 0, BEAD_SIZE[0], BEAD_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/BEAD/Panel"),
+    write_game("C1_BEAD_Chain", BEAD_SIZE[0], BEAD_SIZE[1], "Images/MiniGames/BEAD/Panel", [
         {"type": "bead.BeadChangeControl", "id": 1, "fields": {
             "beads": [{"ref": 100 + b} for b in range(n)], "switchAudioId": "demo_pop"}},
-        status_form("C1_BEAD_Chain"),
     ], children=[
         node("Heading", at(0, 300, 1200, 60), [text("Put the beads in order, 1 to 5", 44, color=list(CREAM) + [1])]),
         node("Hint", at(0, 220, 1200, 50), [text("click a bead, then its neighbour: the two swap", 30,
@@ -136,7 +114,6 @@ def bead_template():
         node("Cord", at(0, -40, BEAD_SPACING * 4 + 120, 24), [image(WHITE, sprite="Images/MiniGames/BEAD/Cord")]),
         node("Beads", at(0, 0, BEAD_SIZE[0], BEAD_SIZE[1]), children=beads),
     ])
-    write("Resources/Prefabs/MiniGame/C1_BEAD_Chain.json", {"root": root})
 
 
 # The token trail: the tile types' open sides (up, right, down, left), 0 to 10.
@@ -161,11 +138,7 @@ def gb18_tile(doors):
     t = GB18_TILE
     s, c = surface(t, t)
     c.rectangle(2, 2, t - 4, t - 4)
-    c.set_source_rgb(0.86, 0.84, 0.76)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.55, 0.50, 0.42)
-    c.stroke()
+    fill_stroke(c, (0.86, 0.84, 0.76), 3, (0.55, 0.50, 0.42))
     half, band = t / 2, 26
     c.set_source_rgb(*GB18_PATH)
     for side, (x, y, w, h) in zip("URDL", ((half - band / 2, 0, band, half), (half, half - band / 2, half, band),
@@ -179,21 +152,13 @@ def gb18_tile(doors):
 
 
 def gb18_token():
-    s, c = surface(60, 60)
-    c.arc(30, 30, 26, 0, 2 * math.pi)
-    c.set_source_rgb(0.90, 0.20, 0.18)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(1, 1, 1)
-    c.stroke()
-    return s
+    return round_disc(60, 26, (0.90, 0.20, 0.18), 4, (1, 1, 1))
 
 
 def gb18_mark(value):
     s, c = surface(120, 60)
     rounded(c, 3, 3, 114, 54, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     label(c, value, 60, 30, 28, WOOD_DARK)
     return s
 
@@ -201,8 +166,7 @@ def gb18_mark(value):
 def gb18_segment():
     s, c = surface(8, 8)
     c.rectangle(0, 0, 8, 8)
-    c.set_source_rgb(0.35, 0.85, 0.40)
-    c.fill()
+    fill_with(c, (0.35, 0.85, 0.40))
     return s
 
 
@@ -211,18 +175,13 @@ def gb18_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 8, 8, 184, 184, 14)
-    c.set_source_rgb(0.86, 0.84, 0.76)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.86, 0.84, 0.76), 6, WOOD_DARK)
     c.set_source_rgb(*GB18_PATH)
     for x, y, w, h in ((30, 90, 80, 20), (90, 40, 20, 70), (90, 40, 80, 20), (150, 40, 20, 120)):
         c.rectangle(x, y, w, h)
         c.fill()
     c.arc(40, 100, 18, 0, 2 * math.pi)
-    c.set_source_rgb(0.90, 0.20, 0.18)
-    c.fill()
+    fill_with(c, (0.90, 0.20, 0.18))
     return s
 
 
@@ -231,11 +190,7 @@ def gb18_solved():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     c.arc(100, 100, 90, 0, 2 * math.pi)
-    c.set_source_rgb(0.30, 0.70, 0.35)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.30, 0.70, 0.35), 6, WOOD_DARK)
     c.set_line_width(22)
     c.set_line_cap(1)
     c.move_to(55, 105)
@@ -275,22 +230,19 @@ def gb18_template():
             {"type": "gb18.DragGB18", "id": 30, "fields": {"dataMgr": {"ref": 2}, "minPos": {"ref": 25}, "maxPos": {"ref": 26},
                                                              "au_move": "demo_pop"}}]),
     ])
-    root = node("C1_GB18_Trail", at(0, 0, GB18_SIZE[0], GB18_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB18/Panel"),
+    write_game("C1_GB18_Trail", GB18_SIZE[0], GB18_SIZE[1], "Images/MiniGames/GB18/Panel", [
         {"type": "gb18.GridMgrGB18", "id": 1, "fields": {
             "hCount": rows, "vCount": cols, "lineRenderer": {"ref": 20}, "gridGG18": [{"ref": 300 + k} for k in range(rows * cols)],
             "startPoint": {"ref": 23}, "endPoint": {"ref": 24}, "data": {"ref": 2}}},
         {"type": "gb18.GB18Data", "id": 2, "fields": {"gridSize": [t, t], "originPoint": [left, top], "hCount": rows, "vCount": cols,
                                                         "manager": {"ref": 1}}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB18_Trail"),
     ], children=[
         node("Heading", at(-110, 350, 900, 60), [text("Drag the token from Start to End", 44, color=list(CREAM) + [1])]),
         node("Hint", at(0, 290, 1200, 50), [text("it runs only along the dark paths; the one right way passes every bend", 28,
                                                  color=[1, 0.85, 0.55, 1])]),
         board,
     ])
-    write("Resources/Prefabs/MiniGame/C1_GB18_Trail.json", {"root": root})
 
 
 # The one-stroke board: 6 columns of 4 rows, S the start, # blocked; one stroke covers the rest.
@@ -303,24 +255,15 @@ F0A_NAMES = {"S": "full", "#": "disable", ".": "empty"}
 
 
 def f0a_cell():
-    s, c = surface(F0A_CELL, F0A_CELL)
-    rounded(c, 3, 3, F0A_CELL - 6, F0A_CELL - 6, 12)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(0.55, 0.50, 0.42)
-    c.stroke()
-    return s
+    return rounded_box(F0A_CELL, F0A_CELL, 3, 12, CREAM, 4, (0.55, 0.50, 0.42))
 
 
 def f0a_light():
     s, c = surface(F0A_CELL, F0A_CELL)
     rounded(c, 10, 10, F0A_CELL - 20, F0A_CELL - 20, 10)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     c.arc(F0A_CELL / 2, F0A_CELL / 2, 16, 0, 2 * math.pi)
-    c.set_source_rgb(0.85, 0.45, 0.10)
-    c.fill()
+    fill_with(c, (0.85, 0.45, 0.10))
     return s
 
 
@@ -329,13 +272,11 @@ def f0a_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 8, 8, 184, 184, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for k in range(9):
         x, y = 22 + (k % 3) * 56, 22 + (k // 3) * 56
         rounded(c, x, y, 48, 48, 6)
-        c.set_source_rgb(*(LAMP_ON if k in (0, 1, 2, 5, 8) else CREAM))
-        c.fill()
+        fill_with(c, (LAMP_ON if k in (0, 1, 2, 5, 8) else CREAM))
     c.set_line_width(10)
     c.set_source_rgb(1, 1, 1)
     c.move_to(46, 46)
@@ -369,13 +310,11 @@ def f0a_template():
     ])
     cell["id"] = 9
     levels = [{"itemTypes": [F0A_NAMES[ch] for row in F0A_BOARD for ch in row]}]
-    root = node("C1_F0A_Stroke", at(0, 0, F0A_SIZE[0], F0A_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/F0A/Panel"),
+    write_game("C1_F0A_Stroke", F0A_SIZE[0], F0A_SIZE[1], "Images/MiniGames/F0A/Panel", [
         {"type": "f0a.GameF0A", "id": 1, "fields": {
             "cfgs": levels, "drawLine": {"ref": 5}, "itemList": {"ref": 4}, "dragArea": {"ref": 3}, "gameIndex": 0,
             "unlockWhenCovered": True}},
         {"type": "BaseMiniGame"},
-        status_form("C1_F0A_Stroke"),
     ], children=[
         node("Heading", at(-70, 330, 900, 60), [text("Light every square in one stroke", 44, color=list(CREAM) + [1])]),
         node("Hint", at(-40, 270, 960, 50), [text("drag from the lit square through its neighbours; go back to undo", 28,
@@ -383,7 +322,6 @@ def f0a_template():
         cell,
         board,
     ])
-    write("Resources/Prefabs/MiniGame/C1_F0A_Stroke.json", {"root": root})
 
 
 # The light beam: 6 rows of 5 cells; the fixed pieces by cell (id, colour, arrow at start: 0
@@ -403,11 +341,7 @@ def gb26_board():
     w, h = GB26_COLS * GB26_CELL, GB26_ROWS * GB26_CELL
     s, c = surface(w + 20, h + 20)
     rounded(c, 2, 2, w + 16, h + 16, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 4, BRASS)
     c.set_source_rgba(1, 1, 1, 0.18)
     c.set_line_width(2)
     for k in range(GB26_COLS + 1):
@@ -424,11 +358,7 @@ def gb26_piece(value, colour):
     d = 96
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 14, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, colour, 5, WOOD_DARK)
     label(c, value, d / 2, d / 2 + 1, 30 if len(value) < 3 else 20, WOOD_DARK)
     return s
 
@@ -437,15 +367,8 @@ def gb26_arrow():
     """The arrow of a fixed piece pointing down: a white wedge at the lower edge."""
     d = 96
     s, c = surface(d, d)
-    c.move_to(d / 2 - 14, d - 16)
-    c.line_to(d / 2 + 14, d - 16)
-    c.line_to(d / 2, d - 1)
-    c.close_path()
-    c.set_source_rgb(1, 1, 1)
-    c.fill_preserve()
-    c.set_line_width(2)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    polygon(c, [(d / 2 - 14, d - 16), (d / 2 + 14, d - 16), (d / 2, d - 1)])
+    fill_stroke(c, (1, 1, 1), 2, WOOD_DARK)
     return s
 
 
@@ -460,9 +383,7 @@ def gb26_mirror(slant):
     g = cairo_gradient(d)
     c.set_source(g)
     c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    stroke_with(c, 3, WOOD_DARK)
     return s
 
 
@@ -479,11 +400,7 @@ def gb26_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 8, 8, 184, 184, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 6, BRASS)
     c.set_line_width(10)
     c.set_source_rgb(*GB26_RGB["Red"])
     c.move_to(40, 150)
@@ -493,8 +410,7 @@ def gb26_entrance():
     c.arc(40, 150, 20, 0, 2 * math.pi)
     c.fill()
     c.arc(140, 50, 22, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     return s
 
 
@@ -541,8 +457,7 @@ def gb26_template():
         node("MaxPos", at(-left - half, top - half, 10, 10), oid=31),
     ])
     cream = list(CREAM) + [1]
-    root = node("C1_GB26_Beam", at(0, 0, GB26_SIZE[0], GB26_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB26Beam/Panel"),
+    write_game("C1_GB26_Beam", GB26_SIZE[0], GB26_SIZE[1], "Images/MiniGames/GB26Beam/Panel", [
         {"type": "gb26.GB26Mgr", "id": 1, "fields": {
             "dataMgr": {"ref": 2}, "objs": [{"ref": 100 + k} for k in range(len(GB26_FIXED))],
             "dObjs": [{"ref": 200 + k} for k in range(len(GB26_MIRRORS))],
@@ -550,7 +465,6 @@ def gb26_template():
         {"type": "gb26.GB26Data", "id": 2, "fields": {"gridSize": [GB26_CELL, GB26_CELL], "originPoint": [left, top],
                                                         "hCount": GB26_ROWS, "vCount": GB26_COLS}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB26_Beam"),
     ], children=[
         node("Heading", at(-120, 395, 1000, 60), [text("Light the lamps in order: 1, 2, 3, 5, 4, then the goal", 36, color=cream)]),
         board,
@@ -558,7 +472,6 @@ def gb26_template():
         node("Help2", at(370, 60, 480, 44), [text("drag a mirror onto a free square", 28, color=[1, 0.85, 0.55, 1])]),
         node("Help3", at(370, 0, 480, 44), [text("no other lamp may be lit", 28, color=[1, 0.85, 0.55, 1])]),
     ])
-    write("Resources/Prefabs/MiniGame/C1_GB26_Beam.json", {"root": root})
 
 
 # The door tiles: 5 rows of 5; each tile (type, quarter turns at the start, colour or None). The
@@ -585,11 +498,7 @@ def gg19_tile(kind, colour):
     t = GG19_TILE
     s, c = surface(t, t)
     rounded(c, 3, 3, t - 6, t - 6, 10)
-    c.set_source_rgb(*(GG19_RGB[colour] if colour else (0.86, 0.84, 0.76)))
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (GG19_RGB[colour] if colour else (0.86, 0.84, 0.76)), 4, WOOD_DARK)
     half, band = t / 2, 30
     c.set_source_rgb(*GB18_PATH)
     rects = {"U": (half - band / 2, 0, band, half), "R": (half, half - band / 2, half, band), "D": (half - band / 2, half, band, half)}
@@ -606,16 +515,11 @@ def gg19_board():
     w = n * GG19_CELL
     s, c = surface(w + 20, w + 20)
     rounded(c, 2, 2, w + 16, w + 16, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 4, BRASS)
     marks = [(cell, GG19_RGB[name]) for name, cell in GG19_TARGETS.items()] + [((4, 0), BRASS)]
     for (r, col), rgb in marks:
         c.rectangle(10 + col * GG19_CELL + 1, 10 + r * GG19_CELL + 1, GG19_CELL - 2, GG19_CELL - 2)
-        c.set_source_rgb(*rgb)
-        c.fill()
+        fill_with(c, rgb)
     return s
 
 
@@ -626,8 +530,7 @@ def gg19_entrance():
     for k in range(4):
         x, y = 12 + (k % 2) * 90, 12 + (k // 2) * 90
         rounded(c, x, y, 86, 86, 10)
-        c.set_source_rgb(*(GG19_RGB["Red"] if k == 1 else (0.86, 0.84, 0.76)))
-        c.fill()
+        fill_with(c, (GG19_RGB["Red"] if k == 1 else (0.86, 0.84, 0.76)))
     c.set_source_rgb(*GB18_PATH)
     for x, y, w, h in ((12, 140, 100, 24), (88, 40, 24, 124), (88, 40, 100, 24)):
         c.rectangle(x, y, w, h)
@@ -664,14 +567,12 @@ def gg19_template():
                      node("Start", at(left - 70, top - 4.5 * GG19_CELL, 120, 50), [text("Start", 30, color=list(BRASS) + [1])]),
                  ])
     hint = [1, 0.85, 0.55, 1]
-    root = node("C1_GG19_Road", at(0, 0, GG19_SIZE[0], GG19_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG19/Panel"),
+    write_game("C1_GG19_Road", GG19_SIZE[0], GG19_SIZE[1], "Images/MiniGames/GG19/Panel", [
         {"type": "gg19.GridMgrGG19", "id": 1, "fields": {"hCount": n, "vCount": n, "gridGG19": refs, "targets": targets,
                                                            "clickAudioId": "demo_pop"}},
         {"type": "gg19.GG19Data", "id": 2, "fields": {"gridSize": [GG19_CELL, GG19_CELL], "originPoint": [left, top], "hCount": n,
                                                         "vCount": n, "manager": {"ref": 1}}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG19_Road"),
     ], children=[
         node("Heading", at(-110, 385, 920, 60), [text("Open the road from Start to the coloured tiles", 36, color=list(CREAM) + [1])]),
         board,
@@ -680,7 +581,6 @@ def gg19_template():
         node("Help3", at(400, 16, 360, 44), [text("onto another to swap", 28, color=hint)]),
         node("Help4", at(400, -40, 360, 44), [text("each on its own frame", 28, color=hint)]),
     ])
-    write("Resources/Prefabs/MiniGame/C1_GG19_Road.json", {"root": root})
 
 
 # The link pieces: two rows of cells, red above and blue below, each from its origin at the left
@@ -716,20 +616,14 @@ def gg24_cell(kind, cls, value=""):
     else:
         c.set_source_rgb(*LAMP_ON)
     c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    stroke_with(c, 5, WOOD_DARK)
     if value:
         label(c, value, d / 2, d / 2 + 1, 26, WOOD_DARK)
     return s
 
 
 def gg24_bar():
-    s, c = surface(GG24_STEP, 22)
-    rounded(c, 1, 1, GG24_STEP - 2, 20, 10)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
-    return s
+    return rounded_box(GG24_STEP, 22, 1, 10, (1, 1, 1))
 
 
 def gg24_mark(cls):
@@ -738,19 +632,14 @@ def gg24_mark(cls):
         c.arc(15, 15, 11, 0, 2 * math.pi)
     else:
         c.rectangle(4, 4, 22, 22)
-    c.set_source_rgb(*GG24_CLASS_RGB[cls])
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, GG24_CLASS_RGB[cls], 3, WOOD_DARK)
     return s
 
 
 def gg24_shadow():
     s, c = surface(GG24_STEP + 24, 40)
     rounded(c, 2, 2, GG24_STEP + 20, 36, 16)
-    c.set_source_rgba(0, 0, 0, 0.35)
-    c.fill()
+    fill_with(c, (0, 0, 0, 0.35))
     return s
 
 
@@ -759,8 +648,7 @@ def gg24_entrance():
     s, c = surface(ROOM_ICON, ROOM_ICON)
     c.scale(ROOM_ICON / 200, ROOM_ICON / 200)
     rounded(c, 8, 8, 184, 184, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for y, rgb in ((65, (0.82, 0.38, 0.34)), (135, (0.51, 0.75, 0.87))):
         c.set_line_width(12)
         c.set_source_rgb(*rgb)
@@ -769,8 +657,7 @@ def gg24_entrance():
         c.stroke()
         for x in (35, 100, 165):
             c.arc(x, y, 14, 0, 2 * math.pi)
-            c.set_source_rgb(*CREAM)
-            c.fill()
+            fill_with(c, CREAM)
     return s
 
 
@@ -814,18 +701,15 @@ def gg24_template():
         node("MinPos", at(-520, -330, 10, 10), oid=30),
         node("MaxPos", at(520, 330, 10, 10), oid=31),
     ])
-    root = node("C1_GG24_Links", at(0, 0, GG24_SIZE[0], GG24_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG24/Panel"),
+    write_game("C1_GG24_Links", GG24_SIZE[0], GG24_SIZE[1], "Images/MiniGames/GG24/Panel", [
         {"type": "gg24.GG24Mgr", "id": 1, "fields": {"redOriginCell": {"ref": 100 + ids["ro"]}, "blueOriginCell": {"ref": 100 + ids["bo"]},
                                                        "au_put": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG24_Links"),
     ], children=[
         node("Heading", at(-110, 385, 980, 60), [text("Join red R to its two goals, and blue B to its two", 36, color=list(CREAM) + [1])]),
         node("Hint", at(-110, 335, 980, 44), [text("drag a link across two free dots of its own mark", 28, color=[1, 0.85, 0.55, 1])]),
         board,
     ])
-    write("Resources/Prefabs/MiniGame/C1_GG24_Links.json", {"root": root})
 
 
 def main():

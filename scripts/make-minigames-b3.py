@@ -9,14 +9,15 @@ the tray, the egg that wakes the insect, an insect skeleton of plain quads) and 
 places and goals are sunk and dashed. The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-b3.py
 """
-import json
 import math
-import os
 
 import cairo
 
-from minigame_art import IMAGES, BRASS, CREAM, SLATE, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
-from ui_content import WHITE, at, image, node, write
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with,
+                          inset, label, polygon, rounded, rounded_box, save, stroke_with, surface, tick_badge, title, write_game,
+                          write_skeleton)
+from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
+from ui_content import WHITE, at, image, node
 
 BAR_COLOURS = [(0.85, 0.25, 0.22), (0.95, 0.55, 0.15), (0.95, 0.82, 0.20), (0.40, 0.72, 0.30),
                (0.20, 0.65, 0.70), (0.25, 0.42, 0.85), (0.55, 0.35, 0.80), (0.85, 0.40, 0.65)]
@@ -34,11 +35,7 @@ def gg22_bar(n, colour):
     """A raised bar with its number; `colour` None draws the grey shadow copy."""
     s, c = surface(60, 120)
     rounded(c, 3, 3, 54, 114, 12)
-    c.set_source_rgb(*(colour or GREY))
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*(CREAM if colour else (0.30, 0.30, 0.32)))
-    c.stroke()
+    fill_stroke(c, (colour or GREY), 4, (CREAM if colour else (0.30, 0.30, 0.32)))
     if colour:
         label(c, str(n), 30, 60, 34, WOOD_DARK)
     return s
@@ -48,15 +45,12 @@ def gg22_lane():
     """A sunk lane 420 high; the middle band (the goal height) is dashed brass."""
     s, c = surface(76, 420)
     rounded(c, 2, 2, 72, 416, 14)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     rounded(c, 4, 140, 68, 140, 10)
     c.set_source_rgba(*BRASS, 0.25)
     c.fill_preserve()
     c.set_dash([8, 6])
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 3, BRASS)
     return s
 
 
@@ -64,11 +58,7 @@ def gg22_button(up, bars, pressed):
     """A button face: an arrow and the numbers of the bars it moves."""
     s, c = surface(100, 64)
     rounded(c, 3, 3 + (4 if pressed else 0), 94, 56, 14)
-    c.set_source_rgb(*((0.60, 0.46, 0.22) if pressed else BRASS))
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, ((0.60, 0.46, 0.22) if pressed else BRASS), 3, WOOD_DARK)
     y0 = 7 if pressed else 3
     if up:
         c.move_to(12, y0 + 40)
@@ -79,32 +69,22 @@ def gg22_button(up, bars, pressed):
         c.line_to(24, y0 + 40)
         c.line_to(36, y0 + 16)
     c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     label(c, " ".join(str(b + 1) for b in bars), 66, y0 + 28, 20, WOOD_DARK)
     return s
 
 
 def gg22_plate():
-    s, c = surface(100, 64)
-    rounded(c, 1, 1, 98, 62, 15)
-    c.set_source_rgb(*SLATE)
-    c.fill()
-    return s
+    return rounded_box(100, 64, 1, 15, SLATE)
 
 
 def gg22_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     for i, h in enumerate(GG22_START):
         rounded(c, 18 + i * 21, 40 + h * 24, 16, 60, 5)
-        c.set_source_rgb(*BAR_COLOURS[i])
-        c.fill()
-    c.set_source_rgb(*BRASS)
+        fill_with(c, BAR_COLOURS[i])
     c.rectangle(14, 98, 172, 4)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -137,34 +117,13 @@ def gg22_template():
         node("Grays", at(0, 0, 760, 440), children=grays),
         node("Bars", at(0, 0, 760, 440), children=bars),
     ])
-    root = node("C1_GG22_ColorBars", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG22_ColorBars", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg22.ColorMgrGG22", "id": 101, "fields": {
             "colors": [{"ref": 110 + i} for i in range(8)], "grays": [{"ref": 120 + i} for i in range(8)],
             "startHeights": GG22_START, "levelY": GG22_LEVELS, "topPos": 50, "bottomPos": -250, "moveSeconds": 0.2,
             "clickAudioId": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG22_ColorBars"),
     ], children=[title("Every bar on the band"), track, node("Knobs", at(0, 0, 900, 760), children=knobs)])
-    write("Resources/Prefabs/MiniGame/C1_GG22_ColorBars.json", {"root": root})
-
-
-def solved_badge():
-    """The room's sign of a solved board game: a green disc with a tick."""
-    s, c = surface(100, 100)
-    c.arc(50, 50, 44, 0, 2 * math.pi)
-    c.set_source_rgb(0.22, 0.62, 0.30)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
-    c.set_line_width(12)
-    c.set_line_cap(cairo.LINE_CAP_ROUND)
-    c.move_to(28, 52)
-    c.line_to(44, 68)
-    c.line_to(72, 34)
-    c.stroke()
-    return s
 
 
 def gg22_art():
@@ -179,7 +138,7 @@ def gg22_art():
             save(gg22_button(up, group, False), name)
             save(gg22_button(up, group, True), name + "Pressed")
     save(gg22_entrance(), "Entrances/C1_GG22_ColorBars")
-    save(solved_badge(), "GG22/Solved")
+    save(tick_badge((0.22, 0.62, 0.30), 6, 12), "GG22/Solved")
     gg22_template()
 
 
@@ -215,16 +174,9 @@ def gb28_node(value):
     """A sunk node: a dark well with a dashed rim and its value at the upper left."""
     s, c = surface(130, 130)
     c.arc(65, 65, 58, 0, 2 * math.pi)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([9, 6])
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, CREAM, [9, 6])
     c.arc(28, 28, 20, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, str(value), 28, 28, 24, WOOD_DARK)
     return s
 
@@ -233,23 +185,15 @@ def gb28_token(target, colour):
     """A raised token showing the value it must reach."""
     s, c = surface(90, 90)
     c.arc(45, 49, 40, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     c.arc(45, 45, 40, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 4, CREAM)
     label(c, str(target), 45, 45, 44, CREAM)
     return s
 
 
 def gb28_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     pts = [(50, 50), (100, 50), (150, 50), (50, 100), (100, 100), (150, 100), (100, 150)]
     c.set_line_width(8)
     c.set_source_rgb(*BRASS)
@@ -260,8 +204,7 @@ def gb28_entrance():
     c.stroke()
     for k, (node_index, _) in enumerate(GB28_TOKENS):
         c.arc(*pts[node_index], 16, 0, 2 * math.pi)
-        c.set_source_rgb(*GB28_COLOURS[k])
-        c.fill()
+        fill_with(c, GB28_COLOURS[k])
     return s
 
 
@@ -284,18 +227,15 @@ def gb28_template():
             image(WHITE, raycast=True, sprite="Images/MiniGames/GB28/Token%d" % (k + 1)),
             {"type": "gb28.GB28Obj", "fields": {"targetValue": target, "manager": {"ref": 201}}},
         ]))
-    root = node("C1_GB28_Tokens", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB28_Tokens", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb28.GB28Mgr", "id": 201, "fields": {
             "grids": [{"ref": 210 + i} for i in range(len(GB28_NODES))], "reach": 60, "moveSeconds": 0.3,
             "openSeconds": 0.5, "au_click": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB28_Tokens"),
     ], children=[title("Each token onto its number"),
                  node("Board", at(0, -30, 700, 560), [image(WHITE, sprite="Images/MiniGames/GB28/Board")]),
                  node("Nodes", at(0, 0, 900, 760), children=grids),
                  node("Tokens", at(0, 0, 900, 760), children=tokens)])
-    write("Resources/Prefabs/MiniGame/C1_GB28_Tokens.json", {"root": root})
 
 
 def gb28_art():
@@ -323,17 +263,9 @@ def gg20_tile(colour):
     """A raised square tile with a notch at its top left, so its turns show."""
     s, c = surface(240, 240)
     rounded(c, 6, 6, 228, 228, 20)
-    c.set_source_rgba(*colour, 0.92)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
-    c.move_to(14, 14)
-    c.line_to(64, 14)
-    c.line_to(14, 64)
-    c.close_path()
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_stroke(c, (*colour, 0.92), 6, CREAM)
+    polygon(c, [(14, 14), (64, 14), (14, 64)])
+    fill_with(c, CREAM)
     return s
 
 
@@ -341,19 +273,12 @@ def gg20_knob():
     """The tile's turning knob: a disc with a counter-clockwise arrow."""
     s, c = surface(80, 80)
     c.arc(40, 40, 36, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.set_line_width(6)
     c.arc_negative(40, 40, 20, math.pi * 1.9, math.pi * 0.6)
     c.stroke()
     ax, ay = 40 + 20 * math.cos(math.pi * 0.6), 40 + 20 * math.sin(math.pi * 0.6)
-    c.move_to(ax - 10, ay - 4)
-    c.line_to(ax + 6, ay - 10)
-    c.line_to(ax + 2, ay + 8)
-    c.close_path()
+    polygon(c, [(ax - 10, ay - 4), (ax + 6, ay - 10), (ax + 2, ay + 8)])
     c.fill()
     return s
 
@@ -361,14 +286,9 @@ def gg20_knob():
 def gg20_mark(colour):
     s, c = surface(64, 64)
     c.arc(32, 34, 28, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     c.arc(32, 32, 28, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 4, CREAM)
     return s
 
 
@@ -379,25 +299,18 @@ def gg20_goal(colour):
     c.set_source_rgba(*colour, 0.25)
     c.fill_preserve()
     c.set_dash([10, 6])
-    c.set_line_width(6)
-    c.set_source_rgb(*colour)
-    c.stroke()
+    stroke_with(c, 6, colour)
     return s
 
 
 def gg20_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     for i, (x, y) in enumerate(GG20_TILES):
         rounded(c, 100 + x * 0.5 - 40, 100 - y * 0.5 - 40, 80, 80, 10)
-        c.set_source_rgba(*GG20_TILE_COLOURS[i], 0.9)
-        c.fill()
+        fill_with(c, (*GG20_TILE_COLOURS[i], 0.9))
     for (x, y), colour in ((GG20_YELLOW, YELLOW), (GG20_RED, RED)):
         c.arc(100 + x * 0.5, 100 - y * 0.5, 14, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
     return s
 
 
@@ -467,34 +380,23 @@ def gg20_template():
     ], children=[node("Skeleton", at(0, 0, 200, 280), [
         {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/GG20/Letter", "startingAnimation": "idle",
                                                "raycastTarget": False}}], oid=331)])
-    root = node("C1_GG20_TurnTiles", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG20_TurnTiles", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg20.GG20Mgr", "id": 301, "fields": {
             "targetLst": [{"ref": 322}, {"ref": 323}], "goalRed": {"ref": 321}, "goalYellow": {"ref": 320},
             "reach": 130, "tolerance": 60, "turnSeconds": 0.2, "au_click": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG20_TurnTiles"),
     ], children=[title("Each mark onto its ring"), board, letter])
-    write("Resources/Prefabs/MiniGame/C1_GG20_TurnTiles.json", {"root": root})
 
 
 def gg20_letter_back():
-    s, c = surface(220, 320)
-    rounded(c, 2, 2, 216, 316, 16)
-    c.set_source_rgb(0.10, 0.09, 0.10)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    return s
+    return rounded_box(220, 320, 2, 16, (0.10, 0.09, 0.10), 3, BRASS)
 
 
 def gg20_letter_read():
     """The read letter as the room shows it: an open sheet with four lines."""
     s, c = surface(200, 260)
     rounded(c, 4, 4, 192, 252, 10)
-    c.set_source_rgb(0.97, 0.92, 0.80)
-    c.fill()
+    fill_with(c, (0.97, 0.92, 0.80))
     c.set_source_rgb(0.23, 0.16, 0.12)
     for k in range(4):
         c.rectangle(30, 60 + 40 * k, 140, 12)
@@ -514,10 +416,7 @@ def gg20_art():
     save(gg20_letter_back(), "GG20/LetterBack")
     save(gg20_letter_read(), "GG20/LetterRead")
     save(gg20_entrance(), "Entrances/C1_GG20_TurnTiles")
-    path = os.path.join(IMAGES, "GG20", "Letter.skeleton.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(gg20_letter_skeleton(), f, indent=1)
-        f.write("\n")
+    write_skeleton("GG20/Letter", gg20_letter_skeleton())
     gg20_template()
 
 
@@ -541,11 +440,7 @@ def gb25_cell():
     """A free cell: a sunk round well."""
     s, c = surface(GB25_CELL, GB25_CELL)
     c.arc(35, 35, 32, 0, 2 * math.pi)
-    c.set_source_rgb(0.62, 0.52, 0.36)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.62, 0.52, 0.36), 3, WOOD_DARK)
     return s
 
 
@@ -555,9 +450,7 @@ def gb25_edge_cell():
     c = cairo.Context(s)
     c.arc(35, 35, 27, 0, 2 * math.pi)
     c.set_dash([6, 5])
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 3, CREAM)
     return s
 
 
@@ -567,16 +460,11 @@ def gb25_weed(cells):
     s, c = surface(GB25_CELL, h)
     if cells > 1:
         c.rectangle(22, 35, 26, GB25_PITCH * (cells - 1))
-        c.set_source_rgb(*WOOD_DARK)
-        c.fill()
+        fill_with(c, WOOD_DARK)
     for i in range(cells):
         cy = 35 + GB25_PITCH * i
         c.arc(35, cy, 31, 0, 2 * math.pi)
-        c.set_source_rgb(*LEAF)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(0.12, 0.30, 0.10)
-        c.stroke()
+        fill_stroke(c, LEAF, 4, (0.12, 0.30, 0.10))
         for a in range(5):
             ang = a * 2 * math.pi / 5
             c.move_to(35, cy)
@@ -589,26 +477,16 @@ def gb25_weed(cells):
 def gb25_mark():
     s, c = surface(GB25_CELL, GB25_CELL)
     c.arc(35, 35, 30, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
 def gb25_egg():
     s, c = surface(160, 100)
     rounded(c, 3, 3, 154, 94, 20)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    c.save()
-    c.translate(44, 50)
-    c.scale(1, 1.3)
-    c.arc(0, 0, 24, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
+    ellipse(c, 44, 50, 1, 1.3, 24)
+    fill_with(c, CREAM)
     label(c, "Wake", 108, 50, 26, WOOD_DARK)
     return s
 
@@ -644,18 +522,13 @@ def gb25_insect_skeleton():
 
 
 def gb25_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     for k in range(5):
         for r in range(4):
             c.arc(40 + 30 * k, 50 + 30 * r + (15 if k % 2 else 0), 12, 0, 2 * math.pi)
-            c.set_source_rgb(*(LEAF if (k, r) in ((1, 1), (3, 1), (2, 0)) else (0.62, 0.52, 0.36)))
-            c.fill()
+            fill_with(c, (LEAF if (k, r) in ((1, 1), (3, 1), (2, 0)) else (0.62, 0.52, 0.36)))
     c.arc(100, 95, 10, 0, 2 * math.pi)
-    c.set_source_rgb(0.42, 0.23, 0.55)
-    c.fill()
+    fill_with(c, (0.42, 0.23, 0.55))
     return s
 
 
@@ -704,17 +577,14 @@ def gb25_template():
         {"type": "Button", "fields": {"onClick": [{"target": {"ref": 441}, "type": "SetStatusForm", "method": "CallToAdd"},
                                                    {"target": {"ref": 430}, "type": "gb25.InsectObj", "method": "EggUsed"}]}},
     ])
-    root = node("C1_GB25_WeedTrap", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB25_WeedTrap", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb25.GB25Mgr", "fields": {"dataMgr": {"ref": 401}, "insectObj": {"ref": 430},
                                             "markBgs": [{"ref": 420 + i} for i in range(4)]}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB25_WeedTrap"),
     ], children=[title("Wall the insect in"), node("BoardBack", at(-134, 24, 572, 452),
                                                     [image(WHITE, sprite="Images/MiniGames/GB25/Board")]),
                  board, node("Tray", at(280, 30, 220, 420), [image(WHITE, sprite="Images/MiniGames/GB25/Tray")]),
                  egg, node("G", at(0, 0, 900, 760), children=weeds)])
-    write("Resources/Prefabs/MiniGame/C1_GB25_WeedTrap.json", {"root": root})
 
 
 def gb25_tray():
@@ -724,9 +594,7 @@ def gb25_tray():
     c.set_source_rgb(0.10, 0.09, 0.10)
     c.fill_preserve()
     c.set_dash([10, 8])
-    c.set_line_width(4)
-    c.set_source_rgb(0.55, 0.50, 0.45)
-    c.stroke()
+    stroke_with(c, 4, (0.55, 0.50, 0.45))
     return s
 
 
@@ -740,15 +608,13 @@ def gb25_art():
     save(inset(572, 452), "GB25/Board")
     save(gb25_tray(), "GB25/Tray")
     save(gb25_entrance(), "Entrances/C1_GB25_WeedTrap")
-    with open(os.path.join(IMAGES, "GB25", "Insect.skeleton.json"), "w", encoding="utf-8") as f:
-        json.dump(gb25_insect_skeleton(), f, indent=1)
-        f.write("\n")
+    write_skeleton("GB25/Insect", gb25_insect_skeleton())
     gb25_template()
 
 
 # ---- the room ------------------------------------------------------------------------------------
 
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
+SCENE = "LevelC1-S1-G.json"
 
 # The games of the group "Boards" on the left half of the girl's 1909, clear of the door (x -2.9
 # to -1.1) and the coin and diary at the top left: (id, object name, world position, first id).
@@ -763,59 +629,23 @@ ROOM_GAMES = [
 def room_game(game_id, name, pos, oid):
     """A game's opener (its entrance picture, clickable) and the badge on its corner that shows it
     solved."""
-    opener = {"id": oid, "name": name, "transform": {"position": [pos[0], pos[1], 0]}, "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-        {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
-        {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
-    ]}
     done = {"id": oid + 1, "name": name + "Done", "active": False,
             "transform": {"position": [pos[0] + 0.7, pos[1] - 0.7, 0]},
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG22/Solved", "sortingOrder": 7}}]}
-    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": {"type": "MiniGame", "id": game_id, "value": "1"}}
-    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
-               "components": [{"type": "world.StatusTrigger", "fields": {
-                   "statusParams": [{"type": "MiniGame", "id": game_id, "value": "1"}]}}],
-               "children": [
-                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction",
-                                                            "fields": {"propItemId": ""}}]},
-                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction",
-                                                           "fields": {"screenName": "MiniGame", "delayTime": 3}}]},
-               ]}
-    return [opener, done], view, trigger
+    view = {"sceneObject": {"ref": oid + 1}, "gameStatusParam": solved_status(game_id)}
+    return [opener(oid, name, game_id, pos), done], view, solved_trigger(game_id, 3)
 
 
 def room_group():
     """Writes the group "Boards" into the room Level1909G (replacing an earlier one)."""
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-    objects, views, triggers = [], [], []
-    for game in ROOM_GAMES:
-        pieces, view, trigger = room_game(*game)
-        objects += pieces
-        views.append(view)
-        triggers.append(trigger)
+    objects, views, triggers = gather(room_game(*game) for game in ROOM_GAMES)
     # The letter of the turning tiles, read to its end, lies on their opener's corner.
     objects.append({"id": 68190, "name": "LetterRead", "active": False,
                     "transform": {"position": [-5.5, -0.75, 0], "scale": [0.35, 0.35, 1]},
                     "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG20/LetterRead",
                                                                          "sortingOrder": 7}}]})
     views.append({"sceneObject": {"ref": 68190}, "gameStatusParam": {"type": "GameStatus", "id": "1-1909G-letter", "value": "1"}})
-    group = {"name": "Boards", "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": views}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers},
-    ]}
-    room = next(c for c in scene["objects"][0]["children"] if c.get("name") == "Level1909G")
-    kids = room.setdefault("children", [])
-    for i, child in enumerate(kids):
-        if child.get("name") == "Boards":
-            kids[i] = group
-            break
-    else:
-        kids.append(group)
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    place_group(SCENE, "Level1909G", opener_group("Boards", objects, views, triggers))
 
 
 def main():

@@ -8,15 +8,16 @@ bag of the boy's 1910 room (its close-up, skeletons and the room's group "Survey
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g2.py
 """
-import json
 import math
-import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, IMAGES, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, label, rounded, save,
-                          status_form, surface, title)
-from ui_content import ROOT, WHITE, at, image, node, text, write
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, TILE_COLOURS, WOOD, WOOD_DARK, dashed_rule, fill_stroke,
+                          fill_with, label, polygon, rounded, rounded_box, save, stroke_with, surface, title, write_game,
+                          write_skeleton)
+from room_groups import (find_node, opener, opener_group, place_group, put_group, read_scene, solved_status, solved_trigger,
+                         write_scene)
+from ui_content import WHITE, at, image, node, text, write
 
 CODE_GAME = "C1_GB11_Code"
 CODE_ANSWER = [3, 1, 2]
@@ -29,21 +30,14 @@ def wheel_frame():
     """A sunk slot with a brass rim and a reading line: the wheel shows one digit through it."""
     s, c = surface(WHEEL_W, WHEEL_H)
     rounded(c, 4, 4, WHEEL_W - 8, WHEEL_H - 8, 18)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 8, BRASS)
     c.set_line_width(3)
     for y in (30, WHEEL_H - 30):
         c.move_to(18, y)
         c.line_to(WHEEL_W - 18, y)
     c.stroke()
     # A small arrow under the slot: a click turns the wheel on.
-    c.move_to(WHEEL_W / 2 - 12, WHEEL_H - 18)
-    c.line_to(WHEEL_W / 2 + 12, WHEEL_H - 18)
-    c.line_to(WHEEL_W / 2, WHEEL_H - 8)
-    c.close_path()
+    polygon(c, [(WHEEL_W / 2 - 12, WHEEL_H - 18), (WHEEL_W / 2 + 12, WHEEL_H - 18), (WHEEL_W / 2, WHEEL_H - 8)])
     c.fill()
     return s
 
@@ -51,11 +45,7 @@ def wheel_frame():
 def hint_card(answer=CODE_ANSWER):
     s, c = surface(300, 90)
     rounded(c, 4, 4, 292, 82, 14)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, WOOD_DARK)
     label(c, "  ".join(str(d) for d in answer), 150, 45, 48, WOOD_DARK)
     return s
 
@@ -68,15 +58,10 @@ def entrance_code():
     c.arc(100, 78, 46, math.pi, 2 * math.pi)
     c.stroke()
     rounded(c, 20, 78, 160, 110, 20)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD, 6, BRASS)
     for i in range(3):
         rounded(c, 38 + i * 44, 106, 36, 54, 8)
-        c.set_source_rgb(*SLATE)
-        c.fill()
+        fill_with(c, SLATE)
         label(c, "?", 56 + i * 44, 133, 30, CREAM)
     return s
 
@@ -89,15 +74,10 @@ def open_lock(answer=CODE_ANSWER):
     c.arc(70, 60, 46, math.pi, 2 * math.pi)
     c.stroke()
     rounded(c, 20, 90, 160, 100, 20)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD, 6, BRASS)
     for i, d in enumerate(answer):
         rounded(c, 38 + i * 44, 112, 36, 54, 8)
-        c.set_source_rgb(*SLATE)
-        c.fill()
+        fill_with(c, SLATE)
         label(c, str(d), 56 + i * 44, 139, 30, CREAM)
     return s
 
@@ -125,15 +105,12 @@ def code_template():
     """The code puzzle: three wheels of 160 x 200 at x = -200, 0, 200, 40 below the panel's middle;
     with the panel at the screen's centre wheel i is clicked at the design point (760 + 200 i, 500).
     The hint card above them shows the answer."""
-    root = node(CODE_GAME, at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(CODE_GAME, 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb11.GameCodeManagerGB11", "fields": {"codes": [{"ref": 60 + i} for i in range(3)],
                                                          "answer": CODE_ANSWER}},
-        status_form(CODE_GAME),
     ], children=[title("Turn the wheels to the code"),
                  node("Hint", at(0, 180, 300, 90), [image(WHITE, sprite="Images/MiniGames/GB11/Hint")]),
                  node("Wheels", at(0, 0, 900, 760), children=[wheel(i) for i in range(3)])])
-    write("Resources/Prefabs/MiniGame/%s.json" % CODE_GAME, {"root": root})
 
 
 LOCK_GAME = "C1_LK_WheelLock"
@@ -146,11 +123,7 @@ SLIDER_YS = [-150, -220, -290]
 def slider_track():
     s, c = surface(500, 40)
     rounded(c, 2, 10, 496, 20, 10)
-    c.set_source_rgb(0.10, 0.09, 0.10)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.10, 0.09, 0.10), 3, BRASS)
     for k in range(11):
         x = 20 + k * 46
         c.move_to(x, 12)
@@ -160,29 +133,17 @@ def slider_track():
 
 
 def slider_knob():
-    s, c = surface(40, 60)
-    rounded(c, 4, 4, 32, 52, 10)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    return s
+    return rounded_box(40, 60, 4, 10, BRASS, 3, WOOD_DARK)
 
 
 def entrance_lock():
     """A tall lock with three wheels and three tick bars."""
     s, c = surface(200, 200)
     rounded(c, 16, 10, 168, 180, 22)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 6, BRASS)
     for i in range(3):
         rounded(c, 36 + i * 46, 28, 38, 58, 8)
-        c.set_source_rgb(*WOOD)
-        c.fill()
+        fill_with(c, WOOD)
         label(c, "#", 55 + i * 46, 57, 28, CREAM)
     c.set_source_rgb(*BRASS)
     for k in range(3):
@@ -208,17 +169,14 @@ def lock_template():
     (wheel i is clicked at the design point (760 + 200 i, 600)), starting on 0, 7, 3; the card
     shows the code. Below them three tick sliders 500 wide at y = -150, -220, -290 (design
     y 390, 320, 250), which only click."""
-    root = node(LOCK_GAME, at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(LOCK_GAME, 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "lk.LockGame", "fields": {"codes": [{"ref": 70 + i} for i in range(3)], "code": LOCK_CODE,
                                            "sliders": [{"ref": 80 + n} for n in range(3)], "audioId": "room_latch"}},
-        status_form(LOCK_GAME),
     ], children=[title("Open the lock"),
                  node("Hint", at(0, 212, 300, 90), [image(WHITE, sprite="Images/MiniGames/LK/Hint")]),
                  node("Wheels", at(0, 0, 900, 760),
                       children=[wheel(i, y=LOCK_WHEEL_Y, start=LOCK_STARTS[i], oid=70 + i) for i in range(3)]),
                  node("Sliders", at(0, 0, 900, 760), children=[slider(n) for n in range(3)])])
-    write("Resources/Prefabs/MiniGame/%s.json" % LOCK_GAME, {"root": root})
 
 
 # ---- the grid boards ----------------------------------------------------------------------------
@@ -240,16 +198,14 @@ def board_picture(cols, rows, walls=(), marks=(), path=(), cell=CELL):
     CELL = cell  # noqa: N806 (the board's own cell size)
     w, h = cols * CELL, rows * CELL
     s, c = surface(w, h)
-    c.set_source_rgb(*SLATE)
     c.rectangle(0, 0, w, h)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(rows):
         for k in range(cols):
             x, y = k * CELL, r * CELL
             if (k, r) in walls:
-                c.set_source_rgb(0.07, 0.06, 0.06)
                 c.rectangle(x + 3, y + 3, CELL - 6, CELL - 6)
-                c.fill()
+                fill_with(c, (0.07, 0.06, 0.06))
                 c.set_source_rgb(*WOOD)
                 c.set_line_width(max(2, CELL // 16))
                 for d in range(-CELL, CELL, max(8, CELL // 4)):
@@ -257,9 +213,8 @@ def board_picture(cols, rows, walls=(), marks=(), path=(), cell=CELL):
                     c.line_to(x + min(CELL - 3, CELL - 3 + d), y + min(CELL - 3, CELL - 3 - d))
                 c.stroke()
             else:
-                c.set_source_rgb(*((0.93, 0.80, 0.52) if (k, r) in path else CREAM))
                 c.rectangle(x + 3, y + 3, CELL - 6, CELL - 6)
-                c.fill()
+                fill_with(c, ((0.93, 0.80, 0.52) if (k, r) in path else CREAM))
     for footprint, (ac, ar), colour in marks:
         c.set_source_rgb(*colour)
         c.set_line_width(8)
@@ -279,9 +234,8 @@ def piece_picture(footprint, colour, cell=CELL):
     for dc, dr in footprint:
         x, y = (dc - mc) * CELL, (dr - mr) * CELL
         e = max(2, CELL // 25)
-        c.set_source_rgb(*colour)
         c.rectangle(x + e, y + e, CELL - 2 * e, CELL - 2 * e)
-        c.fill()
+        fill_with(c, colour)
         c.set_source_rgb(*[v * 0.6 for v in colour])
         c.set_line_width(max(2, CELL // 20))
         c.rectangle(x + 1.5 * e, y + 1.5 * e, CELL - 3 * e, CELL - 3 * e)
@@ -290,13 +244,11 @@ def piece_picture(footprint, colour, cell=CELL):
         for b in footprint:
             g, m = CELL // 10, CELL // 7
             if (a[0] + 1, a[1]) == b:  # a bridge over the gap between two cells side by side
-                c.set_source_rgb(*colour)
                 c.rectangle((b[0] - mc) * CELL - g, (a[1] - mr) * CELL + m, 2 * g, CELL - 2 * m)
-                c.fill()
+                fill_with(c, colour)
             if (a[0], a[1] + 1) == b:
-                c.set_source_rgb(*colour)
                 c.rectangle((a[0] - mc) * CELL + m, (b[1] - mr) * CELL - g, CELL - 2 * m, 2 * g)
-                c.fill()
+                fill_with(c, colour)
     return s
 
 
@@ -348,9 +300,7 @@ def lamp(on):
     else:
         c.set_source_rgb(*LAMP_OFF)
     c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 6, BRASS)
     return s
 
 
@@ -358,58 +308,38 @@ def lamp_tag(colours):
     """The small card under a lamp: a swatch of each piece it waits for."""
     s, c = surface(90, 30)
     rounded(c, 2, 2, 86, 26, 8)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     wide = 80 / len(colours)
     for i, colour in enumerate(colours):
-        c.set_source_rgb(*colour)
         c.rectangle(5 + i * wide + 3, 7, wide - 6, 16)
-        c.fill()
+        fill_with(c, colour)
     return s
 
 
 def divider():
-    s, c = surface(12, 700)
-    c.set_source_rgb(*BRASS)
-    c.set_dash([20, 14])
-    c.set_line_width(4)
-    c.move_to(6, 0)
-    c.line_to(6, 700)
-    c.stroke()
-    return s
+    return dashed_rule(12, 700, 4, BRASS, [20, 14])
 
 
 def entrance_lights():
     """A small board with a lamp above it."""
     s, c = surface(200, 200)
     rounded(c, 20, 70, 160, 120, 12)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
-            c.set_source_rgb(*(CREAM if (k, r) != (2, 1) else WOOD_DARK))
             c.rectangle(30 + k * 36, 80 + r * 34, 32, 30)
-            c.fill()
-    c.set_source_rgb(*PIECE_COLOURS[0])
+            fill_with(c, (CREAM if (k, r) != (2, 1) else WOOD_DARK))
     c.rectangle(30, 80, 32, 64)
-    c.fill()
+    fill_with(c, PIECE_COLOURS[0])
     c.arc(100, 38, 26, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, LAMP_ON, 5, BRASS)
     return s
 
 
 def lit_badge():
     s, c = surface(200, 200)
     c.arc(100, 100, 80, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill_preserve()
-    c.set_line_width(12)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, LAMP_ON, 12, BRASS)
     c.set_line_width(10)
     for k in range(8):
         a = k * math.pi / 4
@@ -440,19 +370,16 @@ def light_template():
         ], children=[node("Glow", at(0, 0, 90, 90), [dict(image([0, 0, 0, 0], sprite="Images/MiniGames/GB11/LampOn"),
                                                              id=135 + n)]),
                      node("Tag", at(0, -62, 90, 30), [image(WHITE, sprite="Images/MiniGames/GB11/Tag%d" % (n + 1))])]))
-    root = node(LIGHT_GAME, at(0, 0, 1300, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(LIGHT_GAME, 1300, 800, "Images/MiniGames/Common/Panel", [
         {"type": "gb11.GameManagerGB11", "fields": {"board": {"ref": 100}, "center": {"ref": 140},
                                                      "lightList": [{"ref": 130 + n} for n in range(len(LIGHT_LAMPS))],
                                                      "moveAudioId": "room_latch"}},
-        status_form(LIGHT_GAME),
     ], children=[title("Light both lamps"),
                  board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB11/Board", 100),
                  node("Divide", at(LIGHT_CENTER_X, -40, 12, 560), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")],
                       oid=140),
                  node("Lamps", at(0, 0, 1300, 800), children=lamps),
                  node("Pieces", at(0, 0, 1300, 800), children=pieces)])
-    write("Resources/Prefabs/MiniGame/%s.json" % LIGHT_GAME, {"root": root})
 
 
 def light_art():
@@ -483,30 +410,20 @@ def tray_button(kind):
     """A round brass button: "next" and "last" arrows, or a quarter-turn arrow."""
     s, c = surface(80, 80)
     c.arc(40, 40, 34, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 4, WOOD_DARK)
     c.set_source_rgb(*WOOD_DARK)
     if kind == "turnright":
         c.set_line_width(7)
         c.arc_negative(40, 40, 18, -math.pi / 2, 0)
         c.stroke()
-        c.move_to(68, 40)
-        c.line_to(48, 40)
-        c.line_to(58, 54)
-        c.close_path()
+        polygon(c, [(68, 40), (48, 40), (58, 54)])
         c.fill()
         return s
     if kind == "turn":
         c.set_line_width(7)
         c.arc(40, 40, 18, -math.pi / 2, math.pi)
         c.stroke()
-        c.move_to(12, 40)
-        c.line_to(32, 40)
-        c.line_to(22, 54)
-        c.close_path()
+        polygon(c, [(12, 40), (32, 40), (22, 54)])
         c.fill()
         return s
     points = {"next": [(28, 20), (58, 40), (28, 60)], "last": [(52, 20), (22, 40), (52, 60)],
@@ -520,14 +437,7 @@ def tray_button(kind):
 
 
 def tray_frame(w, h):
-    s, c = surface(w, h)
-    rounded(c, 3, 3, w - 6, h - 6, 16)
-    c.set_source_rgb(0.12, 0.10, 0.09)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    return s
+    return rounded_box(w, h, 3, 16, (0.12, 0.10, 0.09), 5, BRASS)
 
 
 def button_node(name, x, y, picture, oid):
@@ -601,32 +511,27 @@ def cover_template():
                               [("Last", -570, -200, "last"), ("Turn", -470, -200, "turn"), ("Next", -370, -200, "next")],
                               pieces=pieces)
     bx, by = COVER_BOARD
-    root = node(COVER_GAME, at(0, 0, 1400, 820), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(COVER_GAME, 1400, 820, "Images/MiniGames/Common/Panel", [
         {"type": "gb12.PuzzleGame", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
                                                 "putAudioId": "room_latch"}},
-        status_form(COVER_GAME),
     ], children=[title("Cover the lit path"),
                  board_node("Board", bx, by, COVER_SIZE, COVER_SIZE, "Images/MiniGames/GB12/Board", 100, cell=COVER_CELL),
                  node("Divide", at(COVER_CENTER_X, -60, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
                  tray] + buttons + [node("Placed", at(0, 0, 1400, 820), oid=150)])
-    write("Resources/Prefabs/MiniGame/%s.json" % COVER_GAME, {"root": root})
 
 
 def entrance_cover():
     """A walled board with a tinted cross of paths."""
     s, c = surface(200, 200)
     rounded(c, 16, 16, 168, 168, 14)
-    c.set_source_rgb(0.07, 0.06, 0.06)
-    c.fill()
+    fill_with(c, (0.07, 0.06, 0.06))
     c.set_source_rgb(0.93, 0.80, 0.52)
     for k in (50, 100, 150):
         c.rectangle(k - 9, 24, 18, 152)
         c.rectangle(24, k - 9, 152, 18)
     c.fill()
-    c.set_source_rgb(*PIECE_COLOURS[1])
     c.rectangle(41, 24, 18, 90)
-    c.fill()
+    fill_with(c, PIECE_COLOURS[1])
     return s
 
 
@@ -645,11 +550,7 @@ def open_badge(colour):
     """A solved board's badge: a ring with a tick."""
     s, c = surface(200, 200)
     c.arc(100, 100, 80, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(12)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, colour, 12, BRASS)
     c.set_line_width(22)
     c.set_source_rgb(*CREAM)
     c.move_to(58, 104)
@@ -697,32 +598,27 @@ def shapes_template():
     tray, buttons = tray_node(-450, 20, 300, 300, (-60, 60),
                               [("Up", -550, -200, "up"), ("Turn", -450, -200, "turn"), ("Down", -350, -200, "down")],
                               vertical=True, folder="GG16", pieces=pieces)
-    root = node(SHAPES_GAME, at(0, 0, 1300, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(SHAPES_GAME, 1300, 800, "Images/MiniGames/Common/Panel", [
         {"type": "gg16.GameGG16", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
                                               "putAudioId": "room_latch",
                                               "dragRects": [{"ref": 330 + k} for k in range(len(SHAPES_PIECES))],
                                               "keyPoints": [{"ref": 340 + k} for k in range(len(SHAPES_PIECES))]}},
-        status_form(SHAPES_GAME),
     ], children=[title("Fit each shape on its outline"),
                  board_node("Board", bx, by, SHAPES_SIZE, SHAPES_SIZE, "Images/MiniGames/GG16/Board", 100, cell=SHAPES_CELL),
                  node("Keys", at(0, 0, 1300, 800), children=keys),
                  node("Divide", at(SHAPES_CENTER_X, -60, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
                  tray] + buttons + [node("Placed", at(0, 0, 1300, 800), oid=150)])
-    write("Resources/Prefabs/MiniGame/%s.json" % SHAPES_GAME, {"root": root})
 
 
 def entrance_shapes():
     """A board with a tee half on it."""
     s, c = surface(200, 200)
     rounded(c, 20, 20, 160, 160, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(4):
         for k in range(4):
-            c.set_source_rgb(*(CREAM if (k, r) not in ((0, 2), (0, 3)) else WOOD_DARK))
             c.rectangle(30 + k * 36, 30 + r * 36, 32, 32)
-            c.fill()
+            fill_with(c, (CREAM if (k, r) not in ((0, 2), (0, 3)) else WOOD_DARK))
     c.set_source_rgb(*PIECE_COLOURS[0])
     for k, r in ((1, 0), (2, 0), (3, 0), (2, 1)):
         c.rectangle(30 + k * 36, 30 + r * 36, 32, 32)
@@ -779,43 +675,31 @@ def targets_template():
                               [("TurnLeft", -480, TARGETS_TRAY_Y, "turn"), ("Last", -380, TARGETS_TRAY_Y, "last"),
                                ("Next", 380, TARGETS_TRAY_Y, "next"), ("TurnRight", 480, TARGETS_TRAY_Y, "turnright")],
                               cell=260, in_view=2, folder="GB27", pieces=pieces)
-    root = node(TARGETS_GAME, at(0, 0, 1300, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(TARGETS_GAME, 1300, 800, "Images/MiniGames/Common/Panel", [
         {"type": "gb27.GB27Mgr", "fields": {"board": {"ref": 100}, "tray": {"ref": 200}, "centerPos": {"ref": 140},
                                              "putAudioId": "room_latch",
                                              "targets": [{"ref": 430 + k} for k in range(len(TARGETS_PIECES))],
                                              "keyPoints": [{"ref": 440 + k} for k in range(len(TARGETS_PIECES))]}},
-        status_form(TARGETS_GAME),
     ], children=[title("Set each piece on its outline"),
                  board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB27/Board", 100),
                  node("Keys", at(0, 0, 1300, 800), children=keys),
                  node("Line", at(0, TARGETS_CENTER_Y, 1100, 12), [image(WHITE, sprite="Images/MiniGames/GB27/Line")], oid=140),
                  tray] + buttons + [node("Placed", at(0, 0, 1300, 800), oid=150)])
-    write("Resources/Prefabs/MiniGame/%s.json" % TARGETS_GAME, {"root": root})
 
 
 def line_across():
-    s, c = surface(1100, 12)
-    c.set_source_rgb(*BRASS)
-    c.set_dash([20, 14])
-    c.set_line_width(4)
-    c.move_to(0, 6)
-    c.line_to(1100, 6)
-    c.stroke()
-    return s
+    return dashed_rule(1100, 12, 4, BRASS, [20, 14])
 
 
 def entrance_targets():
     """A small board with a plank above its outline."""
     s, c = surface(200, 200)
     rounded(c, 20, 60, 160, 120, 12)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
-            c.set_source_rgb(*CREAM)
             c.rectangle(30 + k * 36, 70 + r * 36, 32, 32)
-            c.fill()
+            fill_with(c, CREAM)
     c.set_source_rgb(*PIECE_COLOURS[2])
     c.set_line_width(4)
     c.set_dash([8, 5])
@@ -910,17 +794,15 @@ def boxes_board():
     """The walled board, each box's free cells tinted with its pieces' colour."""
     cell = BOXES_CELL
     s, c = surface(BOXES_COLS * cell, BOXES_ROWS * cell)
-    c.set_source_rgb(*SLATE)
     c.rectangle(0, 0, BOXES_COLS * cell, BOXES_ROWS * cell)
-    c.fill()
+    fill_with(c, SLATE)
     walls = set(boxes_walls())
     for r in range(BOXES_ROWS):
         for k in range(BOXES_COLS):
             x, y = k * cell, r * cell
             if (k, r) in walls:
-                c.set_source_rgb(*WOOD_DARK)
                 c.rectangle(x + 1, y + 1, cell - 2, cell - 2)
-                c.fill()
+                fill_with(c, WOOD_DARK)
                 c.set_source_rgb(*WOOD)
                 c.set_line_width(3)
                 c.move_to(x + 4, y + cell - 4)
@@ -928,9 +810,8 @@ def boxes_board():
                 c.stroke()
                 continue
             box = next(n for n, (a, b) in enumerate(BOXES_SPANS) if a <= k < b)
-            c.set_source_rgb(*BOXES_TINTS[box])
             c.rectangle(x + 2, y + 2, cell - 4, cell - 4)
-            c.fill()
+            fill_with(c, BOXES_TINTS[box])
     return s
 
 
@@ -938,9 +819,7 @@ def boxes_backdrop():
     w, h = BOXES_COLS * BOXES_CELL + 40, BOXES_ROWS * BOXES_CELL + 40
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 16)
-    c.set_source_rgb(*LAMP_ON)
-    c.set_line_width(8)
-    c.stroke()
+    stroke_with(c, 8, LAMP_ON)
     return s
 
 
@@ -964,12 +843,10 @@ def boxes_template():
                 "board": {"ref": 100}, "posList": [list(p) for p in footprint], "instance": {"ref": 90},
                 "minTarget": {"ref": 150 + 2 * box}, "maxTarget": {"ref": 151 + 2 * box}, "au_put": "room_latch"}},
         ]))
-    root = node(BOXES_GAME, at(0, 0, 1500, 880), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(BOXES_GAME, 1500, 880, "Images/MiniGames/Common/Panel", [
         {"type": "gg21.GameGG21", "id": 90, "fields": {"board": {"ref": 100}, "data": {"ref": 91}, "bg": {"ref": 95}}},
         {"type": "gg21.GG21Data", "id": 91, "fields": {"minSidePoint": {"ref": 160}, "maxSidePoint": {"ref": 161}}},
         {"type": "BaseMiniGame"},
-        status_form(BOXES_GAME),
     ], children=[node("Title", at(-120, 370, 800, 60), [text("Every piece into the box of its colour", 36,
                                                              color=list(CREAM) + [1])]),
                  node("Backdrop", at(bx + w / 2, by - h / 2, w + 40, h + 40),
@@ -977,28 +854,23 @@ def boxes_template():
                  board_node("Board", bx, by, BOXES_COLS, BOXES_ROWS, "Images/MiniGames/GG21/Board", 100, cell=BOXES_CELL),
                  node("Corners", at(0, 0, 1500, 880), children=corners),
                  node("Pieces", at(0, 0, 1500, 880), children=pieces)])
-    write("Resources/Prefabs/MiniGame/%s.json" % BOXES_GAME, {"root": root})
 
 
 def entrance_boxes():
     """Three boxes side by side, a piece tilted above them."""
     s, c = surface(200, 200)
     rounded(c, 14, 70, 172, 110, 12)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for n in range(3):
-        c.set_source_rgb(*BOXES_TINTS[n])
         c.rectangle(24 + n * 54, 82, 44, 86)
-        c.fill()
-        c.set_source_rgb(*PIECE_COLOURS[[0, 1, 2][n]])
+        fill_with(c, BOXES_TINTS[n])
         c.rectangle(32 + n * 54, 130, 28, 30)
-        c.fill()
+        fill_with(c, PIECE_COLOURS[[0, 1, 2][n]])
     c.save()
     c.translate(100, 40)
     c.rotate(-math.pi / 6)
-    c.set_source_rgb(*PIECE_COLOURS[1])
     c.rectangle(-34, -14, 68, 28)
-    c.fill()
+    fill_with(c, PIECE_COLOURS[1])
     c.restore()
     return s
 
@@ -1044,40 +916,34 @@ def plan_template():
         ], oid=530 + k))
         keys.append(node("Key" + name, at(bx + CELL * kc + CELL / 2, by - CELL * kr - CELL / 2, 10, 10), oid=540 + k))
     types = [1 if (k, r) in PLAN_WALLS else 0 for r in range(rows) for k in range(cols)]
-    root = node(PLAN_GAME, at(0, 0, 1300, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(PLAN_GAME, 1300, 800, "Images/MiniGames/Common/Panel", [
         {"type": "gb17.GameGB17", "fields": {"board": {"ref": 100}, "data": {"ref": 91}, "leftSidePoint": {"ref": 140},
                                               "putAudioId": "room_latch"}},
         {"type": "gb17.GB17Data", "id": 91, "fields": {"objs": [{"ref": 530 + k} for k in range(len(PLAN_PIECES))],
                                                         "keyPoints": [{"ref": 540 + k} for k in range(len(PLAN_PIECES))]}},
         {"type": "BaseMiniGame"},
-        status_form(PLAN_GAME),
     ], children=[title("Set each piece on its outline"),
                  board_node("Board", bx, by, cols, rows, "Images/MiniGames/GB17/Board", 100, types=types),
                  node("Keys", at(0, 0, 1300, 800), children=keys),
                  node("Side", at(PLAN_SIDE_X, -40, 12, 620), [image(WHITE, sprite="Images/MiniGames/GB11/Divide")], oid=140),
                  node("Pieces", at(0, 0, 1300, 800), children=pieces)])
-    write("Resources/Prefabs/MiniGame/%s.json" % PLAN_GAME, {"root": root})
 
 
 def entrance_plan():
     """A small board with an arch over a stone."""
     s, c = surface(200, 200)
     rounded(c, 20, 40, 160, 140, 12)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for r in range(3):
         for k in range(4):
-            c.set_source_rgb(*CREAM)
             c.rectangle(30 + k * 36, 56 + r * 38, 32, 34)
-            c.fill()
+            fill_with(c, CREAM)
     c.set_source_rgb(*PIECE_COLOURS[3])
     for k, r in ((1, 2), (1, 1), (2, 1), (3, 1), (3, 2)):
         c.rectangle(30 + k * 36, 56 + r * 38, 32, 34)
     c.fill()
-    c.set_source_rgb(*PIECE_COLOURS[2])
     c.arc(30 + 2 * 36 + 16, 56 + 2 * 38 + 17, 13, 0, 2 * math.pi)
-    c.fill()
+    fill_with(c, PIECE_COLOURS[2])
     return s
 
 
@@ -1093,7 +959,7 @@ def plan_art():
 
 # ---- the room ------------------------------------------------------------------------------------
 
-ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
+ROOM_SCENE = "LevelC1-S1-G.json"
 # The group's entrances stand in a row on the wall between the window and the picture (room units,
 # 100 screen pixels each); each solved game shows a badge on its entrance's corner.
 GRID_ROW_Y = 1.8
@@ -1104,21 +970,11 @@ GRID_GAMES = [CODE_GAME, LOCK_GAME]
 
 def room_entrance(k, game_id, oid, x=None, y=GRID_ROW_Y, prefix="Grids"):
     x = GRID_ROW_X0 + GRID_STEP * k if x is None else x
-    return [{
-        "id": oid, "name": "%sEntrance%d" % (prefix, k + 1), "transform": {"position": [x, y, 0], "scale": [0.6, 0.6, 1]},
-        "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-            {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
-            {"type": "MiniGameArea", "fields": {"objectArea": {"ref": oid}, "miniGameID": game_id}},
-        ]}, {
+    return [opener(oid, "%sEntrance%d" % (prefix, k + 1), game_id, (x, y), 0.6, size=(2, 2)), {
         "id": oid + 1, "name": "%sSolved%d" % (prefix, k + 1), "active": False,
         "transform": {"position": [x + 0.45, y + 0.45, 0], "scale": [0.3, 0.3, 1]},
         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Rooms/%s_Solved" % game_id,
                                                              "sortingOrder": 7}}]}]
-
-
-def status(game_id):
-    return {"type": "MiniGame", "id": game_id, "value": "1"}
 
 
 def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
@@ -1131,18 +987,9 @@ def grids_group(name="Grids", games=GRID_GAMES, first_id=7960, places=None):
             children += room_entrance(k, game_id, oid, places[k][0], places[k][1], prefix=name)
         else:
             children += room_entrance(k, game_id, oid)
-        shown.append({"sceneObject": {"ref": oid + 1}, "gameStatusParam": status(game_id)})
-        triggers.append({"name": "Trigger:MiniGame-%s-1" % game_id,
-                         "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status(game_id)]}}],
-                         "children": [
-                             {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction",
-                                                                      "fields": {"propItemId": ""}}]},
-                             {"name": "CloseWindow", "components": [{"type": "world.WindowAction",
-                                                                     "fields": {"screenName": "MiniGame", "delayTime": 2}}]}]})
-    children.append({"name": name + "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                                             "fields": {"gradualDuration": 0.8, "stateList": shown}}]})
-    children.append({"name": name + "Machine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers})
-    return {"name": name, "transform": {}, "children": children}
+        shown.append({"sceneObject": {"ref": oid + 1}, "gameStatusParam": solved_status(game_id)})
+        triggers.append(solved_trigger(game_id, 2))
+    return opener_group(name, children, shown, triggers, name + "Views", name + "Machine")
 
 
 # The girl's 1910 playroom: one column of entrances at its left (screen x 230 to 520), from the top
@@ -1155,38 +1002,15 @@ GRIDS3_GAMES = [BOXES_GAME, PLAN_GAME]
 GRIDS3_PLACES = [(-5.85, -2.8), (-3.6, -2.8)]
 
 
-def find_node(nodes, name):
-    for n in nodes:
-        if n.get("name") == name:
-            return n
-        found = find_node(n.get("children", []), name)
-        if found:
-            return found
-    return None
-
-
-def put_group(room, group):
-    """Replaces the room's child of the group's name where it stands, or appends the group."""
-    kids = room["children"]
-    for i, c in enumerate(kids):
-        if c.get("name") == group["name"]:
-            kids[i] = group
-            return
-    kids.append(group)
-
-
 def place_in_room():
     """Puts the group "Grids" into the girl's 1909 and "Grids2" and "Grids3" into her 1910, each
     where it stands or after the room's other children."""
-    with open(ROOM_SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
+    scene = read_scene(ROOM_SCENE)
     put_group(find_node(scene["objects"], "Level1909G"), grids_group())
     places = [(GRIDS2_X, y) for y in GRIDS2_YS]
     put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids2", GRIDS2_GAMES, 62000, places))
     put_group(find_node(scene["objects"], "Level1910G"), grids_group("Grids3", GRIDS3_GAMES, 62100, GRIDS3_PLACES))
-    with open(ROOM_SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_scene(ROOM_SCENE, scene)
 
 
 # ---- the survey bag (boy's 1910 room) -------------------------------------------------------------
@@ -1226,33 +1050,22 @@ def bag_body():
     c.arc(500, 90, 150, math.pi, 2 * math.pi)
     c.stroke()
     rounded(c, 10, 80, BAG_W - 20, BAG_H - 90, 60)
-    c.set_source_rgb(*LEATHER)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*LEATHER_DARK)
-    c.stroke()
+    fill_stroke(c, LEATHER, 8, LEATHER_DARK)
     bag_stitch(c, 30, 100, BAG_W - 60, BAG_H - 130, 48)
     # The code plate behind the wheels.
     rounded(c, 150, 200, 700, 200, 24)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     # The pockets' insides with the halves of the code, and the middle part's recess.
     halves = ["  ".join(str(d) for d in BAG_CODE[:2]), "  ".join(str(d) for d in BAG_CODE[2:])]
     for k, px in enumerate(BAG_POCKET_XS):
         x, y = 500 + px - BAG_POCKET_W / 2, 360 - BAG_POCKET_Y - BAG_POCKET_H / 2
         rounded(c, x, y, BAG_POCKET_W, BAG_POCKET_H, 20)
-        c.set_source_rgb(*LEATHER_DARK)
-        c.fill()
+        fill_with(c, LEATHER_DARK)
         rounded(c, x + 40, y + 40, BAG_POCKET_W - 80, BAG_POCKET_H - 80, 12)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
         label(c, halves[k], 500 + px, 360 - BAG_POCKET_Y, 64, WOOD_DARK)
     rounded(c, 420, 360 - BAG_POCKET_Y - 110, 160, 220, 20)
-    c.set_source_rgb(*LEATHER_DARK)
-    c.fill()
+    fill_with(c, LEATHER_DARK)
     return s
 
 
@@ -1260,15 +1073,10 @@ def bag_flap():
     """A pocket's flap, hinged at its top edge, with a brass stud."""
     s, c = surface(BAG_POCKET_W, BAG_POCKET_H)
     rounded(c, 4, 4, BAG_POCKET_W - 8, BAG_POCKET_H - 8, 24)
-    c.set_source_rgb(0.55, 0.33, 0.19)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*LEATHER_DARK)
-    c.stroke()
+    fill_stroke(c, (0.55, 0.33, 0.19), 6, LEATHER_DARK)
     bag_stitch(c, 18, 18, BAG_POCKET_W - 36, BAG_POCKET_H - 36, 16)
     c.arc(BAG_POCKET_W / 2, BAG_POCKET_H - 50, 18, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -1276,18 +1084,13 @@ def bag_tag():
     """The middle part: a brass tag with a compass rose that lifts and drops."""
     s, c = surface(140, 180)
     rounded(c, 6, 6, 128, 168, 20)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     c.set_source_rgb(*WOOD_DARK)
     for a in range(4):
         t = a * math.pi / 2
-        c.move_to(70 + 50 * math.cos(t), 95 + 50 * math.sin(t))
-        c.line_to(70 + 12 * math.cos(t + math.pi / 2), 95 + 12 * math.sin(t + math.pi / 2))
-        c.line_to(70 + 12 * math.cos(t - math.pi / 2), 95 + 12 * math.sin(t - math.pi / 2))
-        c.close_path()
+        polygon(c, [(70 + 50 * math.cos(t), 95 + 50 * math.sin(t)),
+                    (70 + 12 * math.cos(t + math.pi / 2), 95 + 12 * math.sin(t + math.pi / 2)),
+                    (70 + 12 * math.cos(t - math.pi / 2), 95 + 12 * math.sin(t - math.pi / 2))])
         c.fill()
     c.arc(70, 22, 9, 0, 2 * math.pi)
     c.fill()
@@ -1298,22 +1101,12 @@ def bag_wheel_frame(drag):
     """A wheel's slot: a click wheel has an arrow below, a drag wheel arrows above and below."""
     s, c = surface(BAG_WHEEL_W, BAG_WHEEL_H)
     rounded(c, 4, 4, BAG_WHEEL_W - 8, BAG_WHEEL_H - 8, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*(TILE_COLOURS[1] if drag else BRASS))
-    c.stroke()
+    fill_stroke(c, SLATE, 6, (TILE_COLOURS[1] if drag else BRASS))
     mid = BAG_WHEEL_W / 2
-    c.move_to(mid - 12, BAG_WHEEL_H - 20)
-    c.line_to(mid + 12, BAG_WHEEL_H - 20)
-    c.line_to(mid, BAG_WHEEL_H - 9)
-    c.close_path()
+    polygon(c, [(mid - 12, BAG_WHEEL_H - 20), (mid + 12, BAG_WHEEL_H - 20), (mid, BAG_WHEEL_H - 9)])
     c.fill()
     if drag:
-        c.move_to(mid - 12, 20)
-        c.line_to(mid + 12, 20)
-        c.line_to(mid, 9)
-        c.close_path()
+        polygon(c, [(mid - 12, 20), (mid + 12, 20), (mid, 9)])
         c.fill()
     return s
 
@@ -1321,14 +1114,9 @@ def bag_wheel_frame(drag):
 def bag_clasp():
     s, c = surface(140, 70)
     rounded(c, 4, 4, 132, 62, 28)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 4, WOOD_DARK)
     c.arc(70, 35, 12, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -1337,14 +1125,9 @@ def bag_in_room(opened):
     if opened:
         s, c = surface(100, 100)
         c.arc(50, 50, 44, 0, 2 * math.pi)
-        c.set_source_rgba(*LAMP_ON, 0.45)
-        c.fill()
+        fill_with(c, (*LAMP_ON, 0.45))
         c.arc(50, 50, 28, 0, 2 * math.pi)
-        c.set_source_rgb(*LAMP_ON)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*BRASS)
-        c.stroke()
+        fill_stroke(c, LAMP_ON, 4, BRASS)
         label(c, "4172", 50, 50, 18, WOOD_DARK)
         return s
     s, c = surface(140, 130)
@@ -1353,18 +1136,12 @@ def bag_in_room(opened):
     c.arc(70, 30, 26, math.pi, 2 * math.pi)
     c.stroke()
     rounded(c, 6, 28, 128, 96, 16)
-    c.set_source_rgb(*LEATHER)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*LEATHER_DARK)
-    c.stroke()
+    fill_stroke(c, LEATHER, 4, LEATHER_DARK)
     for x in (14, 74):
         rounded(c, x, 78, 52, 40, 8)
-        c.set_source_rgb(0.55, 0.33, 0.19)
-        c.fill()
+        fill_with(c, (0.55, 0.33, 0.19))
     rounded(c, 40, 42, 60, 26, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -1502,7 +1279,7 @@ def bag_template():
     write("Resources/Prefabs/Survey/%s.json" % BAG_SURVEY, {"root": root})
 
 
-BAG_ROOM_SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json")
+BAG_ROOM_SCENE = "LevelC1-S1-B.json"
 
 
 def survey_group():
@@ -1532,23 +1309,10 @@ def survey_bag():
     save(bag_clasp(), "SurveyBag/Clasp")
     save(bag_in_room(False), "SurveyBag/RoomBag")
     save(bag_in_room(True), "SurveyBag/RoomLamp")
-    write_bag_skeleton("SurveyBag/Pockets", bag_pockets_skeleton())
-    write_bag_skeleton("SurveyBag/Middle", bag_middle_skeleton())
+    write_skeleton("SurveyBag/Pockets", bag_pockets_skeleton())
+    write_skeleton("SurveyBag/Middle", bag_middle_skeleton())
     bag_template()
-    with open(BAG_ROOM_SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-    put_group(find_node(scene["objects"], "Level1910B"), survey_group())
-    with open(BAG_ROOM_SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
-def write_bag_skeleton(relative, document):
-    path = os.path.join(IMAGES, relative + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    place_group(BAG_ROOM_SCENE, "Level1910B", survey_group())
 
 
 def main():

@@ -5,13 +5,12 @@ are sunk and dashed with a small number, so the two are told apart at a glance. 
 committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g3.py
 """
-import json
-import os
-
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, inset, label, rounded, save, status_form, surface, title
-from ui_content import WHITE, at, image, node, write
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with, inset,
+                          label, polygon, rounded, rounded_box, save, stroke_with, surface, title, write_game)
+from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
+from ui_content import WHITE, at, image, node
 
 BOTTLE_COLOURS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80), (0.90, 0.65, 0.20),
                   (0.30, 0.70, 0.70)]
@@ -29,17 +28,11 @@ def gg8_bottle(n):
     s, c = surface(120, 200)
     colour = BOTTLE_COLOURS[n]
     rounded(c, 46, 6, 28, 50, 6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 14, 44, 92, 150, 24)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 5, CREAM)
     rounded(c, 28, 92, 64, 64, 10)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, str(n + 1), 60, 124, 46, WOOD_DARK)
     return s
 
@@ -48,30 +41,19 @@ def gg8_place(n):
     """A sunk place with a dashed rim in its bottle's colour and the place's number."""
     s, c = surface(160, 220)
     rounded(c, 6, 6, 148, 208, 20)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([10, 8])
-    c.set_line_width(5)
-    c.set_source_rgb(*BOTTLE_COLOURS[n])
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 5, BOTTLE_COLOURS[n], [10, 8])
     label(c, str(n + 1), 80, 196, 20, BRASS)
     return s
 
 
 def gg8_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     for i in range(3):
         x = 30 + i * 52
         rounded(c, x, 60, 36, 110, 12)
-        c.set_source_rgb(*BOTTLE_COLOURS[(i + 1) % 3])
-        c.fill()
+        fill_with(c, BOTTLE_COLOURS[(i + 1) % 3])
         rounded(c, x + 11, 34, 14, 30, 4)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     return s
 
 
@@ -89,17 +71,14 @@ def gg8_template():
                             [image(WHITE, raycast=True, sprite="Images/MiniGames/GG8/Bottle%d" % (n + 1)),
                              {"type": "gg8.Bottle", "id": 50 + n, "fields": {"autoFindCanvas": True}}]))
     grid = node("Grid", at(0, -20, 540, 480), [image(WHITE, sprite="Images/MiniGames/GG8/Board")], oid=13)
-    root = node("C1_GG8_Bottles", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG8_Bottles", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": GG8_ROWS, "cols": GG8_COLS, "cellSize": list(GG8_PITCH),
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "gg8.BottleGame", "fields": {
             "places": [{"ref": 30 + p} for p in range(6)], "bottles": [{"ref": 50 + n} for n in range(6)],
             "order": GG8_ORDER, "springStrength": 15, "switchAudioId": "demo_pop"}},
-        status_form("C1_GG8_Bottles"),
     ], children=[title("Each bottle on its own place"), grid, node("Places", at(0, 0, 900, 760), children=places),
                  node("Bottles", at(0, 0, 900, 760), children=bottles)])
-    write("Resources/Prefabs/MiniGame/C1_GG8_Bottles.json", {"root": root})
 
 
 # ---- GB8 jigsaw --------------------------------------------------------------------------------
@@ -123,26 +102,20 @@ def gb8_picture(c):
     c.set_source(g)
     c.fill()
     c.rectangle(0, 120, 700, 80)
-    c.set_source_rgb(0.18, 0.32, 0.48)
-    c.fill()
+    fill_with(c, (0.18, 0.32, 0.48))
     c.arc(160, 100, 50, 0, 2 * 3.14159)
-    c.set_source_rgb(1.0, 0.86, 0.35)
-    c.fill()
+    fill_with(c, (1.0, 0.86, 0.35))
     c.move_to(380, 200)
     c.curve_to(420, 130, 560, 120, 700, 150)
     c.line_to(700, 200)
     c.close_path()
-    c.set_source_rgb(0.30, 0.25, 0.22)
-    c.fill()
+    fill_with(c, (0.30, 0.25, 0.22))
     c.rectangle(540, 40, 40, 110)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.rectangle(540, 70, 40, 18)
-    c.set_source_rgb(0.75, 0.22, 0.20)
-    c.fill()
+    fill_with(c, (0.75, 0.22, 0.20))
     c.rectangle(532, 24, 56, 20)
-    c.set_source_rgb(1.0, 0.86, 0.35)
-    c.fill()
+    fill_with(c, (1.0, 0.86, 0.35))
 
 
 def gb8_piece(number, col, row, width):
@@ -156,12 +129,9 @@ def gb8_piece(number, col, row, width):
     gb8_picture(c)
     c.restore()
     rounded(c, 3, 3, w - 6, h - 6, 10)
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 5, CREAM)
     c.arc(24, 24, 16, 0, 2 * 3.14159)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     label(c, str(number), 24, 24, 20, CREAM)
     return s
 
@@ -170,8 +140,7 @@ def gb8_board():
     """The sunk board: each piece's outline dashed, with its number on its anchor cell."""
     s, c = surface(7 * GB8_CELL, 2 * GB8_CELL)
     c.rectangle(0, 0, 7 * GB8_CELL, 2 * GB8_CELL)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     c.set_dash([10, 8])
     c.set_line_width(4)
     for number, col, row, width in GB8_PIECES:
@@ -184,10 +153,7 @@ def gb8_board():
 
 
 def gb8_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     c.save()
     c.translate(20, 50)
     c.scale(160 / 700, 100 / 200)
@@ -224,15 +190,12 @@ def gb8_template():
                            children=[anchor]))
     pieces.sort(key=lambda n: n["name"])
     board = node("Board", at(0, 130, 700, 200), [image(WHITE, sprite="Images/MiniGames/GB8/Board")], oid=13)
-    root = node("C1_GB8_Jigsaw", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB8_Jigsaw", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": 2, "cols": 7, "cellSize": [GB8_CELL, GB8_CELL],
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "gb8.PuzzleGame", "fields": {
             "areaIndex": numbers, "pieces": [{"ref": 60 + n} for n in range(1, 9)], "seed": 8, "moveAudioId": "demo_pop"}},
-        status_form("C1_GB8_Jigsaw"),
     ], children=[title("Put the picture together"), board, node("Pieces", at(0, 0, 900, 760), children=pieces)])
-    write("Resources/Prefabs/MiniGame/C1_GB8_Jigsaw.json", {"root": root})
 
 
 # ---- GB23 key ---------------------------------------------------------------------------------
@@ -262,16 +225,10 @@ def gb23_piece(offsets, key):
     w, h = (c1 - c0 + 1) * GB23_CELL, (r1 - r0 + 1) * GB23_CELL
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 12)
-    c.set_source_rgb(*((0.86, 0.68, 0.32) if key else (0.55, 0.36, 0.22)))
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*(CREAM if key else WOOD_DARK))
-    c.stroke()
+    fill_stroke(c, ((0.86, 0.68, 0.32) if key else (0.55, 0.36, 0.22)), 4, (CREAM if key else WOOD_DARK))
     if key:
         c.arc(30, h / 2, 16, 0, 2 * 3.14159)
-        c.set_source_rgb(*WOOD_DARK)
-        c.set_line_width(6)
-        c.stroke()
+        stroke_with(c, 6, WOOD_DARK)
         c.rectangle(46, h / 2 - 4, w - 70, 8)
         c.rectangle(w - 36, h / 2, 8, 16)
         c.fill()
@@ -295,8 +252,7 @@ def gb23_board():
     lane = 268
     s, c = surface(w + lane, h)
     c.rectangle(0, 0, w, h)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     c.set_line_width(1)
     c.set_source_rgb(0.25, 0.22, 0.20)
     for i in range(1, GB23_COLS):
@@ -308,12 +264,10 @@ def gb23_board():
     c.stroke()
     for col, row in GB23_WALLS + GB23_FORCED:
         c.rectangle(col * GB23_CELL + 2, row * GB23_CELL + 2, GB23_CELL - 4, GB23_CELL - 4)
-        c.set_source_rgb(0.40, 0.42, 0.48)
-        c.fill()
+        fill_with(c, (0.40, 0.42, 0.48))
     y = 3 * GB23_CELL
     c.rectangle(w, y, lane, GB23_CELL)
-    c.set_source_rgb(0.12, 0.11, 0.10)
-    c.fill()
+    fill_with(c, (0.12, 0.11, 0.10))
     c.set_dash([10, 8])
     c.set_line_width(4)
     gx = w / 2 + GB23_GOAL[0] - GB23_CELL / 2  # the key rests with its right cell on the goal
@@ -326,16 +280,11 @@ def gb23_board():
 
 
 def gb23_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    s, c = entrance_backdrop((0.08, 0.07, 0.07))
     rounded(c, 30, 84, 110, 34, 8)
-    c.set_source_rgb(0.86, 0.68, 0.32)
-    c.fill()
+    fill_with(c, (0.86, 0.68, 0.32))
     rounded(c, 120, 30, 34, 60, 8)
-    c.set_source_rgb(0.55, 0.36, 0.22)
-    c.fill()
+    fill_with(c, (0.55, 0.36, 0.22))
     rounded(c, 70, 130, 90, 34, 8)
     c.fill()
     return s
@@ -370,16 +319,13 @@ def gb23_template():
     walls = [0] * (GB23_COLS * GB23_ROWS)
     for col, row in GB23_WALLS:
         walls[row * GB23_COLS + col] = 1
-    root = node("C1_GB23_Key", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB23_Key", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": GB23_ROWS, "cols": GB23_COLS, "cellSize": [GB23_CELL, GB23_CELL],
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "gb23.KeyGame", "fields": {
             "typeList": walls, "pieces": [{"ref": 60 + i} for i in range(len(GB23_PIECES))],
             "goal": {"ref": 17}, "exitPoint": {"ref": 16}, "minSidePos": {"ref": 19}, "maxSidePos": {"ref": 18}}},
-        status_form("C1_GB23_Key"),
     ], children=[title("Slide the key out to the exit"), board, node("Pieces", at(0, 0, 1100, 760), children=pieces)])
-    write("Resources/Prefabs/MiniGame/C1_GB23_Key.json", {"root": root})
 
 
 # ---- GG13 snakes ------------------------------------------------------------------------------
@@ -400,23 +346,16 @@ def gg13_piece(offsets, snake):
     h = (max(r for _, r in offsets) + 1) * GG13_CELL
     s, c = surface(w, h)
     rounded(c, 6, 6, w - 12, h - 12, min(w, h) / 2 - 6 if snake else 12)
-    c.set_source_rgb(*(SNAKE_GREEN if snake else (0.50, 0.50, 0.52)))
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*((0.15, 0.30, 0.12) if snake else (0.25, 0.25, 0.28)))
-    c.stroke()
+    fill_stroke(c, (SNAKE_GREEN if snake else (0.50, 0.50, 0.52)), 4, ((0.15, 0.30, 0.12) if snake else (0.25, 0.25, 0.28)))
     if snake:
         for x in range(GG13_CELL, w - 24, 28):
             c.arc(x, h / 2, 6, 0, 2 * 3.14159)
-            c.set_source_rgb(0.55, 0.80, 0.35)
-            c.fill()
+            fill_with(c, (0.55, 0.80, 0.35))
         for dy in (-12, 12):
             c.arc(26, h / 2 + dy, 7, 0, 2 * 3.14159)
-            c.set_source_rgb(*CREAM)
-            c.fill()
+            fill_with(c, CREAM)
             c.arc(24, h / 2 + dy, 3, 0, 2 * 3.14159)
-            c.set_source_rgb(0, 0, 0)
-            c.fill()
+            fill_with(c, (0, 0, 0))
     return s
 
 
@@ -425,17 +364,10 @@ def gg13_board():
     w, h = GG13_COLS * GG13_CELL, GG13_ROWS * GG13_CELL
     s, c = surface(w, h)
     c.rectangle(0, 0, w, h)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     bag = 3 * GG13_CELL
     rounded(c, 6, 6, bag - 12, h - 12, 30)
-    c.set_source_rgb(0.62, 0.48, 0.30)
-    c.fill_preserve()
-    c.set_dash([10, 8])
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.62, 0.48, 0.30), 4, CREAM, [10, 8])
     label(c, "BAG", bag / 2, h / 2, 40, WOOD_DARK)
     c.set_line_width(1)
     c.set_source_rgb(0.25, 0.22, 0.20)
@@ -450,16 +382,11 @@ def gg13_board():
 
 
 def gg13_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(0.62, 0.48, 0.30)
-    c.fill()
+    s, c = entrance_backdrop((0.62, 0.48, 0.30))
     rounded(c, 30, 80, 140, 40, 20)
-    c.set_source_rgb(*SNAKE_GREEN)
-    c.fill()
+    fill_with(c, SNAKE_GREEN)
     c.arc(50, 100, 6, 0, 2 * 3.14159)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -485,16 +412,13 @@ def gg13_template():
     w, h = GG13_COLS * GG13_CELL, GG13_ROWS * GG13_CELL
     board = node("Board", at(bx, by, w, h), [image(WHITE, oid=14, sprite="Images/MiniGames/GG13/Board"),
                                             {"type": "mgview.ResultFlash", "id": 15, "fields": {"image": {"ref": 14}}}], oid=13)
-    root = node("C1_GG13_Snakes", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG13_Snakes", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": GG13_ROWS, "cols": GG13_COLS, "cellSize": [GG13_CELL, GG13_CELL],
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "gg13.SnakeGame", "fields": {
             "typeList": [0] * (GG13_COLS * GG13_ROWS), "snakeList": [{"ref": 60 + i} for i in range(len(GG13_PIECES))],
             "bag": {"ref": 15}, "moveAudioId": "demo_pop", "inBagAudioId": "room_chime"}},
-        status_form("C1_GG13_Snakes"),
     ], children=[title("Drive both snakes into the bag"), board, node("Pieces", at(0, 0, 900, 760), children=holders)])
-    write("Resources/Prefabs/MiniGame/C1_GG13_Snakes.json", {"root": root})
 
 
 # ---- pencil packing ---------------------------------------------------------------------------
@@ -514,35 +438,23 @@ def pen_piece(length, colour):
     s, c = surface(w, h)
     top, bottom = 18, h - 18
     rounded(c, 6, top, 24, bottom - top, 6)
-    c.set_source_rgb(0.95, 0.60, 0.65)
-    c.fill()
+    fill_with(c, (0.95, 0.60, 0.65))
     c.rectangle(26, top, 16, bottom - top)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.rectangle(42, top, w - 42 - 56, bottom - top)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.set_source_rgb(1, 1, 1)
     c.set_line_width(3)
     c.move_to(42, h / 2)
     c.line_to(w - 56, h / 2)
     c.stroke()
-    c.move_to(w - 56, top)
-    c.line_to(w - 6, h / 2)
-    c.line_to(w - 56, bottom)
-    c.close_path()
-    c.set_source_rgb(0.93, 0.80, 0.60)
-    c.fill()
-    c.move_to(w - 22, h / 2 - 7)
-    c.line_to(w - 6, h / 2)
-    c.line_to(w - 22, h / 2 + 7)
-    c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    polygon(c, [(w - 56, top), (w - 6, h / 2), (w - 56, bottom)])
+    fill_with(c, (0.93, 0.80, 0.60))
+    polygon(c, [(w - 22, h / 2 - 7), (w - 6, h / 2), (w - 22, h / 2 + 7)])
+    fill_with(c, WOOD_DARK)
     for i in range(length):
         c.arc(i * PEN_CELL + PEN_CELL / 2, h / 2, 4, 0, 2 * 3.14159)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     return s
 
 
@@ -560,8 +472,7 @@ def pen_upright(length, colour):
 def pen_board():
     s, c = surface(PEN_COLS * PEN_CELL, PEN_ROWS * PEN_CELL)
     c.rectangle(0, 0, PEN_COLS * PEN_CELL, PEN_ROWS * PEN_CELL)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     c.set_dash([8, 6])
     c.set_line_width(3)
     c.set_source_rgb(0.55, 0.50, 0.45)
@@ -587,29 +498,17 @@ def pen_grid_line():
 
 
 def pen_light():
-    s, c = surface(PEN_CELL, PEN_CELL)
-    rounded(c, 4, 4, PEN_CELL - 8, PEN_CELL - 8, 12)
-    c.set_source_rgb(1.0, 0.86, 0.35)
-    c.fill()
-    return s
+    return rounded_box(PEN_CELL, PEN_CELL, 4, 12, (1.0, 0.86, 0.35))
 
 
 def pen_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     for i, (_, colour, _) in enumerate(PEN_PIECES[:3]):
         y = 50 + i * 40
         c.rectangle(30, y, 120, 24)
-        c.set_source_rgb(*colour)
-        c.fill()
-        c.move_to(150, y)
-        c.line_to(176, y + 12)
-        c.line_to(150, y + 24)
-        c.close_path()
-        c.set_source_rgb(0.93, 0.80, 0.60)
-        c.fill()
+        fill_with(c, colour)
+        polygon(c, [(150, y), (176, y + 12), (150, y + 24)])
+        fill_with(c, (0.93, 0.80, 0.60))
     return s
 
 
@@ -641,8 +540,7 @@ def pen_template():
                 "flatSprite": "Images/MiniGames/Pencil/Pencil%d" % (i + 1), "uprightSprite": "Images/MiniGames/Pencil/Pencil%dUp" % (i + 1),
                 "autoFindCanvas": True}}], children=points))
     tray = node("Tray", at(300, -10, 420, 600), [image([0.08, 0.07, 0.07, 0.5])])
-    root = node("C1_Pencil_Packing", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_Pencil_Packing", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mgview.GridView", "fields": {"rows": PEN_ROWS, "cols": PEN_COLS, "cellSize": [PEN_CELL, PEN_CELL],
                                                 "spacing": [0, 0], "area": {"ref": 13}}},
         {"type": "pencil.PencilGame", "fields": {
@@ -650,10 +548,8 @@ def pen_template():
             "trayBorder": PEN_BORDER, "boardBorder": PEN_BORDER, "gridLine": {"ref": 14},
             "lights": [{"ref": 90 + i} for i in range(PEN_COLS * PEN_ROWS)], "litColor": [1, 1, 1, 0.45],
             "darkColor": [1, 1, 1, 0], "downAudioId": "demo_pop"}},
-        status_form("C1_Pencil_Packing"),
     ], children=[title("Pack the pencils; a click turns one"), tray, board, node("Places", at(0, 0, 1100, 760), children=places),
                  node("Pencils", at(0, 0, 1100, 760), children=pens)])
-    write("Resources/Prefabs/MiniGame/C1_Pencil_Packing.json", {"root": root})
 
 
 # ---- the room ----------------------------------------------------------------------------------
@@ -661,60 +557,25 @@ def pen_template():
 # The games of the group "Slides" in the boy's 1909 room: (id, world position of the area). The
 # room's own pieces are the cabinet (-5.5, -2), the lamp (-2.5, 0.6) and the door (3, -2.4).
 SLIDES = [("C1_GG8_Bottles", (6.4, -1.4)), ("C1_GB8_Jigsaw", (6.4, 1.4)), ("C1_GB23_Key", (8.5, 0.0)), ("C1_GG13_Snakes", (0.6, -1.5)), ("C1_Pencil_Packing", (-2.6, -1.6))]
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
+SCENE = "LevelC1-S1-B.json"
 
 
 def slides_area(n, game_id, pos):
     """The opener of one game, a glow shown once it is solved, and the trigger that plays the
     window's unlock motion and closes it."""
     area_id, glow_id = 7600 + 10 * n, 7601 + 10 * n
-    area = {"id": area_id, "name": game_id.split("_")[1], "transform": {"position": [pos[0], pos[1], 0]},
-            "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-                {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
-                {"type": "MiniGameArea", "fields": {"objectArea": {"ref": area_id}, "miniGameID": game_id}}]}
+    area = opener(area_id, game_id.split("_")[1], game_id, pos)
     glow = {"id": glow_id, "name": game_id.split("_")[1] + "Done", "active": False,
             "transform": {"position": [pos[0], pos[1] + 1.5, 0], "scale": [3, 3, 1]},
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/Demo/glow", "color": [0.5, 0.95, 0.6, 1],
                                                                  "sortingOrder": 5}}]}
-    status = {"type": "MiniGame", "id": game_id, "value": "1"}
-    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
-               "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status]}}],
-               "children": [
-                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction", "fields": {"propItemId": ""}}]},
-                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction", "fields": {"screenName": "MiniGame",
-                                                                                                    "delayTime": 2}}]}]}
-    return [area, glow], {"sceneObject": {"ref": glow_id}, "gameStatusParam": status}, trigger
+    return [area, glow], {"sceneObject": {"ref": glow_id}, "gameStatusParam": solved_status(game_id)}, solved_trigger(game_id, 2)
 
 
 def slides_group():
     """Writes the group "Slides" into the 1909 room of the boy's level (replacing an older one)."""
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(n, name):
-        if n.get("name") == name:
-            return n
-        for child in n.get("children", []):
-            found = find(child, name)
-            if found:
-                return found
-        return None
-
-    room = next(r for r in (find(o, "Level1909B") for o in scene["objects"]) if r)
-    objects, states, triggers = [], [], []
-    for n, (game_id, pos) in enumerate(SLIDES):
-        pieces, state, trigger = slides_area(n, game_id, pos)
-        objects += pieces
-        states.append(state)
-        triggers.append(trigger)
-    group = {"name": "Slides", "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": states}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers}]}
-    room["children"] = [c for c in room["children"] if c.get("name") != "Slides"] + [group]
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+    openers = (slides_area(n, game_id, pos) for n, (game_id, pos) in enumerate(SLIDES))
+    place_group(SCENE, "Level1909B", opener_group("Slides", *gather(openers)), last=True)
 
 
 def main():

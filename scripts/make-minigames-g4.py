@@ -5,13 +5,13 @@ room. Pieces are raised and bright with a numeral, slots are sunk and dashed wit
 so the two are told apart at a glance. The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-g4.py
 """
-import json
-import os
-
 import cairo
 
-from minigame_art import BRASS, CREAM, IMAGES, WOOD, WOOD_DARK, button, inset, label, rounded, save, status_form, surface, title
-from ui_content import WHITE, at, image, node, text, write
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, entrance_backdrop, fill_stroke, fill_stroke_dashed, fill_with,
+                          inset, label, polygon, rounded, rounded_box, save, stroke_dashed, surface, title, write_game,
+                          write_skeleton)
+from room_groups import gather, opener, opener_group, place_group, solved_status, solved_trigger
+from ui_content import WHITE, at, image, node, text
 
 CLEAR = [1, 1, 1, 0]
 COLOURS = [(0.80, 0.30, 0.25), (0.25, 0.55, 0.80), (0.35, 0.65, 0.35), (0.70, 0.45, 0.80), (0.90, 0.65, 0.20),
@@ -22,11 +22,7 @@ def g4_block(n, w=90, h=90):
     """A raised block in its colour with its numeral on a cream disc."""
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 14)
-    c.set_source_rgb(*COLOURS[n % len(COLOURS)])
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n % len(COLOURS)], 5, CREAM)
     label(c, str(n + 1), w / 2, h / 2, 40, WOOD_DARK)
     return s
 
@@ -35,13 +31,7 @@ def g4_slot(n, w=100, h=100, colour=BRASS):
     """A sunk slot with a dashed rim and its small number."""
     s, c = surface(w, h)
     rounded(c, 4, 4, w - 8, h - 8, 14)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([9, 7])
-    c.set_line_width(4)
-    c.set_source_rgb(*colour)
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, colour, [9, 7])
     label(c, str(n + 1), w / 2, h - 18, 18, BRASS)
     return s
 
@@ -61,11 +51,9 @@ def gb21_filled(n):
     """A slot's background once filled: the block set in, in a brass frame."""
     s, c = surface(100, 100)
     rounded(c, 2, 2, 96, 96, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     rounded(c, 9, 9, 82, 82, 10)
-    c.set_source_rgb(*COLOURS[n % len(COLOURS)])
-    c.fill()
+    fill_with(c, COLOURS[n % len(COLOURS)])
     label(c, str(n + 1), 50, 50, 40, CREAM)
     return s
 
@@ -74,21 +62,16 @@ def gb21_shelf():
     s, c = surface(1000, 420)
     for y in (120, 310):
         rounded(c, 0, y, 1000, 22, 6)
-        c.set_source_rgb(*WOOD)
-        c.fill()
+        fill_with(c, WOOD)
     return s
 
 
 def gb21_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     for i in range(3):
         for r in range(2):
             rounded(c, 22 + 54 * i, 40 + 66 * r, 48, 48, 8)
-            c.set_source_rgb(*(COLOURS[(i + 3 * r) % 6] if r == 1 or i < 2 else (0.08, 0.07, 0.07)))
-            c.fill()
+            fill_with(c, (COLOURS[(i + 3 * r) % 6] if r == 1 or i < 2 else (0.08, 0.07, 0.07)))
     return s
 
 
@@ -107,19 +90,16 @@ def gb21_template():
             image(WHITE, raycast=True, sprite="Images/MiniGames/GB21/Piece%d" % (k + 1)),
             {"type": "gb21.SlotPiece", "id": 70 + k, "fields": {"ids": ids, "autoFindCanvas": True,
                                                                  "minPos": {"ref": 11}, "maxPos": {"ref": 12}}}]))
-    root = node("C1_GB21_Slots", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB21_Slots", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb21.SlotGame", "fields": {
             "slots": [{"ref": 30 + n} for n in range(len(GB21_SLOTS))],
             "backgrounds": [{"ref": 50 + n} for n in range(len(GB21_SLOTS))],
             "pieces": [{"ref": 70 + k} for k in range(len(GB21_PIECES))], "range": 120, "putAudioId": "demo_pop"}},
-        status_form("C1_GB21_Slots"),
     ], children=[title("Fill the lower shelf, then the upper from the left"),
                  node("Shelf", at(0, 60, 1000, 420), [image(WHITE, sprite="Images/MiniGames/GB21/Shelf")]),
                  node("MinPos", at(-500, -330, 1, 1), oid=11), node("MaxPos", at(500, 280, 1, 1), oid=12),
                  node("Slots", at(0, 0, 1100, 760), children=slots), node("Filled", at(0, 0, 1100, 760), children=bgs),
                  node("Pieces", at(0, 0, 1100, 760), children=pieces)])
-    write("Resources/Prefabs/MiniGame/C1_GB21_Slots.json", {"root": root})
 
 
 # ---- GG25 goal ---------------------------------------------------------------------------------
@@ -132,23 +112,13 @@ def gg25_bird():
     """The raised piece: a round bird with a wing, an eye and a beak."""
     s, c = surface(120, 120)
     c.arc(60, 64, 44, 0, 6.2832)
-    c.set_source_rgb(0.90, 0.65, 0.20)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.90, 0.65, 0.20), 5, CREAM)
     c.arc(48, 74, 20, 0, 6.2832)
-    c.set_source_rgb(0.80, 0.30, 0.25)
-    c.fill()
+    fill_with(c, (0.80, 0.30, 0.25))
     c.arc(76, 52, 7, 0, 6.2832)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    c.move_to(100, 56)
-    c.line_to(118, 64)
-    c.line_to(100, 72)
-    c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, WOOD_DARK)
+    polygon(c, [(100, 56), (118, 64), (100, 72)])
+    fill_with(c, BRASS)
     return s
 
 
@@ -156,13 +126,7 @@ def gg25_nest():
     """The goal: a sunk nest in a dashed ring, with a cross at its exact centre."""
     s, c = surface(160, 160)
     c.arc(80, 80, 70, 0, 6.2832)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([10, 8])
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 5, BRASS, [10, 8])
     c.set_line_width(3)
     for a, b in (((70, 80), (90, 80)), ((80, 70), (80, 90))):
         c.move_to(*a)
@@ -174,25 +138,18 @@ def gg25_nest():
 def gg25_tree():
     s, c = surface(1000, 560)
     c.rectangle(600, 40, 60, 520)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.arc(630, 150, 170, 0, 6.2832)
-    c.set_source_rgb(0.25, 0.45, 0.28)
-    c.fill()
+    fill_with(c, (0.25, 0.45, 0.28))
     return s
 
 
 def gg25_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     c.arc(130, 70, 40, 0, 6.2832)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     c.arc(70, 130, 36, 0, 6.2832)
-    c.set_source_rgb(0.90, 0.65, 0.20)
-    c.fill()
+    fill_with(c, (0.90, 0.65, 0.20))
     return s
 
 
@@ -202,16 +159,13 @@ def gg25_template():
     bird = node("Bird", at(GG25_START[0], GG25_START[1], 120, 120), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/GG25/Bird"),
         {"type": "gg25.GoalPiece", "id": 20, "fields": {"autoFindCanvas": True, "minPos": {"ref": 11}, "maxPos": {"ref": 12}}}])
-    root = node("C1_GG25_Goal", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG25_Goal", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg25.GoalGame", "fields": {"piece": {"ref": 20}, "goalPos": list(GG25_GOAL), "tolerance": 10,
                                              "putAudioId": "demo_pop"}},
-        status_form("C1_GG25_Goal"),
     ], children=[title("Bring the bird home to its nest"),
                  node("Tree", at(0, -30, 1000, 560), [image(WHITE, sprite="Images/MiniGames/GG25/Tree")]),
                  node("Nest", at(GG25_GOAL[0], GG25_GOAL[1], 160, 160), [image(WHITE, sprite="Images/MiniGames/GG25/Nest")]),
                  node("MinPos", at(-500, -320, 1, 1), oid=11), node("MaxPos", at(500, 280, 1, 1), oid=12), bird])
-    write("Resources/Prefabs/MiniGame/C1_GG25_Goal.json", {"root": root})
 
 
 # ---- GB30 snap ---------------------------------------------------------------------------------
@@ -229,21 +183,14 @@ def gb30_shape(c, shape, w):
     elif shape == "square":
         rounded(c, 16, 16, w - 32, w - 32, 8)
     else:
-        c.move_to(m, 12)
-        c.line_to(w - 12, w - 16)
-        c.line_to(12, w - 16)
-        c.close_path()
+        polygon(c, [(m, 12), (w - 12, w - 16), (12, w - 16)])
 
 
 def gb30_piece(n):
     """A raised shape in its colour with its numeral."""
     s, c = surface(120, 120)
     gb30_shape(c, GB30_SHAPES[n], 120)
-    c.set_source_rgb(*COLOURS[n])
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n], 5, CREAM)
     label(c, str(n + 1), 60, 66, 36, WOOD_DARK)
     return s
 
@@ -252,28 +199,18 @@ def gb30_target(n):
     """A sunk target: the dashed outline of its shape in its piece's colour, with the number."""
     s, c = surface(120, 120)
     gb30_shape(c, GB30_SHAPES[n], 120)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([9, 7])
-    c.set_line_width(4)
-    c.set_source_rgb(*COLOURS[n])
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, COLOURS[n], [9, 7])
     label(c, str(n + 1), 60, 66, 22, BRASS)
     return s
 
 
 def gb30_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     for n, (x, y) in enumerate([(20, 30), (90, 90), (40, 110)]):
         c.save()
         c.translate(x, y)
         gb30_shape(c, GB30_SHAPES[n], 80)
-        c.set_source_rgb(*COLOURS[n])
-        c.fill()
+        fill_with(c, COLOURS[n])
         c.restore()
     return s
 
@@ -288,17 +225,14 @@ def gb30_template():
         image(WHITE, raycast=True, sprite="Images/MiniGames/GB30/Piece%d" % (n + 1)),
         {"type": "gb30.SnapPiece", "id": 50 + n, "fields": {"autoFindCanvas": True, "minPos": {"ref": 11}, "maxPos": {"ref": 12}}}])
         for n, (x, y) in enumerate(GB30_PIECES)]
-    root = node("C1_GB30_Snap", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB30_Snap", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb30.SnapGame", "fields": {"pieces": [{"ref": 50 + n} for n in range(3)],
                                              "targets": [{"ref": 30 + n} for n in range(3)], "reach": 60, "tolerance": 40,
                                              "putAudioId": "demo_pop"}},
-        status_form("C1_GB30_Snap"),
     ], children=[title("Each shape onto its outline"),
                  node("Board", at(210, 20, 520, 520), [image(WHITE, sprite="Images/MiniGames/GB30/Board")]),
                  node("MinPos", at(-500, -320, 1, 1), oid=11), node("MaxPos", at(500, 280, 1, 1), oid=12),
                  node("Targets", at(0, 0, 1100, 760), children=targets), node("Pieces", at(0, 0, 1100, 760), children=pieces)])
-    write("Resources/Prefabs/MiniGame/C1_GB30_Snap.json", {"root": root})
 
 
 # ---- GG7 bookcase ------------------------------------------------------------------------------
@@ -317,15 +251,10 @@ def gg7_book(n):
     pw, ph = w * GG7_SPACE - 6, 110 if h == 1 else 140
     s, c = surface(pw, ph)
     rounded(c, 2, 2, pw - 4, ph - 4, 6)
-    c.set_source_rgb(*GG7_COLOURS[colour])
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, GG7_COLOURS[colour], 3, WOOD_DARK)
     for y in (14, ph - 18):
         c.rectangle(6, y, pw - 12, 5)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     label(c, GG7_NAMES[colour][0], pw / 2, ph / 2, 26, CREAM)
     return s
 
@@ -335,25 +264,19 @@ def gg7_shelf(tall):
     room it has for tall books."""
     s, c = surface(440, 170)
     c.rectangle(0, 0, 440, 150)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill()
+    fill_with(c, (0.08, 0.07, 0.07))
     rounded(c, 0, 150, 440, 20, 4)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     if tall:
         label(c, "tall: %d" % tall, 380, 30, 20, BRASS)
     return s
 
 
 def gg7_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     for i, (colour, h) in enumerate([(0, 90), (1, 110), (2, 130), (0, 90)]):
         c.rectangle(30 + 36 * i, 170 - h, 30, h)
-        c.set_source_rgb(*GG7_COLOURS[colour])
-        c.fill()
+        fill_with(c, GG7_COLOURS[colour])
     return s
 
 
@@ -375,14 +298,11 @@ def gg7_template():
             image(WHITE, raycast=True, sprite="Images/MiniGames/GG7/Shelf%d" % (s + 1)),
             {"type": "gg7.Shelf", "id": 30 + s, "fields": {"width": width, "tallWidth": tall, "space": GG7_SPACE,
                                                            "putAnchor": {"ref": 40 + s}}}], children=[anchor]))
-    root = node("C1_GG7_Bookcase", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG7_Bookcase", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg7.BookcaseGame", "fields": {
             "shelves": [{"ref": 30 + s} for s in range(len(GG7_SHELVES))], "books": [{"ref": 50 + b} for b in range(len(GG7_BOOKS))],
             "judgeDelay": 1, "liftAudioId": "demo_pop", "lowerAudioId": "demo_pop", "switchAudioId": "demo_latch"}},
-        status_form("C1_GG7_Bookcase"),
     ], children=[title("One whole set of a colour to a shelf"), node("Shelves", at(0, 0, 1100, 760), children=shelves)])
-    write("Resources/Prefabs/MiniGame/C1_GG7_Bookcase.json", {"root": root})
 
 
 # ---- GG27 stack -------------------------------------------------------------------------------
@@ -405,27 +325,16 @@ def gg27_packed(order):
 
 
 def gg27_plinth():
-    s, c = surface(340, 40)
-    rounded(c, 0, 0, 340, 40, 8)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    return s
+    return rounded_box(340, 40, 0, 8, WOOD, 4, BRASS)
 
 
 def gg27_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     y = 180
     for n, h in enumerate([40, 50, 30]):
         y -= h
         rounded(c, 50, y, 100, h - 4, 6)
-        c.set_source_rgb(*COLOURS[n])
-        c.fill()
+        fill_with(c, COLOURS[n])
     return s
 
 
@@ -445,18 +354,15 @@ def gg27_template():
             children=[node("Top", at(0, h / 2, 1, 1), oid=70 + n), node("Bottom", at(0, -h / 2, 1, 1), oid=80 + n)]))
     # Drawn in the starting stack's order, bottom first.
     crates = [crates[n] for n in GG27_START]
-    root = node("C1_GG27_Stack", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG27_Stack", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg27.GG27Mgr", "fields": {"fixedPoint": {"ref": 10}, "objs": [{"ref": 50 + n} for n in range(len(GG27_HEIGHTS))],
                                             "au_put": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG27_Stack"),
     ], children=[title("Crates 1 to 4 from the bottom"),
                  node("Plinth", at(0, GG27_BASE - 20, 340, 40), [image(WHITE, sprite="Images/MiniGames/GG27/Plinth")]),
                  node("Base", at(0, GG27_BASE, 1, 1), oid=10),
                  node("MinPos", at(0, -340, 1, 1), oid=11), node("MaxPos", at(0, 260, 1, 1), oid=12),
                  node("Stack", at(0, 0, 1100, 760), children=crates)])
-    write("Resources/Prefabs/MiniGame/C1_GG27_Stack.json", {"root": root})
 
 
 # ---- GB24 row ----------------------------------------------------------------------------------
@@ -483,21 +389,16 @@ def gb24_glow():
 def gb24_veil():
     s, c = surface(1040, 240)
     rounded(c, 0, 0, 1040, 240, 20)
-    c.set_source_rgba(0.02, 0.02, 0.04, 0.88)
-    c.fill()
+    fill_with(c, (0.02, 0.02, 0.04, 0.88))
     label(c, "dark - switch on the light below", 520, 120, 34, CREAM)
     return s
 
 
 def gb24_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     for n in range(3):
         c.arc(50 + 50 * n, 100, 20, 0, 6.2832)
-        c.set_source_rgb(*COLOURS[(2 - n) * 2 % 6])
-        c.fill()
+        fill_with(c, COLOURS[(2 - n) * 2 % 6])
     return s
 
 
@@ -520,19 +421,16 @@ def gb24_template():
     switch = node("Switch", at(0, -250, 260, 120), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/GB24/Switch"),
         {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "gb24.GB24Mgr", "method": "OnUseedLight"}]}}])
-    root = node("C1_GB24_Row", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB24_Row", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb24.GB24Mgr", "id": 1, "fields": {"xPos": GB24_SLOTS, "objs": [{"ref": 50 + n} for n in range(len(GB24_SLOTS))],
                                                      "lightOff": {"ref": 13}}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB24_Row"),
     ], children=[title("Lamps 1 to 5 from the left"),
                  node("MinPos", at(-480, GB24_Y, 1, 1), oid=11), node("MaxPos", at(480, GB24_Y, 1, 1), oid=12),
                  node("Slots", at(0, 0, 1100, 760), children=slots),
                  node("Row", at(0, 0, 1100, 760), children=clips + lamps),
                  node("Veil", at(0, GB24_Y, 1040, 240), [image(WHITE, sprite="Images/MiniGames/GB24/Veil")], oid=13),
                  switch])
-    write("Resources/Prefabs/MiniGame/C1_GB24_Row.json", {"root": root})
 
 
 # ---- GG29 clothes line ------------------------------------------------------------------------
@@ -545,35 +443,13 @@ GG29_TARGETS = [2, 3, 4, 6]
 GG29_PILE_Y, GG29_HANG_Y, GG29_LINE_Y = -220, 90, 160
 
 
-def write_skeleton(relative, document):
-    path = os.path.join(IMAGES, relative + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def gg29_cloth(n, w=120, h=140):
     """A shirt in its colour with its number: arms out at the top, hung from the shoulders."""
     s, c = surface(w, h)
     sx, sy = w / 120, h / 140
     c.scale(sx, sy)
-    c.move_to(35, 8)
-    c.line_to(85, 8)
-    c.line_to(116, 36)
-    c.line_to(98, 56)
-    c.line_to(90, 48)
-    c.line_to(90, 134)
-    c.line_to(30, 134)
-    c.line_to(30, 48)
-    c.line_to(22, 56)
-    c.line_to(4, 36)
-    c.close_path()
-    c.set_source_rgb(*COLOURS[n % len(COLOURS)])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    polygon(c, [(35, 8), (85, 8), (116, 36), (98, 56), (90, 48), (90, 134), (30, 134), (30, 48), (22, 56), (4, 36)])
+    fill_stroke(c, COLOURS[n % len(COLOURS)], 4, CREAM)
     label(c, str(n + 1), 60, 84, 40, WOOD_DARK)
     return s
 
@@ -582,13 +458,7 @@ def gg29_sign(slot, want):
     """The card at a peg: the slot's number and a small picture of the cloth it wants."""
     s, c = surface(110, 110)
     rounded(c, 3, 3, 104, 104, 12)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([8, 6])
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 3, BRASS, [8, 6])
     c.set_source_surface(gg29_cloth(want - 1, 60, 70), 25, 8)
     c.paint()
     label(c, "peg %d" % (slot + 1), 55, 94, 16, BRASS)
@@ -599,8 +469,7 @@ def gg29_line():
     s, c = surface(960, 60)
     for x in (10, 930):
         c.rectangle(x, 0, 20, 60)
-        c.set_source_rgb(*WOOD)
-        c.fill()
+        fill_with(c, WOOD)
     c.set_line_width(6)
     c.set_source_rgb(*CREAM)
     c.move_to(20, 30)
@@ -608,19 +477,14 @@ def gg29_line():
     c.stroke()
     for x in GG29_SLOTS:
         c.rectangle(480 + x - 6, 18, 12, 24)
-        c.set_source_rgb(*BRASS)
-        c.fill()
+        fill_with(c, BRASS)
     return s
 
 
 def gg29_basket():
     s, c = surface(980, 200)
     rounded(c, 0, 40, 980, 160, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, WOOD, 5, WOOD_DARK)
     return s
 
 
@@ -644,10 +508,7 @@ def gg29_skeleton(n):
 
 
 def gg29_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     c.set_line_width(5)
     c.set_source_rgb(*CREAM)
     c.move_to(20, 50)
@@ -674,17 +535,14 @@ def gg29_template():
                                                        "startingAnimation": "loop1", "startingLoop": False}}])]))
     signs = [node("Card%d" % (k + 1), at(x, 230, 110, 110), [image(WHITE, sprite="Images/MiniGames/GG29/Card%d" % (k + 1))])
              for k, x in enumerate(GG29_SLOTS)]
-    root = node("C1_GG29_Clothes", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG29_Clothes", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg29.GG29Mgr", "fields": {"targetIds": GG29_TARGETS}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG29_Clothes"),
     ], children=[title("Hang the shirt each card shows"),
                  node("Cards", at(0, 0, 1100, 760), children=signs),
                  node("Line", at(0, GG29_LINE_Y, 960, 60), [image(WHITE, sprite="Images/MiniGames/GG29/Line")]),
                  node("Basket", at(0, GG29_PILE_Y - 30, 980, 200), [image(WHITE, sprite="Images/MiniGames/GG29/Basket")]),
                  node("Clothes", at(0, 0, 1100, 760), children=clothes)])
-    write("Resources/Prefabs/MiniGame/C1_GG29_Clothes.json", {"root": root})
 
 
 # ---- GG30 drawing pens ------------------------------------------------------------------------
@@ -703,18 +561,12 @@ def gg30_emblem(c, kind, x, y, r, colour):
     """The kind's emblem centred on (x, y) within radius r."""
     c.set_source_rgb(*colour)
     if kind == 0:
-        c.move_to(x, y - r)
-        c.line_to(x + r * 0.8, y + r * 0.4)
-        c.line_to(x - r * 0.8, y + r * 0.4)
-        c.close_path()
+        polygon(c, [(x, y - r), (x + r * 0.8, y + r * 0.4), (x - r * 0.8, y + r * 0.4)])
         c.fill()
         c.rectangle(x - r * 0.15, y + r * 0.4, r * 0.3, r * 0.6)
         c.fill()
     elif kind == 1:
-        c.move_to(x, y - r)
-        c.line_to(x + r, y - r * 0.1)
-        c.line_to(x - r, y - r * 0.1)
-        c.close_path()
+        polygon(c, [(x, y - r), (x + r, y - r * 0.1), (x - r, y - r * 0.1)])
         c.fill()
         c.rectangle(x - r * 0.7, y - r * 0.1, r * 1.4, r * 1.0)
         c.fill()
@@ -747,17 +599,9 @@ def gg30_pen(k):
     """A raised pen in its kind's colour, its emblem on the barrel."""
     s, c = surface(180, 90)
     rounded(c, 4, 20, 130, 50, 12)
-    c.set_source_rgb(*GG30_KIND_COLOURS[k])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
-    c.move_to(134, 24)
-    c.line_to(176, 45)
-    c.line_to(134, 66)
-    c.close_path()
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_stroke(c, GG30_KIND_COLOURS[k], 4, CREAM)
+    polygon(c, [(134, 24), (176, 45), (134, 66)])
+    fill_with(c, CREAM)
     c.arc(24, 45, 20, 0, 6.2832)
     c.fill()
     gg30_emblem(c, k, 24, 45, 15, GG30_KIND_COLOURS[k])
@@ -769,13 +613,7 @@ def gg30_mark(k):
     """A point still to draw: a dashed ring in its kind's colour with a faint emblem."""
     s, c = surface(140, 140)
     c.arc(70, 70, 62, 0, 6.2832)
-    c.set_source_rgba(0.97, 0.92, 0.80, 0.95)
-    c.fill_preserve()
-    c.set_dash([10, 7])
-    c.set_line_width(5)
-    c.set_source_rgb(*GG30_KIND_COLOURS[k])
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.97, 0.92, 0.80, 0.95), 5, GG30_KIND_COLOURS[k], [10, 7])
     gg30_emblem(c, k, 70, 70, 34, tuple(0.55 + 0.45 * v for v in GG30_KIND_COLOURS[k]))
     return s
 
@@ -794,10 +632,7 @@ def gg30_flash():
         c.save()
         c.translate(80, 80)
         c.rotate(a * 0.7854)
-        c.move_to(0, -76)
-        c.line_to(10, 0)
-        c.line_to(-10, 0)
-        c.close_path()
+        polygon(c, [(0, -76), (10, 0), (-10, 0)])
         c.fill()
         c.restore()
     return s
@@ -806,11 +641,9 @@ def gg30_flash():
 def gg30_bottle():
     s, c = surface(90, 140)
     rounded(c, 10, 40, 70, 96, 14)
-    c.set_source_rgb(*GG30_KIND_COLOURS[1])
-    c.fill()
+    fill_with(c, GG30_KIND_COLOURS[1])
     c.rectangle(32, 8, 26, 36)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -844,10 +677,7 @@ def gg30_skeletons():
 
 
 def gg30_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     gg30_emblem(c, 0, 70, 80, 40, GG30_KIND_COLOURS[0])
     gg30_emblem(c, 1, 130, 120, 36, GG30_KIND_COLOURS[1])
     return s
@@ -885,21 +715,18 @@ def gg30_template():
              node("HousePenRoot", at(0, 0, 1, 1), oid=62, children=[skeleton("Bottle", 63, "HouseBottle", 60),
                                                                    skeleton("HousePen", 64, "HousePen")]),
              node("FlashRoot", at(0, 0, 1, 1), oid=65, children=[skeleton("Flash", 66, "Flash")])]
-    root = node("C1_GG30_Pens", at(0, 0, 1700, 900), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG30_Pens", 1700, 900, "Images/MiniGames/Common/Panel", [
         {"type": "gg30.GameGG30", "fields": {
             "points": [{"ref": 30 + n} for n in range(len(GG30_POINTS))], "pens": [{"ref": 50 + k} for k in range(5)],
             "housePenRoot": {"ref": 62}, "hPenSg": {"ref": 64}, "hBottleSg": {"ref": 63}, "treePenRoot": {"ref": 60},
             "tPenSg": {"ref": 61}, "flashSg": {"ref": 66}, "flashRoot": {"ref": 65}, "au_put": "demo_pop"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG30_Pens"),
     ], children=[node("Title", at(0, 390, 1200, 60), [text("Draw every mark with the pen of its kind", 40, color=list(CREAM) + [1])]),
                  node("Picture", at(-150, -20, 1300, 780), [image(WHITE, sprite="Images/MiniGames/GG30/Picture")]),
                  node("Tray", at(700, -30, 240, 800), [image(WHITE, sprite="Images/MiniGames/GG30/Tray")]),
                  node("Points", at(0, 0, 1700, 900), children=points),
                  node("MinPos", at(-820, -420, 1, 1), oid=11), node("MaxPos", at(820, 400, 1, 1), oid=12),
                  node("Pens", at(0, 0, 1700, 900), children=pens), node("Roots", at(0, 0, 1700, 900), children=roots)])
-    write("Resources/Prefabs/MiniGame/C1_GG30_Pens.json", {"root": root})
 
 
 # ---- GB6 poster wall, newspaper board, insect note -------------------------------------------
@@ -910,15 +737,10 @@ GB6_POSTERS = [-330, -110, 110, 330]
 def gb6_poster(n):
     s, c = surface(200, 300)
     rounded(c, 4, 4, 192, 292, 10)
-    c.set_source_rgb(*COLOURS[n])
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n], 5, CREAM)
     for k in range(4):
         c.rectangle(30, 190 + 18 * k, 140, 8)
-        c.set_source_rgba(*CREAM, 0.7)
-        c.fill()
+        fill_with(c, (*CREAM, 0.7))
     label(c, str(n + 1), 100, 110, 72, CREAM)
     return s
 
@@ -926,8 +748,7 @@ def gb6_poster(n):
 def gb6_wall():
     s, c = surface(960, 380)
     c.rectangle(0, 0, 960, 380)
-    c.set_source_rgb(0.55, 0.42, 0.33)
-    c.fill()
+    fill_with(c, (0.55, 0.42, 0.33))
     c.set_source_rgb(0.45, 0.33, 0.25)
     for row in range(10):
         for col in range(9):
@@ -958,14 +779,11 @@ def gb6_posters_template():
                                                "startingAnimation": "idle", "startingLoop": False}},
         {"type": "gb6.CoverPoster", "id": 30 + n, "fields": {"animName": "fade", "audioId": "demo_pop"}}])
         for n, x in enumerate(GB6_POSTERS)]
-    root = node("C1_GB6_Posters", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB6_Posters", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb6.CoverPosterWall", "fields": {"coverPoster": [{"ref": 30 + n} for n in range(len(GB6_POSTERS))]}},
-        status_form("C1_GB6_Posters"),
     ], children=[title("Peel every poster off the wall"),
                  node("Wall", at(0, 0, 960, 380), [image(WHITE, sprite="Images/MiniGames/GB6/Wall")]),
                  node("Posters", at(0, 0, 1100, 760), children=posters)])
-    write("Resources/Prefabs/MiniGame/C1_GB6_Posters.json", {"root": root})
 
 
 # The newspaper: 4 x 2 cells of 140 at panel-local (-180, 100), cells 1 and 6 forbidden (printed
@@ -988,8 +806,7 @@ def gb6_paper():
     w, h = cols * pitch, rows * pitch
     s, c = surface(w + 20, h + 20)
     c.rectangle(0, 0, w + 20, h + 20)
-    c.set_source_rgb(0.93, 0.91, 0.85)
-    c.fill()
+    fill_with(c, (0.93, 0.91, 0.85))
     for cell in range(cols * rows):
         x, y = 10 + (cell % cols) * pitch, 10 + (cell // cols) * pitch
         if cell in GB6_FORBIDDEN:
@@ -1004,11 +821,7 @@ def gb6_paper():
         c.translate(x + 10, y + 10)
         gb30_shape(c, GB6_SHAPES[item], pitch - 20)
         c.restore()
-        c.set_dash([8, 6])
-        c.set_line_width(4)
-        c.set_source_rgb(*COLOURS[item])
-        c.stroke()
-        c.set_dash([])
+        stroke_dashed(c, 4, COLOURS[item], [8, 6])
         label(c, str(item + 1), x + pitch / 2, y + pitch / 2 + 6, 22, WOOD_DARK)
     return s
 
@@ -1016,11 +829,7 @@ def gb6_paper():
 def gb6_item(n):
     s, c = surface(110, 110)
     gb30_shape(c, GB6_SHAPES[n], 110)
-    c.set_source_rgb(*COLOURS[n])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, COLOURS[n], 4, CREAM)
     label(c, str(n + 1), 55, 61, 32, WOOD_DARK)
     return s
 
@@ -1047,17 +856,14 @@ def gb6_newspaper_template():
         return node(name, at(x, y, cols * pitch + 20, rows * pitch + 20), [image(WHITE, sprite=picture),
                                                                             {"type": "gb6.NewsBoard", "id": oid, "fields": fields}])
     paper_kinds = ["Forbidden" if c in GB6_FORBIDDEN else "AirPort" for c in range(8)]
-    root = node("C1_GB6_Newspaper", at(0, 0, 1100, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB6_Newspaper", 1100, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb6.NewspaperGame", "fields": {"board": {"ref": 20}, "tray": {"ref": 21},
                                                  "items": [{"ref": 50 + n} for n in range(len(GB6_ITEMS))],
                                                  "putAudioId": "demo_pop", "wanted": 6}},
-        status_form("C1_GB6_Newspaper"),
     ], children=[title("Each cut-out on its own place"),
                  board("Paper", 20, GB6_PAPER, paper_kinds, False), board("Tray", 21, GB6_TRAY, ["AirPort"] * 8, True),
                  node("MinPos", at(-520, -350, 1, 1), oid=11), node("MaxPos", at(520, 260, 1, 1), oid=12),
                  node("Items", at(0, 0, 1100, 760), children=items)])
-    write("Resources/Prefabs/MiniGame/C1_GB6_Newspaper.json", {"root": root})
 
 
 # The insect note (1600 x 860): cards on the left page, places on the right, the middle at x 0.
@@ -1085,11 +891,7 @@ def gb6_bug(c, cx, cy, r, colour):
 def gb6_card(page, place, right):
     s, c = surface(120, 120)
     rounded(c, 3, 3, 114, 114, 12)
-    c.set_source_rgb(0.80, 0.70, 0.52)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.80, 0.70, 0.52), 4, WOOD_DARK)
     gb6_bug(c, 60, 66, 44, GB6_BUGS[page] if right else (0.55, 0.55, 0.55))
     label(c, str(place + 1) if right else "?", 60, 70, 30, CREAM)
     return s
@@ -1110,13 +912,7 @@ def gb6_legs():
 def gb6_place(page, place):
     s, c = surface(130, 130)
     rounded(c, 3, 3, 124, 124, 12)
-    c.set_source_rgb(0.08, 0.07, 0.07)
-    c.fill_preserve()
-    c.set_dash([9, 7])
-    c.set_line_width(4)
-    c.set_source_rgb(*GB6_BUGS[page])
-    c.stroke()
-    c.set_dash([])
+    fill_stroke_dashed(c, (0.08, 0.07, 0.07), 4, GB6_BUGS[page], [9, 7])
     label(c, str(place + 1), 65, 65, 34, BRASS)
     return s
 
@@ -1125,11 +921,9 @@ def gb6_note():
     s, c = surface(1560, 820)
     for x in (0, 790):
         rounded(c, x, 0, 770, 820, 20)
-        c.set_source_rgb(0.95, 0.92, 0.84)
-        c.fill()
-    c.set_source_rgb(*WOOD)
+        fill_with(c, (0.95, 0.92, 0.84))
     c.rectangle(772, 0, 16, 820)
-    c.fill()
+    fill_with(c, WOOD)
     return s
 
 
@@ -1148,11 +942,7 @@ def gb6_turn_skeleton():
 
 
 def gb6_sheet():
-    s, c = surface(700, 800)
-    rounded(c, 0, 0, 700, 800, 20)
-    c.set_source_rgb(0.88, 0.85, 0.76)
-    c.fill()
-    return s
+    return rounded_box(700, 800, 0, 20, (0.88, 0.85, 0.76))
 
 
 def gb6_insects_template():
@@ -1193,39 +983,30 @@ def gb6_insects_template():
     turn = node("Turn", at(0, 0, 700, 800), [{"type": "SkeletonGraphic", "id": 18, "fields": {
         "skeletonDataAsset": "Images/MiniGames/GB6/Turn", "startingAnimation": "loop-turn", "startingLoop": False,
         "raycastTarget": False}}])
-    root = node("C1_GB6_Insects", at(0, 0, 1600, 860), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB6_Insects", 1600, 860, "Images/MiniGames/Common/Panel", [
         {"type": "gb6.InsectNoteGame", "id": 1, "fields": {
             "canvasGroupList": groups, "levels": [{"ref": 25 + p} for p in range(3)], "turnPageAnim": {"ref": 18},
             "button1": {"ref": 16}, "button2": {"ref": 17}, "rightArea": {"ref": 13}, "audioId": "demo_pop",
             "firstPlaces": place_lists[0], "secondPlaces": place_lists[1], "lastPlaces": place_lists[2], "cards": cards}},
-        status_form("C1_GB6_Insects"),
     ], children=[node("Note", at(0, -10, 1560, 820), [image(WHITE, sprite="Images/MiniGames/GB6/Note")]),
                  node("Title", at(-400, 360, 700, 60), [text("Each insect to its place", 36, color=list(WOOD_DARK) + [1])]),
                  node("Middle", at(0, 0, 1, 1), oid=12), node("MinPos", at(-760, -400, 1, 1), oid=14),
                  node("MaxPos", at(760, 380, 1, 1), oid=15)] + pages +
                 [node("Right", at(0, 0, 1600, 860), oid=13), turn])
-    write("Resources/Prefabs/MiniGame/C1_GB6_Insects.json", {"root": root})
 
 
 def gb6_entrance(kind):
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    s, c = entrance_backdrop(WOOD)
     if kind == 0:
         for k in range(3):
             rounded(c, 30 + 48 * k, 50, 40, 100, 6)
-            c.set_source_rgb(*COLOURS[k])
-            c.fill()
+            fill_with(c, COLOURS[k])
     elif kind == 1:
         c.rectangle(30, 40, 140, 120)
-        c.set_source_rgb(0.93, 0.91, 0.85)
-        c.fill()
+        fill_with(c, (0.93, 0.91, 0.85))
         for k in range(4):
             c.rectangle(45, 60 + 24 * k, 110, 8)
-            c.set_source_rgb(0.25, 0.25, 0.28)
-            c.fill()
+            fill_with(c, (0.25, 0.25, 0.28))
     else:
         gb6_bug(c, 100, 110, 70, GB6_BUGS[0])
     return s
@@ -1267,61 +1048,26 @@ ORDERS = ["C1_GB21_Slots", "C1_GG25_Goal", "C1_GB30_Snap", "C1_GG7_Bookcase"]
 
 def orders_at(n):
     return (-5.0 + 1.4 * n, 4.3)
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-B.json")
+SCENE = "LevelC1-S1-B.json"
 
 
 def orders_area(n, game_id, pos, base=64100):
     """The opener of one game (a small entrance), a glow shown once it is solved, and the trigger
     that plays the window's unlock motion and closes it."""
     area_id, glow_id = base + 10 * n, base + 1 + 10 * n
-    area = {"id": area_id, "name": game_id.split("_")[1], "transform": {"position": [pos[0], pos[1], 0], "scale": [0.55, 0.55, 1]},
-            "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/" + game_id, "sortingOrder": 6}},
-                {"type": "BoxCollider2D", "fields": {"size": [2.0, 2.0]}},
-                {"type": "MiniGameArea", "fields": {"objectArea": {"ref": area_id}, "miniGameID": game_id}}]}
+    area = opener(area_id, game_id.split("_")[1], game_id, pos, 0.55)
     # In front of the entrance: the row has no room below it (the window) nor above.
     glow = {"id": glow_id, "name": game_id.split("_")[1] + "Done", "active": False,
             "transform": {"position": [pos[0], pos[1], 0], "scale": [1.6, 1.6, 1]},
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/Demo/glow", "color": [0.5, 0.95, 0.6, 0.8],
                                                                  "sortingOrder": 7}}]}
-    status = {"type": "MiniGame", "id": game_id, "value": "1"}
-    trigger = {"name": "Trigger:MiniGame-%s-1" % game_id,
-               "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status]}}],
-               "children": [
-                   {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction", "fields": {"propItemId": ""}}]},
-                   {"name": "CloseWindow", "components": [{"type": "world.WindowAction", "fields": {"screenName": "MiniGame",
-                                                                                                    "delayTime": 2}}]}]}
-    return [area, glow], {"sceneObject": {"ref": glow_id}, "gameStatusParam": status}, trigger
+    return [area, glow], {"sceneObject": {"ref": glow_id}, "gameStatusParam": solved_status(game_id)}, solved_trigger(game_id, 2)
 
 
 def orders_group():
     """Writes the group "Orders" into the 1909 room of the boy's level (replacing an older one)."""
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(n, name):
-        if n.get("name") == name:
-            return n
-        for child in n.get("children", []):
-            found = find(child, name)
-            if found:
-                return found
-        return None
-
-    room = next(r for r in (find(o, "Level1909B") for o in scene["objects"]) if r)
-    objects, states, triggers = [], [], []
-    for n, game_id in enumerate(ORDERS):
-        pieces, state, trigger = orders_area(n, game_id, orders_at(n))
-        objects += pieces
-        states.append(state)
-        triggers.append(trigger)
-    group = {"name": "Orders", "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": states}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers}]}
-    room["children"] = [c for c in room["children"] if c.get("name") != "Orders"] + [group]
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+    openers = (orders_area(n, game_id, orders_at(n)) for n, game_id in enumerate(ORDERS))
+    place_group(SCENE, "Level1909B", opener_group("Orders", *gather(openers)), last=True)
 
 
 # The games of the group "Orders2" in the girl's 1910 room, two columns of entrances in column B
@@ -1329,7 +1075,7 @@ def orders_group():
 # 2.8 (screen 820) down in steps of 1.4.
 ORDERS2 = ["C1_GG27_Stack", "C1_GB24_Row", "C1_GG29_Clothes", "C1_GG30_Pens", "C1_GB6_Posters", "C1_GB6_Newspaper",
            "C1_GB6_Insects"]
-GIRL_SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "LevelC1-S1-G.json")
+GIRL_SCENE = "LevelC1-S1-G.json"
 
 
 def orders2_at(n):
@@ -1338,19 +1084,6 @@ def orders2_at(n):
 
 def orders2_group():
     """Writes the group "Orders2" at the end of the girl's 1910 room (replacing an older one)."""
-    with open(GIRL_SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(n, name):
-        if n.get("name") == name:
-            return n
-        for child in n.get("children", []):
-            found = find(child, name)
-            if found:
-                return found
-        return None
-
-    room = next(r for r in (find(o, "Level1910G") for o in scene["objects"]) if r)
     objects, states, triggers = [], [], []
     for n, game_id in enumerate(ORDERS2):
         pieces, state, trigger = orders_area(n, game_id, orders2_at(n), base=64600)
@@ -1360,13 +1093,7 @@ def orders2_group():
         objects += pieces
         states.append(state)
         triggers.append(trigger)
-    group = {"name": "Orders2", "transform": {}, "children": objects + [
-        {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive",
-                                          "fields": {"gradualDuration": 0.8, "stateList": states}}]},
-        {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": triggers}]}
-    room["children"] = [c for c in room["children"] if c.get("name") != "Orders2"] + [group]
-    with open(GIRL_SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+    place_group(GIRL_SCENE, "Level1910G", opener_group("Orders2", objects, states, triggers), last=True)
 
 
 def main():

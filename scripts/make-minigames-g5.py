@@ -5,25 +5,16 @@ fixed marks (the dial's pointer, targets) are brass outlines; labels are large. 
 changing this file (the output is committed):
     /usr/bin/python3 scripts/make-minigames-g5.py
 """
-import json
 import math
-import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, IMAGES, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, inset, label, rounded, save,
-                          status_form, surface, title)
-from ui_content import WHITE, at, image, node, text, write
+from minigame_art import (BRASS, CREAM, LAMP_ON, SLATE, TILE_COLOURS, WOOD_DARK, ellipse, fill_stroke, fill_with, inset, label,
+                          polygon, rounded, rounded_box, save, stroke_with, surface, tick_badge, tile_entrance, title,
+                          write_game, write_skeleton)
+from ui_content import WHITE, at, image, node, text
 
 CLEAR = [1, 1, 1, 0]
-
-
-def write_skeleton(relative, document):
-    path = os.path.join(IMAGES, relative + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def click_area(target_ref, type_name, method, oid=None):
@@ -32,41 +23,6 @@ def click_area(target_ref, type_name, method, oid=None):
     if oid is not None:
         c["id"] = oid
     return c
-
-
-def entrance(draw):
-    """A room's entrance picture (130 pixels, 1.3 world units): a raised brass-rimmed tile with
-    the game's own emblem drawn by `draw(ctx)` in its 130 x 130 box."""
-    s, c = surface(130, 130)
-    rounded(c, 4, 8, 122, 118, 18)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    rounded(c, 4, 4, 122, 118, 18)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    draw(c)
-    return s
-
-
-def done_mark():
-    """The room's sign of a solved game: a green disc with a cream tick."""
-    s, c = surface(100, 100)
-    c.arc(50, 50, 44, 0, 2 * math.pi)
-    c.set_source_rgb(0.20, 0.60, 0.30)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
-    c.set_line_width(10)
-    c.set_line_cap(cairo.LINE_CAP_ROUND)
-    c.move_to(28, 52)
-    c.line_to(44, 68)
-    c.line_to(72, 34)
-    c.stroke()
-    return s
 
 
 # ---- GB13 rings ------------------------------------------------------------------------------------
@@ -79,12 +35,9 @@ def gb13_ring(size, band, colour, numbers_size):
     r = size / 2
     c.arc(r, r, r - 4, 0, 2 * math.pi)
     c.arc_negative(r, r, r - band, 2 * math.pi, 0)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.arc(r, r, r - 4, 0, 2 * math.pi)
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 5, CREAM)
     mid = r - band / 2
     for p in range(8):
         a = math.radians(-45 * p)
@@ -95,15 +48,8 @@ def gb13_ring(size, band, colour, numbers_size):
 
 def gb13_pointer():
     s, c = surface(60, 50)
-    c.move_to(6, 4)
-    c.line_to(54, 4)
-    c.line_to(30, 46)
-    c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    polygon(c, [(6, 4), (54, 4), (30, 46)])
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     return s
 
 
@@ -123,8 +69,7 @@ def gb13_picture():
     c.line_to(w, h)
     c.line_to(0, h)
     c.close_path()
-    c.set_source_rgb(0.22, 0.32, 0.20)
-    c.fill()
+    fill_with(c, (0.22, 0.32, 0.20))
     return s
 
 
@@ -137,8 +82,7 @@ def gb13_sun():
     c.arc(45, 45, 44, 0, 2 * math.pi)
     c.fill()
     c.arc(45, 45, 22, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     return s
 
 
@@ -146,11 +90,7 @@ def gb13_plate(value):
     """The cover's plate: blank when closed, the position in large figures, green "open" for 0."""
     s, c = surface(160, 160)
     rounded(c, 6, 6, 148, 148, 20)
-    c.set_source_rgb(*((0.20, 0.55, 0.30) if value == "0" else SLATE))
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, ((0.20, 0.55, 0.30) if value == "0" else SLATE), 6, BRASS)
     if value == "closed":
         label(c, "?", 80, 80, 80, (0.55, 0.55, 0.60))
     elif value == "0":
@@ -176,25 +116,16 @@ def gb13_ant():
     c.line_to(8, 8)
     c.stroke()
     c.arc(30, 50, 5, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
 def gb13_emblem(c):
     for r, colour in ((46, TILE_COLOURS[1]), (26, TILE_COLOURS[0])):
         c.arc(65, 65, r, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
-    c.move_to(55, 8)
-    c.line_to(75, 8)
-    c.line_to(65, 24)
-    c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill()
+        fill_stroke(c, colour, 4, CREAM)
+    polygon(c, [(55, 8), (75, 8), (65, 24)])
+    fill_with(c, BRASS)
 
 
 def gb13_cover_skeleton():
@@ -261,17 +192,14 @@ def gb13_template():
     # The ant's manager is the Ant object's second component.
     ant["components"][1]["id"] = 19
     sun = node("SunTag", at(0, 0, 90, 90), [image(WHITE, sprite="Images/MiniGames/GB13/Sun")], oid=20)
-    root = node("C1_GB13_Rings", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB13_Rings", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb13.GameGB13", "id": game, "fields": {
             "bigTargetPos": 3, "smallTargetPos": 6, "bigRing": {"ref": 13}, "smallRing": {"ref": 14},
             "sunTag": {"ref": 20}, "sunPoint": {"ref": 12}, "bg": {"ref": 10}, "coverT": {"ref": 15},
             "audioId": "room_latch"}},
-        status_form("C1_GB13_Rings"),
     ], children=[picture, sun, dial, cover, ant,
                  node("Hint", at(300, 40, 240, 50), [text("big 3, small 6", 30, color=list(CREAM) + [1])]),
                  title("Turn the rings into place")])
-    write("Resources/Prefabs/MiniGame/C1_GB13_Rings.json", {"root": root})
 
 
 def gb13():
@@ -284,8 +212,8 @@ def gb13():
     save(gb13_plate("closed"), "GB13/PlateClosed")
     for v in ["0"] + [str(i) for i in range(1, 9)]:
         save(gb13_plate(v), "GB13/Plate" + v)
-    save(entrance(gb13_emblem), "GB13/Entrance")
-    save(done_mark(), "GB13/Done")
+    save(tile_entrance(gb13_emblem), "GB13/Entrance")
+    save(tick_badge(), "GB13/Done")
     write_skeleton("GB13/Cover", gb13_cover_skeleton())
     write_skeleton("GB13/Ant", gb13_ant_skeleton())
     gb13_template()
@@ -308,20 +236,14 @@ def gb14_flower(open_):
         for k in range(6):
             a = k * math.pi / 3
             c.arc(50 + 24 * math.cos(a), 48 + 24 * math.sin(a), 17, 0, 2 * math.pi)
-            c.set_source_rgb(*PETAL)
-            c.fill()
+            fill_with(c, PETAL)
         c.arc(50, 48, 14, 0, 2 * math.pi)
-        c.set_source_rgb(*LAMP_ON)
-        c.fill()
+        fill_with(c, LAMP_ON)
     else:
         c.move_to(50, 18)
         c.curve_to(78, 40, 70, 70, 50, 72)
         c.curve_to(30, 70, 22, 40, 50, 18)
-        c.set_source_rgb(0.55, 0.30, 0.45)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, (0.55, 0.30, 0.45), 3, CREAM)
     return s
 
 
@@ -329,11 +251,7 @@ def gb14_goal(open_):
     """The sign under a flower of how it should end: a brass ring round an open or a closed flower."""
     s, c = surface(56, 56)
     c.arc(28, 28, 25, 0, 2 * math.pi)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 3, BRASS)
     if open_:
         for k in range(6):
             a = k * math.pi / 3
@@ -361,8 +279,7 @@ def gb14_tree():
     c.stroke()
     for x, y, r in ((120, 80, 70), (260, 60, 80), (440, 50, 85), (590, 70, 70)):
         c.arc(x, y, r, 0, 2 * math.pi)
-        c.set_source_rgba(0.25, 0.45, 0.22, 0.9)
-        c.fill()
+        fill_with(c, (0.25, 0.45, 0.22, 0.9))
     return s
 
 
@@ -372,11 +289,7 @@ def gb14_bell():
     c.curve_to(75, 14, 70, 60, 84, 80)
     c.line_to(6, 80)
     c.curve_to(20, 60, 15, 14, 45, 10)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.arc(45, 88, 9, 0, 2 * math.pi)
     c.fill()
     return s
@@ -430,12 +343,9 @@ def gb14_template():
                                                         "startingAnimation": "loop", "startingLoop": True}}],
         children=[node("BellArea", at(300, 30, 90, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/GB14/Bell"),
                                                            click_area(game, "gb14.GameGB14", "OnBellClick")])])
-    root = node("C1_GB14_Flowers", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB14_Flowers", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb14.GameGB14", "id": game, "fields": {"target": {"ref": 20}, "bellAudioId": "room_chime"}},
-        status_form("C1_GB14_Flowers"),
     ], children=[tree, node("Flowers", at(0, 0, 900, 760), children=flowers), title("Open the flowers as the signs say")])
-    write("Resources/Prefabs/MiniGame/C1_GB14_Flowers.json", {"root": root})
 
 
 def gb14_emblem(c):
@@ -445,8 +355,7 @@ def gb14_emblem(c):
         c.arc(65 + 22 * math.cos(a), 62 + 22 * math.sin(a), 16, 0, 2 * math.pi)
         c.fill()
     c.arc(65, 62, 13, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
 
 
 def gb14():
@@ -456,8 +365,8 @@ def gb14():
     save(gb14_goal(False), "GB14/GoalClosed")
     save(gb14_tree(), "GB14/Tree")
     save(gb14_bell(), "GB14/Bell")
-    save(entrance(gb14_emblem), "GB14/Entrance")
-    save(done_mark(), "GB14/Done")
+    save(tile_entrance(gb14_emblem), "GB14/Entrance")
+    save(tick_badge(), "GB14/Done")
     write_skeleton("GB14/Flower", gb14_flower_skeleton())
     write_skeleton("GB14/Tree", gb14_tree_skeleton())
     gb14_template()
@@ -474,14 +383,9 @@ def gb15_bell(n):
     c.curve_to(92, 16, 86, 80, 104, 104)
     c.line_to(6, 104)
     c.curve_to(24, 80, 18, 16, 55, 12)
-    c.set_source_rgb(*GB15_BELLS[n - 1])
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, GB15_BELLS[n - 1], 4, CREAM)
     c.arc(55, 114, 11, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     label(c, str(n), 55, 66, 46, CREAM)
     return s
 
@@ -489,42 +393,28 @@ def gb15_bell(n):
 def gb15_clock():
     s, c = surface(220, 220)
     c.arc(110, 110, 104, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, CREAM, 8, BRASS)
     for h in range(12):
         a = h * math.pi / 6
         c.arc(110 + 86 * math.sin(a), 110 - 86 * math.cos(a), 5, 0, 2 * math.pi)
-        c.set_source_rgb(*WOOD_DARK)
-        c.fill()
+        fill_with(c, WOOD_DARK)
     return s
 
 
 def gb15_hand():
-    s, c = surface(16, 90)
-    rounded(c, 2, 2, 12, 86, 6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    return s
+    return rounded_box(16, 90, 2, 6, WOOD_DARK)
 
 
 def gb15_hand_bell():
     """The bell prop: a small hand bell on a brass disc; a click uses it."""
     s, c = surface(100, 100)
     c.arc(50, 50, 46, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 4, WOOD_DARK)
     c.move_to(50, 22)
     c.curve_to(70, 24, 66, 60, 76, 70)
     c.line_to(24, 70)
     c.curve_to(34, 60, 30, 24, 50, 22)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.arc(50, 76, 6, 0, 2 * math.pi)
     c.fill()
     return s
@@ -576,13 +466,10 @@ def gb15_template():
     tip = node("Tip", at(0, -240, 560, 80), [{"type": "CanvasGroup", "id": 21, "fields": {"alpha": 0}},
                                              image(WHITE, sprite="Images/MiniGames/GB15/TipPlate")],
                children=[node("Label", at(0, 0, 540, 70), [text("4 - 2 - 1 - 3 - 5", 44, color=list(CREAM) + [1])])])
-    root = node("C1_GB15_Bells", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB15_Bells", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb15.GameGB15", "id": game, "fields": {"target": {"ref": 20}, "clickAudioId": "room_chime",
                                                           "tipG": {"ref": 21}}},
-        status_form("C1_GB15_Bells"),
     ], children=[clock, prop, node("Bells", at(0, 0, 900, 760), children=bells), tip, title("Ring the bells in the clock's tune")])
-    write("Resources/Prefabs/MiniGame/C1_GB15_Bells.json", {"root": root})
 
 
 def gb15_emblem(c):
@@ -591,8 +478,7 @@ def gb15_emblem(c):
         c.curve_to(x + 14, 42, x + 12, 74, x + 18, 84)
         c.line_to(x - 18, 84)
         c.curve_to(x - 12, 74, x - 14, 42, x, 40)
-        c.set_source_rgb(*GB15_BELLS[i])
-        c.fill()
+        fill_with(c, GB15_BELLS[i])
 
 
 def gb15():
@@ -602,8 +488,8 @@ def gb15():
     save(gb15_hand(), "GB15/Hand")
     save(gb15_hand_bell(), "GB15/HandBell")
     save(inset(560, 80), "GB15/TipPlate")
-    save(entrance(gb15_emblem), "GB15/Entrance")
-    save(done_mark(), "GB15/Done")
+    save(tile_entrance(gb15_emblem), "GB15/Entrance")
+    save(tick_badge(), "GB15/Done")
     write_skeleton("GB15/Bell", gb15_bell_skeleton())
     write_skeleton("GB15/Clock", gb15_clock_skeleton())
     gb15_template()
@@ -618,19 +504,13 @@ SLIME = (0.55, 0.80, 0.30)
 def gb19_bird():
     s, c = surface(260, 200)
     c.arc(120, 110, 70, 0, 2 * math.pi)
-    c.set_source_rgb(0.55, 0.40, 0.30)
-    c.fill()
+    fill_with(c, (0.55, 0.40, 0.30))
     c.arc(190, 70, 38, 0, 2 * math.pi)
     c.fill()
-    c.move_to(224, 64)
-    c.line_to(256, 76)
-    c.line_to(222, 84)
-    c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    polygon(c, [(224, 64), (256, 76), (222, 84)])
+    fill_with(c, BRASS)
     c.arc(198, 62, 6, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -639,11 +519,7 @@ def gb19_feather():
     c.move_to(40, 6)
     c.curve_to(74, 40, 66, 100, 40, 134)
     c.curve_to(14, 100, 6, 40, 40, 6)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, CREAM, 3, BRASS)
     c.move_to(40, 20)
     c.line_to(40, 138)
     c.stroke()
@@ -660,25 +536,18 @@ def gb19_butterfly(kind):
         c.curve_to(40, -90, 100, -60, 80, 0)
         c.curve_to(100, 50, 40, 80, 0, 10)
         c.restore()
-        c.set_source_rgb(*WING)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, WING, 4, CREAM)
     rounded(c, 92, 30, 16, 100, 8)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     if kind == "slime":
         for x, y, r in ((60, 60, 14), (140, 70, 12), (80, 110, 10)):
             c.arc(x, y, r, 0, 2 * math.pi)
-            c.set_source_rgb(*SLIME)
-            c.fill()
+            fill_with(c, SLIME)
     if kind == "feather":
         c.move_to(100, 20)
         c.curve_to(120, 40, 118, 90, 100, 120)
         c.curve_to(82, 90, 80, 40, 100, 20)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     return s
 
 
@@ -688,11 +557,7 @@ def gb19_mucus():
     c.curve_to(20, 20, 60, 10, 80, 40)
     c.curve_to(100, 10, 150, 20, 150, 80)
     c.close_path()
-    c.set_source_rgb(*SLIME)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(0.25, 0.45, 0.15)
-    c.stroke()
+    fill_stroke(c, SLIME, 4, (0.25, 0.45, 0.15))
     return s
 
 
@@ -707,28 +572,17 @@ def gb19_scissors():
     c.stroke()
     for x in (42, 98):
         c.arc(x, 104, 22, 0, 2 * math.pi)
-        c.set_source_rgb(*TILE_COLOURS[0])
-        c.set_line_width(9)
-        c.stroke()
+        stroke_with(c, 9, TILE_COLOURS[0])
     return s
 
 
 def gb19_swab():
     s, c = surface(60, 170)
     rounded(c, 25, 30, 10, 110, 5)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     for y in (22, 148):
-        c.save()
-        c.translate(30, y)
-        c.scale(1, 1.4)
-        c.arc(0, 0, 16, 0, 2 * math.pi)
-        c.restore()
-        c.set_source_rgb(1, 1, 1)
-        c.fill_preserve()
-        c.set_line_width(2)
-        c.set_source_rgb(*BRASS)
-        c.stroke()
+        ellipse(c, 30, y, 1, 1.4, 16)
+        fill_stroke(c, (1, 1, 1), 2, BRASS)
     return s
 
 
@@ -736,11 +590,7 @@ def gb19_prop(draw, name):
     """A prop button: a brass disc with the prop's picture and its name under it."""
     s, c = surface(110, 110)
     c.arc(55, 48, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 4, WOOD_DARK)
     draw(c)
     label(c, name, 55, 102, 15, CREAM)
     return s
@@ -750,17 +600,14 @@ def gb19_prop_feather(c):
     c.move_to(55, 16)
     c.curve_to(72, 34, 70, 66, 55, 82)
     c.curve_to(40, 66, 38, 34, 55, 16)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
 
 
 def gb19_prop_jar(c):
     rounded(c, 35, 24, 40, 52, 8)
-    c.set_source_rgb(*SLIME)
-    c.fill()
+    fill_with(c, SLIME)
     rounded(c, 32, 18, 46, 10, 4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
 
 
 def gb19_skeletons():
@@ -839,14 +686,11 @@ def gb19_template():
                                                      click_area(scissors, "gb19.ScissorsGB19", "OnFeatherUsed")]),
         node("MucusProp", at(160, -290, 110, 110), [image(WHITE, raycast=True, sprite="Images/MiniGames/GB19/PropJar"),
                                                     click_area(swab, "gb19.SwabGB19", "OnMucousUsed")])])
-    root = node("C1_GB19_Butterfly", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB19_Butterfly", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb19.GameGB19", "id": game},
-        status_form("C1_GB19_Butterfly"),
     ], children=[node("MinPos", at(-410, -340, 4, 4), oid=50), node("MaxPos", at(410, 330, 4, 4), oid=51), bird, butterfly,
                  mucus, props, node("Story", at(0, 0, 900, 760), children=[feather_node, feather_click, swab_node, scissors_node]),
                  title("Free the butterfly")])
-    write("Resources/Prefabs/MiniGame/C1_GB19_Butterfly.json", {"root": root})
 
 
 def gb19_emblem(c):
@@ -861,8 +705,7 @@ def gb19_emblem(c):
         c.curve_to(40, -90, 100, -60, 80, 0)
         c.curve_to(100, 50, 40, 80, 0, 10)
         c.restore()
-        c.set_source_rgb(*WING)
-        c.fill()
+        fill_with(c, WING)
     c.restore()
 
 
@@ -877,8 +720,8 @@ def gb19():
     save(gb19_swab(), "GB19/Swab")
     save(gb19_prop(gb19_prop_feather, "feather"), "GB19/PropFeather")
     save(gb19_prop(gb19_prop_jar, "mucus"), "GB19/PropJar")
-    save(entrance(gb19_emblem), "GB19/Entrance")
-    save(done_mark(), "GB19/Done")
+    save(tile_entrance(gb19_emblem), "GB19/Entrance")
+    save(tick_badge(), "GB19/Done")
     gb19_skeletons()
     gb19_template()
 
@@ -895,11 +738,7 @@ def gg12_area():
     s, c = surface(size, size)
     r = GG12_R_OUT
     c.arc(r, r, r - 3, 0, 2 * math.pi)
-    c.set_source_rgb(0.18, 0.22, 0.16)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.18, 0.22, 0.16), 5, BRASS)
     c.set_dash([10, 8])
     c.set_line_width(3)
     c.arc(r, r, GG12_R_IN, 0, 2 * math.pi)
@@ -915,14 +754,9 @@ def gg12_area():
 def gg12_block(colour, text_value):
     s, c = surface(100, 100)
     rounded(c, 3, 6, 94, 92, 10)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 3, 2, 94, 92, 10)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 3, CREAM)
     label(c, text_value, 50, 48, 26, CREAM)
     return s
 
@@ -930,11 +764,9 @@ def gg12_block(colour, text_value):
 def gg12_window():
     s, c = surface(100, 100)
     rounded(c, 3, 2, 94, 94, 10)
-    c.set_source_rgb(*TILE_COLOURS[3])
-    c.fill()
+    fill_with(c, TILE_COLOURS[3])
     c.rectangle(25, 22, 50, 50)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     c.set_line_width(4)
     c.set_source_rgb(*WOOD_DARK)
     c.move_to(50, 22)
@@ -948,11 +780,7 @@ def gg12_window():
 def gg12_peg():
     s, c = surface(100, 100)
     rounded(c, 30, 10, 40, 80, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     label(c, "peg", 50, 50, 18, WOOD_DARK)
     return s
 
@@ -966,24 +794,18 @@ def gg12_vine():
     c.stroke()
     for x, y in ((30, 50), (60, 55), (90, 40)):
         c.arc(x, y, 12, 0, 2 * math.pi)
-        c.set_source_rgb(0.35, 0.70, 0.30)
-        c.fill()
+        fill_with(c, (0.35, 0.70, 0.30))
     return s
 
 
 def gg12_drill():
     s, c = surface(100, 100)
     rounded(c, 10, 10, 60, 40, 10)
-    c.set_source_rgb(*TILE_COLOURS[0])
-    c.fill()
+    fill_with(c, TILE_COLOURS[0])
     rounded(c, 20, 45, 22, 40, 6)
     c.fill()
-    c.move_to(70, 24)
-    c.line_to(96, 30)
-    c.line_to(70, 36)
-    c.close_path()
-    c.set_source_rgb(0.75, 0.78, 0.82)
-    c.fill()
+    polygon(c, [(70, 24), (96, 30), (70, 36)])
+    fill_with(c, (0.75, 0.78, 0.82))
     return s
 
 
@@ -991,9 +813,7 @@ def gg12_place():
     """A drill place: a brass ring with a cross, where the drill goes."""
     s, c = surface(44, 44)
     c.arc(22, 22, 18, 0, 2 * math.pi)
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 4, BRASS)
     c.move_to(10, 22)
     c.line_to(34, 22)
     c.move_to(22, 10)
@@ -1072,22 +892,18 @@ def gg12_template():
                           node("DrillPlace", at(-50, 0, 44, 44), [image(WHITE, sprite="Images/MiniGames/GG12/Place")], oid=23)]
                 + pieces + [drill])
     cover = node("Cover", at(0, 0, 900, 760), [image(CLEAR, raycast=True)], oid=22, active=False)
-    root = node("C1_GG12_Blocks", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG12_Blocks", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg12.BuildBlockGame", "id": game, "fields": {
             "center": {"ref": 2}, "edge": {"ref": 3}, "edge2": {"ref": 4},
             "blocks": [{"ref": a}, {"ref": b}, {"ref": c_}, {"ref": h}],
             "combineAudioId": "room_latch", "makeHoleAudioId": "room_door"}},
-        status_form("C1_GG12_Blocks"),
     ], children=[area, cover, title("Build the house, then plant the vine")])
-    write("Resources/Prefabs/MiniGame/C1_GG12_Blocks.json", {"root": root})
 
 
 def gg12_emblem(c):
     for x, y, colour in ((25, 65, TILE_COLOURS[0]), (65, 65, TILE_COLOURS[1]), (25, 25, TILE_COLOURS[2])):
         rounded(c, x, y, 38, 38, 6)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
 
 
 def gg12():
@@ -1101,8 +917,8 @@ def gg12():
     save(surface(100, 100)[0], "GG12/VineIcon")
     save(gg12_drill(), "GG12/Drill")
     save(gg12_place(), "GG12/Place")
-    save(entrance(gg12_emblem), "GG12/Entrance")
-    save(done_mark(), "GG12/Done")
+    save(tile_entrance(gg12_emblem), "GG12/Entrance")
+    save(tick_badge(), "GG12/Done")
     gg12_skeletons()
     gg12_template()
 

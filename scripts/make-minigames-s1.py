@@ -10,7 +10,8 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, label, rounded, save, surface
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, fill_stroke, fill_with, label, polygon, rounded, save,
+                          surface)
 
 PPU = 64
 SKY = (0.55, 0.78, 0.95)
@@ -37,14 +38,11 @@ def figure(body, hair):
     c.rectangle(43, 138, 18, 50)
     c.fill()
     c.arc(38, 34, 28, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.85, 0.72)
-    c.fill()
+    fill_with(c, (0.98, 0.85, 0.72))
     c.arc(38, 26, 28, math.pi, 2 * math.pi)
-    c.set_source_rgb(*hair)
-    c.fill()
+    fill_with(c, hair)
     c.arc(52, 36, 4, 0, 2 * math.pi)
-    c.set_source_rgb(0.1, 0.1, 0.1)
-    c.fill()
+    fill_with(c, (0.1, 0.1, 0.1))
     return s
 
 
@@ -61,14 +59,11 @@ def crouching(body, hair):
     rounded(c, 6, h - 24, 65, 22, 8)
     c.fill()
     c.arc(44, top + 24, 24, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.85, 0.72)
-    c.fill()
+    fill_with(c, (0.98, 0.85, 0.72))
     c.arc(44, top + 18, 24, math.pi, 2 * math.pi)
-    c.set_source_rgb(*hair)
-    c.fill()
+    fill_with(c, hair)
     c.arc(56, top + 26, 4, 0, 2 * math.pi)
-    c.set_source_rgb(0.1, 0.1, 0.1)
-    c.fill()
+    fill_with(c, (0.1, 0.1, 0.1))
     return s
 
 
@@ -76,12 +71,10 @@ def ground(w_units):
     """A ground block, 3 units deep: grass over earth."""
     w, h = w_units * PPU, 3 * PPU
     s, c = surface(w, h)
-    c.set_source_rgb(*EARTH)
     c.rectangle(0, 12, w, h - 12)
-    c.fill()
-    c.set_source_rgb(*GRASS)
+    fill_with(c, EARTH)
     c.rectangle(0, 0, w, 16)
-    c.fill()
+    fill_with(c, GRASS)
     return s
 
 
@@ -89,9 +82,8 @@ def trap():
     """A trap box: a dark crate with red spikes on top, 2 x 1 units."""
     w, h = 2 * PPU, PPU
     s, c = surface(w, h)
-    c.set_source_rgb(*SLATE)
     c.rectangle(0, 24, w, h - 24)
-    c.fill()
+    fill_with(c, SLATE)
     c.set_source_rgb(*DANGER)
     for i in range(8):
         x = i * w / 8
@@ -106,9 +98,8 @@ def pit():
     """The death pit's water, 4 x 1 units, with a wave line."""
     w, h = 4 * PPU, PPU
     s, c = surface(w, h)
-    c.set_source_rgb(0.15, 0.30, 0.60)
     c.rectangle(0, 10, w, h - 10)
-    c.fill()
+    fill_with(c, (0.15, 0.30, 0.60))
     c.set_source_rgb(0.85, 0.92, 1.0)
     c.set_line_width(4)
     for i in range(8):
@@ -122,19 +113,14 @@ def heart():
     c.move_to(24, 44)
     c.curve_to(-10, 20, 10, -6, 24, 12)
     c.curve_to(38, -6, 58, 20, 24, 44)
-    c.set_source_rgb(*DANGER)
-    c.fill()
+    fill_with(c, DANGER)
     return s
 
 
 def bar(words):
     s, c = surface(420, 110)
     rounded(c, 4, 4, 412, 102, 24)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD)
-    c.set_line_width(5)
-    c.stroke()
+    fill_stroke(c, CREAM, 5, WOOD)
     label(c, words, 210, 55, 40, WOOD_DARK)
     return s
 
@@ -157,9 +143,8 @@ def sky():
 
 def flag():
     s, c = surface(64, 192)
-    c.set_source_rgb(*WOOD)
     c.rectangle(8, 0, 8, 192)
-    c.fill()
+    fill_with(c, WOOD)
     c.set_source_rgb(*BRASS)
     c.move_to(16, 8)
     c.line_to(62, 30)
@@ -172,20 +157,15 @@ def entrance():
     """The room's picture: a framed little landscape with a runner and the word Run."""
     s, c = surface(200, 200)
     rounded(c, 6, 6, 188, 188, 20)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.rectangle(20, 20, 160, 160)
-    c.set_source_rgb(*SKY)
-    c.fill()
+    fill_with(c, SKY)
     c.rectangle(20, 140, 160, 40)
-    c.set_source_rgb(*GRASS)
-    c.fill()
+    fill_with(c, GRASS)
     c.arc(70, 100, 14, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.85, 0.72)
-    c.fill()
+    fill_with(c, (0.98, 0.85, 0.72))
     c.rectangle(60, 114, 20, 26)
-    c.set_source_rgb(0.25, 0.45, 0.85)
-    c.fill()
+    fill_with(c, (0.25, 0.45, 0.85))
     label(c, "Run", 130, 60, 34, WOOD_DARK)
     return s
 
@@ -194,9 +174,8 @@ def thorns():
     """A thorn bush, 1.6 x 0.8 units: a green mound with dark spikes."""
     w, h = int(1.6 * PPU), int(0.8 * PPU)
     s, c = surface(w, h)
-    c.set_source_rgb(0.20, 0.40, 0.18)
     c.arc(w / 2, h, w / 2 - 2, math.pi, 2 * math.pi)
-    c.fill()
+    fill_with(c, (0.20, 0.40, 0.18))
     c.set_source_rgb(0.10, 0.12, 0.10)
     for i in range(7):
         x = 8 + i * (w - 16) / 6
@@ -217,12 +196,10 @@ def plant(head, mouth_open, bubble=False):
     c.line_to(w - 18, h)
     c.line_to(18, h)
     c.fill()
-    c.set_source_rgb(0.25, 0.55, 0.22)
     c.rectangle(w / 2 - 4, 36, 8, h - 64)
-    c.fill()
-    c.set_source_rgb(*head)
+    fill_with(c, (0.25, 0.55, 0.22))
     c.arc(w / 2, 26, 24, 0, 2 * math.pi)
-    c.fill()
+    fill_with(c, head)
     c.set_source_rgb(0.15, 0.05, 0.05)
     if mouth_open:
         c.move_to(4, 20)
@@ -235,9 +212,8 @@ def plant(head, mouth_open, bubble=False):
         c.line_to(w / 2, 30)
         c.stroke()
     if bubble:
-        c.set_source_rgb(0.70, 0.95, 0.40)
         c.arc(8, 14, 6, 0, 2 * math.pi)
-        c.fill()
+        fill_with(c, (0.70, 0.95, 0.40))
     return s
 
 
@@ -246,11 +222,9 @@ def bubble():
     d = int(0.6 * PPU)
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 2, 0, 2 * math.pi)
-    c.set_source_rgba(0.55, 0.90, 0.25, 0.85)
-    c.fill()
+    fill_with(c, (0.55, 0.90, 0.25, 0.85))
     c.arc(d / 2 - 5, d / 2 - 5, 4, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
@@ -284,8 +258,7 @@ def platform():
     w, h = 3 * PPU, PPU // 2
     s, c = surface(w, h)
     rounded(c, 1, 1, w - 2, h - 2, 8)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.set_source_rgb(*WOOD_DARK)
     for x, d in [(30, -1), (w - 30, 1)]:
         c.move_to(x, 6)
@@ -310,8 +283,7 @@ def wheel():
         c.line_to(d / 2 + math.cos(t) * (d / 2 - 12), d / 2 + math.sin(t) * (d / 2 - 12))
         c.stroke()
     c.arc(d / 2, d / 2, 14, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -326,12 +298,10 @@ def cabin():
     c.move_to(w / 2, 0)
     c.line_to(w - 8, h * 0.55)
     c.stroke()
-    c.set_source_rgb(0.80, 0.25, 0.25)
     c.rectangle(4, h * 0.55, w - 8, h * 0.45 - 4)
-    c.fill()
-    c.set_source_rgb(*WOOD_DARK)
+    fill_with(c, (0.80, 0.25, 0.25))
     c.rectangle(0, h - 10, w, 10)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -344,13 +314,7 @@ def cloud():
         c.arc(x, y, r, 0, 2 * math.pi)
         c.fill()
     c.set_source_rgb(1.0, 0.85, 0.25)
-    c.move_to(100, 70)
-    c.line_to(88, 90)
-    c.line_to(98, 90)
-    c.line_to(90, h)
-    c.line_to(110, 82)
-    c.line_to(100, 82)
-    c.close_path()
+    polygon(c, [(100, 70), (88, 90), (98, 90), (90, h), (110, 82), (100, 82)])
     c.fill()
     return s
 
@@ -360,11 +324,7 @@ def button(kind):
     d = 160
     s, c = surface(d, d)
     c.arc(d / 2, d / 2, d / 2 - 4, 0, 2 * math.pi)
-    c.set_source_rgba(1, 1, 1, 0.75)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD_DARK)
-    c.set_line_width(5)
-    c.stroke()
+    fill_stroke(c, (1, 1, 1, 0.75), 5, WOOD_DARK)
     m = d / 2
     if kind in ("Left", "Right"):
         k = -1 if kind == "Left" else 1

@@ -16,11 +16,12 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, panel, rounded, save, status_form, surface
-from ui_content import CLEAR, WHITE, at, full, image, node, text, write
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, panel, polygon, round_disc, rounded,
+                          rounded_box, save, status_form, stroke_with, surface, write_game)
+from room_groups import place_group
+from ui_content import ROOT, WHITE, at, full, image, node, on_click, text, write
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SKELETONS = os.path.join(ROOT, "content", "Resources", "Skeletons")
+SKELETONS = os.path.join(ROOT, "Resources", "Skeletons")
 SCREEN_W, SCREEN_H = 300, 220
 
 
@@ -86,11 +87,9 @@ def cabinet():
     """The set: a wooden cabinet with a dark bezel round the screen and a control strip at the right."""
     s, c = surface(520, 300)
     rounded(c, 4, 4, 512, 292, 26)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     rounded(c, 24, 24, SCREEN_W + 32, SCREEN_H + 32, 30)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -98,11 +97,7 @@ def knob():
     """A knob: a brass disc with a dark pointer line running up from the centre."""
     s, c = surface(64, 64)
     c.arc(32, 32, 29, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.set_line_width(6)
     c.move_to(32, 32)
     c.line_to(32, 6)
@@ -112,11 +107,7 @@ def knob():
 
 def power_button():
     """The power button: a dark square key."""
-    s, c = surface(64, 40)
-    rounded(c, 2, 2, 60, 36, 8)
-    c.set_source_rgb(0.15, 0.15, 0.17)
-    c.fill()
-    return s
+    return rounded_box(64, 40, 2, 8, (0.15, 0.15, 0.17))
 
 
 TV = "C1_TV53G_Television"
@@ -169,15 +160,12 @@ def entrance(lit=(0.29, 0.50, 0.82)):
     """The room's television: a small wooden set with a lit screen (blue, or the colour given) and two brass knobs."""
     s, c = surface(200, 130)
     rounded(c, 4, 4, 192, 122, 14)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     rounded(c, 16, 16, 118, 98, 12)
-    c.set_source_rgb(*lit)
-    c.fill()
+    fill_with(c, lit)
     for y in (42, 88):
         c.arc(165, y, 13, 0, 2 * math.pi)
-        c.set_source_rgb(*BRASS)
-        c.fill()
+        fill_with(c, BRASS)
     return s
 
 
@@ -211,38 +199,26 @@ def diary_book():
     """The flying diary: a brown cover with a brass clasp."""
     s, c = surface(120, 150)
     rounded(c, 4, 4, 112, 142, 10)
-    c.set_source_rgb(0.45, 0.26, 0.16)
-    c.fill()
+    fill_with(c, (0.45, 0.26, 0.16))
     c.rectangle(86, 60, 30, 30)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
 def bubble(w, h):
     """A cream speech bubble."""
-    s, c = surface(w, h)
-    rounded(c, 3, 3, w - 6, h - 6, 18)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    return s
+    return rounded_box(w, h, 3, 18, CREAM, 3, WOOD_DARK)
 
 
 def room_radio():
     """The room's radio: a wooden box with a round speaker and a dial."""
     s, c = surface(150, 110)
     rounded(c, 4, 4, 142, 102, 14)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     c.arc(52, 56, 30, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.rectangle(98, 30, 30, 50)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -250,11 +226,9 @@ def room_speaker():
     """The dialogue's speaker in the room: a round figure in a blue coat."""
     s, c = surface(110, 150)
     c.arc(55, 36, 28, 0, 2 * math.pi)
-    c.set_source_rgb(0.93, 0.80, 0.66)
-    c.fill()
+    fill_with(c, (0.93, 0.80, 0.66))
     rounded(c, 15, 68, 80, 78, 20)
-    c.set_source_rgb(0.26, 0.42, 0.66)
-    c.fill()
+    fill_with(c, (0.26, 0.42, 0.66))
     return s
 
 
@@ -262,18 +236,12 @@ def room_stove():
     """The smoking stove: a dark iron stove with a glowing door."""
     s, c = surface(130, 150)
     rounded(c, 10, 40, 110, 106, 12)
-    c.set_source_rgb(0.18, 0.18, 0.2)
-    c.fill()
+    fill_with(c, (0.18, 0.18, 0.2))
     c.rectangle(50, 4, 28, 40)
     c.fill()
     rounded(c, 35, 80, 60, 44, 8)
-    c.set_source_rgb(0.95, 0.55, 0.20)
-    c.fill()
+    fill_with(c, (0.95, 0.55, 0.20))
     return s
-
-
-def call(target, type_name, method):
-    return {"type": "Button", "fields": {"onClick": [{"target": {"ref": target}, "type": type_name, "method": method}]}}
 
 
 def popup_templates():
@@ -309,10 +277,10 @@ def popup_templates():
             node("Speaker1", at(-60, -120, 70, 70), [skeleton_graphic(POP_FIGURE, "empty", True, 3)]),
             node("Speaker2", at(60, -120, 70, 70), [skeleton_graphic(POP_FIGURE, "empty", True, 4)]),
             node("Bubble1", at(0, 105, 220, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/Popups/BubbleSmall"),
-                                                   call(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=5,
+                                                   on_click(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=5,
                  children=[node("Text", at(0, 0, 190, 80), [text("", 20, oid=7)])]),
             node("Bubble2", at(0, -5, 220, 100), [image(WHITE, raycast=True, sprite="Images/MiniGames/Popups/BubbleSmall"),
-                                                  call(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=6,
+                                                  on_click(10, "popups.Dialog1929BPop", "OnClick")], active=False, oid=6,
                  children=[node("Text", at(0, 0, 190, 80), [text("", 20, oid=8)])]),
         ]),
     ])
@@ -366,53 +334,38 @@ def phone_dial():
     """The dial: a cream disc with a brass rim and a dark plate in the middle."""
     s, c = surface(520, 520)
     c.arc(260, 260, 255, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(260, 260, 240, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.arc(260, 260, 110, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def phone_hole():
-    s, c = surface(80, 80)
-    c.arc(40, 40, 36, 0, 2 * math.pi)
-    c.set_source_rgb(0.25, 0.22, 0.2)
-    c.fill()
-    return s
+    return round_disc(80, 36, (0.25, 0.22, 0.2))
 
 
 def phone_ring():
     s, c = surface(84, 84)
     c.arc(42, 42, 38, 0, 2 * math.pi)
-    c.set_line_width(6)
-    c.set_source_rgb(0.85, 0.2, 0.15)
-    c.stroke()
+    stroke_with(c, 6, (0.85, 0.2, 0.15))
     return s
 
 
 def phone_stop():
-    s, c = surface(40, 40)
-    rounded(c, 4, 4, 32, 32, 8)
-    c.set_source_rgb(0.55, 0.56, 0.6)
-    c.fill()
-    return s
+    return rounded_box(40, 40, 4, 8, (0.55, 0.56, 0.6))
 
 
 def room_phone():
     """The room's telephone: a black body with a cream dial."""
     s, c = surface(100, 100)
     rounded(c, 6, 30, 88, 66, 14)
-    c.set_source_rgb(0.1, 0.1, 0.12)
-    c.fill()
+    fill_with(c, (0.1, 0.1, 0.12))
     rounded(c, 4, 8, 92, 24, 10)
     c.fill()
     c.arc(50, 64, 24, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     return s
 
 
@@ -429,8 +382,7 @@ def phone_template():
     sa = math.radians(PHONE_STOP_ANGLE)
     stop = (dx + PHONE_RING * math.cos(sa), dy + PHONE_RING * math.sin(sa))
     speech_colour = [0.95, 0.9, 0.8, 0]
-    root = node(PHONE, at(0, 0, 1100, 640), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/SG4/Panel"),
+    write_game(PHONE, 1100, 640, "Images/MiniGames/SG4/Panel", [
         {"type": "sg4.PhoneSG4Data", "fields": {
             "keys": PHONE_NUMBER, "keys02": PHONE_NUMBER2, "keys03": [9, 9, 9, 9, 9, 9],
             "targetSP": {"type": "GameStatus", "id": PHONE_STATUS, "value": "1"},
@@ -447,7 +399,6 @@ def phone_template():
             "targetSP02": {"type": "MiniGame", "id": PHONE, "value": "2"},
             "targetSP03": {"type": "MiniGame", "id": PHONE, "value": "3"},
             "dt": {"ref": 32}, "dt2": {"ref": 33}, "newsBg": {"ref": 34}, "newsBg2": {"ref": 35}, "au_hangUp": "demo_pop"}},
-        status_form(PHONE),
     ], [
         node("Centre", at(dx, dy, 10, 10), oid=20),
         node("Dial", at(dx, dy, 520, 520), [
@@ -465,7 +416,6 @@ def phone_template():
         node("Speech2", at(300, -80, 440, 120), [dict(image(speech_colour), id=35)],
              [node("Text", at(0, 0, 420, 110), [text("", 24, oid=33)])]),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % PHONE, {"root": root})
 
 
 PHONE_STATUS = "1-1908G-phone"
@@ -532,14 +482,11 @@ def coin_spot():
     """The coin on its nail on the wall."""
     s, c = surface(100, 100)
     c.arc(50, 54, 36, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(50, 54, 26, 0, 2 * math.pi)
-    c.set_source_rgb(0.95, 0.80, 0.40)
-    c.fill()
+    fill_with(c, (0.95, 0.80, 0.40))
     c.rectangle(47, 4, 6, 16)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -547,15 +494,9 @@ def cocoon():
     """The cocoon hanging from a twig."""
     s, c = surface(90, 120)
     c.rectangle(10, 8, 70, 6)
-    c.set_source_rgb(*WOOD)
-    c.fill()
-    c.save()
-    c.translate(45, 66)
-    c.scale(22, 44)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.62, 0.52, 0.36)
-    c.fill()
+    fill_with(c, WOOD)
+    ellipse(c, 45, 66, 22, 44, 1)
+    fill_with(c, (0.62, 0.52, 0.36))
     return s
 
 
@@ -563,9 +504,7 @@ def parts_hook():
     """The ring the third part hangs on."""
     s, c = surface(60, 60)
     c.arc(30, 30, 24, 0, 2 * math.pi)
-    c.set_line_width(5)
-    c.set_source_rgb(0.85, 0.30, 0.25)
-    c.stroke()
+    stroke_with(c, 5, (0.85, 0.30, 0.25))
     return s
 
 
@@ -573,12 +512,10 @@ def parts_note():
     """The folded note beside the parts."""
     s, c = surface(60, 60)
     rounded(c, 6, 10, 48, 40, 4)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     for y in (20, 30, 40):
         c.rectangle(14, y, 32, 3)
-        c.set_source_rgb(0.5, 0.45, 0.4)
-        c.fill()
+        fill_with(c, (0.5, 0.45, 0.4))
     return s
 
 
@@ -677,7 +614,7 @@ def parts_group():
         {"type": "CanvasGroup", "id": 96252, "fields": {"alpha": 0}},
         image([0.97, 0.92, 0.80, 0.9], raycast=True),
         {"type": "sg27.SG27_5", "id": 96251, "fields": {"textGP": {"ref": 96252}}},
-        call(96251, "sg27.SG27_5", "Close"),
+        on_click(96251, "sg27.SG27_5", "Close"),
     ], [node("Text", full(), [text("Three make one", 15)])])
     canvas = {"name": "NoteCanvas", "rectTransform": {}, "components": [
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 18}},
@@ -688,27 +625,15 @@ def parts_group():
                                                                        shown_by([(96230, PARTS_STATUS, "1", None)])]}
 
 
-def place_group(scene, room, group):
-    """Puts `group` in `room` of the chapter scene: in its old place, else at the end of the room."""
-    path = os.path.join(ROOT, "content", "Scenes", scene)
-    with open(path, encoding="utf-8") as f:
-        doc = json.load(f)
-    level = next(o for o in doc["objects"][0]["children"] if o.get("name") == room)
-    children = level.setdefault("children", [])
-    for i, child in enumerate(children):
-        if child.get("name") == group["name"]:
-            children[i] = group
-            break
-    else:
-        children.append(group)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
+def write_skeletons(makers):
+    """Writes each (name, make) pair's skeleton, make(), under Resources/Skeletons."""
+    for name, make in makers:
+        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
+            json.dump(make(), f, indent=1, ensure_ascii=False)
 
 
 def coin_and_ending():
-    for name, make in (("Coin09B", coin_skeleton), ("CoinGirl", girl_skeleton), ("ButterflyEnding", butterfly_skeleton)):
-        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, indent=1, ensure_ascii=False)
+    write_skeletons((("Coin09B", coin_skeleton), ("CoinGirl", girl_skeleton), ("ButterflyEnding", butterfly_skeleton)))
     save(coin_spot(), "Coin/CoinSpot")
     save(cocoon(), "Ending/Cocoon")
     save(parts_hook(), "Parts3/Ring")
@@ -788,11 +713,7 @@ def scn_hour_sign():
 def scn_hour(h):
     s, c = surface(44, 44)
     rounded(c, 2, 2, 40, 40, 8)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD_DARK)
-    c.set_line_width(2)
-    c.stroke()
+    fill_stroke(c, CREAM, 2, WOOD_DARK)
     c.select_font_face("DejaVu Sans", 0, 1)
     c.set_font_size(22)
     label = str(h)
@@ -843,13 +764,8 @@ def scn_web():
 
 def scn_shadow():
     s, c = surface(60, 20)
-    c.save()
-    c.translate(30, 10)
-    c.scale(26, 7)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgba(0, 0, 0, 0.35)
-    c.fill()
+    ellipse(c, 30, 10, 26, 7, 1)
+    fill_with(c, (0, 0, 0, 0.35))
     return s
 
 
@@ -857,24 +773,16 @@ def scn_card(open_side):
     """The postcard, 200 x 140: its picture (a lighthouse by the sea) or its written back."""
     s, c = surface(200, 140)
     rounded(c, 3, 3, 194, 134, 6)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD)
-    c.set_line_width(3)
-    c.stroke()
+    fill_stroke(c, CREAM, 3, WOOD)
     if not open_side:
         c.rectangle(14, 14, 172, 70)
-        c.set_source_rgb(0.45, 0.62, 0.85)
-        c.fill()
+        fill_with(c, (0.45, 0.62, 0.85))
         c.rectangle(14, 84, 172, 42)
-        c.set_source_rgb(0.20, 0.34, 0.56)
-        c.fill()
+        fill_with(c, (0.20, 0.34, 0.56))
         c.rectangle(120, 40, 16, 50)
-        c.set_source_rgb(0.95, 0.95, 0.95)
-        c.fill()
+        fill_with(c, (0.95, 0.95, 0.95))
         c.rectangle(120, 54, 16, 10)
-        c.set_source_rgb(0.80, 0.20, 0.20)
-        c.fill()
+        fill_with(c, (0.80, 0.20, 0.20))
     else:
         c.set_source_rgb(0.35, 0.30, 0.45)
         c.set_line_width(2)
@@ -885,21 +793,16 @@ def scn_card(open_side):
         c.line_to(100, 128)
         c.stroke()
         c.rectangle(150, 14, 34, 40)
-        c.set_source_rgb(0.85, 0.35, 0.30)
-        c.fill()
+        fill_with(c, (0.85, 0.35, 0.30))
     return s
 
 
 def scn_arrow(colour):
     s, c = surface(40, 40)
     c.arc(20, 20, 18, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.set_source_rgb(1, 1, 1)
-    c.move_to(12, 14)
-    c.line_to(28, 20)
-    c.line_to(12, 26)
-    c.close_path()
+    polygon(c, [(12, 14), (28, 20), (12, 26)])
     c.fill()
     return s
 
@@ -907,11 +810,7 @@ def scn_arrow(colour):
 def scn_clock_face():
     s, c = surface(90, 90)
     c.arc(45, 45, 42, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_source_rgb(*WOOD)
-    c.set_line_width(4)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, WOOD)
     for k in range(12):
         a = k * math.pi / 6
         c.move_to(45 + 32 * math.cos(a), 45 + 32 * math.sin(a))
@@ -938,8 +837,7 @@ def scn_hand(length, width, colour):
 def scn_knob(label, colour):
     s, c = surface(40, 40)
     c.arc(20, 20, 18, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.set_source_rgb(1, 1, 1)
     c.select_font_face("DejaVu Sans", 0, 1)
     c.set_font_size(18)
@@ -961,9 +859,7 @@ def scn_glow(colour):
 
 
 def scn_art():
-    for name, make in (("ScnToys", scn_toys), ("ScnHourSign", scn_hour_sign)):
-        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, indent=1, ensure_ascii=False)
+    write_skeletons((("ScnToys", scn_toys), ("ScnHourSign", scn_hour_sign)))
     for h in range(1, 13):
         save(scn_hour(h), SCN + "Hour%d" % h)
     save(scn_spider(), SCN + "Spider")
@@ -1100,23 +996,6 @@ def floor_group():
     ]}
 
 
-def place_group(scene, room, group):
-    """Puts `group` last among the room's children, in place of an earlier group of its name."""
-    path = os.path.join(ROOT, "content", "Scenes", scene)
-    with open(path, encoding="utf-8") as f:
-        document = json.load(f)
-    level = next(c for c in document["objects"][0]["children"] if c.get("name") == room)
-    kept = [c for c in level["children"] if c.get("name") != group["name"]]
-    if len(kept) == len(level["children"]):
-        kept.append(group)
-    else:
-        kept = [group if c.get("name") == group["name"] else c for c in level["children"]]
-    level["children"] = kept
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def scn_rooms():
     place_group("LevelC1-S1-B.json", "Level1908B", spider_group())
     place_group("LevelC1-S1-G.json", "Level1908G", postcard_group())
@@ -1124,9 +1003,7 @@ def scn_rooms():
 
 
 def main():
-    for name, make in (("Tv53GScreen", screen), ("Tv53GProgrammes", programmes), ("Tv53GPower", power)):
-        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, indent=1, ensure_ascii=False)
+    write_skeletons((("Tv53GScreen", screen), ("Tv53GProgrammes", programmes), ("Tv53GPower", power)))
     save(cabinet(), "TV53G/Cabinet")
     save(knob(), "TV53G/Knob")
     save(power_button(), "TV53G/Power")
@@ -1134,9 +1011,7 @@ def main():
     tv_template(TV, 53)
     save(entrance((0.23, 0.54, 0.42)), "Entrances/" + TV52)
     tv_template(TV52, 52)
-    for name, make in ((POP_FIGURE, pop_figure), ("PopupSmoke", smoke_skeleton), ("PartPiece", part_piece)):
-        with open(os.path.join(SKELETONS, name + ".skeleton.json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, indent=1, ensure_ascii=False)
+    write_skeletons(((POP_FIGURE, pop_figure), ("PopupSmoke", smoke_skeleton), ("PartPiece", part_piece)))
     save(diary_book(), "Popups/Diary")
     save(bubble(420, 150), "Popups/Bubble")
     save(bubble(220, 100), "Popups/BubbleSmall")

@@ -6,14 +6,13 @@ plant, the monster and the obstacles are skeletons; the quiz is text. The files 
 again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s3.py
 """
-import json
 import math
-import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, label, rounded, save, status_form, surface
-from ui_content import CLEAR, INK, ROOT, WHITE, at, image, node, text
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, ellipse, entrance_backdrop, fill_stroke, fill_with, label, polygon,
+                          rounded, save, skeleton_keys, stroke_with, surface, write_game)
+from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 GAME = "C1_GB9_Forest"
 PIC = "Images/MiniGames/GB9/"
@@ -38,8 +37,7 @@ def sky():
     c.set_source(g)
     c.paint()
     c.arc(1320, 130, 60, 0, 2 * math.pi)
-    c.set_source_rgb(1.0, 0.90, 0.55)
-    c.fill()
+    fill_with(c, (1.0, 0.90, 0.55))
     return s
 
 
@@ -60,9 +58,8 @@ def hills(w, h, colour, bumps, seed):
 
 def grass(w, h):
     s, c = surface(w, h)
-    c.set_source_rgb(*LEAF)
     c.rectangle(0, h * 0.4, w, h * 0.6)
-    c.fill()
+    fill_with(c, LEAF)
     c.set_source_rgb(*LEAF_DARK)
     c.set_line_width(4)
     for x in range(0, w, 22):
@@ -80,46 +77,32 @@ def person(w, h, shirt, hair, skirt=False):
     c.rectangle(cx + 6, h * 0.70, 16, h * 0.28)
     c.fill()
     rounded(c, cx - 34, h * 0.36, 68, h * 0.40, 16)
-    c.set_source_rgb(*shirt)
-    c.fill()
+    fill_with(c, shirt)
     if skirt:
-        c.move_to(cx - 40, h * 0.78)
-        c.line_to(cx + 40, h * 0.78)
-        c.line_to(cx + 26, h * 0.56)
-        c.line_to(cx - 26, h * 0.56)
-        c.close_path()
+        polygon(c, [(cx - 40, h * 0.78), (cx + 40, h * 0.78), (cx + 26, h * 0.56), (cx - 26, h * 0.56)])
         c.fill()
     c.arc(cx, h * 0.22, 30, 0, 2 * math.pi)
-    c.set_source_rgb(0.96, 0.80, 0.64)
-    c.fill()
+    fill_with(c, (0.96, 0.80, 0.64))
     c.arc(cx, h * 0.18, 31, math.pi, 2 * math.pi)
-    c.set_source_rgb(*hair)
-    c.fill()
+    fill_with(c, hair)
     for dx in (-10, 10):
         c.arc(cx + dx, h * 0.23, 3.5, 0, 2 * math.pi)
-        c.set_source_rgb(*INK[:3])
-        c.fill()
+        fill_with(c, INK[:3])
     return s
 
 
 def tree():
     s, c = surface(360, 520)
     c.set_source_rgb(*BARK)
-    c.move_to(140, 520)
-    c.line_to(220, 520)
-    c.line_to(205, 230)
-    c.line_to(155, 230)
-    c.close_path()
+    polygon(c, [(140, 520), (220, 520), (205, 230), (155, 230)])
     c.fill()
     for x, y, r in ((180, 150, 120), (90, 210, 80), (270, 210, 80), (180, 60, 70)):
         c.arc(x, y, r, 0, 2 * math.pi)
-        c.set_source_rgb(*LEAF)
-        c.fill()
+        fill_with(c, LEAF)
     # The face on the trunk: eyes and a mouth.
     for dx in (-14, 14):
         c.arc(180 + dx, 320, 7, 0, 2 * math.pi)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
     c.set_line_width(5)
     c.set_source_rgb(*WOOD_DARK)
     c.arc(180, 350, 16, 0.2 * math.pi, 0.8 * math.pi)
@@ -134,11 +117,7 @@ def bubble(w, h, words=None):
     c.move_to(60, h - 32)
     c.line_to(44, h - 4)
     c.line_to(96, h - 32)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*INK[:3])
-    c.stroke()
+    fill_stroke(c, CREAM, 4, INK[:3])
     if words:
         label(c, words, w / 2, (h - 30) / 2, 30, INK[:3])
     return s
@@ -148,24 +127,20 @@ def cloud():
     s, c = surface(300, 140)
     for x, y, r in ((90, 85, 50), (150, 60, 60), (215, 85, 48), (150, 95, 45)):
         c.arc(x, y, r, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
 def plant():
     s, c = surface(120, 180)
-    c.set_source_rgb(*LEAF_DARK)
     c.rectangle(56, 60, 8, 120)
-    c.fill()
+    fill_with(c, LEAF_DARK)
     for i in range(6):
         a = i * math.pi / 3
         c.arc(60 + 22 * math.cos(a), 50 + 22 * math.sin(a), 16, 0, 2 * math.pi)
-        c.set_source_rgb(0.92, 0.45, 0.55)
-        c.fill()
+        fill_with(c, (0.92, 0.45, 0.55))
     c.arc(60, 50, 14, 0, 2 * math.pi)
-    c.set_source_rgb(1.0, 0.85, 0.3)
-    c.fill()
+    fill_with(c, (1.0, 0.85, 0.3))
     return s
 
 
@@ -175,15 +150,12 @@ def monster():
     c.curve_to(0, 80, 60, 20, 110, 20)
     c.curve_to(160, 20, 220, 80, 200, 250)
     c.close_path()
-    c.set_source_rgb(*MONSTER)
-    c.fill()
+    fill_with(c, MONSTER)
     for x in (75, 145):
         c.arc(x, 95, 20, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 0.85)
-        c.fill()
+        fill_with(c, (1, 1, 0.85))
         c.arc(x, 100, 8, 0, 2 * math.pi)
-        c.set_source_rgb(*INK[:3])
-        c.fill()
+        fill_with(c, INK[:3])
     c.set_source_rgb(1, 1, 1)
     c.move_to(70, 160)
     for i in range(5):
@@ -214,9 +186,7 @@ def disc(size, colour, rim=None):
     c.set_source_rgb(*colour)
     c.fill_preserve()
     if rim:
-        c.set_line_width(4)
-        c.set_source_rgb(*rim)
-        c.stroke()
+        stroke_with(c, 4, rim)
     return s
 
 
@@ -233,42 +203,29 @@ def rock():
     c.curve_to(0, 40, 40, 6, 60, 8)
     c.curve_to(90, 10, 110, 50, 102, 105)
     c.close_path()
-    c.set_source_rgb(0.50, 0.50, 0.52)
-    c.fill()
+    fill_with(c, (0.50, 0.50, 0.52))
     return s
 
 
 def stump():
     s, c = surface(110, 140)
     c.rectangle(15, 30, 80, 110)
-    c.set_source_rgb(*BARK)
-    c.fill()
-    c.save()
-    c.translate(55, 30)
-    c.scale(40, 14)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.80, 0.65, 0.45)
-    c.fill()
+    fill_with(c, BARK)
+    ellipse(c, 55, 30, 40, 14, 1)
+    fill_with(c, (0.80, 0.65, 0.45))
     return s
 
 
 def entrance():
     """The room's opener: a small tree with a slingshot and a monster's eyes behind it."""
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*LEAF_DARK)
-    c.fill()
+    s, c = entrance_backdrop(LEAF_DARK)
     c.arc(100, 80, 56, 0, 2 * math.pi)
-    c.set_source_rgb(*LEAF)
-    c.fill()
-    c.set_source_rgb(*BARK)
+    fill_with(c, LEAF)
     c.rectangle(90, 110, 20, 70)
-    c.fill()
+    fill_with(c, BARK)
     for x in (150, 170):
         c.arc(x, 150, 7, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 0.6)
-        c.fill()
+        fill_with(c, (1, 1, 0.6))
     label(c, "?", 100, 78, 60, CREAM)
     return s
 
@@ -276,24 +233,16 @@ def entrance():
 # ---- skeletons -----------------------------------------------------------------------------------
 
 
-def keys(kind, points):
-    if kind == "alpha":
-        return [{"time": t, "color": "#FFFFFF%02X" % round(a * 255)} for t, a in points]
-    if kind == "rotate":
-        return [{"time": t, "angle": a} for t, a in points]
-    return [{"time": t, "x": x, "y": y} for t, x, y in points]
-
-
 def anim(duration, translate=None, scale=None, rotate=None, alpha=None):
     bones = {}
     for kind, points in (("translate", translate), ("scale", scale), ("rotate", rotate)):
         if points:
-            bones.setdefault("body", {})[kind] = keys(kind, points)
+            bones.setdefault("body", {})[kind] = skeleton_keys(kind, points)
     a = {"duration": duration}
     if bones:
         a["bones"] = bones
     if alpha:
-        a["slots"] = {"body": {"color": keys("alpha", alpha)}}
+        a["slots"] = {"body": {"color": skeleton_keys("alpha", alpha)}}
     return a
 
 
@@ -309,11 +258,7 @@ def actor(name, picture, w, h, animations, shown=True, pivot_y=0.0):
         "animations": animations,
         "mix": {"default": 0.0},
     }
-    path = os.path.join(ROOT, "Resources", SKEL + name + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
+    write("Resources/" + SKEL + name + ".skeleton.json", document)
 
 
 def pair_animations(girl):
@@ -526,15 +471,9 @@ def template():
             "cloudAnims": ["down", "up", "loop", "hide"], "plantAnims": ["down", "up", "loop", "hide"],
             "bgPos": [{"ref": 120}, {"ref": 121}], "bushPos": [{"ref": 122}, {"ref": 123}],
             "grassPos": [{"ref": 124}, {"ref": 125}], "rateOfProGress": [0.25, 0.5, 0.75, 1.0], "TotalTime": 10}}])
-    root = node(GAME, at(0, 0, 1600, 900), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game(GAME, 1600, 900, "Images/MiniGames/Common/Panel", [
         {"type": "gb9.GameGB9", "id": 410, "fields": {"sceneController": {"ref": 400}, "ballGame": {"ref": 160}}},
-        status_form(GAME),
     ], children=[view, scene])
-    path = os.path.join(ROOT, "Resources/Prefabs/MiniGame/%s.json" % GAME)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump({"root": root}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

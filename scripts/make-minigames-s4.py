@@ -9,46 +9,19 @@ import json
 import math
 import os
 
-from minigame_art import BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, label, rounded, save, status_form, surface, title
-from ui_content import WHITE, at, image, node, write
+from minigame_art import (BRASS, CREAM, IMAGES, SLATE, WOOD, WOOD_DARK, ellipse, fill_stroke, fill_with, label, polygon,
+                          round_disc, rounded, rounded_box, save, stroke_with, surface, tile_entrance, title, write_game,
+                          write_skeleton)
+from ui_content import WHITE, at, image, node
 
 CLEAR = [1, 1, 1, 0]
-
-
-def s4_skeleton(relative, document):
-    path = os.path.join(IMAGES, relative + ".skeleton.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
-def s4_entrance(draw):
-    """A room's entrance (130 pixels, 1.3 world units): a slate tile in a brass rim with the game's
-    emblem drawn by `draw(ctx)`."""
-    s, c = surface(130, 130)
-    rounded(c, 4, 8, 122, 118, 18)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    rounded(c, 4, 4, 122, 118, 18)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    draw(c)
-    return s
 
 
 def s4_done():
     """The room's sign of a solved lock: a green shield with an open padlock shackle."""
     s, c = surface(100, 100)
     c.arc(50, 50, 44, 0, 2 * math.pi)
-    c.set_source_rgb(0.20, 0.60, 0.30)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.20, 0.60, 0.30), 5, CREAM)
     rounded(c, 30, 46, 40, 30, 6)
     c.fill()
     c.set_line_width(7)
@@ -66,14 +39,9 @@ GB20_NOTE = (0.35, 0.30, 0.75)
 def gb20_key(n):
     s, c = surface(90, 300)
     rounded(c, 4, 10, 82, 286, 12)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     rounded(c, 4, 4, 82, 282, 12)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, BRASS)
     label(c, str(n), 45, 230, 50, WOOD_DARK)
     return s
 
@@ -81,11 +49,7 @@ def gb20_key(n):
 def gb20_note():
     s, c = surface(70, 90)
     c.set_source_rgb(*GB20_NOTE)
-    c.save()
-    c.translate(24, 70)
-    c.scale(1.3, 1)
-    c.arc(0, 0, 14, 0, 2 * math.pi)
-    c.restore()
+    ellipse(c, 24, 70, 1.3, 1, 14)
     c.fill()
     c.rectangle(38, 8, 7, 64)
     c.fill()
@@ -108,7 +72,7 @@ def gb20_skeletons():
                                                                                    {"time": 0.1, "x": 0, "y": 0}]}}},
                           "loop2": {"duration": 0.1, "bones": {"key": {"translate": [{"time": 0, "x": 0, "y": 0},
                                                                                    {"time": 0.1, "x": 0, "y": -14}]}}}}}
-    s4_skeleton("GB20/Key", key)
+    write_skeleton("GB20/Key", key)
     note = {"skeleton": {"name": "GB20Note"}, "bones": [{"name": "root"}, {"name": "note", "parent": "root"}],
             "slots": [{"name": "note", "bone": "note", "attachment": "note", "color": [1, 1, 1, 0]}],
             "skins": [{"name": "default", "attachments": {"note": {"note": {"width": 70, "height": 90,
@@ -121,7 +85,7 @@ def gb20_skeletons():
                                                                  {"time": 0.4, "color": [1, 1, 1, 1]},
                                                                  {"time": 0.6, "color": [1, 1, 1, 0]}]}}},
                            "emptyLoop": {"duration": 0.1, "slots": {"note": {"color": [{"time": 0, "color": [1, 1, 1, 0]}]}}}}}
-    s4_skeleton("GB20/Note", note)
+    write_skeleton("GB20/Note", note)
 
 
 def gb20_template():
@@ -142,22 +106,17 @@ def gb20_template():
                       node("Note", at(0, 200, 70, 90), [
                           {"type": "SkeletonGraphic", "id": 200 + n, "fields": {"skeletonDataAsset": "Images/MiniGames/GB20/Note",
                                                                                "startingAnimation": "emptyLoop"}}])]))
-    root = node("C1_GB20_Keys", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB20_Keys", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb20.GameGB20", "id": game},
-        status_form("C1_GB20_Keys"),
     ], children=[node("Keys", at(0, 0, 900, 760), children=keys), title("Play the lock's tune")])
-    write("Resources/Prefabs/MiniGame/C1_GB20_Keys.json", {"root": root})
 
 
 def gb20_emblem(c):
     for i in range(4):
         rounded(c, 22 + 22 * i, 34, 18, 66, 4)
-        c.set_source_rgb(*CREAM)
-        c.fill()
-    c.set_source_rgb(*GB20_NOTE)
+        fill_with(c, CREAM)
     c.arc(86, 30, 8, 0, 2 * math.pi)
-    c.fill()
+    fill_with(c, GB20_NOTE)
 
 
 def gb20():
@@ -166,7 +125,7 @@ def gb20():
     save(gb20_note(), "GB20/Note")
     gb20_skeletons()
     gb20_template()
-    save(s4_entrance(gb20_emblem), "GB20/Entrance")
+    save(tile_entrance(gb20_emblem), "GB20/Entrance")
     save(s4_done(), "GB20/Done")
 
 
@@ -183,23 +142,13 @@ def gg1_pencil(rank):
     h = GG1_LENGTHS[rank - 1]
     s, c = surface(60, h)
     c.rectangle(8, 40, 44, h - 44)
-    c.set_source_rgb(*GG1_COLOURS[rank - 1])
-    c.fill()
-    c.move_to(8, 40)
-    c.line_to(30, 2)
-    c.line_to(52, 40)
-    c.close_path()
-    c.set_source_rgb(0.93, 0.80, 0.60)
-    c.fill()
-    c.move_to(22, 16)
-    c.line_to(30, 2)
-    c.line_to(38, 16)
-    c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, GG1_COLOURS[rank - 1])
+    polygon(c, [(8, 40), (30, 2), (52, 40)])
+    fill_with(c, (0.93, 0.80, 0.60))
+    polygon(c, [(22, 16), (30, 2), (38, 16)])
+    fill_with(c, WOOD_DARK)
     rounded(c, 8, h - 20, 44, 18, 4)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     return s
 
 
@@ -210,11 +159,7 @@ def gg1_drop():
     c.curve_to(54, 70, 42, 78, 30, 78)
     c.curve_to(18, 78, 6, 70, 6, 54)
     c.curve_to(6, 44, 16, 30, 30, 4)
-    c.set_source_rgb(*GG1_WATER)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, GG1_WATER, 3, CREAM)
     return s
 
 
@@ -231,7 +176,7 @@ def gg1_skeleton():
                                                        "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1.8, "y": 0.3}]}},
                                     "slots": {"drop": {"color": [{"time": 0, "color": [1, 1, 1, 1]},
                                                                  {"time": 0.4, "color": [1, 1, 1, 0]}]}}}}}
-    s4_skeleton("GG1/Water", drop)
+    write_skeleton("GG1/Water", drop)
 
 
 def gg1_template():
@@ -251,22 +196,18 @@ def gg1_template():
     water = node("Water", at(0, 170, 60, 80), [
         {"type": "SkeletonGraphic", "id": 30, "fields": {"skeletonDataAsset": "Images/MiniGames/GG1/Water"}},
         {"type": "gg1.WaterGame", "id": 31, "fields": {"target1": {"ref": 30}, "anims": ["act1", "act2"]}}])
-    root = node("C1_GG1_Pencils", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG1_Pencils", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg1.PencilGame", "id": game, "fields": {
             "pencils": [{"ref": order[r]} for r in range(1, 6)],
             "onUnlockAction": [{"target": {"ref": 31}, "type": "gg1.WaterGame", "method": "Loop"}]}},
-        status_form("C1_GG1_Pencils"),
     ], children=[water, node("Pencils", at(0, 0, 900, 760), children=pencils),
                  title("Click the pencils from the shortest to the longest")])
-    write("Resources/Prefabs/MiniGame/C1_GG1_Pencils.json", {"root": root})
 
 
 def gg1_emblem(c):
     for i, h in enumerate((40, 60, 80)):
         c.rectangle(30 + 26 * i, 104 - h, 16, h)
-        c.set_source_rgb(*GG1_COLOURS[i])
-        c.fill()
+        fill_with(c, GG1_COLOURS[i])
 
 
 def gg1():
@@ -275,7 +216,7 @@ def gg1():
     save(gg1_drop(), "GG1/Drop")
     gg1_skeleton()
     gg1_template()
-    save(s4_entrance(gg1_emblem), "GG1/Entrance")
+    save(tile_entrance(gg1_emblem), "GG1/Entrance")
     save(s4_done(), "GG1/Done")
 
 
@@ -290,28 +231,16 @@ def gg28_picture(value):
     """A counter's card for a value: the number large and as many round pips below it."""
     s, c = surface(160, 200)
     rounded(c, 4, 4, 152, 192, 14)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*GG28_COLOURS[value])
-    c.stroke()
+    fill_stroke(c, CREAM, 5, GG28_COLOURS[value])
     label(c, str(value), 80, 78, 90, GG28_COLOURS[value])
     for i in range(value):
         c.arc(80 + 36 * (i - (value - 1) / 2), 160, 12, 0, 2 * math.pi)
-        c.set_source_rgb(*GG28_COLOURS[value])
-        c.fill()
+        fill_with(c, GG28_COLOURS[value])
     return s
 
 
 def gg28_window():
-    s, c = surface(180, 220)
-    rounded(c, 2, 2, 176, 216, 16)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    return s
+    return rounded_box(180, 220, 2, 16, SLATE, 4, BRASS)
 
 
 def gg28_template():
@@ -329,21 +258,17 @@ def gg28_template():
             children=[node("SlotA", at(0, 0, 160, 200), [image(WHITE, sprite=pic % 0, oid=a)]),
                       node("SlotB", at(0, 0, 160, 200), [image(CLEAR, sprite=pic % 0, oid=b)])]))
         clues.append(node("Clue%d" % (k + 1), at(x, 190, 80, 100), [image([1, 1, 1, 0.85], sprite=pic % GG28_TARGETS[k])]))
-    root = node("C1_GG28_Counters", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG28_Counters", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg28.Gg28Mgr", "fields": {"bgs": [pic % v for v in range(5)]}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG28_Counters"),
     ], children=[node("Clues", at(0, 0, 900, 760), children=clues), node("Counters", at(0, 0, 900, 760), children=counters),
                  title("Show the pictures of the small cards")])
-    write("Resources/Prefabs/MiniGame/C1_GG28_Counters.json", {"root": root})
 
 
 def gg28_emblem(c):
     for i, v in enumerate((1, 2, 3)):
         rounded(c, 20 + 32 * i, 36, 26, 58, 5)
-        c.set_source_rgb(*CREAM)
-        c.fill()
+        fill_with(c, CREAM)
         label(c, str(v), 33 + 32 * i, 65, 24, GG28_COLOURS[v])
 
 
@@ -352,7 +277,7 @@ def gg28():
         save(gg28_picture(v), "GG28/Value%d" % v)
     save(gg28_window(), "GG28/Window")
     gg28_template()
-    save(s4_entrance(gg28_emblem), "GG28/Entrance")
+    save(tile_entrance(gg28_emblem), "GG28/Entrance")
     save(s4_done(), "GG28/Done")
 
 
@@ -367,30 +292,20 @@ GG26_DARK = [0.30, 0.32, 0.38, 1]
 def gg26_plate():
     s, c = surface(120, 220)
     rounded(c, 4, 4, 112, 212, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, SLATE, 4, BRASS)
     rounded(c, 48, 90, 24, 110, 10)
-    c.set_source_rgb(0.08, 0.08, 0.10)
-    c.fill()
+    fill_with(c, (0.08, 0.08, 0.10))
     return s
 
 
 def gg26_lamp():
-    s, c = surface(60, 60)
-    c.arc(30, 30, 26, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
-    return s
+    return round_disc(60, 26, (1, 1, 1))
 
 
 def gg26_sign(on):
     s, c = surface(110, 60)
     rounded(c, 3, 3, 104, 54, 12)
-    c.set_source_rgb(*(GG26_LAMP if on else (0.30, 0.32, 0.38)))
-    c.fill()
+    fill_with(c, (GG26_LAMP if on else (0.30, 0.32, 0.38)))
     label(c, "ON" if on else "OFF", 55, 30, 30, WOOD_DARK if on else CREAM)
     return s
 
@@ -415,7 +330,7 @@ def gg26_skeleton():
                "lamp": {"lamp": {"width": 60, "height": 60, "path": disc}}}}],
            "animations": {"act1": pose(-75, -5, off, on, 0.3), "loop2": pose(-5, -5, on, on, 0.1),
                           "act2": pose(-5, -75, on, off, 0.3), "loop1": pose(-75, -75, off, off, 0.1)}}
-    s4_skeleton("GG26/Switch", doc)
+    write_skeleton("GG26/Switch", doc)
 
 
 def gg26_template():
@@ -432,20 +347,16 @@ def gg26_template():
                                                        "startingAnimation": "loop1", "raycastTarget": False}}])]))
         switches.append(node("Sign%d" % (k + 1), at(x, 130, 110, 60),
                              [image(WHITE, sprite="Images/MiniGames/GG26/" + ("SignOn" if GG26_TARGETS[k] else "SignOff"))]))
-    root = node("C1_GG26_Switches", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG26_Switches", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg26.Gg26Mgr", "fields": {"au_click": "room_chime"}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GG26_Switches"),
     ], children=[node("Switches", at(0, 0, 900, 760), children=switches), title("Set each switch as its sign says")])
-    write("Resources/Prefabs/MiniGame/C1_GG26_Switches.json", {"root": root})
 
 
 def gg26_emblem(c):
     for i, on in enumerate((True, False, True)):
         c.arc(33 + 32 * i, 64, 13, 0, 2 * math.pi)
-        c.set_source_rgb(*(GG26_LAMP if on else (0.45, 0.47, 0.52)))
-        c.fill()
+        fill_with(c, (GG26_LAMP if on else (0.45, 0.47, 0.52)))
 
 
 def gg26():
@@ -455,7 +366,7 @@ def gg26():
     save(gg26_sign(False), "GG26/SignOff")
     gg26_skeleton()
     gg26_template()
-    save(s4_entrance(gg26_emblem), "GG26/Entrance")
+    save(tile_entrance(gg26_emblem), "GG26/Entrance")
     save(s4_done(), "GG26/Done")
 
 
@@ -482,26 +393,21 @@ def gg17_digits():
 def gg17_knob():
     s, c = surface(170, 170)
     c.arc(85, 85, 80, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(85, 85, 62, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     for i in range(12):
         a = 2 * math.pi * i / 12
         c.move_to(85 + 66 * math.cos(a), 85 + 66 * math.sin(a))
         c.line_to(85 + 76 * math.cos(a), 85 + 76 * math.sin(a))
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    stroke_with(c, 4, WOOD_DARK)
     return s
 
 
 def gg17_note():
     s, c = surface(520, 90)
     rounded(c, 3, 3, 514, 84, 10)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     for k, answer in enumerate(GG17_ANSWERS):
         label(c, answer, 65 + 130 * k, 45, 50, (0.55, 0.20, 0.15))
     return s
@@ -523,20 +429,16 @@ def gg17_template():
                 {"type": "TextMeshLabelUI", "id": tid, "fields": {"text": "<sprite=10>", "fontSize": 70, "alignment": "MiddleCenter",
                                                                   "spriteAsset": "Images/MiniGames/GG17/Digits", "raycastTarget": False}}])]))
         items.append({"numObj": {"ref": kid}, "correctValue": GG17_ANSWERS[k]})
-    root = node("C1_GG17_Knobs", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GG17_Knobs", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gg17.GameGG17", "id": game, "fields": {
             "items": items, "onUnlockAction": [{"target": {"ref": game}, "type": "gg17.GameGG17", "method": "OnClear"}]}},
-        status_form("C1_GG17_Knobs"),
     ], children=[node("Note", at(0, 170, 520, 90), [image(WHITE, sprite="Images/MiniGames/GG17/Note")]),
                  node("Knobs", at(0, 0, 900, 760), children=knobs), title("Set the knobs to the note")])
-    write("Resources/Prefabs/MiniGame/C1_GG17_Knobs.json", {"root": root})
 
 
 def gg17_emblem(c):
     c.arc(65, 65, 36, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     label(c, "12", 65, 65, 30, WOOD_DARK)
 
 
@@ -546,7 +448,7 @@ def gg17():
     save(gg17_knob(), "GG17/Knob")
     save(gg17_note(), "GG17/Note")
     gg17_template()
-    save(s4_entrance(gg17_emblem), "GG17/Entrance")
+    save(tile_entrance(gg17_emblem), "GG17/Entrance")
     save(s4_done(), "GG17/Done")
 
 
@@ -564,8 +466,7 @@ GB29_MOON = (0.98, 0.93, 0.70)
 def gb29_number(n):
     s, c = surface(140, 120)
     rounded(c, 3, 3, 134, 114, 14)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, str(n), 70, 60, 76, WOOD_DARK)
     return s
 
@@ -573,11 +474,9 @@ def gb29_number(n):
 def gb29_dial():
     s, c = surface(180, 180)
     c.arc(90, 90, 86, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(90, 90, 74, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -585,18 +484,13 @@ def gb29_moon(phase):
     """The moon in phase 0 (new, a thin ring) to 4 (full)."""
     s, c = surface(100, 100)
     c.arc(50, 50, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*GB29_NIGHT)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*GB29_MOON)
-    c.stroke()
+    fill_stroke(c, GB29_NIGHT, 3, GB29_MOON)
     if phase:
         c.save()
         c.arc(50, 50, 44, 0, 2 * math.pi)
         c.clip()
-        c.set_source_rgb(*GB29_MOON)
         c.rectangle(94 - 88 * phase / 4, 0, 100, 100)
-        c.fill()
+        fill_with(c, GB29_MOON)
         c.restore()
     return s
 
@@ -604,20 +498,17 @@ def gb29_moon(phase):
 def gb29_sky():
     s, c = surface(780, 200)
     rounded(c, 2, 2, 776, 196, 20)
-    c.set_source_rgb(*GB29_NIGHT)
-    c.fill()
+    fill_with(c, GB29_NIGHT)
     for i in range(18):
         c.arc(30 + 41 * i, 25 + 45 * ((i * 7) % 4), 2.5, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 1)
-        c.fill()
+        fill_with(c, (1, 1, 1))
     return s
 
 
 def gb29_clue():
     s, c = surface(440, 90)
     rounded(c, 3, 3, 434, 84, 10)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     for k, n in enumerate(GB29_TARGETS):
         label(c, str(n), 60 + 100 * k, 45, 50, (0.55, 0.20, 0.15))
     m = gb29_moon(GB29_MOON_TARGET)
@@ -655,24 +546,19 @@ def gb29_template():
         {"type": "gb29.GB29MoonObj", "id": 30, "fields": {
             "targetValue": GB29_MOON_TARGET, "originValue": 3, "bg": {"ref": 31}, "posLst": GB29_MOON_AT,
             "sprites": [moon % v for v in range(5)], "au_click": "room_chime"}}])
-    root = node("C1_GB29_Moon", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_GB29_Moon", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "gb29.GB29Mgr", "fields": {"moonObj": {"ref": 30}, "objs": refs, "numSps": [num % n for n in range(13)]}},
         {"type": "BaseMiniGame"},
-        status_form("C1_GB29_Moon"),
     ], children=[node("Sky", at(0, 150, 780, 200), [image(WHITE, sprite="Images/MiniGames/GB29/Sky")]), moon_node,
                  node("Note", at(0, 0, 440, 90), [image(WHITE, sprite="Images/MiniGames/GB29/Note")]),
                  node("Dials", at(0, 0, 900, 760), children=dials), title("Dials and moon as the note shows")])
-    write("Resources/Prefabs/MiniGame/C1_GB29_Moon.json", {"root": root})
 
 
 def gb29_emblem(c):
     c.arc(65, 60, 30, 0, 2 * math.pi)
-    c.set_source_rgb(*GB29_MOON)
-    c.fill()
+    fill_with(c, GB29_MOON)
     c.arc(78, 52, 26, 0, 2 * math.pi)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
 
 
 def gb29():
@@ -684,7 +570,7 @@ def gb29():
     save(gb29_sky(), "GB29/Sky")
     save(gb29_clue(), "GB29/Note")
     gb29_template()
-    save(s4_entrance(gb29_emblem), "GB29/Entrance")
+    save(tile_entrance(gb29_emblem), "GB29/Entrance")
     save(s4_done(), "GB29/Done")
 
 
@@ -699,19 +585,13 @@ def clk_ring():
     """The fixed ring behind a dial: sixteen notches, the one at the right marked."""
     s, c = surface(260, 260)
     c.arc(130, 130, 126, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, WOOD_DARK, 4, BRASS)
     for i in range(16):
         a = 2 * math.pi * i / 16
         inner = 106 if i % 4 else 100
         c.move_to(130 + inner * math.cos(a), 130 - inner * math.sin(a))
         c.line_to(130 + 122 * math.cos(a), 130 - 122 * math.sin(a))
-        c.set_line_width(5 if i == 0 else 3)
-        c.set_source_rgb(*(CLK_RED if i == 0 else CREAM))
-        c.stroke()
+        stroke_with(c, 5 if i == 0 else 3, (CLK_RED if i == 0 else CREAM))
     return s
 
 
@@ -721,20 +601,11 @@ def clk_dial(scale=1.0):
     s, c = surface(size, size)
     c.scale(scale, scale)
     c.arc(100, 100, 96, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    c.move_to(100, 88)
-    c.line_to(186, 100)
-    c.line_to(100, 112)
-    c.close_path()
-    c.set_source_rgb(*CLK_RED)
-    c.fill()
+    fill_stroke(c, CREAM, 5, BRASS)
+    polygon(c, [(100, 88), (186, 100), (100, 112)])
+    fill_with(c, CLK_RED)
     c.arc(100, 100, 14, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -742,8 +613,7 @@ def clk_note():
     """The clue: three small faces with the hands where the lock wants them."""
     s, c = surface(420, 140)
     rounded(c, 3, 3, 414, 134, 12)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     face = clk_dial(0.55)
     for k, code in enumerate(CLK_CODES):
         c.save()
@@ -770,25 +640,17 @@ def clk_template():
                 image(WHITE, raycast=True, sprite="Images/MiniGames/CLK/Dial"),
                 {"type": "clk.TestClockDragControl", "id": did, "fields": {
                     "clockControl": {"ref": game}, "code": 16, "CurAngle": 0, "autoFindCanvas": True}}])]))
-    root = node("C1_CLK_ClockLock", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_CLK_ClockLock", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "clk.ClockControl", "id": game, "fields": {"clocks": refs, "moveAudioId": "room_chime"}},
-        status_form("C1_CLK_ClockLock"),
     ], children=[node("Note", at(0, 195, 420, 140), [image(WHITE, sprite="Images/MiniGames/CLK/Note")]),
                  node("Dials", at(0, 0, 900, 760), children=dials), title("Turn the hands as the note shows")])
-    write("Resources/Prefabs/MiniGame/C1_CLK_ClockLock.json", {"root": root})
 
 
 def clk_emblem(c):
     c.arc(65, 65, 36, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
-    c.move_to(65, 59)
-    c.line_to(95, 65)
-    c.line_to(65, 71)
-    c.close_path()
-    c.set_source_rgb(*CLK_RED)
-    c.fill()
+    fill_with(c, CREAM)
+    polygon(c, [(65, 59), (95, 65), (65, 71)])
+    fill_with(c, CLK_RED)
 
 
 def clk():
@@ -796,7 +658,7 @@ def clk():
     save(clk_dial(), "CLK/Dial")
     save(clk_note(), "CLK/Note")
     clk_template()
-    save(s4_entrance(clk_emblem), "CLK/Entrance")
+    save(tile_entrance(clk_emblem), "CLK/Entrance")
     save(s4_done(), "CLK/Done")
 
 
@@ -811,15 +673,12 @@ def box_slot():
     """A handle's slot, 420 high: the five notches 0 (top) to 4 (bottom) 95 apart, numbered."""
     s, c = surface(130, 440)
     rounded(c, 50, 10, 30, 420, 12)
-    c.set_source_rgb(0.08, 0.08, 0.10)
-    c.fill()
+    fill_with(c, (0.08, 0.08, 0.10))
     for n in range(5):
         y = 30 + 95 * n
         c.move_to(84, y)
         c.line_to(100, y)
-        c.set_line_width(4)
-        c.set_source_rgb(*BRASS)
-        c.stroke()
+        stroke_with(c, 4, BRASS)
         label(c, str(n), 116, y, 22, CREAM)
     return s
 
@@ -827,11 +686,7 @@ def box_slot():
 def box_handle():
     s, c = surface(110, 56)
     rounded(c, 4, 4, 102, 48, 14)
-    c.set_source_rgb(0.80, 0.30, 0.25)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (0.80, 0.30, 0.25), 4, CREAM)
     for i in range(3):
         c.move_to(34 + 20 * i, 16)
         c.line_to(34 + 20 * i, 40)
@@ -843,8 +698,7 @@ def box_handle():
 def box_note():
     s, c = surface(360, 80)
     rounded(c, 3, 3, 354, 74, 10)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     for k, n in enumerate(BOX_CODE):
         label(c, str(n), 60 + 80 * k, 40, 46, (0.55, 0.20, 0.15))
     return s
@@ -865,23 +719,18 @@ def box_template():
                 image(WHITE, raycast=True, sprite="Images/MiniGames/BOX/Handle"),
                 {"type": "box.BoxGameHandle", "id": hid, "fields": {
                     "upPos": {"ref": up}, "downPos": {"ref": down}, "boxGame": {"ref": game}, "autoFindCanvas": True}}])]))
-    root = node("C1_BOX_CodeBox", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_BOX_CodeBox", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "box.BoxGame", "id": game, "fields": {"handles": refs, "moveAudioId": "room_chime"}},
-        status_form("C1_BOX_CodeBox"),
     ], children=[node("Note", at(0, 240, 360, 80), [image(WHITE, sprite="Images/MiniGames/BOX/Note")]),
                  node("Slots", at(0, 0, 900, 760), children=slots), title("Slide the handles to the code")])
-    write("Resources/Prefabs/MiniGame/C1_BOX_CodeBox.json", {"root": root})
 
 
 def box_emblem(c):
     for i, y in enumerate((40, 80, 60, 90)):
         c.rectangle(26 + 22 * i, 28, 8, 76)
-        c.set_source_rgb(0.08, 0.08, 0.10)
-        c.fill()
+        fill_with(c, (0.08, 0.08, 0.10))
         rounded(c, 20 + 22 * i, y - 7, 20, 14, 4)
-        c.set_source_rgb(0.80, 0.30, 0.25)
-        c.fill()
+        fill_with(c, (0.80, 0.30, 0.25))
 
 
 def box():
@@ -889,7 +738,7 @@ def box():
     save(box_handle(), "BOX/Handle")
     save(box_note(), "BOX/Note")
     box_template()
-    save(s4_entrance(box_emblem), "BOX/Entrance")
+    save(tile_entrance(box_emblem), "BOX/Entrance")
     save(s4_done(), "BOX/Done")
 
 
@@ -907,14 +756,11 @@ def mix_bottle():
     """The empty bottle: a glass outline with a neck and a cork."""
     s, c = surface(140, 300)
     rounded(c, 14, 60, 112, 232, 22)
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 5, CREAM)
     c.rectangle(50, 16, 40, 46)
     c.stroke()
     rounded(c, 46, 4, 48, 22, 6)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     return s
 
 
@@ -922,45 +768,35 @@ def mix_band():
     """A dose: a white band, tinted by its bottle's colour (or grey once emptied)."""
     s, c = surface(100, 38)
     rounded(c, 0, 1, 100, 36, 8)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     return s
 
 
 def mix_flask():
     s, c = surface(200, 240)
     c.arc(100, 150, 84, 0, 2 * math.pi)
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 6, CREAM)
     c.rectangle(76, 8, 48, 62)
     c.stroke()
     return s
 
 
 def mix_liquid():
-    s, c = surface(150, 150)
-    c.arc(75, 75, 70, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
-    return s
+    return round_disc(150, 70, (1, 1, 1))
 
 
 def mix_note():
     """The clue: three small bottles with the doses to leave in each."""
     s, c = surface(420, 110)
     rounded(c, 3, 3, 414, 104, 12)
-    c.set_source_rgb(0.95, 0.90, 0.70)
-    c.fill()
+    fill_with(c, (0.95, 0.90, 0.70))
     for k, (_, colour) in enumerate(MIX_COLOURS):
         x = 40 + 130 * k
         rounded(c, x, 14, 46, 84, 8)
-        c.set_source_rgb(0.30, 0.32, 0.36)
-        c.fill()
+        fill_with(c, (0.30, 0.32, 0.36))
         for d in range(MIX_GOAL[k]):
             c.rectangle(x + 5, 82 - 16 * d, 36, 12)
-            c.set_source_rgb(*colour)
-            c.fill()
+            fill_with(c, colour)
         label(c, "x%d" % MIX_GOAL[k], x + 76, 56, 30, (0.55, 0.20, 0.15))
     return s
 
@@ -988,7 +824,7 @@ def mix_skeletons():
                                           "slots": {"band5": {"color": [{"time": 0, "color": full}, {"time": 0.3, "color": MIX_EMPTY}]}}}
         doc = {"skeleton": {"name": "MIXBottle" + name}, "bones": bones, "slots": slots,
                "skins": [{"name": "default", "attachments": attachments}], "animations": animations}
-        s4_skeleton("MIX/Bottle" + name, doc)
+        write_skeleton("MIX/Bottle" + name, doc)
     empty = MIX_EMPTY[:3]
     appear = {"duration": 0.3, "slots": {"cover": {"color": [{"time": 0, "color": empty + [0]}, {"time": 0.3, "color": empty + [1]}]}}}
     cover = {"skeleton": {"name": "MIXCover"}, "bones": [{"name": "root"}],
@@ -996,7 +832,7 @@ def mix_skeletons():
              "skins": [{"name": "default", "attachments": {"cover": {"cover": {"width": 100, "height": 38, "path": band_path}}}}],
              "animations": dict({"act%d" % n: appear for n in range(1, 6)},
                                 hidden={"duration": 0.1, "slots": {"cover": {"color": [{"time": 0, "color": empty + [0]}]}}})}
-    s4_skeleton("MIX/Cover", cover)
+    write_skeleton("MIX/Cover", cover)
     mixed = [0.55, 0.35, 0.60, 1]
     gold = [1.0, 0.85, 0.30, 1]
     murk = [0.35, 0.32, 0.28, 1]
@@ -1014,7 +850,7 @@ def mix_skeletons():
              "animations": {"act": potion(mixed, mixed, 0.4, True), "act2": potion(mixed, gold, 0.6, True),
                             "act3": potion(mixed, murk, 0.6, True), "loop": potion(mixed, mixed, 0.1),
                             "loop2": potion(gold, gold, 0.1), "loop3": potion(murk, murk, 0.1)}}
-    s4_skeleton("MIX/Potion", flask)
+    write_skeleton("MIX/Potion", flask)
 
 
 def mix_template():
@@ -1047,21 +883,17 @@ def mix_template():
                                                "raycastTarget": False}},
         {"type": "mix.ClickSpinePlayPotion", "id": potion, "fields": {"isUI": True, "postionDataManager": {"ref": game}}}],
         children=[node("Flask", at(0, 0, 200, 240), [image(WHITE, sprite="Images/MiniGames/MIX/Flask")])])
-    root = node("C1_MIX_Potions", at(0, 0, 900, 760), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
+    write_game("C1_MIX_Potions", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mix.PotionDataManager", "id": game},
-        status_form("C1_MIX_Potions"),
     ], children=[node("Note", at(0, 220, 420, 110), [image(WHITE, sprite="Images/MiniGames/MIX/Note")]),
                  node("Bottles", at(0, 0, 900, 760), children=bottles + [flask]),
                  title("Pour to leave the note's doses")])
-    write("Resources/Prefabs/MiniGame/C1_MIX_Potions.json", {"root": root})
 
 
 def mix_emblem(c):
     for i, (_, colour) in enumerate(MIX_COLOURS):
         rounded(c, 24 + 30 * i, 40, 22, 56, 6)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
 
 
 def mix():
@@ -1072,7 +904,7 @@ def mix():
     save(mix_note(), "MIX/Note")
     mix_skeletons()
     mix_template()
-    save(s4_entrance(mix_emblem), "MIX/Entrance")
+    save(tile_entrance(mix_emblem), "MIX/Entrance")
     save(s4_done(), "MIX/Done")
 
 

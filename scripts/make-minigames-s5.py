@@ -8,15 +8,16 @@ raised, glasses are outlined and see-through, lamps are dark until lit; every nu
 The files are committed; run again after changing this file:
     /usr/bin/python3 scripts/make-minigames-s5.py
 """
-import json
 import math
 import os
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, inset, label, panel, rounded,
-                          save, status_form, surface)
-from ui_content import WHITE, at, image, node, text, write
+from minigame_art import (BRASS, CREAM, LAMP_OFF, LAMP_ON, SLATE, WOOD, WOOD_DARK, button, dashed_rule, ellipse,
+                          entrance_backdrop, fill_stroke, fill_with, inset, label, panel, polygon, round_disc, rounded,
+                          rounded_box, save, skeleton_keys, stroke_with, surface, write_game)
+from room_groups import opener, place_group, solved_status, solved_trigger, state_machine, state_views
+from ui_content import ROOT, WHITE, at, image, node, text, write
 
 # ---- potion pouring ------------------------------------------------------------------------------
 
@@ -38,39 +39,22 @@ def gg14_bottle(n):
     s, c = surface(100, 150)
     r, g, b = GG14_COLOURS[n - 1]
     rounded(c, 38, 6, 24, 30, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     rounded(c, 10, 34, 80, 110, 24)
-    c.set_source_rgb(r, g, b)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, (r, g, b), 5, CREAM)
     c.arc(50, 92, 26, 0, 2 * math.pi)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     label(c, str(n), 50, 92, 38, WOOD_DARK)
     return s
 
 
 def gg14_glass(w, h):
     """A see-through measuring glass: a pale rim and tick marks, hollow inside."""
-    s, c = surface(w, h)
-    rounded(c, 4, 4, w - 8, h - 8, 14)
-    c.set_source_rgba(0.85, 0.92, 1.0, 0.18)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(0.85, 0.92, 1.0)
-    c.stroke()
-    return s
+    return rounded_box(w, h, 4, 14, (0.85, 0.92, 1.0, 0.18), 6, (0.85, 0.92, 1.0))
 
 
 def gg14_liquid():
-    s, c = surface(64, 64)
-    rounded(c, 0, 0, 64, 64, 10)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
-    return s
+    return rounded_box(64, 64, 0, 10, (1, 1, 1))
 
 
 def gg14_flask():
@@ -83,53 +67,30 @@ def gg14_flask():
     c.curve_to(30, 332, -10, 320, 10, 220)
     c.line_to(80, 90)
     c.close_path()
-    c.set_source_rgba(0.85, 0.92, 1.0, 0.15)
-    c.fill_preserve()
-    c.set_line_width(7)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    fill_stroke(c, (0.85, 0.92, 1.0, 0.15), 7, BRASS)
     return s
 
 
 def gg14_lamp(on):
-    s, c = surface(90, 90)
-    c.arc(45, 45, 40, 0, 2 * math.pi)
-    c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*(CREAM if on else SLATE))
-    c.stroke()
-    return s
+    return round_disc(90, 40, LAMP_ON if on else LAMP_OFF, 5, CREAM if on else SLATE)
 
 
 def gg14_shelf(w, h):
     s, c = surface(w, h)
     rounded(c, 0, h - 30, w, 26, 8)
-    c.set_source_rgb(*WOOD)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, WOOD, 3, WOOD_DARK)
     return s
 
 
 def gg14_cover(w, h):
-    s, c = surface(w, h)
-    rounded(c, 0, 0, w, h, 18)
-    c.set_source_rgba(0.05, 0.05, 0.08, 0.55)
-    c.fill()
-    return s
+    return rounded_box(w, h, 0, 18, (0.05, 0.05, 0.08, 0.55))
 
 
 def gg14_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     for i, (x, h) in enumerate(((40, 120), (100, 90), (160, 60))):
         rounded(c, x - 22, 180 - h, 44, h, 8)
-        c.set_source_rgb(*GG14_COLOURS[[1, 4, 7][i]])
-        c.fill()
+        fill_with(c, GG14_COLOURS[[1, 4, 7][i]])
     return s
 
 
@@ -143,18 +104,12 @@ def gg14_room_brew():
     c.arc(70, 100, 70, 0, 2 * math.pi)
     c.fill()
     rounded(c, 56, 20, 28, 44, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.arc(70, 104, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*GG14_MIXED)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, GG14_MIXED, 5, CREAM)
     for x, y, r in ((60, 12, 6), (82, 4, 4), (70, -2, 3)):
         c.arc(x, y + 8, r, 0, 2 * math.pi)
-        c.set_source_rgba(*CREAM, 0.9)
-        c.fill()
+        fill_with(c, (*CREAM, 0.9))
     return s
 
 
@@ -201,15 +156,13 @@ def gg14_template():
         image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/EmptyButton"),
         {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "type": "gg14.PotionGame",
                                                    "method": "CleanPotion"}]}}])
-    root = node(GG14, at(0, 0, 1400, 820), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG14/Panel"),
+    write_game(GG14, 1400, 820, "Images/MiniGames/GG14/Panel", [
         {"type": "gg14.PotionGame", "id": 1, "fields": {
             "potions": [{"ref": 40 + i} for i in range(len(GG14_POTIONS))],
             "containers": [{"ref": 50 + i} for i in range(len(GG14_GLASSES))],
             "goalPanel": {"ref": 2}, "flask": {"ref": 90}, "cover": {"ref": 3}, "coverDown": {"ref": 4},
             "medicineColors": [list(col) + [1] for col in GG14_COLOURS]}},
         {"type": "gg14.GoalPanel", "id": 2, "fields": {"goals": [{"ref": 80 + i} for i in range(len(GG14_LAMPS))]}},
-        status_form(GG14),
     ], children=[
         node("Title", at(-240, 340, 860, 60), [text("Measure each potion's amount into the flask", 36,
                                                     color=list(CREAM) + [1])]),
@@ -222,7 +175,6 @@ def gg14_template():
         flask, empty,
         node("Cover", at(0, 0, 1400, 820), [image([1, 1, 1, 0], raycast=True)], oid=3),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG14, {"root": root})
 
 
 def gg14_art():
@@ -252,75 +204,41 @@ GG9_BEETLE = (0.55, 0.25, 0.60)
 def gg9_hole(out):
     """A hole in the ground; with `out` a beetle sits on its rim."""
     s, c = surface(170, 170)
-    c.save()
-    c.translate(85, 100)
-    c.scale(1, 0.6)
-    c.arc(0, 0, 72, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.10, 0.07, 0.05)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD)
-    c.stroke()
+    ellipse(c, 85, 100, 1, 0.6, 72)
+    fill_stroke(c, (0.10, 0.07, 0.05), 6, WOOD)
     if out:
-        c.save()
-        c.translate(85, 78)
-        c.scale(1, 1.25)
-        c.arc(0, 0, 36, 0, 2 * math.pi)
-        c.restore()
-        c.set_source_rgb(*GG9_BEETLE)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        ellipse(c, 85, 78, 1, 1.25, 36)
+        fill_stroke(c, GG9_BEETLE, 4, CREAM)
         c.move_to(85, 36)
         c.line_to(85, 122)
         c.stroke()
         for x in (72, 98):
             c.arc(x, 40, 6, 0, 2 * math.pi)
-            c.set_source_rgb(*CREAM)
-            c.fill()
+            fill_with(c, CREAM)
     return s
 
 
 def gg9_segment():
-    s, c = surface(48, 48)
-    c.arc(24, 24, 21, 0, 2 * math.pi)
-    c.set_source_rgb(*GG9_GREEN)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.15, 0.40, 0.10)
-    c.stroke()
-    return s
+    return round_disc(48, 21, GG9_GREEN, 3, (0.15, 0.40, 0.10))
 
 
 def gg9_head():
     s, c = surface(64, 64)
     c.arc(32, 34, 28, 0, 2 * math.pi)
-    c.set_source_rgb(*GG9_GREEN)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.15, 0.40, 0.10)
-    c.stroke()
+    fill_stroke(c, GG9_GREEN, 3, (0.15, 0.40, 0.10))
     for x in (22, 42):
         c.arc(x, 28, 7, 0, 2 * math.pi)
-        c.set_source_rgb(1, 1, 1)
-        c.fill()
+        fill_with(c, (1, 1, 1))
         c.arc(x + 2, 28, 3, 0, 2 * math.pi)
-        c.set_source_rgb(0, 0, 0)
-        c.fill()
+        fill_with(c, (0, 0, 0))
     return s
 
 
 def gg9_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(0.30, 0.22, 0.14)
-    c.fill()
+    s, c = entrance_backdrop((0.30, 0.22, 0.14))
     for i in range(4):
         c.arc(40 + 36 * i, 120 - 10 * math.sin(i), 18, 0, 2 * math.pi)
-        c.set_source_rgb(*GG9_GREEN)
-        c.fill()
+        fill_with(c, GG9_GREEN)
     c.arc(166, 100, 22, 0, 2 * math.pi)
     c.fill()
     return s
@@ -337,14 +255,9 @@ def gg9_room_butterfly():
         c.curve_to(30, -60, 80, -50, 70, 0)
         c.curve_to(80, 40, 30, 55, 0, 0)
         c.restore()
-        c.set_source_rgb(*GG9_GREEN)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*CREAM)
-        c.stroke()
+        fill_stroke(c, GG9_GREEN, 3, CREAM)
     rounded(c, 74, 24, 12, 72, 6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
@@ -377,18 +290,15 @@ def gg9_template():
                                   oid=150, children=[node("Area", at(-100, 0, 240, 130), [image([1, 1, 1, 0], raycast=True)])])])
     board = node("Board", at(0, -40, 1000, 640), [image(WHITE, sprite="Images/MiniGames/GG9/Board")],
                  children=insects + [caterpillar])
-    root = node(GG9, at(0, 0, 1100, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG9/Panel"),
+    write_game(GG9, 1100, 800, "Images/MiniGames/GG9/Panel", [
         {"type": "gg9.InsectGame", "id": 1, "fields": {
             "inserts": [{"ref": 101 + i} for i in range(9)], "caterpillar": {"ref": 2}, "cover": {"ref": 3}, "startHole": 5}},
-        status_form(GG9),
     ], children=[
         node("Title", at(0, 340, 900, 60), [text("Grow the caterpillar to five", 36,
                                                  color=list(CREAM) + [1])]),
         board,
         node("Cover", at(0, 0, 1100, 800), [image([1, 1, 1, 0], raycast=True)], oid=3),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG9, {"root": root})
 
 
 def gg9_art():
@@ -415,19 +325,15 @@ def gg11_cake():
     """The cake from above: cream icing on a sponge rim, with a cherry mark that shows its turn."""
     s, c = surface(600, 600)
     c.arc(300, 300, 290, 0, 2 * math.pi)
-    c.set_source_rgb(0.75, 0.52, 0.30)
-    c.fill()
+    fill_with(c, (0.75, 0.52, 0.30))
     c.arc(300, 300, 262, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.93, 0.85)
-    c.fill()
+    fill_with(c, (0.98, 0.93, 0.85))
     for i in range(24):
         a = 2 * math.pi * i / 24
         c.arc(300 + 276 * math.cos(a), 300 + 276 * math.sin(a), 12, 0, 2 * math.pi)
-        c.set_source_rgb(0.95, 0.80, 0.85)
-        c.fill()
+        fill_with(c, (0.95, 0.80, 0.85))
     c.arc(300, 44, 16, 0, 2 * math.pi)
-    c.set_source_rgb(0.85, 0.10, 0.15)
-    c.fill()
+    fill_with(c, (0.85, 0.10, 0.15))
     return s
 
 
@@ -435,19 +341,14 @@ def gg11_fruit(colour):
     """A good fruit: round, bright, a leaf on top."""
     s, c = surface(110, 110)
     c.arc(55, 60, 44, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 4, CREAM)
     c.save()
     c.translate(66, 16)
     c.rotate(0.6)
     c.scale(1, 0.5)
     c.arc(0, 0, 14, 0, 2 * math.pi)
     c.restore()
-    c.set_source_rgb(0.30, 0.65, 0.25)
-    c.fill()
+    fill_with(c, (0.30, 0.65, 0.25))
     return s
 
 
@@ -455,11 +356,7 @@ def gg11_poison():
     """A poisonous fruit: dark, spotted, a skull-white cross."""
     s, c = surface(90, 90)
     c.arc(45, 45, 38, 0, 2 * math.pi)
-    c.set_source_rgb(0.20, 0.35, 0.12)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(0.65, 0.90, 0.20)
-    c.stroke()
+    fill_stroke(c, (0.20, 0.35, 0.12), 4, (0.65, 0.90, 0.20))
     c.set_line_width(8)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.set_source_rgb(0.95, 0.95, 0.90)
@@ -471,42 +368,24 @@ def gg11_poison():
 
 
 def gg11_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     c.arc(100, 110, 70, 0, 2 * math.pi)
-    c.set_source_rgb(0.98, 0.93, 0.85)
-    c.fill()
+    fill_with(c, (0.98, 0.93, 0.85))
     for (x, y), col in zip(((80, 90), (125, 100), (95, 135)), GG11_FRUIT_COLOURS):
         c.arc(x, y, 14, 0, 2 * math.pi)
-        c.set_source_rgb(*col)
-        c.fill()
+        fill_with(c, col)
     return s
 
 
 def gg11_room_plate():
     """The room's reaction: a clean slice of cake on a plate."""
     s, c = surface(160, 110)
-    c.save()
-    c.translate(80, 80)
-    c.scale(1, 0.35)
-    c.arc(0, 0, 74, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.95, 0.95, 0.97)
-    c.fill()
-    c.move_to(40, 76)
-    c.line_to(120, 76)
-    c.line_to(110, 20)
-    c.close_path()
-    c.set_source_rgb(0.98, 0.90, 0.80)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(0.75, 0.52, 0.30)
-    c.stroke()
+    ellipse(c, 80, 80, 1, 0.35, 74)
+    fill_with(c, (0.95, 0.95, 0.97))
+    polygon(c, [(40, 76), (120, 76), (110, 20)])
+    fill_stroke(c, (0.98, 0.90, 0.80), 3, (0.75, 0.52, 0.30))
     c.arc(100, 22, 9, 0, 2 * math.pi)
-    c.set_source_rgb(0.85, 0.10, 0.15)
-    c.fill()
+    fill_with(c, (0.85, 0.10, 0.15))
     return s
 
 
@@ -537,13 +416,11 @@ def gg11_template():
         image([1, 1, 1, 0], raycast=True), {"type": "gg11.CakeDrag", "fields": {"game": {"ref": 1}, "speed": 1}}])
     cake = node("Cake", at(0, -40, 600, 600), [image(WHITE, sprite="Images/MiniGames/GG11/Cake")], oid=4,
                 children=centre + spots)
-    root = node(GG11, at(0, 0, 1000, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG11/Panel"),
+    write_game(GG11, 1000, 800, "Images/MiniGames/GG11/Panel", [
         {"type": "gg11.CakeGame", "id": 1, "fields": {
             "cake": {"ref": 4}, "obj1": {"ref": 6}, "obj2": {"ref": 7},
             "fruits": [{"ref": 50 + i} for i in range(len(GG11_SPOTS))],
             "poisonousFruit": [{"ref": 60 + p} for p in range(len(GG11_POISONS))]}},
-        status_form(GG11),
     ], children=[
         node("Title", at(0, 330, 900, 60), [text("Take away the poisonous fruits", 36, color=list(CREAM) + [1])]),
         node("LiftFrom", at(-460, 0, 10, 10), oid=6),
@@ -551,7 +428,6 @@ def gg11_template():
         drag, cake,
         node("Taken", at(0, 0, 10, 10), oid=5),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG11, {"root": root})
 
 
 def gg11_art():
@@ -571,19 +447,16 @@ PAPER_RGB = (0.95, 0.91, 0.83)
 INK_RGB = (0.16, 0.13, 0.11)
 
 
-def gb26_book():
-    """The open book: a leather cover behind two cream pages and a spine."""
+def open_book(cover, spine):
+    """An open book: its cover behind two cream pages and the spine."""
     s, c = surface(1000, 600)
     rounded(c, 0, 0, 1000, 600, 24)
-    c.set_source_rgb(0.42, 0.16, 0.14)
-    c.fill()
+    fill_with(c, cover)
     for x in (30, 500):
         rounded(c, x, 24, 470, 552, 10)
-        c.set_source_rgb(*PAPER_RGB)
-        c.fill()
+        fill_with(c, PAPER_RGB)
     c.rectangle(494, 20, 12, 560)
-    c.set_source_rgb(0.30, 0.10, 0.09)
-    c.fill()
+    fill_with(c, spine)
     return s
 
 
@@ -629,12 +502,10 @@ def gb26_map():
 def gb26_entrance():
     s, c = surface(200, 200)
     rounded(c, 20, 30, 160, 140, 14)
-    c.set_source_rgb(0.42, 0.16, 0.14)
-    c.fill()
+    fill_with(c, (0.42, 0.16, 0.14))
     rounded(c, 30, 40, 68, 120, 6)
     rounded(c, 102, 40, 68, 120, 6)
-    c.set_source_rgb(*PAPER_RGB)
-    c.fill()
+    fill_with(c, PAPER_RGB)
     c.set_source_rgb(*INK_RGB)
     c.set_line_width(4)
     for y in (64, 84, 104, 124):
@@ -648,17 +519,8 @@ def gb26_entrance():
 def gb26_room_bookmark():
     """The room's reaction: a red ribbon bookmark hung by the book once it has been read."""
     s, c = surface(60, 160)
-    c.move_to(10, 0)
-    c.line_to(50, 0)
-    c.line_to(50, 150)
-    c.line_to(30, 126)
-    c.line_to(10, 150)
-    c.close_path()
-    c.set_source_rgb(0.80, 0.15, 0.20)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    polygon(c, [(10, 0), (50, 0), (50, 150), (30, 126), (10, 150)])
+    fill_stroke(c, (0.80, 0.15, 0.20), 3, CREAM)
     return s
 
 
@@ -705,7 +567,7 @@ def gb26_template():
 
 def gb26_art():
     save(panel(1200, 800), "GB26/Panel")
-    save(gb26_book(), "GB26/Book")
+    save(open_book((0.42, 0.16, 0.14), (0.30, 0.10, 0.09)), "GB26/Book")
     save(gb26_leaf(), "GB26/Leaf")
     save(gb26_map(), "GB26/Map")
     for name in ("Back", "Close", "Next"):
@@ -726,44 +588,17 @@ def diary_cover():
     beads of its lock."""
     s, c = surface(500, 600)
     rounded(c, 10, 10, 480, 580, 22)
-    c.set_source_rgb(*DIARY_LEATHER)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(0.08, 0.20, 0.14)
-    c.stroke()
+    fill_stroke(c, DIARY_LEATHER, 8, (0.08, 0.20, 0.14))
     c.rectangle(30, 10, 14, 580)
-    c.set_source_rgb(0.08, 0.20, 0.14)
-    c.fill()
+    fill_with(c, (0.08, 0.20, 0.14))
     rounded(c, 330, 250, 170, 100, 14)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     for i, colour in enumerate(DIARY_BEADS):
         c.arc(110 + 60 * i, 300, 24, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, colour, 3, WOOD_DARK)
     c.arc(440, 300, 12, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     label(c, "DIARY", 250, 130, 54, BRASS)
-    return s
-
-
-def diary_open():
-    """The open diary: green leather behind two cream pages and the spine."""
-    s, c = surface(1000, 600)
-    rounded(c, 0, 0, 1000, 600, 24)
-    c.set_source_rgb(*DIARY_LEATHER)
-    c.fill()
-    for x in (30, 500):
-        rounded(c, x, 24, 470, 552, 10)
-        c.set_source_rgb(*PAPER_RGB)
-        c.fill()
-    c.rectangle(494, 20, 12, 560)
-    c.set_source_rgb(0.08, 0.20, 0.14)
-    c.fill()
     return s
 
 
@@ -771,35 +606,21 @@ def diary_entrance():
     """The room's diary: shut, its bead clasp drawn large."""
     s, c = surface(200, 200)
     rounded(c, 40, 20, 120, 160, 12)
-    c.set_source_rgb(*DIARY_LEATHER)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(0.08, 0.20, 0.14)
-    c.stroke()
+    fill_stroke(c, DIARY_LEATHER, 5, (0.08, 0.20, 0.14))
     rounded(c, 120, 84, 60, 32, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     for i, colour in enumerate(DIARY_BEADS):
         c.arc(62 + 22 * i, 100, 9, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill()
+        fill_with(c, colour)
     return s
-
-
-def diary_keys(kind, points):
-    if kind == "alpha":
-        return [{"time": t, "color": "#FFFFFF%02X" % round(a * 255)} for t, a in points]
-    if kind == "rotate":
-        return [{"time": t, "angle": a} for t, a in points]
-    return [{"time": t, "x": x, "y": y} for t, x, y in points]
 
 
 def diary_anim(duration, alpha, bones=None):
     """An animation of the cover: its alpha keyed every time, so that none keeps a stale pose, and
     its bone's motions ({kind: points})."""
-    a = {"duration": duration, "slots": {"cover": {"color": diary_keys("alpha", alpha)}}}
+    a = {"duration": duration, "slots": {"cover": {"color": skeleton_keys("alpha", alpha)}}}
     if bones:
-        a["bones"] = {"cover": {kind: diary_keys(kind, points) for kind, points in bones.items()}}
+        a["bones"] = {"cover": {kind: skeleton_keys(kind, points) for kind, points in bones.items()}}
     return a
 
 
@@ -899,7 +720,7 @@ def diary_template():
 def diary_art():
     save(panel(1200, 800), "DIARY/Panel")
     save(diary_cover(), "DIARY/Cover")
-    save(diary_open(), "DIARY/Book")
+    save(open_book(DIARY_LEATHER, (0.08, 0.20, 0.14)), "DIARY/Book")
     save(gb26_leaf(), "DIARY/Leaf")
     save(gb26_map(), "DIARY/Map")
     for name in ("Back", "Close", "Next"):
@@ -913,10 +734,7 @@ def diary_room_group():
     clock, at the design point (1290, 780); it opens the diary viewer, whose clasp gives once the bead chain lock of
     the "Beams" group is solved."""
     return {"name": "Diary", "children": [
-        {"id": 73500, "name": "Diary", "transform": {"position": [3.3, 2.4, 0], "scale": [0.7, 0.7, 1]}, "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/%s" % DIARY, "sortingOrder": 6}},
-            {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
-            {"type": "MiniGameArea", "fields": {"objectArea": {"ref": 73500}, "miniGameID": DIARY}}]},
+        opener(73500, "Diary", DIARY, (3.3, 2.4), 0.7, size=(2, 2)),
     ]}
 
 
@@ -936,11 +754,7 @@ def gg15_item(index, size):
     s, c = surface(size, size)
     r = size / 2 - 4
     c.arc(size / 2, size / 2, r, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(max(3, size / 24))
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, colour, max(3, size / 24), WOOD_DARK)
     label(c, name[0], size / 2, size / 2, size * 0.5, WOOD_DARK)
     return s
 
@@ -948,44 +762,23 @@ def gg15_item(index, size):
 def gg15_pot():
     s, c = surface(360, 300)
     rounded(c, 20, 60, 320, 230, 60)
-    c.set_source_rgb(0.18, 0.18, 0.20)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    c.save()
-    c.translate(180, 70)
-    c.scale(1, 0.25)
-    c.arc(0, 0, 150, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.35, 0.55, 0.30)
-    c.fill()
+    fill_stroke(c, (0.18, 0.18, 0.20), 8, BRASS)
+    ellipse(c, 180, 70, 1, 0.25, 150)
+    fill_with(c, (0.35, 0.55, 0.30))
     return s
 
 
 def gg15_spoon():
     s, c = surface(60, 220)
     rounded(c, 24, 0, 12, 170, 6)
-    c.set_source_rgb(*WOOD)
-    c.fill()
-    c.save()
-    c.translate(30, 190)
-    c.scale(1, 1.3)
-    c.arc(0, 0, 22, 0, 2 * math.pi)
-    c.restore()
+    fill_with(c, WOOD)
+    ellipse(c, 30, 190, 1, 1.3, 22)
     c.fill()
     return s
 
 
 def gg15_mark(on):
-    s, c = surface(120, 120)
-    c.arc(60, 60, 54, 0, 2 * math.pi)
-    c.set_source_rgb(*(LAMP_ON if on else LAMP_OFF))
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*(CREAM if on else SLATE))
-    c.stroke()
-    return s
+    return round_disc(120, 54, LAMP_ON if on else LAMP_OFF, 5, CREAM if on else SLATE)
 
 
 def gg15_template():
@@ -1009,18 +802,15 @@ def gg15_template():
         {"type": "PropItemUseArea", "fields": {"isUI": True, "isAutoHide": False,
                                                "propItemIds": [item for item, _, _ in GG15_ITEMS]}}])
     area["tag"] = "PropItemUseArea"
-    root = node(GG15, at(0, 0, 1000, 800), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG15/Panel"),
+    write_game(GG15, 1000, 800, "Images/MiniGames/GG15/Panel", [
         {"type": "gg15.BrewGame", "id": 1, "fields": dict(
             {n: {"ref": 20 + i} for i, n in enumerate(names)}, marks=[{"ref": 30 + i} for i in range(5)], spoon={"ref": 40})},
-        status_form(GG15),
     ], children=[
         node("Title", at(-40, 330, 820, 60), [text("Five ingredients from the bag into the pot", 34,
                                                  color=list(CREAM) + [1])]),
         pot, node("Ingredients", at(0, -80, 360, 300), children=ingredients), area,
         node("Marks", at(0, 0, 1000, 800), children=marks),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG15, {"root": root})
 
 
 def gg15_art():
@@ -1047,16 +837,9 @@ def gg15_entrance():
     c.fill()
     rounded(c, 30, 70, 140, 100, 36)
     c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
-    c.save()
-    c.translate(100, 76)
-    c.scale(1, 0.25)
-    c.arc(0, 0, 62, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.35, 0.55, 0.30)
-    c.fill()
+    stroke_with(c, 5, BRASS)
+    ellipse(c, 100, 76, 1, 0.25, 62)
+    fill_with(c, (0.35, 0.55, 0.30))
     return s
 
 
@@ -1089,20 +872,11 @@ def gg15_room_groups():
     (1240, 700), which opens the brewing game; steam rises over it once the brew is done and the
     window closes 3 s later."""
     first = {"name": "Brew", "children": [gg15_spot(73600, 0, -4.6, 1.2), gg15_spot(73601, 1, -3.6, 1.2)]}
-    pot = {"id": 73610, "name": "Pot", "transform": {"position": [2.8, 1.6, 0], "scale": [0.8, 0.8, 1]}, "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/Entrances/%s" % GG15, "sortingOrder": 6}},
-        {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
-        {"type": "MiniGameArea", "fields": {"objectArea": {"ref": 73610}, "miniGameID": GG15}}]}
+    pot = opener(73610, "Pot", GG15, (2.8, 1.6), 0.8, size=(2, 2))
     steam = {"id": 73611, "name": "Steam", "active": False, "transform": {"position": [2.8, 2.7, 0], "scale": [0.8, 0.8, 1]},
              "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Images/MiniGames/GG15/RoomSteam", "sortingOrder": 7}}]}
-    views = {"name": "Views", "components": [{"type": "ListenStateSceneObjectActive", "fields": {
-        "gradualDuration": 0.8, "stateList": [{"sceneObject": {"ref": 73611},
-                                               "gameStatusParam": {"type": "MiniGame", "id": GG15, "value": "1"}}]}}]}
-    machine = {"name": "StateMachine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
-        {"name": "Trigger:MiniGame-%s-1" % GG15, "components": [{"type": "world.StatusTrigger", "fields": {
-            "statusParams": [{"type": "MiniGame", "id": GG15, "value": "1"}]}}], "children": [
-            {"name": "UnlockMotion", "components": [{"type": "world.MiniGameUnlockMotionAction", "fields": {"propItemId": ""}}]},
-            {"name": "CloseWindow", "components": [{"type": "world.WindowAction", "fields": {"screenName": "MiniGame", "delayTime": 3}}]}]}]}
+    views = state_views("Views", [{"sceneObject": {"ref": 73611}, "gameStatusParam": solved_status(GG15)}])
+    machine = state_machine("StateMachine", [solved_trigger(GG15, 3)])
     second = {"name": "Brew", "children": [gg15_spot(73602, 2, 1.6, 3.2), gg15_spot(73603, 3, 2.8, 3.2),
                                            gg15_spot(73604, 4, 4.0, 3.2), pot, steam, views, machine]}
     return first, second
@@ -1117,48 +891,30 @@ def gg23_knob(direction):
     """A round knob with an arrow: 0 up, 1 right, 2 down, 3 left."""
     s, c = surface(120, 120)
     c.arc(60, 60, 54, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     c.save()
     c.translate(60, 60)
     c.rotate(direction * math.pi / 2)
-    c.move_to(0, -34)
-    c.line_to(26, 8)
-    c.line_to(10, 8)
-    c.line_to(10, 30)
-    c.line_to(-10, 30)
-    c.line_to(-10, 8)
-    c.line_to(-26, 8)
-    c.close_path()
+    polygon(c, [(0, -34), (26, 8), (10, 8), (10, 30), (-10, 30), (-10, 8), (-26, 8)])
     c.restore()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def gg23_magnet():
     s, c = surface(140, 40)
     rounded(c, 0, 0, 140, 40, 8)
-    c.set_source_rgb(0.75, 0.15, 0.15)
-    c.fill()
+    fill_with(c, (0.75, 0.15, 0.15))
     for x in (0, 110):
         c.rectangle(x, 20, 30, 20)
-        c.set_source_rgb(0.85, 0.85, 0.88)
-        c.fill()
+        fill_with(c, (0.85, 0.85, 0.88))
     return s
 
 
 def gg23_box():
     s, c = surface(80, 80)
     rounded(c, 2, 2, 76, 76, 6)
-    c.set_source_rgb(0.55, 0.60, 0.65)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*SLATE)
-    c.stroke()
+    fill_stroke(c, (0.55, 0.60, 0.65), 4, SLATE)
     c.move_to(10, 10)
     c.line_to(70, 70)
     c.move_to(70, 10)
@@ -1168,32 +924,20 @@ def gg23_box():
 
 
 def gg23_line(w):
-    s, c = surface(w, 12)
-    c.set_dash([18, 12])
-    c.set_line_width(5)
-    c.set_source_rgb(*LAMP_ON)
-    c.move_to(0, 6)
-    c.line_to(w, 6)
-    c.stroke()
-    return s
+    return dashed_rule(w, 12, 5, LAMP_ON, [18, 12])
 
 
 def gg23_entrance():
-    s, c = surface(200, 200)
-    rounded(c, 6, 6, 188, 188, 24)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    s, c = entrance_backdrop(SLATE)
     c.set_line_width(6)
     c.set_source_rgb(*CREAM)
     c.move_to(100, 20)
     c.line_to(100, 90)
     c.stroke()
     rounded(c, 64, 90, 72, 22, 5)
-    c.set_source_rgb(0.75, 0.15, 0.15)
-    c.fill()
+    fill_with(c, (0.75, 0.15, 0.15))
     rounded(c, 76, 124, 48, 48, 4)
-    c.set_source_rgb(0.55, 0.60, 0.65)
-    c.fill()
+    fill_with(c, (0.55, 0.60, 0.65))
     return s
 
 
@@ -1201,21 +945,11 @@ def gg23_room_crate():
     """The room's reaction: the lifted crate, open, on the floor."""
     s, c = surface(140, 110)
     rounded(c, 10, 30, 120, 76, 6)
-    c.set_source_rgb(0.55, 0.60, 0.65)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*SLATE)
-    c.stroke()
-    c.move_to(10, 30)
-    c.line_to(40, 4)
-    c.line_to(140, 4)
-    c.line_to(130, 30)
-    c.close_path()
-    c.set_source_rgb(0.70, 0.74, 0.78)
-    c.fill()
+    fill_stroke(c, (0.55, 0.60, 0.65), 4, SLATE)
+    polygon(c, [(10, 30), (40, 4), (140, 4), (130, 30)])
+    fill_with(c, (0.70, 0.74, 0.78))
     c.arc(70, 60, 14, 0, 2 * math.pi)
-    c.set_source_rgb(*LAMP_ON)
-    c.fill()
+    fill_with(c, LAMP_ON)
     return s
 
 
@@ -1251,17 +985,14 @@ def gg23_template():
         knobs.append(node("Knob%d" % i, at(x, y, 120, 120), [
             image(WHITE, raycast=True, sprite="Images/MiniGames/GG23/Knob%d" % i),
             {"type": "gg23.Knob", "fields": {"mgr": {"ref": 1}, "id": i}}]))
-    root = node(GG23, at(0, 0, 1100, 880), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG23/Panel"),
+    write_game(GG23, 1100, 880, "Images/MiniGames/GG23/Panel", [
         {"type": "gg23.CraneMgr", "id": 1, "fields": {
             "magnetBody": {"ref": 11}, "box": {"ref": 20}, "jointRoot": {"ref": 10}, "minPos": {"ref": 30}, "maxPos": {"ref": 31}}},
         {"type": "BaseMiniGame"},
-        status_form(GG23),
     ], children=[
         node("Title", at(0, 385, 900, 50), [text("Lift the box above the line", 34, color=list(CREAM) + [1])]),
         field, node("Knobs", at(0, 0, 1100, 800), children=knobs),
     ])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG23, {"root": root})
 
 
 def gg23_art():
@@ -1284,22 +1015,12 @@ CORE = "Images/Rooms/Core/"
 def core_boat():
     """A toy sailing boat."""
     s, c = surface(120, 120)
-    c.move_to(10, 80)
-    c.line_to(110, 80)
-    c.line_to(92, 108)
-    c.line_to(28, 108)
-    c.close_path()
-    c.set_source_rgb(0.70, 0.25, 0.20)
-    c.fill()
+    polygon(c, [(10, 80), (110, 80), (92, 108), (28, 108)])
+    fill_with(c, (0.70, 0.25, 0.20))
     c.rectangle(57, 14, 6, 66)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    c.move_to(66, 18)
-    c.line_to(66, 74)
-    c.line_to(104, 74)
-    c.close_path()
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, WOOD_DARK)
+    polygon(c, [(66, 18), (66, 74), (104, 74)])
+    fill_with(c, CREAM)
     return s
 
 
@@ -1311,29 +1032,19 @@ def core_pinwheel():
         c.save()
         c.translate(60, 60)
         c.rotate(i * math.pi / 2)
-        c.move_to(0, 0)
-        c.line_to(0, -54)
-        c.line_to(36, -20)
-        c.close_path()
-        c.set_source_rgb(*colour)
-        c.fill()
+        polygon(c, [(0, 0), (0, -54), (36, -20)])
+        fill_with(c, colour)
         c.restore()
     c.arc(60, 60, 8, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def core_balloon():
     """A white balloon on a string (it blows up red)."""
     s, c = surface(100, 140)
-    c.save()
-    c.translate(50, 50)
-    c.scale(1, 1.2)
-    c.arc(0, 0, 38, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    ellipse(c, 50, 50, 1, 1.2, 38)
+    fill_with(c, (1, 1, 1))
     c.set_line_width(3)
     c.move_to(50, 96)
     c.curve_to(40, 110, 60, 124, 50, 138)
@@ -1345,11 +1056,7 @@ def core_balloon():
 def core_sign(word, colour):
     s, c = surface(140, 80)
     rounded(c, 4, 4, 132, 72, 10)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, colour, 4, WOOD_DARK)
     label(c, word, 70, 40, 30, CREAM)
     return s
 
@@ -1358,7 +1065,7 @@ def core_art():
     for name, picture in (("Boat", core_boat()), ("Pinwheel", core_pinwheel()), ("Balloon", core_balloon()),
                           ("SignOpen", core_sign("OPEN", (0.25, 0.55, 0.30))),
                           ("SignShut", core_sign("SHUT", (0.65, 0.20, 0.18)))):
-        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", CORE + name + ".png")
+        path = os.path.join(ROOT, "Resources", CORE + name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         picture.write_to_png(path)
 
@@ -1397,23 +1104,6 @@ def core_room_group():
             {"sprite": CORE + "SignShut", "str": "shut"}, {"sprite": CORE + "SignOpen", "str": "open"}]}},
         {"type": "LayerChangeEvent", "id": 73771, "fields": {"sprite": {"ref": 73761}, "layerName": "Default", "layerOrder": 9}}])
     return {"name": "Core", "children": [boat, pinwheel, balloon, sign]}
-
-
-def place_group(scene, room, group):
-    """Puts `group` last among the room's children, in place of an earlier group of its name."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", scene)
-    with open(path, encoding="utf-8") as f:
-        document = json.load(f)
-    level = next(c for c in document["objects"][0]["children"] if c.get("name") == room)
-    kept = [c for c in level["children"] if c.get("name") != group["name"]]
-    if len(kept) == len(level["children"]):
-        kept.append(group)
-    else:
-        kept = [group if c.get("name") == group["name"] else c for c in level["children"]]
-    level["children"] = kept
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

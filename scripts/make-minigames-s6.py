@@ -9,7 +9,8 @@ The files are committed; run again after changing this file:
 """
 import math
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, button, label, panel, rounded, save, status_form, surface
+from minigame_art import (BRASS, CREAM, WOOD, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, polygon,
+                          round_disc, rounded, rounded_box, save, status_form, stroke_with, surface, write_game)
 from ui_content import CLEAR, INK, WHITE, at, image, node, text, write
 
 TW = "C1_TW_Typewriter"
@@ -20,11 +21,9 @@ def paper():
     """The letter paper on the desk: cream with faint ruled lines, a wooden rim."""
     s, c = surface(PAPER_W, PAPER_H)
     rounded(c, 4, 4, PAPER_W - 8, PAPER_H - 8, 28)
-    c.set_source_rgb(*WOOD)
-    c.fill()
+    fill_with(c, WOOD)
     rounded(c, 40, 40, PAPER_W - 80, PAPER_H - 80, 12)
-    c.set_source_rgb(0.97, 0.94, 0.86)
-    c.fill()
+    fill_with(c, (0.97, 0.94, 0.86))
     c.set_line_width(2)
     c.set_source_rgba(0.45, 0.55, 0.75, 0.35)
     for y in range(200, PAPER_H - 80, 110):
@@ -36,29 +35,14 @@ def paper():
 
 def piece():
     """A bubble piece: a white tab with a dark rim (its word is drawn on it by the game)."""
-    s, c = surface(170, 70)
-    rounded(c, 3, 3, 164, 64, 24)
-    c.set_source_rgb(1, 1, 1)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    return s
+    return rounded_box(170, 70, 3, 24, (1, 1, 1), 4, WOOD_DARK)
 
 
 def pen():
     """The pen: a brass nib whose point is the picture's centre, the barrel up and right."""
     s, c = surface(96, 96)
-    c.move_to(48, 48)
-    c.line_to(62, 22)
-    c.line_to(92, 4)
-    c.line_to(74, 34)
-    c.close_path()
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    polygon(c, [(48, 48), (62, 22), (92, 4), (74, 34)])
+    fill_stroke(c, BRASS, 3, WOOD_DARK)
     c.move_to(48, 48)
     c.line_to(70, 26)
     c.stroke()
@@ -72,8 +56,7 @@ def cloud():
         c.arc(cx, cy, r, 0, 2 * math.pi)
         c.new_sub_path()
     rounded(c, 60, 65, 640, 90, 40)
-    c.set_source_rgb(0.92, 0.95, 1.0)
-    c.fill()
+    fill_with(c, (0.92, 0.95, 1.0))
     return s
 
 
@@ -81,8 +64,7 @@ def entrance():
     """The desk's typewriter: dark body, cream keys, a sheet of paper."""
     s, c = surface(200, 200)
     c.rectangle(50, 20, 100, 70)
-    c.set_source_rgb(*CREAM)
-    c.fill()
+    fill_with(c, CREAM)
     c.set_source_rgb(*INK[:3])
     c.set_line_width(3)
     for y in (40, 55, 70):
@@ -90,13 +72,11 @@ def entrance():
         c.line_to(138, y)
         c.stroke()
     rounded(c, 14, 80, 172, 100, 18)
-    c.set_source_rgb(0.18, 0.18, 0.2)
-    c.fill()
+    fill_with(c, (0.18, 0.18, 0.2))
     for row in range(3):
         for k in range(6 - row):
             c.arc(44 + row * 12 + k * 24, 110 + row * 22, 8, 0, 2 * math.pi)
-            c.set_source_rgb(*CREAM)
-            c.fill()
+            fill_with(c, CREAM)
     return s
 
 
@@ -206,11 +186,7 @@ def gg2_note(colour, hold=False):
     """A note: a filled disc with a cream rim; a hold note carries a cream bar across it."""
     s, c = surface(100, 100)
     c.arc(50, 50, 40, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    fill_stroke(c, colour, 6, CREAM)
     if hold:
         rounded(c, 18, 42, 64, 16, 8)
         c.fill()
@@ -221,13 +197,9 @@ def gg2_ring(colour):
     """A tap goal: a hollow ring of the note's colour."""
     s, c = surface(120, 120)
     c.arc(60, 60, 50, 0, 2 * math.pi)
-    c.set_line_width(10)
-    c.set_source_rgb(*colour)
-    c.stroke()
+    stroke_with(c, 10, colour)
     c.arc(60, 60, 36, 0, 2 * math.pi)
-    c.set_line_width(2)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 2, CREAM)
     return s
 
 
@@ -236,12 +208,9 @@ def gg2_bar(fill=False):
     s, c = surface(440, 90)
     rounded(c, 3, 3, 434, 84, 40)
     if fill:
-        c.set_source_rgba(0.98, 0.85, 0.45, 0.8)
-        c.fill()
+        fill_with(c, (0.98, 0.85, 0.45, 0.8))
         return s
-    c.set_line_width(6)
-    c.set_source_rgb(*CREAM)
-    c.stroke()
+    stroke_with(c, 6, CREAM)
     for x in (44, 396):
         c.move_to(x, 12)
         c.line_to(x, 78)
@@ -253,8 +222,7 @@ def gg2_track():
     """A track: a dark groove with a fine string line along it."""
     s, c = surface(2300, 190)
     rounded(c, 0, 10, 2300, 170, 40)
-    c.set_source_rgb(0.12, 0.09, 0.08)
-    c.fill()
+    fill_with(c, (0.12, 0.09, 0.08))
     c.set_line_width(3)
     c.set_source_rgb(0.75, 0.68, 0.55)
     c.move_to(20, 95)
@@ -266,33 +234,22 @@ def gg2_track():
 def gg2_string(name):
     s, c = surface(160, 70)
     rounded(c, 3, 3, 154, 64, 30)
-    c.set_source_rgb(1, 1, 1)
-    c.fill()
+    fill_with(c, (1, 1, 1))
     label(c, name, 80, 35, 40, WOOD_DARK)
     return s
 
 
 def gg2_knob():
-    s, c = surface(60, 60)
-    c.arc(30, 30, 26, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
-    return s
+    return round_disc(60, 26, BRASS)
 
 
 def gg2_entrance():
     """The violin on the wall: a body, a neck and four strings."""
     s, c = surface(200, 200)
-    c.save()
-    c.translate(100, 120)
-    c.scale(1, 1.3)
-    c.arc(0, 0, 48, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.62, 0.32, 0.14)
-    c.fill()
+    ellipse(c, 100, 120, 1, 1.3, 48)
+    fill_with(c, (0.62, 0.32, 0.14))
     c.rectangle(92, 10, 16, 80)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     c.set_line_width(2)
     c.set_source_rgb(*CREAM)
     for x in (95, 99, 103, 107):
@@ -368,12 +325,9 @@ def violin_template():
               "noteAudioIds": GG2_AUDIO}
     for key, chart in GG2_CHARTS.items():
         fields[key] = [gg2_note_data(e) for e in chart]
-    root = node(GG2, at(0, 0, 1800, 820), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GG2/Panel"),
+    write_game(GG2, 1800, 820, "Images/MiniGames/GG2/Panel", [
         {"type": "gg2.ViolineGameNoteManager", "id": manager, "fields": fields},
-        status_form(GG2),
     ], children=[node("Title", at(0, 375, 900, 50), [text("Play each string in time", 36, color=list(CREAM) + [1])]), peg, board])
-    write("Resources/Prefabs/MiniGame/%s.json" % GG2, {"root": root})
 
 
 def main():

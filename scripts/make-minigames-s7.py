@@ -13,7 +13,8 @@ import math
 
 import cairo
 
-from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, label, panel, rounded, save, status_form, surface)
+from minigame_art import (BRASS, CREAM, SLATE, WOOD_DARK, button, ellipse, fill_stroke, fill_with, label, panel, polygon,
+                          round_disc, rounded, rounded_box, save, status_form, surface, write_game)
 from ui_content import WHITE, at, image, node, text, write
 
 # The four field colours (red, green, yellow, blue), as the game tints its board chips.
@@ -51,17 +52,9 @@ def drt_target():
             c.arc_negative(cx, cy, outer, -a + half, -a - half)
             c.arc(cx, cy, inner, -a - half, -a + half)
             c.close_path()
-            c.set_source_rgb(*DRT_COLOURS[drt_field_colour(k, i)])
-            c.fill_preserve()
-            c.set_line_width(5)
-            c.set_source_rgb(*WOOD_DARK)
-            c.stroke()
+            fill_stroke(c, DRT_COLOURS[drt_field_colour(k, i)], 5, WOOD_DARK)
     c.arc(cx, cy, DRT_CENTRE, 0, 2 * math.pi)
-    c.set_source_rgb(*DRT_COLOURS[0])
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, DRT_COLOURS[0], 5, WOOD_DARK)
     c.arc(cx, cy, 463, 0, 2 * math.pi)
     c.set_line_width(4)
     c.stroke()
@@ -72,36 +65,21 @@ def drt_dart():
     """A dart pointing left: brass shaft, steel tip, red fins."""
     s, c = surface(200, 60)
     c.set_source_rgb(0.75, 0.78, 0.82)
-    c.move_to(4, 30)
-    c.line_to(40, 24)
-    c.line_to(40, 36)
-    c.close_path()
+    polygon(c, [(4, 30), (40, 24), (40, 36)])
     c.fill()
     rounded(c, 38, 22, 110, 16, 6)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(2)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 2, WOOD_DARK)
     c.set_source_rgb(0.80, 0.18, 0.20)
     for sign in (-1, 1):
-        c.move_to(140, 30)
-        c.line_to(196, 30 + sign * 26)
-        c.line_to(180, 30)
-        c.close_path()
+        polygon(c, [(140, 30), (196, 30 + sign * 26), (180, 30)])
         c.fill()
     return s
 
 
 def drt_shadow():
     s, c = surface(120, 24)
-    c.save()
-    c.translate(60, 12)
-    c.scale(56, 10)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgba(0, 0, 0, 0.45)
-    c.fill()
+    ellipse(c, 60, 12, 56, 10, 1)
+    fill_with(c, (0, 0, 0, 0.45))
     return s
 
 
@@ -122,13 +100,11 @@ def drt_bar():
     """The power track: dark, graded from green (low) to red (high), with ticks every 10."""
     s, c = surface(80, 640)
     rounded(c, 4, 4, 72, 632, 14)
-    c.set_source_rgb(*SLATE)
-    c.fill()
+    fill_with(c, SLATE)
     for t in range(0, 600):
         f = t / 600
-        c.set_source_rgb(0.3 + 0.6 * f, 0.75 - 0.5 * f, 0.3)
         c.rectangle(22, 620 - t, 36, 1)
-        c.fill()
+        fill_with(c, (0.3 + 0.6 * f, 0.75 - 0.5 * f, 0.3))
     c.set_source_rgb(*CREAM)
     for t in range(0, 11):
         y = 620 - t * 60
@@ -138,74 +114,39 @@ def drt_bar():
 
 
 def drt_handle():
-    s, c = surface(110, 24)
-    rounded(c, 2, 2, 106, 20, 8)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    return s
+    return rounded_box(110, 24, 2, 8, CREAM, 3, WOOD_DARK)
 
 
 def drt_marker():
     """The right-power marker: a bright arrow left of the track."""
     s, c = surface(60, 40)
-    c.move_to(4, 4)
-    c.line_to(56, 20)
-    c.line_to(4, 36)
-    c.close_path()
-    c.set_source_rgb(0.35, 0.95, 0.45)
-    c.fill_preserve()
-    c.set_line_width(3)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    polygon(c, [(4, 4), (56, 20), (4, 36)])
+    fill_stroke(c, (0.35, 0.95, 0.45), 3, WOOD_DARK)
     return s
 
 
 def drt_disc(size):
     """A white disc (tinted by the game: lamps)."""
-    s, c = surface(size, size)
-    c.arc(size / 2, size / 2, size / 2 - 4, 0, 2 * math.pi)
-    c.set_source_rgb(1, 1, 1)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    return s
+    return round_disc(size, size / 2 - 4, (1, 1, 1), 4, WOOD_DARK)
 
 
 def drt_chip():
     """A white square chip (tinted by the game: the drawn colours)."""
-    s, c = surface(80, 80)
-    rounded(c, 4, 4, 72, 72, 12)
-    c.set_source_rgb(1, 1, 1)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    return s
+    return rounded_box(80, 80, 4, 12, (1, 1, 1), 4, WOOD_DARK)
 
 
 def drt_entrance():
     s, c = surface(200, 200)
     for r, colour in ((92, DRT_COLOURS[3]), (68, DRT_COLOURS[2]), (44, DRT_COLOURS[1]), (20, DRT_COLOURS[0])):
         c.arc(100, 100, r, 0, 2 * math.pi)
-        c.set_source_rgb(*colour)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, colour, 4, WOOD_DARK)
     c.set_line_width(8)
     c.set_source_rgb(*BRASS)
     c.move_to(104, 96)
     c.line_to(176, 24)
     c.stroke()
     c.set_source_rgb(0.80, 0.18, 0.20)
-    c.move_to(176, 24)
-    c.line_to(196, 30)
-    c.line_to(170, 4)
-    c.close_path()
+    polygon(c, [(176, 24), (196, 30), (170, 4)])
     c.fill()
     return s
 
@@ -215,24 +156,13 @@ def drt_rosette():
     s, c = surface(140, 180)
     c.set_source_rgb(0.70, 0.16, 0.18)
     for dx in (-1, 1):
-        c.move_to(70, 80)
-        c.line_to(70 + dx * 44, 176)
-        c.line_to(70 + dx * 14, 160)
-        c.close_path()
+        polygon(c, [(70, 80), (70 + dx * 44, 176), (70 + dx * 14, 160)])
         c.fill()
     c.arc(70, 66, 62, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, BRASS, 5, WOOD_DARK)
     for i in range(3):
         c.arc(40 + 30 * i, 66, 12, 0, 2 * math.pi)
-        c.set_source_rgb(1, 235 / 255, 4 / 255)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, (1, 235 / 255, 4 / 255), 3, WOOD_DARK)
     return s
 
 
@@ -362,32 +292,22 @@ def gb10_eggbeater(c, cx, cy, scale=1.0):
     c.set_line_width(5 * scale)
     c.set_source_rgb(0.75, 0.78, 0.82)
     for dx in (-14, 0, 14):
-        c.save()
-        c.translate(cx + dx * scale, cy + 10 * scale)
-        c.scale(1, 2.2)
-        c.arc(0, 0, 12 * scale, 0, 2 * math.pi)
-        c.restore()
+        ellipse(c, cx + dx * scale, cy + 10 * scale, 1, 2.2, 12 * scale)
         c.stroke()
     rounded(c, cx - 8 * scale, cy - 62 * scale, 16 * scale, 40 * scale, 6 * scale)
-    c.set_source_rgb(0.70, 0.20, 0.22)
-    c.fill()
+    fill_with(c, (0.70, 0.20, 0.22))
 
 
 def gb10_item(name, kind):
     s, c = surface(130, 150)
     rounded(c, 4, 4, 122, 142, 18)
-    c.set_source_rgb(*CREAM)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, CREAM, 4, WOOD_DARK)
     tint = GB10_TINTS.get(name, BRASS)
     if kind == "tool" and name == "Eggbeater":
         gb10_eggbeater(c, 65, 64, 0.9)
     elif kind == "tool":
         c.arc(65, 60, 34, 0, math.pi)
-        c.set_source_rgb(0.75, 0.78, 0.82)
-        c.fill()
+        fill_with(c, (0.75, 0.78, 0.82))
         c.set_source_rgb(*WOOD_DARK)
         c.set_line_width(2)
         for x in range(38, 94, 8):
@@ -398,36 +318,17 @@ def gb10_item(name, kind):
         c.fill()
     elif kind == "powder":
         rounded(c, 38, 24, 54, 72, 10)
-        c.set_source_rgb(0.80, 0.72, 0.55)
-        c.fill()
+        fill_with(c, (0.80, 0.72, 0.55))
         c.arc(65, 64, 18, 0, 2 * math.pi)
-        c.set_source_rgb(*tint)
-        c.fill_preserve()
-        c.set_line_width(2)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        fill_stroke(c, tint, 2, WOOD_DARK)
     elif kind == "liquid":
-        c.move_to(48, 24)
-        c.line_to(82, 24)
-        c.line_to(86, 96)
-        c.line_to(44, 96)
-        c.close_path()
-        c.set_source_rgb(0.85, 0.92, 0.95)
-        c.fill()
+        polygon(c, [(48, 24), (82, 24), (86, 96), (44, 96)])
+        fill_with(c, (0.85, 0.92, 0.95))
         c.rectangle(46, 52, 38, 42)
-        c.set_source_rgb(*tint)
-        c.fill()
+        fill_with(c, tint)
     else:
-        c.save()
-        c.translate(65, 62)
-        c.scale(1, 1.3)
-        c.arc(0, 0, 26, 0, 2 * math.pi)
-        c.restore()
-        c.set_source_rgb(0.96, 0.90, 0.78)
-        c.fill_preserve()
-        c.set_line_width(3)
-        c.set_source_rgb(*WOOD_DARK)
-        c.stroke()
+        ellipse(c, 65, 62, 1, 1.3, 26)
+        fill_stroke(c, (0.96, 0.90, 0.78), 3, WOOD_DARK)
     label(c, name, 65, 124, 20, WOOD_DARK)
     return s
 
@@ -437,30 +338,16 @@ def gb10_bowl():
     c.move_to(20, 80)
     c.curve_to(40, 330, 480, 330, 500, 80)
     c.close_path()
-    c.set_source_rgb(0.55, 0.68, 0.80)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    c.save()
-    c.translate(260, 80)
-    c.scale(240, 36)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.35, 0.45, 0.55)
-    c.fill()
+    fill_stroke(c, (0.55, 0.68, 0.80), 6, WOOD_DARK)
+    ellipse(c, 260, 80, 240, 36, 1)
+    fill_with(c, (0.35, 0.45, 0.55))
     return s
 
 
 def gb10_blob(w, h, rgb):
     s, c = surface(w, h)
-    c.save()
-    c.translate(w / 2, h / 2)
-    c.scale(w / 2 - 4, h / 2 - 4)
-    c.arc(0, 0, 1, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(*rgb)
-    c.fill()
+    ellipse(c, w / 2, h / 2, w / 2 - 4, h / 2 - 4, 1)
+    fill_with(c, rgb)
     return s
 
 
@@ -470,62 +357,41 @@ def gb10_tool(kind):
         gb10_eggbeater(c, 80, 170, 1.8)
     else:
         c.arc(80, 200, 70, 0, math.pi)
-        c.set_source_rgb(0.75, 0.78, 0.82)
-        c.fill()
+        fill_with(c, (0.75, 0.78, 0.82))
         c.rectangle(0, 194, 160, 10)
-        c.set_source_rgb(*WOOD_DARK)
-        c.fill()
+        fill_with(c, WOOD_DARK)
     return s
 
 
 def gb10_oven():
     s, c = surface(640, 420)
     rounded(c, 6, 6, 628, 408, 30)
-    c.set_source_rgb(0.30, 0.32, 0.36)
-    c.fill_preserve()
-    c.set_line_width(6)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.30, 0.32, 0.36), 6, WOOD_DARK)
     rounded(c, 60, 150, 520, 230, 20)
-    c.set_source_rgb(0.12, 0.10, 0.10)
-    c.fill()
+    fill_with(c, (0.12, 0.10, 0.10))
     rounded(c, 60, 26, 520, 100, 14)
-    c.set_source_rgb(0.05, 0.12, 0.08)
-    c.fill()
+    fill_with(c, (0.05, 0.12, 0.08))
     return s
 
 
 def gb10_knob():
-    s, c = surface(160, 160)
-    c.arc(80, 80, 72, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
-    return s
+    return round_disc(160, 72, BRASS, 5, WOOD_DARK)
 
 
 def gb10_pointer():
     s, c = surface(120, 24)
     rounded(c, 60, 4, 58, 16, 8)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     return s
 
 
 def gb10_cake(top):
     s, c = surface(560, 560)
     c.arc(280, 280, 268, 0, 2 * math.pi)
-    c.set_source_rgb(0.86, 0.66, 0.40)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.86, 0.66, 0.40), 8, WOOD_DARK)
     if top:
         c.arc(280, 280, 230, 0, 2 * math.pi)
-        c.set_source_rgb(0.99, 0.96, 0.92)
-        c.fill()
+        fill_with(c, (0.99, 0.96, 0.92))
         c.set_line_width(3)
         c.set_source_rgb(0.85, 0.78, 0.70)
         c.set_dash([8, 8])
@@ -538,27 +404,16 @@ def gb10_cream():
     s, c = surface(560, 560)
     for r in range(240, 60, -45):
         c.arc(280, 280, r, 0, 2 * math.pi)
-        c.set_source_rgba(1, 1, 1, 0.9)
-        c.fill_preserve()
-        c.set_line_width(4)
-        c.set_source_rgb(0.88, 0.82, 0.76)
-        c.stroke()
+        fill_stroke(c, (1, 1, 1, 0.9), 4, (0.88, 0.82, 0.76))
     return s
 
 
 def gb10_fruit(rgb):
     s, c = surface(80, 80)
     c.arc(40, 42, 30, 0, 2 * math.pi)
-    c.set_source_rgb(*rgb)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, rgb, 4, WOOD_DARK)
     c.set_source_rgb(0.25, 0.55, 0.20)
-    c.move_to(40, 14)
-    c.line_to(54, 4)
-    c.line_to(46, 18)
-    c.close_path()
+    polygon(c, [(40, 14), (54, 4), (46, 18)])
     c.fill()
     return s
 
@@ -566,18 +421,12 @@ def gb10_fruit(rgb):
 def gb10_entrance():
     s, c = surface(200, 200)
     c.rectangle(30, 90, 140, 80)
-    c.set_source_rgb(0.86, 0.66, 0.40)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.86, 0.66, 0.40), 5, WOOD_DARK)
     c.rectangle(30, 76, 140, 20)
-    c.set_source_rgb(0.99, 0.96, 0.92)
-    c.fill()
+    fill_with(c, (0.99, 0.96, 0.92))
     for i, rgb in enumerate(GB10_FRUITS):
         c.arc(52 + 32 * i, 70, 12, 0, 2 * math.pi)
-        c.set_source_rgb(*rgb)
-        c.fill()
+        fill_with(c, rgb)
     return s
 
 
@@ -588,13 +437,11 @@ def gb10_served():
     for i in range(3):
         x = 70 + 30 * i
         c.rectangle(x - 5, 30, 10, 36)
-        c.set_source_rgb(0.95, 0.95, 0.98)
-        c.fill()
+        fill_with(c, (0.95, 0.95, 0.98))
         c.move_to(x, 8)
         c.curve_to(x + 10, 20, x + 6, 30, x, 30)
         c.curve_to(x - 6, 30, x - 10, 20, x, 8)
-        c.set_source_rgb(1.0, 0.70, 0.15)
-        c.fill()
+        fill_with(c, (1.0, 0.70, 0.15))
     return s
 
 
@@ -720,8 +567,7 @@ def gb10_template():
         node("Fruit", at(0, 0, 10, 10), [{"type": "SetStatusForm", "id": 7, "fields": {"statusParam": [
             {"type": "GameStatus", "id": "1-GB10-fruit", "value": "1"}]}}]),
     ])
-    root = node("C1_GB10_Cake", at(0, 0, GB10_SIZE[0], GB10_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB10/Panel"),
+    write_game("C1_GB10_Cake", GB10_SIZE[0], GB10_SIZE[1], "Images/MiniGames/GB10/Panel", [
         {"type": "gb10.GameGG10", "id": 1, "fields": {
             "selections": [{"ref": 100 + 2 * i} for i in range(len(GB10_ITEMS))], "statusCtrl": {"ref": 3}, "_cover": {"ref": 9},
             "eggbeaterIn": {"ref": 134}, "sieveIn": {"ref": 135}, "eggInHand": {"ref": 136}, "liquid": {"ref": 131},
@@ -729,9 +575,7 @@ def gb10_template():
         {"type": "gb10.GameGG10StatusCtrl", "id": 3, "fields": {
             "status": {"ref": 5}, "status2": {"ref": 6}, "status3": {"ref": 7},
             "stages": [{"ref": 90}, {"ref": 91}, {"ref": 92}, {"ref": 93}]}},
-        status_form("C1_GB10_Cake"),
     ], children=[stage1, stage2, stage3, stage4, forms])
-    write("Resources/Prefabs/MiniGame/C1_GB10_Cake.json", {"root": root})
 
 
 # ---- the dart flight (C1_GB2_Flight) ------------------------------------------------------------------
@@ -745,19 +589,11 @@ GB2_HELD = (450, -200)
 def gb2_board():
     s, c = surface(GB2_BOARD[2], GB2_BOARD[3])
     rounded(c, 4, 4, GB2_BOARD[2] - 8, GB2_BOARD[3] - 8, 20)
-    c.set_source_rgb(0.72, 0.55, 0.36)
-    c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.72, 0.55, 0.36), 8, WOOD_DARK)
     for cy in (150, 550):
         for r, colour in ((110, DRT_COLOURS[3]), (75, DRT_COLOURS[2]), (40, DRT_COLOURS[0])):
             c.arc(130, cy, r, 0, 2 * math.pi)
-            c.set_source_rgb(*colour)
-            c.fill_preserve()
-            c.set_line_width(4)
-            c.set_source_rgb(*WOOD_DARK)
-            c.stroke()
+            fill_stroke(c, colour, 4, WOOD_DARK)
     return s
 
 
@@ -768,11 +604,7 @@ def gb2_star():
         a = -math.pi / 2 + i * math.pi / 5
         (c.move_to if i == 0 else c.line_to)(24 + r * math.cos(a), 24 + r * math.sin(a))
     c.close_path()
-    c.set_source_rgb(1.0, 0.90, 0.30)
-    c.fill_preserve()
-    c.set_line_width(2)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (1.0, 0.90, 0.30), 2, WOOD_DARK)
     return s
 
 
@@ -780,11 +612,7 @@ def gb2_entrance():
     """A cork board with a dart's dotted curve and a star at its end."""
     s, c = surface(200, 200)
     rounded(c, 6, 20, 70, 170, 12)
-    c.set_source_rgb(0.72, 0.55, 0.36)
-    c.fill_preserve()
-    c.set_line_width(4)
-    c.set_source_rgb(*WOOD_DARK)
-    c.stroke()
+    fill_stroke(c, (0.72, 0.55, 0.36), 4, WOOD_DARK)
     c.set_source_rgb(*CREAM)
     for i in range(9):
         t = i / 8
@@ -813,10 +641,8 @@ def gb2_template():
         {"type": "gb2.DartsController", "id": 30, "fields": {
             "left": {"ref": 32}, "right": {"ref": 33}, "star": {"ref": 34}, "line": {"ref": 35}, "xMoveSpd": 0.5,
             "controlPoints": curve(GB2_HELD[0], GB2_HELD[1], 200)}}])
-    root = node("C1_GB2_Flight", at(0, 0, GB2_SIZE[0], GB2_SIZE[1]), [
-        image(WHITE, raycast=True, sprite="Images/MiniGames/GB2/Panel"),
+    write_game("C1_GB2_Flight", GB2_SIZE[0], GB2_SIZE[1], "Images/MiniGames/GB2/Panel", [
         {"type": "gb2.DartsBoard", "id": 1, "fields": {"board": {"ref": 10}, "swiped": {"ref": 20}, "held": {"ref": 30}}},
-        status_form("C1_GB2_Flight"),
     ], children=[
         node("Heading", at(0, 440, 1400, 60), [text("Throw both darts onto the board", 44, color=DRT_CREAM)]),
         node("SwipeHint", at(450, 300, 600, 50), [text("swipe this dart quickly to the left", 30, color=[1, 0.85, 0.55, 1])]),
@@ -834,7 +660,6 @@ def gb2_template():
         swiped,
         held,
     ])
-    write("Resources/Prefabs/MiniGame/C1_GB2_Flight.json", {"root": root})
 
 
 def main():

@@ -6,25 +6,11 @@ import math
 import os
 import struct
 import wave
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources")
+from png_pixels import write_png
+from ui_content import ROOT as CONTENT
 
-
-def png(path, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows += bytes(int(v) for v in pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+ROOT = os.path.join(CONTENT, "Resources")
 
 
 def crate(x, y):
@@ -65,9 +51,9 @@ def main():
     audios = os.path.join(ROOT, "Audios", "Demo")
     os.makedirs(images, exist_ok=True)
     os.makedirs(audios, exist_ok=True)
-    png(os.path.join(images, "crate.png"), 64, 64, crate)
-    png(os.path.join(images, "ball.png"), 64, 64, ball)
-    png(os.path.join(images, "floor.png"), 256, 16, floor)
+    write_png(os.path.join(images, "crate.png"), 64, 64, crate)
+    write_png(os.path.join(images, "ball.png"), 64, 64, ball)
+    write_png(os.path.join(images, "floor.png"), 256, 16, floor)
     # 64 pixels per unit: the crate and the ball are one unit wide, the floor four by a quarter.
     for name in ("crate", "ball", "floor"):
         with open(os.path.join(images, name + ".sprite.json"), "w") as f:

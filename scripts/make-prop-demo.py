@@ -4,13 +4,13 @@ prop-get window "Windows/PopupProp" and the bubble behind a prop (the props' pic
 make-sample-art.py); run again after changing this file:
     python3 scripts/make-prop-demo.py
 """
-import json
 import math
 import os
-import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources")
+from png_pixels import encode
+from ui_content import ROOT as CONTENT, write
+
+ROOT = os.path.join(CONTENT, "Resources")
 
 
 
@@ -61,11 +61,9 @@ class Canvas:
         raw = b""
         for row in self.px:
             raw += b"\0" + bytes(int(round(max(0, min(1, v)) * 255)) for p in row for v in p)
-        chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-                    + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+            f.write(encode(self.w, self.h, raw))
 
 
 # ---- the props, drawn on a unit square scaled to the picture -----------------------------------------
@@ -197,16 +195,8 @@ def window_template():
     }}
 
 
-def write(relative, data):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 if __name__ == "__main__":
     pictures()
-    write("UI/UI_PropItemForm.json", bar_template())
-    write("Prefabs/Props/PropBubble.json", bubble_template())
-    write("Windows/PopupProp.json", window_template())
+    write("Resources/UI/UI_PropItemForm.json", bar_template())
+    write("Resources/Prefabs/Props/PropBubble.json", bubble_template())
+    write("Resources/Windows/PopupProp.json", window_template())

@@ -2,28 +2,15 @@
 """Writes the small PNG images of the render demo (content/Resources/Images/Demo) from code."""
 import math
 import os
-import struct
-import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "Demo")
+import png_pixels
+from ui_content import ROOT as CONTENT
+
+OUT = os.path.join(CONTENT, "Resources", "Images", "Demo")
 
 
 def write_png(name, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            r, g, b, a = pixel(x, y)
-            rows += bytes((int(r), int(g), int(b), int(a)))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write(png)
+    png_pixels.write_png(os.path.join(OUT, name), width, height, pixel)
 
 
 def mix(a, b, t):

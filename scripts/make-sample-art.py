@@ -12,7 +12,10 @@ import random
 
 import cairo
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images")
+from minigame_art import ellipse, fill_stroke, fill_with, polygon, rounded, stroke_with, surface
+from ui_content import ROOT as CONTENT
+
+ROOT = os.path.join(CONTENT, "Resources", "Images")
 
 # ---- the palette ------------------------------------------------------------------------------------
 
@@ -45,11 +48,6 @@ def shade(c, f):
     return tuple(max(0.0, min(1.0, x * f)) for x in c)
 
 
-def surface(w, h):
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    return s, cairo.Context(s)
-
-
 def save(s, relative, pixels_per_unit=None, pivot=None):
     path = os.path.join(ROOT, relative + ".png")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -73,15 +71,6 @@ def vertical(ctx, y0, y1, stops):
     for i, c in enumerate(stops):
         g.add_color_stop_rgba(i / max(1, len(stops) - 1), *c[:3], c[3] if len(c) > 3 else 1)
     return g
-
-
-def rounded(ctx, x, y, w, h, r):
-    ctx.new_sub_path()
-    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-    ctx.close_path()
 
 
 def glow(ctx, x, y, r, c, a):
@@ -109,9 +98,8 @@ def outside(ctx, x, y, w, h, year, seed):
             ctx.arc(x + rnd.uniform(0, w), y + rnd.uniform(0, h * 0.6), rnd.uniform(0.6, 1.4), 0, 2 * math.pi)
             ctx.fill()
         glow(ctx, x + w * 0.22, y + h * 0.22, h * 0.25, (0.95, 0.95, 0.85), 0.5)
-        ctx.set_source_rgb(0.95, 0.94, 0.86)
         ctx.arc(x + w * 0.22, y + h * 0.22, h * 0.07, 0, 2 * math.pi)
-        ctx.fill()
+        fill_with(ctx, (0.95, 0.94, 0.86))
     else:
         sun = (1.0, 0.86, 0.55) if year == "1909" else (1.0, 0.98, 0.85)
         glow(ctx, x + w * 0.3, y + h * 0.55, h * 0.5, sun, 0.7)
@@ -128,15 +116,10 @@ def outside(ctx, x, y, w, h, year, seed):
     ctx.fill()
     tx, ty = x + w * 0.8, sea_y - h * 0.17
     ctx.set_source_rgb(*mix(CREAM, light["land"], 0.3))
-    ctx.move_to(tx - w * 0.025, ty)
-    ctx.line_to(tx - w * 0.015, ty - h * 0.28)
-    ctx.line_to(tx + w * 0.015, ty - h * 0.28)
-    ctx.line_to(tx + w * 0.025, ty)
-    ctx.close_path()
+    polygon(ctx, [(tx - w * 0.025, ty), (tx - w * 0.015, ty - h * 0.28), (tx + w * 0.015, ty - h * 0.28), (tx + w * 0.025, ty)])
     ctx.fill()
-    ctx.set_source_rgb(*RUST)
     ctx.rectangle(tx - w * 0.02, ty - h * 0.34, w * 0.04, h * 0.06)
-    ctx.fill()
+    fill_with(ctx, RUST)
     if light["stars"]:
         glow(ctx, tx, ty - h * 0.31, h * 0.2, FLAME, 0.8)
     # glints on the water
@@ -178,9 +161,8 @@ def window(ctx, cx, cy, w, h, year, seed, frame=WOOD):
     ctx.move_to(x, cy)
     ctx.line_to(x + w, cy)
     ctx.stroke()
-    ctx.set_source_rgb(*shade(frame, 1.3))
     ctx.rectangle(x - 16, y + h + 4, w + 32, 10)
-    ctx.fill()
+    fill_with(ctx, shade(frame, 1.3))
     # panes reflect a little
     ctx.set_source_rgba(1, 1, 1, 0.08)
     ctx.move_to(x + 8, y + h - 8)
@@ -193,21 +175,15 @@ def window(ctx, cx, cy, w, h, year, seed, frame=WOOD):
 def shelf(ctx, wx, wy, width):
     x, y = to_px(wx - width / 2, wy)
     w = width * ROOM_PPU
-    ctx.set_source_rgba(0, 0, 0, 0.3)
     ctx.rectangle(x + 4, y + 10, w, 10)
-    ctx.fill()
-    ctx.set_source_rgb(*WOOD)
+    fill_with(ctx, (0, 0, 0, 0.3))
     ctx.rectangle(x, y, w, 10)
-    ctx.fill()
-    ctx.set_source_rgb(*shade(WOOD, 1.35))
+    fill_with(ctx, WOOD)
     ctx.rectangle(x, y, w, 3)
-    ctx.fill()
+    fill_with(ctx, shade(WOOD, 1.35))
     ctx.set_source_rgb(*WOOD_DARK)
     for bx in (x + 14, x + w - 22):
-        ctx.move_to(bx, y + 10)
-        ctx.line_to(bx + 8, y + 10)
-        ctx.line_to(bx + 8, y + 34)
-        ctx.close_path()
+        polygon(ctx, [(bx, y + 10), (bx + 8, y + 10), (bx + 8, y + 34)])
         ctx.fill()
 
 
@@ -225,9 +201,8 @@ def room(name, year, wall, window_at, shelves=(), paper=False, frame=True):
     if paper:  # a striped wallpaper with small flowers
         rnd = random.Random(name)
         for i, x in enumerate(range(int(left), int(right), 28)):
-            ctx.set_source_rgba(1, 1, 1, 0.06 if i % 2 else 0.0)
             ctx.rectangle(x, top, 14, floor - top)
-            ctx.fill()
+            fill_with(ctx, (1, 1, 1, 0.06 if i % 2 else 0.0))
             for fy in range(int(top) + 20 + (i % 2) * 24, int(floor) - 40, 48):
                 ctx.set_source_rgba(*shade(RUST, 1.3), 0.35)
                 for k in range(4):
@@ -243,19 +218,13 @@ def room(name, year, wall, window_at, shelves=(), paper=False, frame=True):
             ctx.stroke()
     # a dado rail and a darker lower wall
     rail = to_px(0, -0.4)[1]
-    ctx.set_source_rgba(*shade(wall, 0.6), 0.6)
     ctx.rectangle(left, rail, right - left, floor - rail)
-    ctx.fill()
-    ctx.set_source_rgb(*shade(WOOD, 1.1))
+    fill_with(ctx, (*shade(wall, 0.6), 0.6))
     ctx.rectangle(left, rail - 5, right - left, 7)
-    ctx.fill()
+    fill_with(ctx, shade(WOOD, 1.1))
     # the floor: planks that run to the vanishing point, lighter near the viewer
     ctx.set_source(vertical(ctx, floor, ROOM_H, [shade(WOOD, 0.7), shade(WOOD, 1.15)]))
-    ctx.move_to(left, floor)
-    ctx.line_to(right, floor)
-    ctx.line_to(ROOM_W, ROOM_H)
-    ctx.line_to(0, ROOM_H)
-    ctx.close_path()
+    polygon(ctx, [(left, floor), (right, floor), (ROOM_W, ROOM_H), (0, ROOM_H)])
     ctx.fill()
     ctx.set_source_rgba(0, 0, 0, 0.25)
     ctx.set_line_width(1.5)
@@ -270,27 +239,17 @@ def room(name, year, wall, window_at, shelves=(), paper=False, frame=True):
         edge = 0 if side < 0 else ROOM_W
         near = left if side < 0 else right
         ctx.set_source(vertical(ctx, 0, ROOM_H, [shade(wall, 0.45), shade(wall, 0.6)]))
-        ctx.move_to(near, top)
-        ctx.line_to(edge, top - (ROOM_W / 2 - abs(near - vx)) * 0.9)
-        ctx.line_to(edge, ROOM_H + 60)
-        ctx.line_to(near, floor)
-        ctx.close_path()
+        polygon(ctx, [(near, top), (edge, top - (ROOM_W / 2 - abs(near - vx)) * 0.9), (edge, ROOM_H + 60), (near, floor)])
         ctx.fill()
     ctx.set_source_rgb(*shade(wall, 0.35))
-    ctx.move_to(left, top)
-    ctx.line_to(right, top)
-    ctx.line_to(ROOM_W, 0)
-    ctx.line_to(0, 0)
-    ctx.close_path()
+    polygon(ctx, [(left, top), (right, top), (ROOM_W, 0), (0, 0)])
     ctx.fill()
     # a ceiling beam
-    ctx.set_source_rgb(*WOOD_DARK)
     ctx.rectangle(left - 20, top, right - left + 40, 16)
-    ctx.fill()
+    fill_with(ctx, WOOD_DARK)
     # the skirting
-    ctx.set_source_rgb(*WOOD_DARK)
     ctx.rectangle(left, floor - 10, right - left, 10)
-    ctx.fill()
+    fill_with(ctx, WOOD_DARK)
     wx, wy, ww, wh = window_at
     cx, cy = to_px(wx, wy)
     window(ctx, cx, cy, ww * ROOM_PPU, wh * ROOM_PPU, year, name)
@@ -305,12 +264,10 @@ def room(name, year, wall, window_at, shelves=(), paper=False, frame=True):
     # a picture frame for the year (a playroom keeps its walls clear for the games hung on them)
     if frame:
         fx, fy = to_px(-5.2 if window_at[0] >= 0 else 5.2, 3.2)
-        ctx.set_source_rgb(*BRASS)
         ctx.rectangle(fx - 34, fy - 26, 68, 52)
-        ctx.fill()
-        ctx.set_source_rgb(*CREAM)
+        fill_with(ctx, BRASS)
         ctx.rectangle(fx - 28, fy - 20, 56, 40)
-        ctx.fill()
+        fill_with(ctx, CREAM)
         ctx.set_source_rgb(*shade(wall, 0.6))
         ctx.move_to(fx - 28, fy + 20)
         ctx.line_to(fx - 8, fy - 4)
@@ -339,8 +296,7 @@ def save_tiles(s, relative):
     tw, th = s.get_width() // TILES, s.get_height() // TILES
     for r in range(TILES):
         for c in range(TILES):
-            tile = cairo.ImageSurface(cairo.FORMAT_ARGB32, tw, th)
-            ctx = cairo.Context(tile)
+            tile, ctx = surface(tw, th)
             ctx.set_source_surface(s, -c * tw, -r * th)
             ctx.paint()
             save(tile, "%s/%d-%d" % (relative, r, c))  # 100 texels a unit, centred: the defaults
@@ -362,12 +318,10 @@ def hearth():
             ctx.set_source_rgb(*shade(STONE, rnd.uniform(0.8, 1.1)))
             rounded(ctx, x + 2, y + 2, 36, 22, 5)
             ctx.fill()
-    ctx.set_source_rgb(*shade(STONE, 0.6))
     ctx.rectangle(0, 0, w, 34)
-    ctx.fill()
-    ctx.set_source_rgb(*shade(STONE, 1.15))
+    fill_with(ctx, shade(STONE, 0.6))
     ctx.rectangle(0, 0, w, 10)
-    ctx.fill()
+    fill_with(ctx, shade(STONE, 1.15))
     # the fire place and its fire
     ctx.set_source_rgb(0.08, 0.05, 0.04)
     ctx.move_to(80, h)
@@ -383,9 +337,8 @@ def hearth():
         ctx.curve_to(fx + 6, h - 22 - fh * 0.6, fx + 20, h - 40, fx + 22, h - 22)
         ctx.close_path()
         ctx.fill()
-    ctx.set_source_rgb(*WOOD_DARK)
     ctx.rectangle(110, h - 24, 100, 12)
-    ctx.fill()
+    fill_with(ctx, WOOD_DARK)
     # a clock on the mantel
     ctx.set_source_rgb(*BRASS)
     ctx.arc(250, -2 + 0, 0, 0, 0)
@@ -398,21 +351,18 @@ def cabinet():
     ctx.set_source(vertical(ctx, 0, h, [shade(WOOD, 1.2), shade(WOOD, 0.8)]))
     rounded(ctx, 10, 30, w - 20, h - 40, 6)
     ctx.fill()
-    ctx.set_source_rgb(*WOOD_DARK)
     ctx.rectangle(0, 20, w, 18)
-    ctx.fill()
+    fill_with(ctx, WOOD_DARK)
     ctx.rectangle(20, h - 12, 20, 12)
     ctx.rectangle(w - 40, h - 12, 20, 12)
     ctx.fill()
     # glass doors with plates behind, drawers below
     for x in (30, 135):
-        ctx.set_source_rgba(0.75, 0.85, 0.88, 0.35)
         ctx.rectangle(x, 55, 95, 120)
-        ctx.fill()
+        fill_with(ctx, (0.75, 0.85, 0.88, 0.35))
         for py in (80, 130):
-            ctx.set_source_rgb(*CREAM)
             ctx.arc(x + 47, py, 18, 0, 2 * math.pi)
-            ctx.fill()
+            fill_with(ctx, CREAM)
             ctx.set_source_rgb(*shade(SEA, 1.5))
             ctx.set_line_width(3)
             ctx.arc(x + 47, py, 12, 0, 2 * math.pi)
@@ -422,12 +372,10 @@ def cabinet():
         ctx.rectangle(x, 55, 95, 120)
         ctx.stroke()
     for y in (195, 240):
-        ctx.set_source_rgb(*shade(WOOD, 0.9))
         ctx.rectangle(30, y, 200, 38)
-        ctx.fill()
-        ctx.set_source_rgb(*BRASS)
+        fill_with(ctx, shade(WOOD, 0.9))
         ctx.arc(130, y + 19, 5, 0, 2 * math.pi)
-        ctx.fill()
+        fill_with(ctx, BRASS)
     save(s, "Rooms/Cabinet", 100, (0.5, 0))
 
 
@@ -449,9 +397,8 @@ def clock():
     ctx.line_to(15, 120)
     ctx.close_path()
     ctx.fill()
-    ctx.set_source_rgb(*CREAM)
     ctx.arc(w / 2, 65, 40, 0, 2 * math.pi)
-    ctx.fill()
+    fill_with(ctx, CREAM)
     ctx.set_source_rgb(*BRASS)
     ctx.set_line_width(5)
     ctx.arc(w / 2, 65, 40, 0, 2 * math.pi)
@@ -467,9 +414,8 @@ def clock():
     ctx.move_to(w / 2, 65)
     ctx.line_to(w / 2 + 18, 72)
     ctx.stroke()
-    ctx.set_source_rgba(0.75, 0.85, 0.88, 0.3)
     ctx.rectangle(42, 145, w - 84, 130)
-    ctx.fill()
+    fill_with(ctx, (0.75, 0.85, 0.88, 0.3))
     ctx.set_source_rgb(*BRASS)
     ctx.move_to(w / 2, 145)
     ctx.line_to(w / 2 + 8, 240)
@@ -507,31 +453,19 @@ def hatch():
     for y in (26, 70):
         ctx.rectangle(6, y, 26, 5)
     ctx.fill()
-    ctx.set_source_rgb(*BRASS)
     ctx.arc(54, 52, 4, 0, 2 * math.pi)
-    ctx.fill()
+    fill_with(ctx, BRASS)
     save(s, "Rooms/Hatch")
 
 
 def rug():
     w, h = 500, 90
     s, ctx = surface(w, h)
-    ctx.save()
-    ctx.translate(w / 2, h / 2)
-    ctx.scale(w / 2 - 4, h / 2 - 4)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.set_source_rgb(*shade(RUST, 0.8))
-    ctx.fill()
+    ellipse(ctx, w / 2, h / 2, w / 2 - 4, h / 2 - 4, 1)
+    fill_with(ctx, shade(RUST, 0.8))
     for k, c in ((0.85, BRASS), (0.7, shade(RUST, 1.1)), (0.4, CREAM)):
-        ctx.save()
-        ctx.translate(w / 2, h / 2)
-        ctx.scale((w / 2 - 4) * k, (h / 2 - 4) * k)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        ctx.set_source_rgba(*c, 0.8)
-        ctx.set_line_width(3)
-        ctx.stroke()
+        ellipse(ctx, w / 2, h / 2, (w / 2 - 4) * k, (h / 2 - 4) * k, 1)
+        stroke_with(ctx, 3, (*c, 0.8))
     save(s, "Rooms/Rug")
 
 
@@ -552,38 +486,27 @@ def can(ctx, n):
     ctx.arc(0, 0, (x1 - x0) / 2, 0, math.pi)
     ctx.restore()
     ctx.fill()
-    ctx.set_source_rgb(*RUST)
     ctx.rectangle(x0, top + (bottom - top) * 0.3, x1 - x0, (bottom - top) * 0.35)
-    ctx.fill()
+    fill_with(ctx, RUST)
     ctx.set_source_rgb(*CREAM)
     ctx.set_line_width(n * 0.02)
     ctx.move_to(x0 + n * 0.06, top + (bottom - top) * 0.47)
     ctx.line_to(x1 - n * 0.06, top + (bottom - top) * 0.47)
     ctx.stroke()
-    ctx.save()
-    ctx.translate((x0 + x1) / 2, top)
-    ctx.scale(1, 0.28)
-    ctx.arc(0, 0, (x1 - x0) / 2, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.set_source_rgb(*shade(TIN, 0.45))
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(TIN, 1.3))
-    ctx.set_line_width(n * 0.025)
-    ctx.stroke()
+    ellipse(ctx, (x0 + x1) / 2, top, 1, 0.28, (x1 - x0) / 2)
+    fill_stroke(ctx, shade(TIN, 0.45), n * 0.025, shade(TIN, 1.3))
 
 
 def flask(ctx, n):
     cx = n / 2
-    ctx.set_source_rgb(*WOOD)
     ctx.rectangle(cx - n * 0.07, n * 0.08, n * 0.14, n * 0.12)
-    ctx.fill()
+    fill_with(ctx, WOOD)
     body = lambda: (ctx.move_to(cx - n * 0.06, n * 0.2), ctx.line_to(cx - n * 0.06, n * 0.38),
                     ctx.curve_to(cx - n * 0.34, n * 0.46, cx - n * 0.34, n * 0.9, cx, n * 0.9),
                     ctx.curve_to(cx + n * 0.34, n * 0.9, cx + n * 0.34, n * 0.46, cx + n * 0.06, n * 0.38),
                     ctx.line_to(cx + n * 0.06, n * 0.2), ctx.close_path())
     body()
-    ctx.set_source_rgba(0.78, 0.9, 0.92, 0.45)
-    ctx.fill()
+    fill_with(ctx, (0.78, 0.9, 0.92, 0.45))
     ctx.save()
     body()
     ctx.clip()
@@ -592,12 +515,9 @@ def flask(ctx, n):
     ctx.fill()
     ctx.restore()
     body()
-    ctx.set_source_rgba(1, 1, 1, 0.7)
-    ctx.set_line_width(n * 0.02)
-    ctx.stroke()
-    ctx.set_source_rgba(1, 1, 1, 0.55)
+    stroke_with(ctx, n * 0.02, (1, 1, 1, 0.7))
     ctx.arc(cx - n * 0.12, n * 0.62, n * 0.04, 0, 2 * math.pi)
-    ctx.fill()
+    fill_with(ctx, (1, 1, 1, 0.55))
 
 
 def oil_can(ctx, n):
@@ -622,12 +542,10 @@ def oil_can(ctx, n):
     ctx.line_to(n * 0.72, n * 0.88)
     ctx.close_path()
     ctx.fill()
-    ctx.set_source_rgb(*BRASS)
     ctx.rectangle(n * 0.44, n * 0.32, n * 0.12, n * 0.08)
-    ctx.fill()
-    ctx.set_source_rgb(*AMBER)
+    fill_with(ctx, BRASS)
     ctx.arc(n * 0.91, n * 0.17, n * 0.035, 0, 2 * math.pi)
-    ctx.fill()
+    fill_with(ctx, AMBER)
 
 
 def bag(ctx, n):
@@ -639,11 +557,7 @@ def bag(ctx, n):
     rounded(ctx, n * 0.14, n * 0.4, n * 0.72, n * 0.48, n * 0.08)
     ctx.fill()
     ctx.set_source_rgb(*shade(WOOD, 0.7))
-    ctx.move_to(n * 0.14, n * 0.5)
-    ctx.line_to(n * 0.86, n * 0.5)
-    ctx.line_to(n * 0.8, n * 0.66)
-    ctx.line_to(n * 0.2, n * 0.66)
-    ctx.close_path()
+    polygon(ctx, [(n * 0.14, n * 0.5), (n * 0.86, n * 0.5), (n * 0.8, n * 0.66), (n * 0.2, n * 0.66)])
     ctx.fill()
     ctx.set_source_rgb(*BRASS)
     rounded(ctx, n * 0.45, n * 0.6, n * 0.1, n * 0.1, n * 0.02)
@@ -672,27 +586,15 @@ def lamp():
     w, h = 120, 300
     s, ctx = surface(w, h)
     iron = (0.18, 0.18, 0.21)
-    ctx.set_source_rgb(*iron)
     ctx.rectangle(w / 2 - 5, 120, 10, h - 140)
-    ctx.fill()
-    ctx.move_to(w / 2 - 30, h)
-    ctx.line_to(w / 2 - 14, h - 24)
-    ctx.line_to(w / 2 + 14, h - 24)
-    ctx.line_to(w / 2 + 30, h)
-    ctx.close_path()
+    fill_with(ctx, iron)
+    polygon(ctx, [(w / 2 - 30, h), (w / 2 - 14, h - 24), (w / 2 + 14, h - 24), (w / 2 + 30, h)])
     ctx.fill()
     # the lantern: roof, glass, base
-    ctx.move_to(w / 2 - 36, 40)
-    ctx.line_to(w / 2, 8)
-    ctx.line_to(w / 2 + 36, 40)
-    ctx.close_path()
+    polygon(ctx, [(w / 2 - 36, 40), (w / 2, 8), (w / 2 + 36, 40)])
     ctx.fill()
     ctx.set_source_rgba(0.75, 0.82, 0.85, 0.55)
-    ctx.move_to(w / 2 - 28, 40)
-    ctx.line_to(w / 2 + 28, 40)
-    ctx.line_to(w / 2 + 22, 108)
-    ctx.line_to(w / 2 - 22, 108)
-    ctx.close_path()
+    polygon(ctx, [(w / 2 - 28, 40), (w / 2 + 28, 40), (w / 2 + 22, 108), (w / 2 - 22, 108)])
     ctx.fill()
     ctx.set_source_rgb(*iron)
     ctx.set_line_width(4)
@@ -701,9 +603,8 @@ def lamp():
     ctx.stroke()
     ctx.rectangle(w / 2 - 30, 106, 60, 14)
     ctx.fill()
-    ctx.set_source_rgb(*BRASS)
     ctx.rectangle(w / 2 - 10, 86, 20, 20)
-    ctx.fill()
+    fill_with(ctx, BRASS)
     ctx.set_source_rgba(1, 1, 1, 0.35)
     ctx.move_to(w / 2 - 22, 46)
     ctx.line_to(w / 2 - 14, 46)
@@ -718,33 +619,21 @@ def lamp():
 def lighthouse(ctx, x, base, height, lit):
     half = height * 0.09
     ctx.set_source_rgb(*CREAM)
-    ctx.move_to(x - half, base)
-    ctx.line_to(x - half * 0.65, base - height)
-    ctx.line_to(x + half * 0.65, base - height)
-    ctx.line_to(x + half, base)
-    ctx.close_path()
+    polygon(ctx, [(x - half, base), (x - half * 0.65, base - height), (x + half * 0.65, base - height), (x + half, base)])
     ctx.fill()
     ctx.set_source_rgb(*RUST)
     for k in (0.25, 0.6):
         y0, y1 = base - height * k, base - height * (k + 0.15)
         hw0, hw1 = half * (1 - 0.35 * k), half * (1 - 0.35 * (k + 0.15))
-        ctx.move_to(x - hw0, y0)
-        ctx.line_to(x - hw1, y1)
-        ctx.line_to(x + hw1, y1)
-        ctx.line_to(x + hw0, y0)
-        ctx.close_path()
+        polygon(ctx, [(x - hw0, y0), (x - hw1, y1), (x + hw1, y1), (x + hw0, y0)])
         ctx.fill()
-    ctx.set_source_rgb(*NIGHT)
     ctx.rectangle(x - half * 0.8, base - height - height * 0.05, half * 1.6, height * 0.05)
-    ctx.fill()
-    ctx.set_source_rgb(*(FLAME if lit else shade(FLAME, 0.5)))
+    fill_with(ctx, NIGHT)
     ctx.rectangle(x - half * 0.5, base - height - height * 0.15, half, height * 0.1)
-    ctx.fill()
+    fill_with(ctx, (FLAME if lit else shade(FLAME, 0.5)))
     ctx.set_source_rgb(*RUST)
-    ctx.move_to(x - half * 0.8, base - height - height * 0.15)
-    ctx.line_to(x, base - height - height * 0.26)
-    ctx.line_to(x + half * 0.8, base - height - height * 0.15)
-    ctx.close_path()
+    polygon(ctx, [(x - half * 0.8, base - height - height * 0.15), (x, base - height - height * 0.26),
+                  (x + half * 0.8, base - height - height * 0.15)])
     ctx.fill()
     if lit:
         ly = base - height - height * 0.1
@@ -753,10 +642,7 @@ def lighthouse(ctx, x, base, height, lit):
             g.add_color_stop_rgba(0, *FLAME, 0.55)
             g.add_color_stop_rgba(1, *FLAME, 0)
             ctx.set_source(g)
-            ctx.move_to(x, ly)
-            ctx.line_to(x + side * height * 1.6, ly - height * 0.25)
-            ctx.line_to(x + side * height * 1.6, ly + height * 0.2)
-            ctx.close_path()
+            polygon(ctx, [(x, ly), (x + side * height * 1.6, ly - height * 0.25), (x + side * height * 1.6, ly + height * 0.2)])
             ctx.fill()
         glow(ctx, x, ly, height * 0.2, FLAME, 0.9)
 
@@ -771,9 +657,8 @@ def logo():
     ctx.save()
     ctx.arc(c, c, n * 0.44, 0, 2 * math.pi)
     ctx.clip()
-    ctx.set_source_rgb(*SEA)
     ctx.rectangle(0, n * 0.68, n, n)
-    ctx.fill()
+    fill_with(ctx, SEA)
     ctx.set_source_rgb(0.07, 0.1, 0.14)
     ctx.move_to(n * 0.2, n * 0.7)
     ctx.curve_to(n * 0.35, n * 0.6, n * 0.65, n * 0.6, n * 0.8, n * 0.7)
@@ -835,14 +720,10 @@ def menu_picture():
     ctx.fill()
     lighthouse(ctx, w * 0.86, h * 0.58, h * 0.36, True)
     cx, cy = w * 0.7, h * 0.62
-    ctx.set_source_rgb(0.12, 0.11, 0.14)
     ctx.rectangle(cx - 40, cy - 36, 80, 40)
-    ctx.fill()
+    fill_with(ctx, (0.12, 0.11, 0.14))
     ctx.set_source_rgb(*shade(RUST, 0.6))
-    ctx.move_to(cx - 50, cy - 34)
-    ctx.line_to(cx, cy - 66)
-    ctx.line_to(cx + 50, cy - 34)
-    ctx.close_path()
+    polygon(ctx, [(cx - 50, cy - 34), (cx, cy - 66), (cx + 50, cy - 34)])
     ctx.fill()
     ctx.set_source_rgb(*FLAME)
     ctx.rectangle(cx - 24, cy - 24, 14, 12)

@@ -5,7 +5,9 @@ waver whose skeleton trigger waves, then turns itself off and idles."""
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "content", "Scenes", "SpineDemo.json")
+from ui_content import ROOT as CONTENT
+
+ROOT = os.path.join(CONTENT, "Scenes", "SpineDemo.json")
 
 
 def skeleton(name, oid, x, skin="", extra=None):

@@ -9,7 +9,10 @@ import os
 
 import cairo
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", "Images", "Survey")
+from minigame_art import fill_stroke, fill_with, surface
+from ui_content import ROOT as CONTENT
+
+ROOT = os.path.join(CONTENT, "Resources", "Images", "Survey")
 
 LEATHER = (0.36, 0.16, 0.12)
 LEATHER_DARK = (0.22, 0.09, 0.07)
@@ -39,29 +42,20 @@ def save(s, name, pixels_per_unit=None):
 
 def logbook():
     """The closed book on the floor, seen from above and a little aside: 160 x 110 pixels."""
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, 160, 110)
-    ctx = cairo.Context(s)
+    s, ctx = surface(160, 110)
     # Its pages' edge, then the cover over it.
     rounded(ctx, 14, 18, 136, 84, 8)
-    ctx.set_source_rgb(*PAPER_SHADE)
-    ctx.fill()
+    fill_with(ctx, PAPER_SHADE)
     rounded(ctx, 8, 8, 136, 84, 8)
-    ctx.set_source_rgb(*LEATHER)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*LEATHER_DARK)
-    ctx.set_line_width(3)
-    ctx.stroke()
+    fill_stroke(ctx, LEATHER, 3, LEATHER_DARK)
     # The spine's band and a brass clasp.
     ctx.rectangle(20, 8, 12, 84)
-    ctx.set_source_rgb(*LEATHER_DARK)
-    ctx.fill()
+    fill_with(ctx, LEATHER_DARK)
     ctx.rectangle(134, 42, 14, 16)
-    ctx.set_source_rgb(*BRASS)
-    ctx.fill()
+    fill_with(ctx, BRASS)
     # A label on the cover.
     rounded(ctx, 62, 34, 56, 30, 4)
-    ctx.set_source_rgb(*PAPER)
-    ctx.fill()
+    fill_with(ctx, PAPER)
     ctx.set_source_rgb(*INK)
     ctx.set_line_width(2)
     for y in (43, 50, 57):
@@ -74,15 +68,12 @@ def logbook():
 def logbook_pages():
     """The open pages of the close-up: 900 x 560 pixels, lines of writing and a torn edge."""
     w, h = 900, 560
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    ctx = cairo.Context(s)
+    s, ctx = surface(w, h)
     rounded(ctx, 0, 0, w, h, 24)
-    ctx.set_source_rgb(*LEATHER)
-    ctx.fill()
+    fill_with(ctx, LEATHER)
     for x0 in (30, w // 2 + 6):
         ctx.rectangle(x0, 28, w // 2 - 36, h - 56)
-        ctx.set_source_rgb(*PAPER)
-        ctx.fill()
+        fill_with(ctx, PAPER)
     # The fold.
     grad = cairo.LinearGradient(w / 2 - 30, 0, w / 2 + 30, 0)
     grad.add_color_stop_rgba(0, *PAPER_SHADE, 0)
@@ -107,8 +98,7 @@ def logbook_pages():
     ctx.line_to(w - 30, h - 28)
     ctx.line_to(w - 30, 28)
     ctx.close_path()
-    ctx.set_source_rgb(*LEATHER)
-    ctx.fill()
+    fill_with(ctx, LEATHER)
     save(s, "logbook-pages")
 
 

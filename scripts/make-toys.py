@@ -5,41 +5,25 @@ pictures with cairo, writes the templates and the room's group "Toys" (appended 
 Level1909G's children, replaced when it is there). Run again after changing this file:
     /usr/bin/python3 scripts/make-toys.py
 """
-import json
 import math
 import os
 
 import cairo
 
-from ui_content import ROOT, at, image, node, text, write
+from minigame_art import BRASS, CREAM, ellipse, fill_stroke, fill_with, polygon, rounded, stroke_with, surface
+from room_groups import place_group
+from ui_content import ROOT, at, image, node, on_click, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Toys")
-SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
 PIC = "Images/Rooms/Toys/"
 
 WOOD = (0.40, 0.26, 0.16)
 WOOD_DARK = (0.22, 0.13, 0.08)
-BRASS = (0.80, 0.62, 0.30)
-CREAM = (0.97, 0.92, 0.80)
-
-
-def surface(w, h):
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    return s, cairo.Context(s)
 
 
 def save(s, name):
     os.makedirs(IMAGES, exist_ok=True)
     s.write_to_png(os.path.join(IMAGES, name + ".png"))
-
-
-def rounded(c, x, y, w, h, r):
-    c.new_sub_path()
-    c.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    c.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    c.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    c.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-    c.close_path()
 
 
 def draw_shelf():
@@ -50,21 +34,17 @@ def draw_shelf():
     g.add_color_stop_rgb(1, *WOOD_DARK)
     c.set_source(g)
     c.fill_preserve()
-    c.set_line_width(8)
-    c.set_source_rgb(*BRASS)
-    c.stroke()
+    stroke_with(c, 8, BRASS)
     for y in (300, 500):
         c.rectangle(40, y, 920, 14)
-        c.set_source_rgb(*BRASS)
-        c.fill()
+        fill_with(c, BRASS)
     save(s, "Shelf")
 
 
 def draw_close():
     s, c = surface(72, 72)
     c.arc(36, 36, 32, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
+    fill_with(c, BRASS)
     c.set_line_width(8)
     c.set_line_cap(cairo.LINE_CAP_ROUND)
     c.set_source_rgb(*WOOD_DARK)
@@ -78,14 +58,9 @@ def draw_close():
 def draw_next():
     s, c = surface(72, 72)
     c.arc(36, 36, 32, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
-    c.move_to(26, 18)
-    c.line_to(54, 36)
-    c.line_to(26, 54)
-    c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, BRASS)
+    polygon(c, [(26, 18), (54, 36), (26, 54)])
+    fill_with(c, WOOD_DARK)
     save(s, "Next")
 
 
@@ -94,11 +69,9 @@ def draw_bell():
     c.move_to(30, 120)
     c.curve_to(40, 40, 120, 40, 130, 120)
     c.close_path()
-    c.set_source_rgb(0.95, 0.75, 0.25)
-    c.fill()
+    fill_with(c, (0.95, 0.75, 0.25))
     c.arc(80, 130, 14, 0, 2 * math.pi)
-    c.set_source_rgb(0.55, 0.35, 0.12)
-    c.fill()
+    fill_with(c, (0.55, 0.35, 0.12))
     c.arc(80, 36, 10, 0, 2 * math.pi)
     c.fill()
     save(s, "Bell")
@@ -115,19 +88,14 @@ def star_path(c, cx, cy, r1, r2, points=5):
 def draw_star():
     s, c = surface(160, 160)
     star_path(c, 80, 84, 70, 30)
-    c.set_source_rgb(0.98, 0.85, 0.30)
-    c.fill_preserve()
-    c.set_line_width(5)
-    c.set_source_rgb(0.60, 0.40, 0.10)
-    c.stroke()
+    fill_stroke(c, (0.98, 0.85, 0.30), 5, (0.60, 0.40, 0.10))
     save(s, "Star")
 
 
 def draw_moon():
     s, c = surface(120, 120)
     c.arc(60, 60, 50, 0, 2 * math.pi)
-    c.set_source_rgb(0.90, 0.92, 0.98)
-    c.fill()
+    fill_with(c, (0.90, 0.92, 0.98))
     c.set_operator(cairo.OPERATOR_CLEAR)
     c.arc(84, 46, 44, 0, 2 * math.pi)
     c.fill()
@@ -153,8 +121,7 @@ def draw_heart():
     c.move_to(50, 88)
     c.curve_to(0, 55, 10, 8, 50, 30)
     c.curve_to(90, 8, 100, 55, 50, 88)
-    c.set_source_rgb(0.90, 0.25, 0.35)
-    c.fill()
+    fill_with(c, (0.90, 0.25, 0.35))
     save(s, "Heart")
 
 
@@ -162,10 +129,7 @@ def draw_bow():
     s, c = surface(100, 100)
     c.set_source_rgb(0.35, 0.55, 0.90)
     for sign in (-1, 1):
-        c.move_to(50, 50)
-        c.line_to(50 + sign * 45, 20)
-        c.line_to(50 + sign * 45, 80)
-        c.close_path()
+        polygon(c, [(50, 50), (50 + sign * 45, 20), (50 + sign * 45, 80)])
         c.fill()
     c.arc(50, 50, 12, 0, 2 * math.pi)
     c.fill()
@@ -175,8 +139,7 @@ def draw_bow():
 def draw_train():
     s, c = surface(120, 80)
     rounded(c, 10, 10, 100, 46, 8)
-    c.set_source_rgb(0.80, 0.25, 0.20)
-    c.fill()
+    fill_with(c, (0.80, 0.25, 0.20))
     c.set_source_rgb(0.15, 0.15, 0.18)
     for x in (32, 88):
         c.arc(x, 62, 13, 0, 2 * math.pi)
@@ -195,21 +158,15 @@ def draw_wheel():
         c.move_to(50 + 40 * math.cos(a), 50 + 40 * math.sin(a))
         c.line_to(50 - 40 * math.cos(a), 50 - 40 * math.sin(a))
     c.stroke()
-    c.set_source_rgb(0.85, 0.20, 0.20)
     c.arc(50, 14, 8, 0, 2 * math.pi)
-    c.fill()
+    fill_with(c, (0.85, 0.20, 0.20))
     save(s, "Wheel")
 
 
 def draw_balloon():
     s, c = surface(80, 110)
-    c.save()
-    c.translate(40, 42)
-    c.scale(1, 1.2)
-    c.arc(0, 0, 32, 0, 2 * math.pi)
-    c.restore()
-    c.set_source_rgb(0.40, 0.75, 0.45)
-    c.fill()
+    ellipse(c, 40, 42, 1, 1.2, 32)
+    fill_with(c, (0.40, 0.75, 0.45))
     c.set_line_width(2)
     c.set_source_rgb(*CREAM)
     c.move_to(40, 82)
@@ -221,19 +178,16 @@ def draw_balloon():
 def draw_bead(name, colour):
     s, c = surface(80, 80)
     c.arc(40, 40, 34, 0, 2 * math.pi)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.arc(40, 40, 8, 0, 2 * math.pi)
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
+    fill_with(c, WOOD_DARK)
     save(s, name)
 
 
 def draw_block(name, colour, letter):
     s, c = surface(90, 90)
     rounded(c, 4, 4, 82, 82, 10)
-    c.set_source_rgb(*colour)
-    c.fill()
+    fill_with(c, colour)
     c.select_font_face("Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     c.set_font_size(50)
     e = c.text_extents(letter)
@@ -245,13 +199,8 @@ def draw_block(name, colour, letter):
 
 def draw_kite():
     s, c = surface(90, 90)
-    c.move_to(45, 4)
-    c.line_to(84, 45)
-    c.line_to(45, 86)
-    c.line_to(6, 45)
-    c.close_path()
-    c.set_source_rgb(0.95, 0.55, 0.20)
-    c.fill()
+    polygon(c, [(45, 4), (84, 45), (45, 86), (6, 45)])
+    fill_with(c, (0.95, 0.55, 0.20))
     save(s, "Kite")
 
 
@@ -282,13 +231,6 @@ def status(sid, value="1"):
     return {"type": "GameStatus", "id": sid, "value": value}
 
 
-def button(target, kind, method, arg=None):
-    call = {"target": {"ref": target}, "type": kind, "method": method}
-    if arg is not None:
-        call["arg"] = arg
-    return {"type": "Button", "fields": {"onClick": [call]}}
-
-
 def trigger(name, sid, actions):
     return {"name": name, "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status(sid)]}}],
             "children": actions}
@@ -314,22 +256,22 @@ def shelf_one():
         node("Bell", at(-250, 80, 160, 160), [
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "Bell"),
             {"type": "SetStatusForm", "id": 11, "fields": {"statusParam": [status("1-1909G-toys1")]}},
-            button(11, "SetStatusForm", "CallToAdd"),
+            on_click(11, "SetStatusForm", "CallToAdd"),
             {"type": "UIClickScale"},
             {"type": "UIPlaySound", "fields": {"audioId": "demo_tune_b"}},
         ], oid=10),
         node("Star", at(250, 80, 160, 160), [
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "Star"),
             {"type": "SetStatusForm", "id": 21, "fields": {"statusParam": [status("1-1909G-toys2")]}},
-            button(21, "SetStatusForm", "CallToAdd"),
+            on_click(21, "SetStatusForm", "CallToAdd"),
             {"type": "TouchScaleEffect", "id": 22, "fields": {"fade_Time": 0.2, "enterScale": 1.1, "clickScale": 1.3}},
         ], oid=20),
         node("Moon", at(150, -140, 120, 120), [image([1, 1, 1, 1], sprite=PIC + "Moon")], active=False, oid=30),
         node("Sun", at(350, -140, 120, 120), [image([1, 1, 1, 1], sprite=PIC + "Sun")], active=False, oid=31),
         node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
-                                            button(1, "GraphicFade", "CloseFade")]),
+                                            on_click(1, "GraphicFade", "CloseFade")]),
         node("Next", at(440, -220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Next"),
-                                            button(40, "GraphicFade", "OpenFade")]),
+                                            on_click(40, "GraphicFade", "OpenFade")]),
         {"template": "UI/ToyShelf2", "id": 40, "active": False},
         {"name": "Machine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
             trigger("Trigger:toys1", "1-1909G-toys1", [
@@ -420,9 +362,9 @@ def shelf_two():
             {"type": "ScaleSliderEvent", "fields": {"trans": {"ref": 92}, "startV": [1, 1, 1], "endV": [1.5, 1.5, 1]}},
         ]),
         node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
-                                            button(1, "GraphicFade", "CloseFade")]),
+                                            on_click(1, "GraphicFade", "CloseFade")]),
         node("Next", at(440, -220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Next"),
-                                            button(100, "GraphicFade", "OpenFade")]),
+                                            on_click(100, "GraphicFade", "OpenFade")]),
         {"template": "UI/ToyShelf3", "id": 100, "active": False},
     ])
     root["active"] = False
@@ -463,7 +405,7 @@ def shelf_three():
             {"type": "DragItem"},
         ], oid=32),
         node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
-                                            button(1, "GraphicFade", "CloseFade")]),
+                                            on_click(1, "GraphicFade", "CloseFade")]),
     ])
     root["active"] = False
     return {"root": root}
@@ -502,37 +444,9 @@ def toys_group():
     ]}
 
 
-def place_group():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(o, name):
-        if isinstance(o, dict):
-            if o.get("name") == name:
-                return o
-            for v in o.values():
-                r = find(v, name)
-                if r:
-                    return r
-        elif isinstance(o, list):
-            for v in o:
-                r = find(v, name)
-                if r:
-                    return r
-        return None
-
-    room = find(scene, "Level1909G")
-    kids = [k for k in room["children"] if k.get("name") != "Toys"]
-    kids.append(toys_group())
-    room["children"] = kids
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 if __name__ == "__main__":
     draw_art()
     write("Resources/UI/ToyShelf1.json", shelf_one())
     write("Resources/UI/ToyShelf2.json", shelf_two())
     write("Resources/UI/ToyShelf3.json", shelf_three())
-    place_group()
+    place_group("LevelC1-S1-G.json", "Level1909G", toys_group(), last=True)

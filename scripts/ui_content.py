@@ -15,6 +15,16 @@ WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
 
 
+class Ids:
+    """Hands out a document's object ids, from 101 up."""
+    def __init__(self):
+        self.n = 100
+
+    def next(self):
+        self.n += 1
+        return self.n
+
+
 def full(rect=None):
     r = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     if rect:
@@ -53,6 +63,19 @@ def text(value, size, color=INK, align="MiddleCenter", oid=None):
     if oid is not None:
         c["id"] = oid
     return c
+
+
+def call(target, kind, method, arg=None):
+    """One call of an event list: `method` of the component `kind` on the object `target`."""
+    c = {"target": {"ref": target}, "type": kind, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def on_click(target, kind, method, arg=None):
+    """A Button component making that one call."""
+    return {"type": "Button", "fields": {"onClick": [call(target, kind, method, arg)]}}
 
 
 def write(relative, document):
