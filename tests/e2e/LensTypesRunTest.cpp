@@ -1,12 +1,15 @@
 // The girl's 1910 room's magnifying glass played headless from New Game
-// (content/Scripts/lens-types.txt): the script checks the fields its clicks change; its captures
-// show what no field holds (the lens's filtered image, its depth view, the rim's glow from a
-// material property tweened by an event).
+// (content/Scripts/lens-types.txt), with the debug setting on for the chapter's developer panel:
+// the script checks the fields its clicks change; its captures show what no field holds (the
+// lens's filtered image, its depth view, the rim's glow from a material property tweened by an
+// event).
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Texture2D.h"
 #include "tests/e2e/SampleContent.h"
@@ -29,6 +32,10 @@ int LensDistance(kesh::Color32 a, kesh::Color32 b) { return std::abs(a.r - b.r) 
 TEST(LensTypesRun, TheMagnifyingGlassTurnsItsLensOnAndOff) {
     kesh::test::SampleContent sample;
     ASSERT_TRUE(sample.ready());
+    const fs::path settings = sample.content() / "Resources/KeshSetting.json";
+    nlohmann::json setting = nlohmann::json::parse(std::ifstream(settings));
+    setting["fields"]["showDebugger"] = true;
+    std::ofstream(settings, std::ios::trunc) << setting.dump(1);
     kesh::test::TempDir data;
     kesh::test::CommandResult r = sample.Play(data, "lens-types.txt", 3000);
     ASSERT_EQ(r.exitCode, 0) << r.output;
