@@ -182,7 +182,7 @@ class MotionBlurFilter2 : public ShaderImageFilter {
 public:
     float m_blurAmount = 0.1f;
     std::unique_ptr<RenderTexture> m_accumulationTexture;
-    // Set when the accumulation image was last made again (a new size), for tests and checks.
+    // How many times the accumulation image was made: once, then again at each new size.
     int accumulationRestarts = 0;
     void OnEnable() override { AskDepth(true); }
     void OnDisable() override { DropMaterial(); }
