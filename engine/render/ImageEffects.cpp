@@ -1,10 +1,16 @@
 #include "engine/render/ImageEffects.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
+
+#include "engine/core/Debug.h"
+#include "engine/core/JsonIO.h"
+#include "engine/scene/Resources.h"
+#include "engine/time/Time.h"
 
 KESH_TYPE(kesh::RenderTexture) {}
 KESH_TYPE(kesh::Shader) {}
@@ -17,6 +23,11 @@ KESH_TYPE(kesh::GrayScaleFilter) { KESH_FIELDS(kesh::GrayScaleFilter, amount); }
 KESH_TYPE(kesh::BrightContrastFilter) { KESH_FIELDS(kesh::BrightContrastFilter, brightness, contrast); }
 KESH_TYPE(kesh::HsvFilter) { KESH_FIELDS(kesh::HsvFilter, hue, saturation, value); }
 KESH_TYPE(kesh::FullColorsFilter) { KESH_FIELDS(kesh::FullColorsFilter, color, amount); }
+KESH_TYPE(kesh::ShaderImageFilter) { KESH_FIELDS(kesh::ShaderImageFilter, SCShader, TimeX); }
+KESH_TYPE(kesh::MotionBlurFilter) { KESH_FIELDS(kesh::MotionBlurFilter, size, BlurSize); }
+KESH_TYPE(kesh::MotionBlurFilter2) { KESH_FIELDS(kesh::MotionBlurFilter2, m_blurAmount, accumulationRestarts); }
+KESH_TYPE(kesh::MotionBlurFilter3) { KESH_FIELDS(kesh::MotionBlurFilter3, size, hasLastPos, lastPos); }
+KESH_TYPE(kesh::DepthTextureTest) {}
 
 namespace kesh {
 
@@ -205,6 +216,107 @@ void Upsample(const std::vector<Color32>& in, int lw, int lh, int q, std::vector
         }
     }
 }
+// A matrix as four column vectors of a material ("<name>0" to "<name>3").
+void SetMatrixProperty(Material& m, const std::string& name, const Matrix4x4& value) {
+    for (int c = 0; c < 4; ++c)
+        m.properties.SetVector(name + static_cast<char>('0' + c), {value.m[c][0], value.m[c][1], value.m[c][2], value.m[c][3]});
+}
+Matrix4x4 GetMatrixProperty(const Material& m, const std::string& name) {
+    Matrix4x4 value = MotionBlurFilter::ZeroMatrix();
+    for (int c = 0; c < 4; ++c) {
+        Color v = m.properties.GetColor(name + static_cast<char>('0' + c), Color(0, 0, 0, 0));
+        value.m[c][0] = v.r, value.m[c][1] = v.g, value.m[c][2] = v.b, value.m[c][3] = v.a;
+    }
+    return value;
+}
+
+// The mean of `taps` pixels of `src` from (x, y) along (dx, dy) pixels per tap, reads past an
+// edge taking the edge pixel.
+Color32 LensTapMean(const Texture2D& src, int x, int y, float dx, float dy, int taps) {
+    const int w = src.width(), h = src.height();
+    int acc[4] = {0, 0, 0, 0};
+    for (int k = 0; k < taps; ++k) {
+        int sx = std::clamp(static_cast<int>(std::lround(static_cast<float>(x) + dx * static_cast<float>(k))), 0, w - 1);
+        int sy = std::clamp(static_cast<int>(std::lround(static_cast<float>(y) + dy * static_cast<float>(k))), 0, h - 1);
+        Color32 c = src.Raw()[static_cast<size_t>(sy) * w + sx];
+        acc[0] += c.r, acc[1] += c.g, acc[2] += c.b, acc[3] += c.a;
+    }
+    const int half = taps / 2;
+    return {static_cast<std::uint8_t>((acc[0] + half) / taps), static_cast<std::uint8_t>((acc[1] + half) / taps),
+            static_cast<std::uint8_t>((acc[2] + half) / taps), static_cast<std::uint8_t>((acc[3] + half) / taps)};
+}
+
+// The passes of the content shaders, each reading its material's properties. False when the
+// material's shader has no pass this knows (the caller copies).
+bool RunShaderPass(const Texture2D& src, RenderTexture& dst, const Material& m) {
+    Shader* shader = Shader::Find(m.shader);
+    if (!shader || shader->pass.empty()) return false;
+    const std::string& pass = shader->pass;
+    const int w = src.width(), h = src.height();
+    if (w == 0 || h == 0) return false;
+    std::vector<Color32>& px = Buffers().pixels;
+    px.resize(static_cast<size_t>(w) * h);
+    if (pass == "reprojectBlur") {
+        // Every pixel lies on the play plane (z = 0): found at two depths through the inverse of
+        // the current view-projection and met with the plane, then seen by the previous one.
+        const Matrix4x4 previous = GetMatrixProperty(m, "_PreviousViewProjectionMatrix");
+        const Matrix4x4 inverse = GetMatrixProperty(m, "_CurrentViewProjectionInverseMartix");
+        const int taps = std::clamp(static_cast<int>(m.GetFloat("_Size")), 1, 16);
+        const float blurSize = m.GetFloat("_BlurSize");
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float nx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2 - 1;
+                const float ny = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2 - 1;
+                auto unproject = [&](float nz) {
+                    Vector4 p = inverse * Vector4{nx, ny, nz, 1};
+                    return p.w != 0 ? Vector3{p.x / p.w, p.y / p.w, p.z / p.w} : Vector3{p.x, p.y, p.z};
+                };
+                Vector3 a = unproject(-1), b = unproject(1);
+                float t = b.z != a.z ? -a.z / (b.z - a.z) : 0;
+                Vector3 world{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0};
+                Vector4 before = previous * Vector4{world.x, world.y, world.z, 1};
+                float dx = 0, dy = 0;
+                if (before.w != 0) {
+                    // The pixel's movement since the previous image, in pixels, spread over the taps.
+                    dx = (nx - before.x / before.w) / 2 * static_cast<float>(w) * blurSize;
+                    dy = (ny - before.y / before.w) / 2 * static_cast<float>(h) * blurSize;
+                }
+                px[static_cast<size_t>(y) * w + x] = LensTapMean(src, x, y, -dx, -dy, taps);
+            }
+    } else if (pass == "accumulate") {
+        // The new image over the ones before by _BlurAmount; alpha the new image's.
+        if (dst.width() != w || dst.height() != h) {
+            dst.Reinitialize(w, h);
+            dst.SetPixels32(src.Raw());
+        }
+        const float a = std::clamp(m.GetFloat("_BlurAmount"), 0.f, 1.f);
+        const int ai = static_cast<int>(std::lround(a * 256)), bi = 256 - ai;
+        const auto& in = src.Raw();
+        const auto& old = dst.Raw();
+        for (size_t i = 0; i < px.size(); ++i) {
+            auto mix = [&](int n, int o) { return static_cast<std::uint8_t>((n * ai + o * bi + 128) >> 8); };
+            px[i] = {mix(in[i].r, old[i].r), mix(in[i].g, old[i].g), mix(in[i].b, old[i].b), in[i].a};
+        }
+    } else if (pass == "directionalBlur") {
+        // Taps back along the camera's movement (_UVPosX, _UVPosY of the image per image).
+        const int taps = std::clamp(static_cast<int>(m.GetFloat("_Size")), 1, 16);
+        const float ux = m.GetFloat("_UVPosX") * static_cast<float>(w), uy = m.GetFloat("_UVPosY") * static_cast<float>(h);
+        const float step = static_cast<float>(std::max(1, taps - 1));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = LensTapMean(src, x, y, -ux / step, -uy / step, taps);
+    } else if (pass == "depth") {
+        // The 2D renderer keeps no depth buffer: every pixel is at the play plane's depth (_Depth,
+        // 0 near to 1 far), shown as grey.
+        const auto g = static_cast<std::uint8_t>(std::lround(std::clamp(m.GetFloat("_Depth"), 0.f, 1.f) * 255));
+        for (size_t i = 0; i < px.size(); ++i) px[i] = {g, g, g, src.Raw()[i].a};
+    } else {
+        return false;
+    }
+    if (dst.width() != w || dst.height() != h) dst.Reinitialize(w, h);
+    dst.SetPixels32(px);
+    dst.Apply();
+    return true;
+}
 }  // namespace
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height) {
@@ -228,11 +340,34 @@ Shader* Shader::Find(const std::string& name) {
             known[n]->name = n;
         }
     auto it = known.find(name);
-    return it == known.end() ? nullptr : it->second.get();
+    if (it != known.end()) return it->second.get();
+    // Content shaders: a name of path characters only, confined to the shader folder.
+    if (name.empty() || name.size() > 128 || name.find("..") != std::string::npos || name.front() == '/') return nullptr;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-')) return nullptr;
+    Shader* shader = Resources::Load<Shader>("Shaders/" + name);
+    if (shader) shader->name = name;  // the name it is found by, not the file's
+    return shader;
+}
+
+void RegisterShaderLoader() {
+    Resources::RegisterLoader(Shader::StaticType(), {".shader.json"}, [](const std::string& file, const std::string&, const TypeInfo&) {
+        std::unique_ptr<Object> none;
+        JsonReadResult read = JsonIO::ParseFile(file);
+        if (!read || !read.json->is_object()) {
+            Debug::LogError("shader file does not read as an object: " + file + (read.error.empty() ? "" : " (" + read.error + ")"));
+            return none;
+        }
+        auto shader = std::make_unique<Shader>();
+        shader->pass = JsonIO::Get<std::string>(*read.json, "pass", "");
+        shader->isSupported = JsonIO::Get<bool>(*read.json, "isSupported", true);
+        return std::unique_ptr<Object>(std::move(shader));
+    });
 }
 
 void Graphics::Blit(const Texture2D* source, RenderTexture* destination, const Material* material) {
     if (!source || !destination) return;
+    if (material && RunShaderPass(*source, *destination, *material)) return;
     int w = destination->width(), h = destination->height();
     if (w == 0 || h == 0) {
         destination->Reinitialize(source->width(), source->height());
@@ -373,6 +508,110 @@ void HsvFilter::OnRenderImage(RenderTexture& source, RenderTexture& destination)
 
 void FullColorsFilter::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
     PerPixel(source, destination, [&](Color c) { return Color::Lerp(c, c * color, amount); });
+}
+
+Matrix4x4 CameraProjectionMatrix(const Camera& camera) {
+    const float halfH = camera.orthographicSize, halfW = halfH * camera.aspect();
+    return Matrix4x4::Ortho(-halfW, halfW, -halfH, halfH, camera.nearClipPlane, camera.farClipPlane);
+}
+
+Matrix4x4 CameraWorldToCameraMatrix(const Camera& camera) {
+    const Transform* t = camera.transform();
+    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(t->position(), t->rotation(), {1, 1, 1}).Inverse();
+}
+
+void ShaderImageFilter::Start() {
+    if (!SCShader) SCShader = Ptr<Shader>(Shader::Find(ShaderName()));
+    if (SCShader && !SCShader->isSupported) SetEnabled(false);
+}
+
+Material* ShaderImageFilter::EnsureMaterial() {
+    if (!SCShader) return nullptr;
+    if (!material_) {
+        material_ = std::make_unique<Material>();
+        material_->shader = SCShader->name;
+        material_->name = SCShader->name + " (filter)";
+    }
+    return material_.get();
+}
+
+Camera* ShaderImageFilter::MyCamera() {
+    if (!camera_) camera_ = Ptr<Camera>(gameObject()->GetComponent<Camera>());
+    return camera_.get();
+}
+
+void ShaderImageFilter::AskDepth(bool on) {
+    Camera* cam = MyCamera();
+    if (!cam) return;
+    const int depthBit = static_cast<int>(DepthTextureMode::Depth);
+    if (on) {
+        askedDepth_ = true;
+        cam->depthTextureMode |= depthBit;
+    } else if (askedDepth_) {
+        askedDepth_ = false;
+        cam->depthTextureMode &= ~depthBit;
+    }
+}
+
+void MotionBlurFilter::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+    Material* m = EnsureMaterial();
+    Camera* cam = MyCamera();
+    if (!m || !cam) return Graphics::Blit(&source, &destination);
+    m->SetFloat("_BlurSize", BlurSize);
+    m->SetInt("_Size", size);
+    const Matrix4x4 current = CameraProjectionMatrix(*cam) * CameraWorldToCameraMatrix(*cam);
+    SetMatrixProperty(*m, "_PreviousViewProjectionMatrix", _previousViewProjectionMatrix);
+    SetMatrixProperty(*m, "_CurrentViewProjectionInverseMartix", current.Inverse());
+    _previousViewProjectionMatrix = current;
+    Graphics::Blit(&source, &destination, m);
+}
+
+void MotionBlurFilter2::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+    Material* m = EnsureMaterial();
+    if (!m) return Graphics::Blit(&source, &destination);
+    if (!m_accumulationTexture || m_accumulationTexture->width() != source.width() || m_accumulationTexture->height() != source.height()) {
+        // A new size starts again from the current image.
+        m_accumulationTexture = std::make_unique<RenderTexture>(source.width(), source.height());
+        m_accumulationTexture->name = "accumulation";
+        Graphics::Blit(&source, m_accumulationTexture.get());
+        ++accumulationRestarts;
+    }
+    m->SetFloat("_BlurAmount", 1 - m_blurAmount);
+    Graphics::Blit(&source, m_accumulationTexture.get(), m);
+    Graphics::Blit(m_accumulationTexture.get(), &destination);
+}
+
+void MotionBlurFilter3::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+    Material* m = EnsureMaterial();
+    Camera* cam = MyCamera();
+    if (!m || !cam) return Graphics::Blit(&source, &destination);
+    const Vector3 now = cam->transform()->position();
+    if (!hasLastPos) lastPos = now, hasLastPos = true;
+    const float dt = Time::deltaTime(), fov = cam->fieldOfView;
+    Vector3 v;
+    if (dt > 0 && fov != 0) v = {(now.x - lastPos.x) / dt / fov, (now.y - lastPos.y) / dt / fov, (now.z - lastPos.z) / dt / fov};
+    v.x = std::clamp(v.x, -0.48f, 0.48f);
+    v.y = std::clamp(v.y, -0.48f, 0.48f);
+    const float s = v.z > 0 ? 1.f : -1.f;
+    const float amount = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    m->SetFloat("_UVPosX", s * v.x);
+    m->SetFloat("_UVPosY", s * v.y);
+    m->SetFloat("_BlurAmount", amount);
+    m->SetInt("_Size", amount == 0 ? 1 : size);
+    Graphics::Blit(&source, &destination, m);
+    lastPos = now;
+}
+
+void DepthTextureTest::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+    Material* m = EnsureMaterial();
+    if (!m) return Graphics::Blit(&source, &destination);
+    if (Camera* cam = MyCamera()) {
+        // The play plane's distance from the camera, 0 at the near plane and 1 at the far one.
+        const float distance = CameraWorldToCameraMatrix(*cam).MultiplyPoint({0, 0, 0}).z * -1;
+        const float range = cam->farClipPlane - cam->nearClipPlane;
+        m->SetFloat("_Depth", range > 0 ? (distance - cam->nearClipPlane) / range : 0);
+    }
+    Graphics::Blit(&source, &destination, m);
 }
 
 }  // namespace kesh

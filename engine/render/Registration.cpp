@@ -23,6 +23,7 @@ void RegisterRenderModule();
 void RegisterMaterialLoader();
 void RegisterSpriteLoaders();
 void RegisterDrawListRun();
+void RegisterShaderLoader();
 
 void RegisterEngineRenderTypes() {
     if (!TypeRegistry::Get().BeginLibrary("engine_render")) return;
@@ -57,6 +58,12 @@ void RegisterEngineRenderTypes() {
     RunState::Register<Renderer::RunData>();
     RunState::Register<SdlEvents::RunData>();
     RegisterDrawListRun();
+    RegisterType<kesh::ShaderImageFilter>();
+    RegisterType<kesh::MotionBlurFilter>();
+    RegisterType<kesh::MotionBlurFilter2>();
+    RegisterType<kesh::MotionBlurFilter3>();
+    RegisterType<kesh::DepthTextureTest>();
+    RegisterShaderLoader();
 }
 
 }  // namespace kesh

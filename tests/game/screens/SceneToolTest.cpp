@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
