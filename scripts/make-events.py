@@ -59,6 +59,18 @@ def picture(name, sky, sun):
     save(s, name)
 
 
+def star():
+    s, c = surface(40, 40)
+    for k in range(10):
+        r = 18 if k % 2 == 0 else 8
+        a = -math.pi / 2 + k * math.pi / 5
+        (c.move_to if k == 0 else c.line_to)(20 + r * math.cos(a), 20 + r * math.sin(a))
+    c.close_path()
+    c.set_source_rgb(1.0, 0.85, 0.3)
+    c.fill()
+    save(s, "Star")
+
+
 def bell():
     s, c = surface(40, 60)
     c.move_to(6, 52)
@@ -114,6 +126,7 @@ def vane():
 
 def draw_art():
     save(panel(1000, 560), "Shelf")
+    save(panel(700, 360), "NotePanel")
     save(close_button(), "Close")
     disc("Bob", 40, (0.80, 0.25, 0.20))
     disc("Pivot", 16, BRASS)
@@ -123,6 +136,7 @@ def draw_art():
     disc("Sun", 90, (1.0, 0.62, 0.18))
     disc("Bulb", 100, (1.0, 0.86, 0.35))
     disc("Knob", 40, CREAM)
+    star()
     bell()
     picture("NightPicture", (0.12, 0.15, 0.30), (0.90, 0.92, 0.98))
     picture("DayPicture", (0.55, 0.75, 0.95), (1.0, 0.75, 0.2))
@@ -135,7 +149,7 @@ def draw_art():
     boat()
     vane()
     from minigame_art import button as labelled
-    for name, word in (("Shuffle", "Shuffle"), ("Lamp", "Lamp"), ("Lift", "Lift"), ("Show", "Show")):
+    for name, word in (("Shuffle", "Shuffle"), ("Lamp", "Lamp"), ("Lift", "Lift"), ("Show", "Show"), ("Note", "Note"), ("Back", "Back")):
         save(labelled(word), name)
 
 
@@ -167,7 +181,8 @@ def shelf():
     effects off, one flipped, one set. The knob dragged along the track moves its slider by the
     drag's own length, and the boat with it; Lift steps a drag slider half way and turns the vane.
     Show sets the shelf's status: its machine fades the moon in (a fade every time) and the sun
-    (a fade the first time only), and the room's picture across the pot turns to day."""
+    (a fade the first time only), and the room's picture across the pot turns to day. Note opens
+    the shelf's note window by its screen name."""
     root = node("EventShelf1", at(-200, 80, 1000, 560), [
         {"type": "Image", "fields": {"sprite": PIC + "Shelf", "color": [1, 1, 1, 1], "raycastTarget": True}},
         {"type": "CanvasGroup", "id": 3},
@@ -235,6 +250,11 @@ def shelf():
             {"type": "SetStatusForm", "id": 61, "fields": {"statusParam": [status()]}},
             {"type": "Button", "fields": {"onClick": [call(61, "SetStatusForm", "CallToAdd")]}},
         ]),
+        node("Note", at(-20, -210, 180, 84), [
+            image([1, 1, 1, 1], raycast=True, sprite=PIC + "Note"),
+            {"type": "Button", "fields": {"onClick": [call(62, "WindowOpenEvent", "EventOn")]}},
+            {"type": "WindowOpenEvent", "id": 62, "fields": {"windowName": "Tips"}},
+        ]),
         node("Moon", at(330, -210, 90, 90), [image([1, 1, 1, 1], sprite=PIC + "Moon"), {"type": "ObjectActive"}],
              active=False, oid=70),
         node("Sun", at(430, -210, 90, 90), [image([1, 1, 1, 1], sprite=PIC + "Sun"), {"type": "ObjectStatusSave"}],
@@ -267,6 +287,26 @@ def shelf():
     return {"root": root}
 
 
+def note_window():
+    """The shelf's note, a window of the screen manager (the Tips screen): it says where the
+    shelf's status shows in the room and closes by its button."""
+    root = node("Tips", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, [
+        {"type": "KeshWindowEvent", "id": 1, "fields": {"child": {"ref": 2}, "modalAlpha": 0.5}},
+    ], [
+        node("Panel", at(0, 0, 700, 360), [image([1, 1, 1, 1], sprite=PIC + "Note" + "Panel")], [
+            node("Heading", at(0, 110, 600, 70), [text("A note from the shelf", 44, color=list(CREAM) + [1])]),
+            node("Body", at(0, 10, 600, 100), [text("Show turns the picture by the pendulum to day.", 30,
+                                                    color=list(CREAM) + [1])]),
+            node("Back", at(0, -120, 180, 84), [
+                image([1, 1, 1, 1], raycast=True, sprite=PIC + "Back"),
+                {"type": "Button", "fields": {"onClick": [call(1, "KeshScreen", "CloseScreen")]}},
+            ]),
+        ], oid=2),
+    ])
+    root["active"] = False
+    return {"root": root}
+
+
 # ---- the room's group -----------------------------------------------------------------------------
 
 EVENTS_ID = 79800
@@ -287,7 +327,8 @@ def events_group():
     against the bell. The bell's contact rings its chime, and the chime's listener shows the ring
     at its start, opens the shelf a tenth of a second in and hides the ring at its end. The
     ribbon stays where it hangs until the bob swings far enough from it, then trails the bob.
-    The picture left of the pendulum turns from night to day when the shelf's status is set."""
+    The picture left of the pendulum turns from night to day when the shelf's status is set, and the
+    star over it lights when the shelf's note closes."""
     i = EVENTS_ID
     bob, bell_id, push, ring, shelf, tassel, follow, chime = i, i + 1, i + 2, i + 3, i + 4, i + 5, i + 6, i + 7
     return {"name": "Events", "transform": {}, "children": [
@@ -320,6 +361,11 @@ def events_group():
         {"name": "RingOn", "components": [{"type": "ObjectControllEvent", "id": i + 9, "fields": {"go": {"ref": ring}, "active": True}}]},
         {"name": "RingOff", "components": [{"type": "ObjectControllEvent", "id": i + 10, "fields": {"go": {"ref": ring}, "active": False}}]},
         sprite("Ring", [5.25, 1.7, 0], "Ring", oid=ring, scale=[1.2, 1.2, 1]) | {"active": False},
+        sprite("Star", [4.1, 2.4, 0], "Star", oid=i + 11) | {"active": False},
+        {"name": "NoteClosed", "components": [
+            {"type": "DoEventWhenWindowClosing", "fields": {"screenName": "Tips", "_closingEvent": [call(i + 12, "ObjectControllEvent", "EventOn")]}},
+            {"type": "ObjectControllEvent", "id": i + 12, "fields": {"go": {"ref": i + 11}, "active": True}},
+        ]},
         {"name": "Opener", "components": [
             {"type": "ClickObjectAreas", "fields": {"objectAreas": [{"ref": bob}], "onClickEvent": [
                 call(push, "AddForceEvent", "EventOn")]}},
@@ -364,4 +410,5 @@ def place_group():
 if __name__ == "__main__":
     draw_art()
     write("Resources/UI/EventShelf1.json", shelf())
+    write("Resources/Windows/Tips.json", note_window())
     place_group()
