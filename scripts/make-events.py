@@ -180,7 +180,7 @@ def shelf():
     data only: sprites with keys, an item id, a code-set handler). Lamp turns the bulb's press
     effects off, one flipped, one set. The knob dragged along the track moves its slider by the
     drag's own length, and the boat with it; Lift steps a drag slider half way and turns the vane.
-    Show sets the shelf's status: its machine fades the moon in (a fade every time) and the sun
+    The doll waves when pressed, and its wave's event plays a tune. Show sets the shelf's status: its machine fades the moon in (a fade every time) and the sun
     (a fade the first time only), and the room's picture across the pot turns to day. Note opens
     the shelf's note window by its screen name."""
     root = node("EventShelf1", at(-200, 80, 1000, 560), [
@@ -191,7 +191,8 @@ def shelf():
         {"type": "GraphicFade", "id": 1, "fields": {"openTime": 0.3, "closeTime": 0.3, "isRaycast": True, "group": {"ref": 3}}},
         {"type": "ButtonEventController", "fields": {"events": [
             {"button": {"ref": 11}, "eventInfo": {"ref": 101}},
-            {"button": {"ref": 12}, "eventInfo": {"ref": 111}}]}},
+            {"button": {"ref": 12}, "eventInfo": {"ref": 111}},
+            {"button": {"ref": 13}, "eventInfo": {"ref": 141}}]}},
         {"type": "SliderEventController", "fields": {"events": [{"slider": {"ref": 40}, "eventInfo": {"ref": 121}}]}},
         {"type": "MultiSliderController", "fields": {"events": [{"slider": {"ref": 50}, "eventInfo": {"ref": 131}}]}},
     ], [
@@ -215,6 +216,16 @@ def shelf():
             {"type": "TouchScaleEffect", "id": 31, "fields": {"fade_Time": 0.2, "enterScale": 1.1, "clickScale": 1.2}},
             {"type": "UIClickScale", "id": 32},
         ]),
+        # The doll waves when pressed; its wave's "hello" event plays a tune.
+        node("Doll", at(330, 90, 110, 150), [
+            image([1, 1, 1, 0], raycast=True),
+            {"type": "Button", "id": 13},
+        ], [node("Figure", at(0, -60, 110, 150), [
+            {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Skeletons/Walker", "startingAnimation": "idle",
+                                                   "startingLoop": True, "meshScale": 0.5, "raycastTarget": False}},
+            {"type": "AnimSwitchEvent", "id": 141, "fields": {"animNames": ["idle", "wave"], "loop": False}},
+            {"type": "EventAudioPlay", "fields": {"eventAudios": [{"spineEventName": "hello", "audioId": "demo_tune_b"}]}},
+        ])]),
         pressable("Lamp", 200, 10, "Lamp", 12),
         node("LampActs", at(0, 0, 10, 10), [
             {"type": "ComponentEvent", "id": 111, "fields": {"component": {"ref": 31}}},
@@ -250,7 +261,7 @@ def shelf():
             {"type": "SetStatusForm", "id": 61, "fields": {"statusParam": [status()]}},
             {"type": "Button", "fields": {"onClick": [call(61, "SetStatusForm", "CallToAdd")]}},
         ]),
-        node("Note", at(-20, -210, 180, 84), [
+        node("Note", at(-45, -210, 150, 84), [
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "Note"),
             {"type": "Button", "fields": {"onClick": [call(62, "WindowOpenEvent", "EventOn")]}},
             {"type": "WindowOpenEvent", "id": 62, "fields": {"windowName": "Tips"}},
