@@ -339,7 +339,8 @@ def events_group():
     at its start, opens the shelf a tenth of a second in and hides the ring at its end. The
     ribbon stays where it hangs until the bob swings far enough from it, then trails the bob.
     The picture left of the pendulum turns from night to day when the shelf's status is set, and the
-    star over it lights when the shelf's note closes."""
+    star over it lights when the shelf's note closes. The small walker under the pendulum turns its
+    torso red when clicked, and back at the next click."""
     i = EVENTS_ID
     bob, bell_id, push, ring, shelf, tassel, follow, chime = i, i + 1, i + 2, i + 3, i + 4, i + 5, i + 6, i + 7
     return {"name": "Events", "transform": {}, "children": [
@@ -376,6 +377,18 @@ def events_group():
         {"name": "NoteClosed", "components": [
             {"type": "DoEventWhenWindowClosing", "fields": {"screenName": "Tips", "_closingEvent": [call(i + 12, "ObjectControllEvent", "EventOn")]}},
             {"type": "ObjectControllEvent", "id": i + 12, "fields": {"go": {"ref": i + 11}, "active": True}},
+        ]},
+        # A small walker under the pendulum; a click turns its torso red and back.
+        {"id": i + 13, "name": "Walker", "transform": {"position": [4.3, 0.45, 0]}, "components": [
+            {"type": "WorldSkeleton", "id": i + 14, "fields": {"skeletonDataAsset": "Skeletons/Walker", "animationName": "idle",
+                                                             "loop": True, "meshScale": 0.0045}},
+            {"type": "BoxCollider2D", "fields": {"size": [0.5, 0.9], "offset": [0, 0.45]}},
+            {"type": "ColorSwitchEvent", "id": i + 15, "fields": {"skeleton": {"ref": i + 14}, "slotName": "torso",
+                                                                "onColor": [0.9, 0.2, 0.2, 1]}},
+        ]},
+        {"name": "WalkerClick", "components": [
+            {"type": "ClickObjectAreas", "fields": {"objectAreas": [{"ref": i + 13}], "onClickEvent": [
+                call(i + 15, "ColorSwitchEvent", "EventOn")]}},
         ]},
         {"name": "Opener", "components": [
             {"type": "ClickObjectAreas", "fields": {"objectAreas": [{"ref": bob}], "onClickEvent": [
