@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/core/screens/GUIControl.h"
 
@@ -51,8 +52,19 @@ Routine KeshWindowEvent::AnimOverCallBack(std::function<bool()> stillPlaying, st
     if (callBack) callBack();
 }
 
+void KeshWindowEvent::EventOn(EventAbstract* events) { EventAbstract::EventOn(events); }
+
 KeshViewEvent* KeshViewEvent::GetLoadWindow(std::string_view screenName) {
     return dynamic_cast<KeshViewEvent*>(GUIControl::GetView(screenName));
+}
+
+void KeshViewEvent::EventOn(EventAbstract* events) {
+    if (!events || !events->gameObject()) return;
+    // Held by Ptr: an event may destroy a later one.
+    std::vector<Ptr<EventAbstract>> all;
+    for (EventAbstract* e : events->gameObject()->GetComponentsInChildren<EventAbstract>()) all.emplace_back(e);
+    for (const auto& e : all)
+        if (e) e->EventOn();
 }
 
 }  // namespace kesh
@@ -62,5 +74,12 @@ KESH_TYPE(kesh::KeshWindowEvent) {
     KESH_FIELDS(KeshWindowEvent, fade_Back, hasCameraEffect);
     t.Method("OpenWindowForm", &KeshWindowEvent::OpenWindowForm);
     t.Method("CloseWindowForm", &KeshWindowEvent::CloseWindowForm);
+    t.MethodFn("EventOn", kesh::ArgKind::Object, [](KeshWindowEvent& w, const kesh::MethodArg& a) {
+        if (const auto* o = std::get_if<kesh::Ptr<kesh::Object>>(&a)) w.EventOn(dynamic_cast<kesh::EventAbstract*>(o->get()));
+    });
 }
-KESH_TYPE(kesh::KeshViewEvent) {}
+KESH_TYPE(kesh::KeshViewEvent) {
+    t.MethodFn("EventOn", kesh::ArgKind::Object, [](kesh::KeshViewEvent& v, const kesh::MethodArg& a) {
+        if (const auto* o = std::get_if<kesh::Ptr<kesh::Object>>(&a)) v.EventOn(dynamic_cast<kesh::EventAbstract*>(o->get()));
+    });
+}

@@ -9,6 +9,7 @@
 #include "engine/time/Routine.h"
 #include "framework/core/screens/KeshWindow.h"
 #include "game/screens/GraphicFade.h"
+#include "game/world/events/EventAbstract.h"
 
 namespace kesh {
 
@@ -28,6 +29,9 @@ public:
     virtual void CloseWindowForm() {}
     void OnBackScreenHandle() override { CloseWindowForm(); }
 
+    // Fires the scene events on the object that carries `events`.
+    void EventOn(EventAbstract* events);
+
     // True when another shown window is a KeshWindowEvent with a camera effect.
     bool CheckWindowsStatus() const;
     void OpenCameraEffect() {}
@@ -44,6 +48,8 @@ class KeshViewEvent : public KeshView {
 public:
     // The view of that name from the screen manager, not shown; null when there is none.
     static KeshViewEvent* GetLoadWindow(std::string_view screenName);
+    // Fires every scene event on the object that carries `events` and on its children.
+    void EventOn(EventAbstract* events);
 };
 
 }  // namespace kesh

@@ -19,3 +19,6 @@ protected:
 };
 
 }  // namespace kesh
+
+// Content names the kinds as the enumeration does.
+KESH_ENUM_NAMES(kesh::TransIndexEvent::TransType, "first", "last", "index")

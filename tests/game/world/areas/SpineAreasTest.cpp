@@ -1,5 +1,7 @@
 #include "game/world/areas/SpineAreas.h"
 
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
 #include "tests/game/world/AreaFixture.h"
 
 namespace kesh::test {
@@ -137,6 +139,29 @@ TEST_F(SpineAreasTest, EventSoundsPlayOnlyWhileSwitchedOn) {
     StepSeconds(1);
     sounds->SetPlayAudio(false);
     state->SetAnimation(0, "wave", false);
+    StepSeconds(1);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"});
+}
+
+// The same sounds from a skeleton drawn in the UI.
+TEST_F(SpineAreasTest, EventSoundsPlayFromAUiSkeletonGraphic) {
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+    canvas->AddComponent<Canvas>();
+    GameObject* go = GameObject::Create("Doll", canvas->transform(), true);
+    go->SetActive(false);
+    auto* graphic = go->AddComponent<SkeletonGraphic>();
+    graphic->skeletonDataAsset = Resources::Load<SkeletonDataAsset>("Skeletons/Two");
+    graphic->startingAnimation = "rest";
+    graphic->startingLoop = true;
+    auto* sounds = go->AddComponent<EventAudioPlay>();
+    SpineEventAudio entry;
+    entry.spineEventName = "step";
+    entry.audioId = "tap";
+    sounds->eventAudios = {entry};
+    go->SetActive(true);
+    Step();
+    ASSERT_NE(graphic->state(), nullptr);
+    graphic->state()->SetAnimation(0, "wave", false);
     StepSeconds(1);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"});
 }

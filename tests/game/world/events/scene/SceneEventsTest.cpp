@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/ContentReader.h"
 #include "tests/framework/media/skeleton/SpineFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -114,6 +115,26 @@ TEST_F(SceneEventKinds, IndexEventMovesTheTransformAmongItsSiblings) {
         ev->trans = moved->transform();
         ev->EventOn();
         EXPECT_EQ(moved->transform()->GetSiblingIndex(), c.expected);
+    }
+}
+
+// A room's content names the kind; a name it does not know keeps the default and warns.
+TEST_F(SceneEventKinds, IndexEventKindsAreReadByName) {
+    struct Case {
+        const char* name;
+        TransIndexEvent::TransType expected;
+    };
+    const Case cases[] = {{"last", TransIndexEvent::TransType::last},
+                          {"index", TransIndexEvent::TransType::index},
+                          {"first", TransIndexEvent::TransType::first},
+                          {"middle", TransIndexEvent::TransType::first}};
+    for (const Case& c : cases) {
+        Json doc = {{"root", {{"name", "Row"}, {"components", Json::array({{{"type", "TransIndexEvent"}, {"fields", {{"type", c.name}}}}})}}}};
+        GameObject* row = ContentReader::BuildTemplate(doc, "index event");
+        ASSERT_NE(row, nullptr) << c.name;
+        auto* ev = row->GetComponent<TransIndexEvent>();
+        ASSERT_NE(ev, nullptr) << c.name;
+        EXPECT_EQ(ev->type, c.expected) << c.name;
     }
 }
 
