@@ -287,9 +287,9 @@ def flow_shelf():
             lever("Hold", -200, "1-1908B-flows1", "Hold the strip", 40),
             lever("Play", 200, "1-1908B-flows2", "Type a page", 41),
             # The lamp's power: the mains cable on a computer, the battery on a phone or tablet.
-            node("Mains", at(-380, -235, 180, 36), [text("Mains lamp", 24), {"type": "PlatformActiveObjectMgr",
+            node("Mains", at(-330, -195, 200, 36), [text("Mains lamp", 24), {"type": "PlatformActiveObjectMgr",
                                                                                 "fields": {"platformType": "PC"}}]),
-            node("Battery", at(380, -235, 180, 36), [text("Battery lamp", 24), {"type": "PlatformActiveObjectMgr",
+            node("Battery", at(330, -195, 200, 36), [text("Battery lamp", 24), {"type": "PlatformActiveObjectMgr",
                                                                                    "fields": {"platformType": "AndroidAndIos"}}]),
             node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
                                                 calls((1, "GraphicFade", "CloseFade"))]),
