@@ -25,6 +25,7 @@
 #include "framework/tween/components/TweenSize.h"
 #include "framework/tween/components/TweenTransform.h"
 #include "framework/tween/components/TweenVolume.h"
+#include "framework/tween/shortcuts/BaseTweenerParam.h"
 #include "framework/tween/typed/TweenerCore.h"
 
 namespace kesh {
@@ -92,6 +93,11 @@ void RegisterFrameworkTweenTypes() {
     RegisterType<kesh::BaseTweenMotion>();
     RegisterType<kesh::TweensMotion>();
     RegisterType<kesh::PlayTweensMotion>();
+    RegisterType<kesh::KeshGame::Tween::BaseTweenerParam>();
+    RegisterType<kesh::KeshGame::Tween::FloatTweenParam>();
+    RegisterType<kesh::KeshGame::Tween::Vector3TweenParam>();
+    RegisterType<kesh::KeshGame::Tween::ColorTweenParam>();
+    RegisterType<kesh::KeshGame::Tween::RectTweenParam>();
 }
 
 }  // namespace kesh

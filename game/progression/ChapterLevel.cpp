@@ -51,22 +51,31 @@ void LevelContextController::SetGroupValue(float v) {
     if (light2DGroup) light2DGroup->SetIntensityLight(v);
 }
 
+KeshGame::Tween::ColorTweenParam LevelContextController::DefaultTween() {
+    KeshGame::Tween::ColorTweenParam param;
+    param.duration = 0.5f;
+    param.fromValue = Color{1, 1, 1, 0};
+    param.toValue = Color{1, 1, 1, 1};
+    return param;
+}
+
 void LevelContextController::BGChange(bool reverse, std::function<void()> callBack) {
-    float target = reverse ? fromAlpha : toAlpha;
-    KeshTweener* tween =
-        renderGroup ? KeshGame::Tween::ShortcutExtensions::TweenFade(renderGroup.get(), duration, renderGroup->GroupAlpha(), target)
-                    : nullptr;
+    const float target = Target(reverse);
+    KeshTweener* tween = renderGroup ? KeshGame::Tween::ShortcutExtensions::TweenFade(renderGroup.get(), tweenParam.duration,
+                                                                                       renderGroup->GroupAlpha(), target)
+                                     : nullptr;
     if (!tween) {
         SetFloat(target);
         if (callBack) callBack();
         return;
     }
+    tween->animationCurve = tweenParam.animationCurve;
     tween->onFinished.Clear();
     if (callBack) tween->AddOnFinished(TweenCallback(this, "BGChange", [callBack] { callBack(); }), true);
 }
 
 void LevelContextController::TweenFloat(bool reverse, std::function<void()> callBack) {
-    const float target = reverse ? fromAlpha : toAlpha;
+    const float target = Target(reverse);
     Ptr<LevelContextController> self(this);
     // A room that goes inactive at the end stops its value tween a step short.
     BGChange(reverse, [self, target, callBack = std::move(callBack)] {
@@ -77,14 +86,14 @@ void LevelContextController::TweenFloat(bool reverse, std::function<void()> call
 }
 
 void LevelContextController::GroupChange(bool reverse) {
-    const float target = reverse ? fromAlpha : toAlpha;
+    const float target = Target(reverse);
     if (!renderGroup) {
         SetGroupValue(target);
         return;
     }
     Ptr<LevelContextController> self(this);
     KeshGame::Tween::KeshTweenPro::To(
-        gameObject(), duration, renderGroup->GroupAlpha(), target,
+        gameObject(), tweenParam.duration, renderGroup->GroupAlpha(), target,
         [self](float v) {
             if (self) self->SetGroupValue(v);
         },
@@ -287,7 +296,7 @@ void LevelChangeController::ChangeScene(const ChapterVO& vo) {
 }  // namespace kesh
 
 KESH_TYPE(kesh::LevelContextController) {
-    KESH_FIELDS(kesh::LevelContextController, renderGroup, light2DGroup, volumes, audioControl, duration, fromAlpha, toAlpha);
+    KESH_FIELDS(kesh::LevelContextController, renderGroup, light2DGroup, volumes, audioControl, tweenParam);
 }
 
 KESH_TYPE(kesh::LevelPrefabObject) {

@@ -13,6 +13,7 @@
 #include "engine/core/RunState.h"
 #include "framework/core/app/ComponentSingleton.h"
 #include "framework/core/levels/LevelObject.h"
+#include "framework/tween/shortcuts/BaseTweenerParam.h"
 #include "game/world/status/SaveType.h"
 #include "game/world/tables/ChapterCfg.h"
 
@@ -24,9 +25,9 @@ class Light2DGroup;
 class MainLight2D;
 class Volume;
 
-// The fade of one year room: its render group's alpha between the two alphas of its tween, with
-// its lights' intensity, its post-processing volumes' weight and its ambient sounds' scroll share
-// following the same value.
+// The fade of one year room: its render group's alpha between the alphas of its tween's two
+// colours, eased by the tween's curve, with its lights' intensity, its post-processing volumes'
+// weight and its ambient sounds' scroll share following the same value.
 class LevelContextController : public MonoBehaviour {
     KESH_OBJECT(LevelContextController, MonoBehaviour)
 public:
@@ -34,9 +35,8 @@ public:
     Ptr<Light2DGroup> light2DGroup;
     std::vector<Ptr<Volume>> volumes;
     std::vector<Ptr<BgAudioControl>> audioControl;
-    float duration = 0.5f;
-    float fromAlpha = 0;
-    float toAlpha = 1;
+    // Only the duration, the curve and the alphas of the two colours are read.
+    KeshGame::Tween::ColorTweenParam tweenParam = DefaultTween();
 
     // Alpha, lights, volumes and sounds.
     void SetFloat(float v);
@@ -44,15 +44,19 @@ public:
     void SetLightColor(float v);
     void ChangeVolumeValue(float v);
     void ChangeAudioValue(float v);
-    // Fades the room's renderers to fromAlpha (reverse) or toAlpha; `callBack` runs once at the end.
+    // Half a second from transparent to opaque, linear.
+    static KeshGame::Tween::ColorTweenParam DefaultTween();
+    // Fades the room's renderers to the from alpha (reverse) or the to alpha; `callBack` runs once
+    // at the end.
     void BGChange(bool reverse, std::function<void()> callBack);
     // The same fade for the volumes, sounds and lights: a value tween on the room from the
-    // renderers' alpha to the same target over the same time.
+    // renderers' alpha to the same target over the same time (not eased by the curve).
     void GroupChange(bool reverse);
     // BGChange then GroupChange; the room's values reach the target before `callBack` runs.
     void TweenFloat(bool reverse, std::function<void()> callBack);
 
 private:
+    float Target(bool reverse) const { return reverse ? tweenParam.fromValue.a : tweenParam.toValue.a; }
     void SetGroupValue(float v);
 };
 

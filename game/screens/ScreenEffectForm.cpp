@@ -81,7 +81,11 @@ Routine MoveLoadEffect::Slide(float fromX, float arriveX, float duration, Callba
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::ScreenEffectForm) { KESH_FIELDS(kesh::ScreenEffectForm, rectTrans); }
+KESH_TYPE(kesh::ScreenEffectForm) {
+    KESH_FIELDS(kesh::ScreenEffectForm, rectTrans);
+    t.Method("PlayOpenLoad", &kesh::ScreenEffectForm::PlayOpenLoad);
+    t.Method("PlayCompleteLoad", &kesh::ScreenEffectForm::PlayCompleteLoad);
+}
 KESH_TYPE(kesh::FadeLoadEffect) { KESH_FIELDS(kesh::FadeLoadEffect, canvasGroup); }
 KESH_TYPE(kesh::BlackenLoadEffect) {}
 KESH_TYPE(kesh::WaveLoadEffect) {}

@@ -33,6 +33,9 @@ public:
     // Starts the cover routines on this object (they stop with it).
     void StartOpenLoad(float startTime, Callback callBack = nullptr) { StartCoroutine(OpenLoad(startTime, std::move(callBack))); }
     void StartCompleteLoad(float overTime, Callback callBack = nullptr) { StartCoroutine(CompleteLoad(overTime, std::move(callBack))); }
+    // The entry points content binds to a control: the routines with no callback.
+    void PlayOpenLoad(float startTime) { StartOpenLoad(startTime); }
+    void PlayCompleteLoad(float overTime) { StartCompleteLoad(overTime); }
 
     void OnStart() override { GetRectTrans(); }
 };

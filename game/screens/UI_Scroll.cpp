@@ -323,7 +323,7 @@ void UI_Scroll::ButtonTweenShow() { FadeButtons(0, 1); }
 KESH_TYPE(kesh::UI_Scroll) {
     using kesh::UI_Scroll;
     KESH_FIELDS(UI_Scroll, rectTransform, scrollCenter, buttonPerfab, levelParent, showFilmState, canvas_scroll, y0, y_top, y_down,
-                scrollDuration, upAudioId);
+                scrollDuration, canAutoDown, upAudioId);
     t.Method("UpScroll", &UI_Scroll::UpScroll)
         .Method("DownScroll", &UI_Scroll::DownScroll)
         .Method("OnLevelLoaded", &UI_Scroll::OnLevelLoaded)

@@ -1,6 +1,7 @@
 #include "game/progression/ChapterLevel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Light2D.h"
 #include "framework/core/display/CameraFade.h"
@@ -237,6 +238,29 @@ TEST_F(ChapterRoomsTest, GroupChangeDrivesVolumesSoundsAndLights) {
     EXPECT_FLOAT_EQ(room->renderGroup->GroupAlpha(), 0.3f);
     DestroyImmediate(volume->gameObject());
     room->ChangeVolumeValue(1);  // a gone volume is passed over
+}
+
+TEST_F(ChapterRoomsTest, ARoomsTweenCurveShapesItsPicturesFadeButNotItsLights) {
+    // 1910's curve is all the way up at a fifth of the time; 1908 leaves on the plain straight line.
+    ChapterLevel* chapter = ChapterLevel::CurrentChapterCtl();
+    ASSERT_TRUE(chapter->SetLevelToChange(ChapterBoyCfg::Instance().GetData("C1-S1-B")->levelVO[2]));
+    StepSeconds(0.25f);
+    EXPECT_NEAR(RoomObject("Level1910B")->controller->renderGroup->GroupAlpha(), 1, 1e-4);
+    EXPECT_GT(RoomLight("Level1910B")->intensity, 0.2f);
+    EXPECT_LT(RoomLight("Level1910B")->intensity, 0.8f);
+    EXPECT_GT(RoomObject("Level1908B")->controller->renderGroup->GroupAlpha(), 0.2f);
+    EXPECT_LT(RoomObject("Level1908B")->controller->renderGroup->GroupAlpha(), 0.8f);
+    StepSeconds(0.35f);
+    EXPECT_NEAR(RoomLight("Level1910B")->intensity, 1, 1e-4);
+    EXPECT_FALSE(RoomObject("Level1908B")->gameObject()->activeSelf());
+
+    // A room read from content with the tween's alphas swapped fades out where others fade in.
+    LevelContextController* room = RoomObject("Level1910B")->controller.get();
+    std::swap(room->tweenParam.fromValue, room->tweenParam.toValue);
+    room->TweenFloat(false, nullptr);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(room->renderGroup->GroupAlpha(), 0, 1e-4);
+    EXPECT_NEAR(RoomLight("Level1910B")->intensity, 0, 1e-4);
 }
 
 TEST_F(ChapterRoomsTest, GlobalLightBlendsBetweenTheTwoRoomsMainLights) {

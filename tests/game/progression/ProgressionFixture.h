@@ -29,6 +29,14 @@ namespace kesh::test {
 
 class ProgressionTest : public EngineTest {
 protected:
+    // Half a second from transparent to opaque; the 1910 room's curve arrives in a fifth of it.
+    static std::string RoomTween(int year) {
+        const std::string curve = year == 1910 ? R"(, "animationCurve": {"keys": [{"time": 0, "value": 0}, {"time": 0.2, "value": 1},
+            {"time": 1, "value": 1}]})"
+                                               : "";
+        return R"({"duration": 0.5, "fromValue": [1, 1, 1, 0], "toValue": [1, 1, 1, 1])" + curve + "}";
+    }
+
     void SetUp() override {
         EngineTest::SetUp();
         Forget();
@@ -73,7 +81,7 @@ protected:
                 {"type": "Light2DGroup", "id": )" +
                      id + R"(3, "fields": {"light2DList": [{"ref": )" + id + R"(5}]}},
                 {"type": "LevelContextController", "id": )" +
-                     id + R"(1, "fields": {"duration": 0.5,
+                     id + R"(1, "fields": {"tweenParam": )" + RoomTween(year) + R"(,
                    "renderGroup": {"ref": )" +
                      id + R"(2}, "light2DGroup": {"ref": )" + id + R"(3}}}],
               "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "id": )" +
