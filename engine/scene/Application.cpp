@@ -116,7 +116,10 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     Run().openedUrls.push_back(url);
-    if (Engine::Config().headless) return true;
+    if (Engine::Config().headless) {
+        Debug::Log("OpenURL (headless, not opened): " + url);
+        return true;
+    }
     // Started directly (no shell), so the address is one argument whatever it contains.
     std::string error;
     if (Process::Start("xdg-open", {url}, "", false, &error) != 0) {

@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
 #include "framework/tables/CSV.h"
+#include "game/progression/TMPParserTranser.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kesh::test {
@@ -514,6 +515,29 @@ TEST_F(ContentCheckTest, FindsEachKindOfDanglingName) {
     };
     for (const std::string& line : expected) EXPECT_NE(found.find(line), std::string::npos) << line << "\n" << found;
     EXPECT_EQ(std::count(found.begin(), found.end(), '\n'), static_cast<long>(expected.size())) << found;
+}
+
+// The bundled rich-text model answers the game's short tags; an unknown value passes through.
+class BundledRichModelTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        UseContent(SourceDir() / "content");
+    }
+};
+
+TEST_F(BundledRichModelTest, ShortTagsBecomeTextMeshTags) {
+    struct RichCase {
+        const char* text;
+        const char* expected;
+    };
+    const RichCase cases[] = {
+        {"<c=brass>type</c> case", "<color=#B88F4C>type</color> case"},
+        {"<s=small>print</s>", "<size=80%>print</size>"},
+        {"<c=#102030>x</c>", "<color=#102030>x</color>"},
+    };
+    for (const RichCase& c : cases) EXPECT_EQ(TMPParserTranser::TextTransRich(c.text), c.expected) << c.text;
+    EXPECT_FALSE(log.Contains("RichModel"));
 }
 
 }  // namespace

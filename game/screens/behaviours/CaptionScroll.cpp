@@ -32,6 +32,6 @@ void CaptionScroll::Update() {
 
 KESH_TYPE(kesh::CaptionScroll) {
     using T = kesh::CaptionScroll;
-    KESH_FIELDS(T, displayWidth, speed, captionRect);
+    KESH_FIELDS(T, displayWidth, speed, xl, xr, doScroll, captionRect, captionWidth);
     t.Method("Init", &T::Init);
 }

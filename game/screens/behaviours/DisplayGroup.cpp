@@ -80,6 +80,9 @@ bool DisplayTextMeshGraphic::IsElement(const Graphic& graphic) const { return dy
 
 }  // namespace kesh
 
-KESH_TYPE(kesh::DisplayGroup) { KESH_FIELDS(kesh::DisplayGroup, currentIndex, lastIndex); }
+KESH_TYPE(kesh::DisplayGroup) {
+    KESH_FIELDS(kesh::DisplayGroup, currentIndex, lastIndex);
+    t.Method("SetIndex", &kesh::DisplayGroup::SetIndex);
+}
 KESH_TYPE(kesh::DisplayGroupGraphic) {}
 KESH_TYPE(kesh::DisplayTextMeshGraphic) {}

@@ -242,6 +242,8 @@ TEST_F(ApplicationServices, OpenUrlOnlyForWebAddresses) {
     for (auto& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
     EXPECT_EQ(Application::OpenedURLs().size(), 2u);
     EXPECT_EQ(log.Count(LogType::Error, "OpenURL refused"), 5);
+    // A headless run opens nothing and says which address it would have opened.
+    EXPECT_EQ(log.Count("OpenURL (headless, not opened): HTTP://example.org"), 1);
 }
 
 TEST_F(ApplicationServices, PlatformReachabilityAndResolution) {

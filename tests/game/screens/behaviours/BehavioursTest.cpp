@@ -168,6 +168,27 @@ TEST_F(BehavioursTest, CaptionScrollsOnlyWhenWiderAndWraps) {
     }
 }
 
+TEST_F(BehavioursTest, ContentSetsTheTextGroupIndexAndReadsTheCaptionState) {
+    // A button of the content sets the index by name; only the text-mesh texts are elements.
+    GameObject* group = Ui("Poem");
+    group->SetActive(false);
+    std::vector<TextMeshLabelUI*> lines;
+    for (int i = 0; i < 3; ++i) lines.push_back(Ui("Line" + std::to_string(i), group->transform())->AddComponent<TextMeshLabelUI>());
+    Image* backing = Ui("Backing", group->transform())->AddComponent<Image>();
+    auto* display = group->AddComponent<DisplayTextMeshGraphic>();
+    group->SetActive(true);
+    ASSERT_EQ(display->ChildLength(), 3);
+    EXPECT_TRUE(backing->gameObject()->activeSelf());
+    ASSERT_TRUE(InvokeMethod(*display, "SetIndex", MethodArg(2)));
+    StepSeconds(0.5f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)]->gameObject()->activeSelf(), i < 2) << i;
+    EXPECT_FLOAT_EQ(lines[1]->color.a, 1);
+    EXPECT_EQ(display->Index(), 2);
+    // The caption's limits and state are fields a run can read.
+    for (const char* field : {"displayWidth", "speed", "xl", "xr", "doScroll", "captionRect", "captionWidth"})
+        EXPECT_NE(CaptionScroll::StaticType().FindField(field), nullptr) << field;
+}
+
 TEST_F(BehavioursTest, CursorStaysInsideTheScreen) {
     GameObject* go = GameObject::Create("Cursor");
     GameObject* drawn = GameObject::Create("Drawn");
