@@ -1045,8 +1045,9 @@ def mix_template():
     flask = node("Potion", at(250, -40, 200, 240), [
         {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/MIX/Potion", "startingAnimation": "loop",
                                                "raycastTarget": False}},
-        {"type": "mix.ClickSpinePlayPotion", "id": potion, "fields": {"isUI": True, "postionDataManager": {"ref": game}}}],
-        children=[node("Flask", at(0, 0, 200, 240), [image(WHITE, sprite="Images/MiniGames/MIX/Flask")])])
+        {"type": "mix.ClickSpinePlayPotion", "id": potion, "fields": {"objectArea": {"ref": 103}, "isUI": True,
+                                                                      "postionDataManager": {"ref": game}}}],
+        children=[node("Flask", at(0, 0, 200, 240), [image(WHITE, sprite="Images/MiniGames/MIX/Flask")])], oid=103)
     root = node("C1_MIX_Potions", at(0, 0, 900, 760), [
         image(WHITE, raycast=True, sprite="Images/MiniGames/Common/Panel"),
         {"type": "mix.PotionDataManager", "id": game},
