@@ -1034,7 +1034,9 @@ def mix_template():
             pieces.append(node("Piece%d" % p, at(0, MIX_BAND_Y[band - 1], 100, 38), [
                 {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/MIX/Cover", "startingAnimation": "hidden",
                                                        "raycastTarget": False}},
-                {"type": "mix.ClickSpinePlayBottle", "id": pid, "fields": {"buttelId": name}}], active=False))
+                # Each piece is an area heard on its own object, where no click reaches it.
+                {"type": "mix.ClickSpinePlayBottle", "id": pid, "fields": {"objectArea": {"ref": 200 + pid}, "buttelId": name}}],
+                active=False, oid=200 + pid))
         bottles.append(node("Bottle" + name, at(MIX_X[k], -20, 140, 300), [
             {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/MIX/Bottle" + name, "startingAnimation": "loop1",
                                                    "raycastTarget": True}},

@@ -125,6 +125,10 @@ TEST_F(PotionMixTest, ThePotionHearsItsOwnObjectButNoClickReachesIt) {
     Pour(0, 1);
     StepSeconds(0.6f);
     EXPECT_EQ(potion->gameObject()->GetComponent<SkeletonGraphic>()->startingAnimation, "act");
+    // The pieces an emptying bottle turns on are areas too.
+    Pour(1, 4);
+    EXPECT_TRUE(Bottle(game, 1)->clickSpinePlayBottles[0]->gameObject()->activeSelf());
+    EXPECT_EQ(log.Count(LogType::Warning, "no objectArea"), 0) << log.Joined();
     EXPECT_EQ(Errors(), "");
 }
 
