@@ -305,7 +305,7 @@ def shelf_two():
         node("Hint", at(330, -170, 64, 64), [
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "Hint"),
             {"type": "HintArea02", "fields": {"objectArea": {"ref": 80}, "isUI": True, "key": "hint_1908G_spines", "type": "LeftUp",
-                                              "autoClose": True, "delta": 2}}], oid=80),
+                                              "autoClose": True, "delta": 0.5}}], oid=80),
         node("Medal", at(-380, -200, 104, 48), [
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "ButtonMedal"),
             {"type": "ClickToGetAchievement", "id": 85, "fields": {"tagId": "08g_springbox"}},
@@ -355,7 +355,7 @@ def spines_group():
             {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 25}},
             {"type": "GraphicRaycaster"},
         ], "children": [
-            node("Confetti", at(450, 110, 160, 100), [image([1, 1, 1, 1], sprite=PIC + "Confetti")], active=False, oid=confetti),
+            node("Confetti", at(450, -40, 160, 100), [image([1, 1, 1, 1], sprite=PIC + "Confetti")], active=False, oid=confetti),
             {"template": "UI/SpineShelf1", "id": shelf1, "active": False},
         ]},
         {"name": "Machine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
