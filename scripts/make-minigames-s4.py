@@ -870,7 +870,9 @@ def mix_template():
             pieces.append(node("Piece%d" % p, at(0, MIX_BAND_Y[band - 1], 100, 38), [
                 {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/MIX/Cover", "startingAnimation": "hidden",
                                                        "raycastTarget": False}},
-                {"type": "mix.ClickSpinePlayBottle", "id": pid, "fields": {"buttelId": name}}], active=False))
+                # Each piece is an area heard on its own object, where no click reaches it.
+                {"type": "mix.ClickSpinePlayBottle", "id": pid, "fields": {"objectArea": {"ref": 200 + pid}, "buttelId": name}}],
+                active=False, oid=200 + pid))
         bottles.append(node("Bottle" + name, at(MIX_X[k], -20, 140, 300), [
             {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/MIX/Bottle" + name, "startingAnimation": "loop1",
                                                    "raycastTarget": True}},
@@ -881,8 +883,9 @@ def mix_template():
     flask = node("Potion", at(250, -40, 200, 240), [
         {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "Images/MiniGames/MIX/Potion", "startingAnimation": "loop",
                                                "raycastTarget": False}},
-        {"type": "mix.ClickSpinePlayPotion", "id": potion, "fields": {"isUI": True, "postionDataManager": {"ref": game}}}],
-        children=[node("Flask", at(0, 0, 200, 240), [image(WHITE, sprite="Images/MiniGames/MIX/Flask")])])
+        {"type": "mix.ClickSpinePlayPotion", "id": potion, "fields": {"objectArea": {"ref": 103}, "isUI": True,
+                                                                      "postionDataManager": {"ref": game}}}],
+        children=[node("Flask", at(0, 0, 200, 240), [image(WHITE, sprite="Images/MiniGames/MIX/Flask")])], oid=103)
     write_game("C1_MIX_Potions", 900, 760, "Images/MiniGames/Common/Panel", [
         {"type": "mix.PotionDataManager", "id": game},
     ], children=[node("Note", at(0, 220, 420, 110), [image(WHITE, sprite="Images/MiniGames/MIX/Note")]),

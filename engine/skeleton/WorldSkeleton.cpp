@@ -9,6 +9,7 @@ namespace kesh {
 void WorldSkeleton::Initialize(bool overwrite) {
     if (player.IsValid() && !overwrite) return;
     if (!player.Build(skeletonDataAsset.get(), initialSkinName, this)) return;
+    player.skeleton->color = color;
     if (!animationName.empty()) {
         if (const auto* anim = player.skeleton->Data().FindAnimation(animationName)) {
             player.state->SetAnimation(0, anim, loop);
@@ -50,5 +51,16 @@ void WorldSkeleton::Update() { UpdateAnimation(Time::deltaTime()); }
 KESH_TYPE(kesh::WorldSkeleton) {
     using W = kesh::WorldSkeleton;
     KESH_FIELDS(W, skeletonDataAsset, initialSkinName, animationName, loop, timeScale, meshScale);
+    t.Info().fields.push_back(kesh::FieldInfo{
+        "color",
+        [](kesh::Reflectable& r, const kesh::Json& j, kesh::ReadContext& ctx) {
+            auto& w = static_cast<W&>(r);
+            kesh::ReadValue(w.color, j, ctx);
+            if (w.skeleton()) w.skeleton()->color = w.color;
+        },
+        [](const kesh::Reflectable& r, kesh::WriteContext& ctx) {
+            const auto& w = static_cast<const W&>(r);
+            return kesh::WriteValue(w.skeleton() ? w.skeleton()->color : w.color, ctx);
+        }});
     t.Method("SetAnimationName", &W::SetAnimationName);
 }

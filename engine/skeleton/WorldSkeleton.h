@@ -24,6 +24,9 @@ public:
     float timeScale = 1;
     // World units per skeleton unit (skeletons are authored in pixels, 100 to a world unit).
     float meshScale = 0.01f;
+    // The tint of the whole skeleton, given to every build. Its field reads the live skeleton's
+    // tint, so what code sets on the skeleton (a fade, a hiding action) shows there.
+    Color color;
 
     // Builds the skeleton and its state; with `overwrite` builds again even when valid. Each build
     // raises OnRebuild.

@@ -92,6 +92,23 @@ TEST_F(SkeletonComponentTest, RebuildReplacesTheStateAndRaisesTheNotice) {
     EXPECT_EQ(world->state()->GetCurrent(0)->AnimationName(), "wave");
 }
 
+TEST_F(SkeletonComponentTest, TintFromContentReachesEveryBuildAndItsFieldReadsTheLiveSkeleton) {
+    WriteContent("Scenes/Tinted.json", R"({"objects": [{"name": "Tinted", "components": [{"type": "WorldSkeleton", "fields": {
+        "skeletonDataAsset": "Skeletons/Two", "animationName": "wave", "color": [1, 0.5, 0.25, 0.75]}}]}]})");
+    SceneManager::LoadSceneNow("Tinted");
+    auto* tinted = GameObject::Find("Tinted")->GetComponent<WorldSkeleton>();
+    ASSERT_TRUE(tinted && tinted->IsValid());
+    EXPECT_EQ(tinted->skeleton()->color, Color(1, 0.5f, 0.25f, 0.75f));
+    tinted->Initialize(true);
+    EXPECT_EQ(tinted->skeleton()->color, Color(1, 0.5f, 0.25f, 0.75f)) << "a rebuild keeps the tint";
+    // Code hiding the skeleton shows in the field, so a copy starts hidden too.
+    tinted->skeleton()->color.a = 0;
+    GameObject* copy = Instantiate(tinted->gameObject());
+    auto* copied = copy->GetComponent<WorldSkeleton>();
+    ASSERT_TRUE(copied && copied->IsValid());
+    EXPECT_EQ(copied->skeleton()->color, Color(1, 0.5f, 0.25f, 0));
+}
+
 TEST_F(SkeletonComponentTest, ListenerMayRebuildTheSkeletonFromACompletion) {
     world->state()->OnComplete.Add({this, "rebuild", [this](skeleton::TrackEntry*) { world->Initialize(true); }});
     Step(70);  // more than one pass of the 1 s loop

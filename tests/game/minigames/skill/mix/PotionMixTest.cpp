@@ -110,5 +110,27 @@ TEST_F(PotionMixTest, ClosedWhileADoseIsOnItsWay) {
     EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(PotionMixTest, ThePotionHearsItsOwnObjectButNoClickReachesIt) {
+    mix::PotionDataManager* game = OpenPotions();
+    ASSERT_NE(game, nullptr) << log.Joined();
+    mix::ClickSpinePlayPotion* potion = Bottle(game, 0)->Potion.get();
+    ASSERT_NE(potion, nullptr);
+    EXPECT_EQ(potion->objectArea.get(), potion->gameObject());
+    EXPECT_EQ(log.Count(LogType::Warning, "no objectArea"), 0) << log.Joined();
+    // The potion plays only when a dose arrives: a click on it neither locks nor plays.
+    Click(1210, 500);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(potion->Lock);
+    EXPECT_EQ(potion->gameObject()->GetComponent<SkeletonGraphic>()->startingAnimation, "loop");
+    Pour(0, 1);
+    StepSeconds(0.6f);
+    EXPECT_EQ(potion->gameObject()->GetComponent<SkeletonGraphic>()->startingAnimation, "act");
+    // The pieces an emptying bottle turns on are areas too.
+    Pour(1, 4);
+    EXPECT_TRUE(Bottle(game, 1)->clickSpinePlayBottles[0]->gameObject()->activeSelf());
+    EXPECT_EQ(log.Count(LogType::Warning, "no objectArea"), 0) << log.Joined();
+    EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
 }  // namespace kesh::test
