@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -20,10 +21,12 @@ Color32 ToColor32(Color c) {
 
 Color ToColor(Color32 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
 
-bool DecodePng(const std::string& bytes, ImageData& out, std::string* why) {
-    auto refuse = [why](const std::string& reason) {
+namespace {
+// The picture of a PNG file as rows of RGBA bytes (the caller frees it), or null with the reason.
+SDL_Surface* DecodePngRgba(const std::string& bytes, std::string* why) {
+    auto refuse = [why](const std::string& reason) -> SDL_Surface* {
         if (why) *why = reason;
-        return false;
+        return nullptr;
     };
     // The signature, then the header chunk's size, read before the decoder allocates the picture.
     static constexpr char signature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
@@ -48,12 +51,26 @@ bool DecodePng(const std::string& bytes, ImageData& out, std::string* why) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return refuse(SDL_GetError());
+    return rgba;
+}
+
+// Copies the surface's rows into `pixels` (sized to fit), the top row first or, with `flip`, last.
+void CopySurfaceRows(const SDL_Surface& rgba, std::vector<Color32>& pixels, bool flip) {
+    const auto w = static_cast<size_t>(rgba.w);
+    pixels.resize(w * static_cast<size_t>(rgba.h));
+    for (int y = 0; y < rgba.h; ++y) {
+        const int row = flip ? rgba.h - 1 - y : y;
+        std::memcpy(&pixels[static_cast<size_t>(row) * w], static_cast<const uint8_t*>(rgba.pixels) + y * rgba.pitch, w * 4);
+    }
+}
+}  // namespace
+
+bool DecodePng(const std::string& bytes, ImageData& out, std::string* why) {
+    SDL_Surface* rgba = DecodePngRgba(bytes, why);
+    if (!rgba) return false;
     out.width = rgba->w;
     out.height = rgba->h;
-    out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&out.pixels[static_cast<size_t>(y) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+    CopySurfaceRows(*rgba, out.pixels, false);
     SDL_FreeSurface(rgba);
     return true;
 }
@@ -174,13 +191,19 @@ void Texture2D::FromImage(const ImageData& img) {
 }
 
 bool Texture2D::LoadImage(const std::string& bytes) {
-    ImageData img;
     std::string why;
-    if (!DecodePng(bytes, img, &why)) {
+    SDL_Surface* rgba = DecodePngRgba(bytes, &why);
+    if (!rgba) {
         Debug::LogError("Texture2D.LoadImage: not a readable image: " + why);
         return false;
     }
-    FromImage(img);
+    // Straight into the texture, its lowest row first: sizing a vector of pixels touches each one
+    // (slow in unoptimised builds), so it is done once rather than for a picture and again here.
+    w = rgba->w;
+    h = rgba->h;
+    CopySurfaceRows(*rgba, pixels, true);
+    SDL_FreeSurface(rgba);
+    ++version;
     return true;
 }
 

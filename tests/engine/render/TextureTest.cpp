@@ -88,6 +88,15 @@ TEST_F(TextureTest, PngRoundTripsThroughEncodeAndLoad) {
     EXPECT_EQ(back.width(), 3);
     EXPECT_EQ(back.height(), 2);
     EXPECT_EQ(back.GetPixels32(), tex.GetPixels32());
+    // A texture of another size takes the picture's size and every pixel.
+    for (int side : {1, 5}) {
+        Texture2D other(side, side);
+        other.SetPixel(0, 0, Color(0, 1, 0));
+        ASSERT_TRUE(other.LoadImage(png));
+        EXPECT_EQ(other.width(), 3);
+        EXPECT_EQ(other.height(), 2);
+        EXPECT_EQ(other.GetPixels32(), tex.GetPixels32()) << side;
+    }
     EXPECT_FALSE(back.LoadImage("not an image"));
     EXPECT_EQ(back.width(), 3);  // unchanged after a failed load
 }
