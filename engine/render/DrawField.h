@@ -33,7 +33,7 @@ template <class T, class Place>
 class DrawValue {
 public:
     DrawValue() = default;
-    DrawValue(const T& v) : v(v) {}
+    explicit DrawValue(const T& v) : v(v) {}
     DrawValue(const DrawValue&) = delete;
     DrawValue& operator=(const DrawValue& o) { return *this = o.v; }
     DrawValue& operator=(const T& x) {
@@ -68,7 +68,7 @@ template <class Whole, int I>
 class DrawChannel {
 public:
     DrawChannel() = default;
-    DrawChannel(float v) : v(v) {}
+    explicit DrawChannel(float v) : v(v) {}
     DrawChannel(const DrawChannel&) = delete;
     DrawChannel& operator=(const DrawChannel& o) { return *this = o.v; }
     DrawChannel& operator=(float x) {
@@ -93,7 +93,7 @@ template <class Place>
 class DrawColor {
 public:
     DrawColor() = default;
-    DrawColor(const Color& c) : r(c.r), g(c.g), b(c.b), a(c.a) {}
+    explicit DrawColor(const Color& c) : r(c.r), g(c.g), b(c.b), a(c.a) {}
     DrawColor(const DrawColor&) = delete;
     DrawColor& operator=(const DrawColor& o) { return *this = o.get(); }
     DrawColor& operator=(const Color& c) {
@@ -129,7 +129,7 @@ template <class Place>
 class DrawVector2 {
 public:
     DrawVector2() = default;
-    DrawVector2(const Vector2& v) : x(v.x), y(v.y) {}
+    explicit DrawVector2(const Vector2& v) : x(v.x), y(v.y) {}
     DrawVector2(const DrawVector2&) = delete;
     DrawVector2& operator=(const DrawVector2& o) { return *this = o.get(); }
     DrawVector2& operator=(const Vector2& v) {
@@ -155,7 +155,7 @@ template <class Place>
 class DrawText {
 public:
     DrawText() = default;
-    DrawText(const char* s) : v(s) {}
+    explicit DrawText(const char* s) : v(s) {}
     DrawText(const DrawText&) = delete;
     // For std::swap's temporary only: a moved-to field outside a renderer must not be written.
     DrawText(DrawText&& o) noexcept : v(std::move(o.v)) { Place::Written(&o); }

@@ -125,13 +125,13 @@ public:
     // Tracked fields: every write marks the renderer's draw record changed (see DrawField.h).
     template <int Id>
     using Place = DrawFieldPlace<Renderer, Id>;
-    DrawValue<int, Place<0>> sortingOrder = 0;
+    DrawValue<int, Place<0>> sortingOrder{0};
 
 private:
     mutable int layerValueSeen = 0;
 
 public:
-    DrawText<Place<1>> sortingLayerName = "Default";
+    DrawText<Place<1>> sortingLayerName{"Default"};
     // The material shared with other renderers ("material" in content); null: the default one.
     DrawPtr<Material, Place<2>> sharedMaterial;
 
@@ -155,7 +155,7 @@ private:
 
 public:
     // Set true to stop drawing without disabling the component.
-    DrawValue<bool, Place<3>> forceRenderingOff = false;
+    DrawValue<bool, Place<3>> forceRenderingOff{false};
 
     int sortingLayerValue() const {
         if (layerVersionSeen == SortingLayers::Version() && SameNameSeen()) return layerValueSeen;

@@ -24,17 +24,17 @@ class alignas(64) SpriteRenderer : public Renderer {
 public:
     template <int Id>
     using Place = DrawFieldPlace<SpriteRenderer, Id>;
-    DrawValue<bool, Place<0>> flipX = false;
-    DrawValue<bool, Place<1>> flipY = false;
+    DrawValue<bool, Place<0>> flipX{false};
+    DrawValue<bool, Place<1>> flipY{false};
 
 private:
     mutable bool quadValid = false;
 
 public:
-    DrawValue<SpriteDrawMode, Place<2>> drawMode = SpriteDrawMode::Simple;
-    DrawColor<Place<3>> color = Color::white();
+    DrawValue<SpriteDrawMode, Place<2>> drawMode{SpriteDrawMode::Simple};
+    DrawColor<Place<3>> color{Color::white()};
     // World size used when the draw mode is not Simple.
-    DrawVector2<Place<4>> size = Vector2{1, 1};
+    DrawVector2<Place<4>> size{Vector2{1, 1}};
     DrawPtr<Sprite, Place<5>> sprite;
 
     // The renderer a tracked field `id` of this class lies in, from the field's address.
