@@ -115,6 +115,18 @@ public:
         sorted = false;
         ++worldCount;
     }
+    // AddQuad of an item whose stamp is `stamp` (not 0), made without its content: true when the
+    // next slot still holds it (then it is added), false when not (nothing is added).
+    bool AddKeptQuad(std::uint64_t stamp) {
+        if (worldCount == world.size() || world[worldCount].quadStamp != stamp) return false;
+        WorldDrawItem& slot = world[worldCount];
+        building = false;
+        slot.sequence = static_cast<std::uint32_t>(nextSequence++);
+        order.push_back(static_cast<std::uint32_t>(worldCount));
+        sorted = false;
+        ++worldCount;
+        return true;
+    }
     // A stamp for AddQuad no other content has had.
     static std::uint64_t NewQuadStamp();
     // The packed key CommitWorld gives an item of these fields.

@@ -71,6 +71,8 @@ struct DeviceState {
     std::uint64_t lightsVersion = 0;
     // ChangeVersions::LayerWrites as of the last frame's build.
     std::uint64_t layerWritesSeen = 0;
+    // SortingLayers::Version as of the last frame's build.
+    unsigned sortingLayersSeen = 0;
 };
 
 DeviceState& D() {
@@ -686,14 +688,20 @@ struct CameraView {
     Rect view;
 };
 
-bool SeenBy(const Bounds& b, const std::vector<CameraView>& cams, int layer) {
-    Vector3 lo = b.min(), hi = b.max();
+// Seen by any of the cameras: the box lo..hi (x, y) meets a view whose mask takes `layer`.
+bool SeenBy(const float lo[2], const float hi[2], const std::vector<CameraView>& cams, int layer) {
     for (const CameraView& c : cams) {
         if (!Camera::MaskSeesLayer(c.cullingMask, layer)) continue;
         const Rect& v = c.view;
-        if (hi.x >= v.x && lo.x <= v.xMax() && hi.y >= v.y && lo.y <= v.yMax()) return true;
+        if (hi[0] >= v.x && lo[0] <= v.xMax() && hi[1] >= v.y && lo[1] <= v.yMax()) return true;
     }
     return false;
+}
+
+bool SeenBy(const Bounds& b, const std::vector<CameraView>& cams, int layer) {
+    const Vector3 lo = b.min(), hi = b.max();
+    const float l[2] = {lo.x, lo.y}, h[2] = {hi.x, hi.y};
+    return SeenBy(l, h, cams, layer);
 }
 
 void CaptureRequested() {
@@ -774,6 +782,7 @@ void ModuleInit() {
     D().shotCounter = 0;
     // A new run's counts start again: every record is read afresh at its first frame.
     D().layerWritesSeen = ~std::uint64_t{0};
+    D().sortingLayersSeen = ~0u;
     EngineAccess::Open<RenderDevice>(c.headless, c.windowWidth, c.windowHeight, c.fullScreen);
     D().hooks.push_back(Engine::AddHook(EnginePhase::Input, PumpEvents, -100));
     D().hooks.push_back(Engine::AddHook(EnginePhase::Render, RenderPhase, 100));
@@ -834,6 +843,14 @@ void RenderDevice::BuildFrame(DrawList& list) {
     // Read in place (ChangeVersions::Of's lookup once a frame, not once a sprite).
     const std::vector<std::uint32_t>& versions = ChangeVersions::Run().versions;
     auto versionOf = [&versions](std::uint32_t slot) { return slot < versions.size() ? versions[slot] : 0u; };
+    // Kept quads stand for their sprites while nothing else the item comes from can have changed:
+    // no lights, no sorting groups, the same sorting layers, and no renderer written since the
+    // records were copied (a write while building is seen by the renderer itself).
+    const unsigned sortingLayers = SortingLayers::Version();
+    const bool quadsKept = layersKept && sortingLayers == d.sortingLayersSeen && lights.Empty() && EngineAccess::Count<SortingGroup>() == 0;
+    d.sortingLayersSeen = sortingLayers;
+    const std::uint64_t& drawWrites = Renderer::Run().drawWrites;
+    const std::uint64_t drawWritesBefore = drawWrites;
     // A plain sprite renderer (not a subclass) builds its item and bounds in one pass.
     static const TypeInfo& spriteType = SpriteRenderer::StaticType();
     for (size_t i = 0; i < records.size(); ++i) {
@@ -842,6 +859,20 @@ void RenderDevice::BuildFrame(DrawList& list) {
         if (!r) continue;
         // While the object's version is the one seen, the record stands for the object and its transform.
         const bool kept = rec.kept && layersKept && versionOf(rec.changeSlot) == rec.versionSeen;
+        if (kept && quadsKept && rec.keep != DrawKeep::None && drawWrites == drawWritesBefore) {
+            if (rec.keep == DrawKeep::Hidden) continue;
+            // The renderer's own handle keeps the sprite's alive: a dead sprite reads null here.
+            const Object* art = rec.spriteHandle->object;
+            if (art && static_cast<const Sprite*>(art)->ShapeVersion() == rec.spriteShape) {
+                if (!list.AddKeptQuad(rec.itemStamp)) static_cast<SpriteRenderer*>(r)->AddKeptItem(list);
+                const bool seen = SeenBy(rec.boundsMin, rec.boundsMax, cams, rec.objectLayer);
+                if (seen != rec.visible) {
+                    EngineAccess::SetVisible(r, seen);
+                    stillAlive(i);
+                }
+                continue;
+            }
+        }
         bool objectDrawn = rec.objectDrawn;
         int objectLayer = rec.objectLayer;
         std::uint32_t slot = rec.changeSlot, version = rec.versionSeen;
@@ -853,6 +884,8 @@ void RenderDevice::BuildFrame(DrawList& list) {
             objectDrawn = go->activeInHierarchy() && !EngineAccess::TemplateFlag(go);
             objectLayer = go->layer;
         }
+        // Read before building: a write while building must leave the record changed.
+        const std::uint64_t writesBefore = drawWrites;
         bool drawn = r->enabled() && objectDrawn && !r->forceRenderingOff;
         if (drawn && r->plainSprite < 0) r->plainSprite = &r->GetType() == &spriteType ? 1 : 0;
         if (drawn && r->plainSprite == 1) {
@@ -874,7 +907,14 @@ void RenderDevice::BuildFrame(DrawList& list) {
             held->objectDrawn = objectDrawn;
             held->objectLayer = objectLayer;
             // An undrawn object's activation moves its version on; a drawn sprite's quad must be current.
-            held->kept = !objectDrawn || (stamp != 0 && (r->plainSprite != 1 || static_cast<SpriteRenderer*>(r)->QuadKeptAt(stamp)));
+            held->kept = drawWrites == writesBefore &&
+                         (!objectDrawn || (stamp != 0 && (r->plainSprite != 1 || static_cast<SpriteRenderer*>(r)->QuadKeptAt(stamp))));
+            held->visible = r->isVisible();
+            held->keep = DrawKeep::None;
+            if (held->kept && !drawn && !held->visible)
+                held->keep = DrawKeep::Hidden;
+            else if (held->kept && drawn && r->plainSprite == 1 && static_cast<SpriteRenderer*>(r)->KeepItem(*held))
+                held->keep = DrawKeep::Quad;
         }
     }
     records.clear();

@@ -97,6 +97,28 @@ DrawRecord* Renderer::Internal_Record() {
     return at < reg.all.size() && reg.all[at] == this ? &reg.records[at] : nullptr;
 }
 
+// offsetof on a class with virtual functions: the compilers we build with give the member's place.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+Renderer& Renderer::DrawFieldOwner(const void* field, int id) {
+    std::size_t at = 0;
+    switch (id) {
+        case 0: at = offsetof(Renderer, sortingOrder); break;
+        case 1: at = offsetof(Renderer, sortingLayerName); break;
+        case 2: at = offsetof(Renderer, sharedMaterial); break;
+        default: at = offsetof(Renderer, forceRenderingOff); break;
+    }
+    return *reinterpret_cast<Renderer*>(const_cast<char*>(static_cast<const char*>(field)) - at);
+}
+#pragma GCC diagnostic pop
+
+void Renderer::MarkDrawChanged() {
+    ++Run().drawWrites;
+    if (DrawRecord* rec = Internal_Record()) rec->kept = false;
+}
+
+void draw_field::Written(Renderer& r) { r.MarkDrawChanged(); }
+
 Renderer::Extras& Renderer::Extra() const {
     if (!extras) extras = std::make_unique<Extras>();
     return *extras;
@@ -150,6 +172,7 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& b) {
     if (!x.block) x.block = std::make_unique<MaterialPropertyBlock>();
     *x.block = b;
     hasBlock = !x.block->isEmpty();
+    MarkDrawChanged();
 }
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out = PropertyBlock(); }
 
@@ -173,6 +196,7 @@ SortingGroup* Renderer::FindSortingGroup() const {
 
 void Renderer::VisibilityChanged(bool seen) {
     visible = seen;
+    if (DrawRecord* rec = Internal_Record()) rec->visible = seen;
     if (gameObject()) gameObject()->SendMessage(seen ? "OnBecameVisible" : "OnBecameInvisible");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunState.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/DrawField.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
@@ -23,20 +24,35 @@ namespace kesh {
 class Renderer;
 class SortingGroup;
 
-// What the frame keeps of a renderer's object: one per live renderer, in creation order (beside
+// What the frame keeps of a renderer: one per live renderer, in creation order (beside
 // Renderer::All()), reached from the renderer through its life slot, so it stays found as the
-// records close up. While the object's change version is the one seen, the frame reads these
-// instead of the object and its transform.
-struct DrawRecord {
+// records close up. While the object's change version is the one seen and no field of the
+// renderer was written, the frame reads these instead of the renderer, its object and transform.
+// One cache line.
+enum class DrawKeep : unsigned char {
+    None,    // the frame asks the renderer
+    Quad,    // a plain sprite's one-quad item: the stamp, sprite and bounds below stand for it
+    Hidden,  // not drawn and not visible: nothing to do
+};
+struct alignas(64) DrawRecord {
     Renderer* renderer = nullptr;
+    // The kept quad item: the sprite's handle (held alive by the renderer's own), its shape when
+    // the item was made, the item's stamp in the draw list and its bounds (x and y, min then max).
+    const ObjectHandle* spriteHandle = nullptr;
+    std::uint64_t spriteShape = 0;
+    std::uint64_t itemStamp = 0;
+    float boundsMin[2] = {0, 0}, boundsMax[2] = {0, 0};
     std::uint32_t changeSlot = 0;  // the object's ChangeVersions slot (0: not taken yet)
     std::uint32_t versionSeen = 0;
     int objectLayer = 0;
     bool objectDrawn = false;  // active in the hierarchy and not a template
     // The fields above are the object's as of `versionSeen`, its transform is a plain chain, and
-    // a sprite's kept quad is that of its world matrix then.
+    // a sprite's kept quad is that of its world matrix then. Cleared by any write to the renderer.
     bool kept = false;
+    DrawKeep keep = DrawKeep::None;
+    bool visible = false;  // the renderer's isVisible()
 };
+static_assert(sizeof(DrawRecord) == 64);
 
 // The lights of a frame, applied to lit meshes as a multiply tint per vertex.
 class LightField {
@@ -106,15 +122,18 @@ private:
     mutable unsigned layerVersionSeen = 0;
 
 public:
-    int sortingOrder = 0;
+    // Tracked fields: every write marks the renderer's draw record changed (see DrawField.h).
+    template <int Id>
+    using Place = DrawFieldPlace<Renderer, Id>;
+    DrawValue<int, Place<0>> sortingOrder{0};
 
 private:
     mutable int layerValueSeen = 0;
 
 public:
-    std::string sortingLayerName = "Default";
+    DrawText<Place<1>> sortingLayerName{"Default"};
     // The material shared with other renderers ("material" in content); null: the default one.
-    Ptr<Material> sharedMaterial;
+    DrawPtr<Material, Place<2>> sharedMaterial;
 
 private:
     // The seen name in place when it has at most SeenNameBytes bytes (the length in the last
@@ -136,7 +155,7 @@ private:
 
 public:
     // Set true to stop drawing without disabling the component.
-    bool forceRenderingOff = false;
+    DrawValue<bool, Place<3>> forceRenderingOff{false};
 
     int sortingLayerValue() const {
         if (layerVersionSeen == SortingLayers::Version() && SameNameSeen()) return layerValueSeen;
@@ -166,6 +185,11 @@ public:
     // The closest enabled SortingGroup above or on this object, if any.
     SortingGroup* FindSortingGroup() const;
 
+    // The renderer a tracked field `id` of this class lies in, from the field's address.
+    static Renderer& DrawFieldOwner(const void* field, int id);
+    // Marks the draw record changed: the next frame asks the renderer again.
+    void MarkDrawChanged();
+
     // A field's place in its object (bytes from its first), and whether an unchanged sprite's
     // frame reads it; for tests of the layout.
     struct FieldPlace {
@@ -175,6 +199,7 @@ public:
     };
 
 protected:
+    void Internal_OnEnabledChanged() override { MarkDrawChanged(); }
     // The places of Renderer's own fields in `r`.
     static void AddFieldPlaces(const Renderer& r, std::vector<FieldPlace>& out);
     // The place of `field`, a member of `o`.
@@ -204,6 +229,7 @@ public:
     // One run's state, made fresh at every engine start.
     struct RunData {
         std::uint64_t removals = 0;
+        std::uint64_t drawWrites = 0;  // MarkDrawChanged calls
     };
     static RunData& Run() { return RunState::Get<RunData>(); }
 };

@@ -200,6 +200,22 @@ struct SpriteRenderer::ShadedMesh {
     std::vector<int> indices;
 };
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+Renderer& SpriteRenderer::DrawFieldOwner(const void* field, int id) {
+    std::size_t at = 0;
+    switch (id) {
+        case 0: at = offsetof(SpriteRenderer, flipX); break;
+        case 1: at = offsetof(SpriteRenderer, flipY); break;
+        case 2: at = offsetof(SpriteRenderer, drawMode); break;
+        case 3: at = offsetof(SpriteRenderer, color); break;
+        case 4: at = offsetof(SpriteRenderer, size); break;
+        default: at = offsetof(SpriteRenderer, sprite); break;
+    }
+    return *reinterpret_cast<SpriteRenderer*>(const_cast<char*>(static_cast<const char*>(field)) - at);
+}
+#pragma GCC diagnostic pop
+
 SpriteRenderer::SpriteRenderer() = default;
 SpriteRenderer::~SpriteRenderer() = default;
 
@@ -251,13 +267,14 @@ std::vector<Renderer::FieldPlace> SpriteRenderer::FrameFields(const SpriteRender
     place(r.quadLo, "quadLo", false);
     place(r.quadHi, "quadHi", false);
     place(r.quadFar, "quadFar", false);
+    place(r.keptItemAdded, "keptItemAdded", false);
     return out;
 }
 
 [[gnu::always_inline]] inline bool SpriteRenderer::SameShape(const Sprite* s) const {
     // The draw mode compared as an int: a value past a byte never matches the byte kept.
     return quadSeen.spriteShape == (s ? s->ShapeVersion() : 0) && flipXSeen == flipX && flipYSeen == flipY &&
-           drawModeSeen == static_cast<int>(drawMode) && SameBytes(quadSeen.size, size);
+           drawModeSeen == static_cast<int>(drawMode.get()) && SameBytes(quadSeen.size, size.get());
 }
 
 [[gnu::always_inline]] inline bool SpriteRenderer::QuadUnchanged(const Transform& t) const {
@@ -279,7 +296,7 @@ bool SpriteRenderer::RefreshQuad(const Transform& t) const {
     if (!sameShape) {
         quadSeen.spriteShape = s ? s->ShapeVersion() : 0;
         quadSeen.size = size;
-        drawModeSeen = static_cast<unsigned char>(drawMode);
+        drawModeSeen = static_cast<unsigned char>(drawMode.get());
         flipXSeen = flipX;
         flipYSeen = flipY;
     }
@@ -396,7 +413,23 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx) { return BuildDraw
 
 bool SpriteRenderer::QuadKeptAt(std::uint64_t worldStamp) const { return quadValid && worldStamp != 0 && quadSeen.worldStamp == worldStamp; }
 
+bool SpriteRenderer::KeepItem(DrawRecord& rec) const {
+    // A material may change under the renderer without a write to it: such items are asked for.
+    const Sprite* s = sprite.get();
+    if (!keptItemAdded || !s || sharedMaterial.get() || HasPropertyBlock()) return false;
+    rec.spriteHandle = s->Handle().get();
+    rec.spriteShape = quadSeen.spriteShape;
+    rec.itemStamp = itemStamp;
+    const Vector3 lo = quadBounds.min(), hi = quadBounds.max();
+    rec.boundsMin[0] = lo.x, rec.boundsMin[1] = lo.y;
+    rec.boundsMax[0] = hi.x, rec.boundsMax[1] = hi.y;
+    return true;
+}
+
+void SpriteRenderer::AddKeptItem(DrawList& list) const { list.AddQuad(itemFields, itemCorners, sprite->texture, itemStamp); }
+
 Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx, int objectLayer, bool transformKept) {
+    keptItemAdded = false;
     if (!ctx.lights.Empty() || (drawMode != SpriteDrawMode::Simple && !flipX && !flipY)) {
         BuildDraw(ctx);
         return bounds();
@@ -425,7 +458,7 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx, int objectLayer, b
     const int layerValue = sortingLayerValue();
     const ItemInputs& seen = itemSeen;
     const bool sameTint = plain ? itemTint == ItemTint::White : itemTint == ItemTint::Kept && SameBytes(itemTintSeen, fx.tint);
-    const bool same = sameTint && SameBytes(seen.color, color) && seen.sortingLayer == layerValue && seen.sortingOrder == sortingOrder &&
+    const bool same = sameTint && SameBytes(seen.color, color.get()) && seen.sortingLayer == layerValue && seen.sortingOrder == sortingOrder &&
                       seen.objectLayer == objectLayer;
     if (!same) {
         // The fields and corners SubmitQuad gives the same quad.
@@ -443,6 +476,7 @@ Bounds SpriteRenderer::BuildDrawAndBounds(RenderContext& ctx, int objectLayer, b
         itemStamp = DrawList::NewQuadStamp();
     }
     ctx.list.AddQuad(itemFields, itemCorners, s->texture, itemStamp);
+    keptItemAdded = true;
     return quadBounds;
 }
 
@@ -486,7 +520,7 @@ void SpriteRenderer::BuildDraw(RenderContext& ctx) {
         return;
     }
     const ShadedMesh::Inputs now{transform()->worldStamp(), sprite->ShapeVersion(), sprite->texture.get(), ctx.lights.Version(), size,
-                                 sprite->border, color, fx.tint, sortingLayerValue(), static_cast<int>(drawMode), flipX, flipY};
+                                 sprite->border, color, fx.tint, sortingLayerValue(), static_cast<int>(drawMode.get()), flipX, flipY};
     if (shaded && shaded->inputs.Same(now)) {
         mesh.vertices.assign(shaded->vertices.begin(), shaded->vertices.end());
         mesh.indices.assign(shaded->indices.begin(), shaded->indices.end());

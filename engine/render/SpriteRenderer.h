@@ -22,17 +22,23 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 class alignas(64) SpriteRenderer : public Renderer {
     KESH_OBJECT(SpriteRenderer, Renderer)
 public:
-    bool flipX = false, flipY = false;
+    template <int Id>
+    using Place = DrawFieldPlace<SpriteRenderer, Id>;
+    DrawValue<bool, Place<0>> flipX{false};
+    DrawValue<bool, Place<1>> flipY{false};
 
 private:
     mutable bool quadValid = false;
 
 public:
-    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    Color color = Color::white();
+    DrawValue<SpriteDrawMode, Place<2>> drawMode{SpriteDrawMode::Simple};
+    DrawColor<Place<3>> color{Color::white()};
     // World size used when the draw mode is not Simple.
-    Vector2 size{1, 1};
-    Ptr<Sprite> sprite;
+    DrawVector2<Place<4>> size{Vector2{1, 1}};
+    DrawPtr<Sprite, Place<5>> sprite;
+
+    // The renderer a tracked field `id` of this class lies in, from the field's address.
+    static Renderer& DrawFieldOwner(const void* field, int id);
 
     Bounds bounds() const override;
     void BuildDraw(RenderContext& ctx) override;
@@ -43,6 +49,11 @@ public:
     Bounds BuildDrawAndBounds(RenderContext& ctx, int objectLayer, bool transformKept);
     // True while the kept quad was made with world stamp `worldStamp` (not 0).
     bool QuadKeptAt(std::uint64_t worldStamp) const;
+    // Fills `rec`'s kept item (sprite, shape, stamp, bounds) when the last BuildDrawAndBounds
+    // added the one-quad item it keeps, without a material or block; false when not.
+    bool KeepItem(DrawRecord& rec) const;
+    // That kept item added again, where the list's slot holds another.
+    void AddKeptItem(DrawList& list) const;
 
     // Corners of the drawn quad in world space (bottom-left, top-left, top-right, bottom-right).
     void WorldCorners(Vector3 out[4]) const;
@@ -87,6 +98,8 @@ private:
     // The local quad (LocalQuad) and its far corner as AddGrid sums it, kept while the sprite's
     // shape, the flips, draw mode and size are the seen ones.
     mutable Vector2 quadLo, quadHi, quadFar;
+    // The last BuildDrawAndBounds added the kept one-quad item (itemFields, itemCorners, itemStamp).
+    bool keptItemAdded = false;
 
     // Brings the cached quad (world corners and uvs of a one-quad draw) and bounds up to date.
     void RefreshQuad() const { RefreshQuad(*transform()); }

@@ -73,7 +73,7 @@ concept HasAlpha = std::derived_from<T, Object> && requires(T& t) {
 
 template <HasColor T>
 Tweener<Color>* DOColor(T* target, Color end, float duration) {
-    auto* tw = Tweens::To<Color>([target] { return target->color; }, [target](Color c) { target->color = c; }, end,
+    auto* tw = Tweens::To<Color>([target]() -> Color { return target->color; }, [target](Color c) { target->color = c; }, end,
                                  duration);
     tw->SetTarget(target);
     return tw;
@@ -81,7 +81,7 @@ Tweener<Color>* DOColor(T* target, Color end, float duration) {
 
 template <HasColor T>
 Tweener<float>* DOFade(T* target, float endAlpha, float duration) {
-    auto* tw = Tweens::To<float>([target] { return target->color.a; }, [target](float a) { target->color.a = a; },
+    auto* tw = Tweens::To<float>([target]() -> float { return target->color.a; }, [target](float a) { target->color.a = a; },
                                  endAlpha, duration);
     tw->SetTarget(target);
     return tw;

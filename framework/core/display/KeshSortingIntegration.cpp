@@ -38,7 +38,7 @@ void KeshSortingIntegration::SetSortingOrder(int order) {
 
 std::string KeshSortingIntegration::SortingLayerName() const {
     if (sortingGroup) return sortingGroup->sortingLayerName;
-    return render ? render->sortingLayerName : "";
+    return render ? render->sortingLayerName.get() : "";
 }
 
 void KeshSortingIntegration::SetSortingLayerName(const std::string& layer) {

@@ -1,8 +1,12 @@
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ChangeVersions.h"
 #include "engine/core/EngineAccess.h"
+#include "engine/render/Material.h"
+#include "engine/scene/ContentReader.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace kesh;
@@ -72,6 +76,48 @@ private:
     bool savedDirty;
 };
 
+// A renderer made to lie the same way: its draw inputs overwritten past their tracked writes.
+class DrawRecordRendererPoison {
+public:
+    explicit DrawRecordRendererPoison(SpriteRenderer* r) : r(r) {
+        Save();
+        const Color red{1, 0, 0, 1};
+        const Vector2 big{3, 3};
+        const int order = 9;
+        const bool yes = true;
+        const SpriteDrawMode sliced = SpriteDrawMode::Sliced;
+        std::memcpy(static_cast<void*>(&r->color), &red, sizeof red);
+        std::memcpy(static_cast<void*>(&r->size), &big, sizeof big);
+        std::memcpy(static_cast<void*>(&r->sortingOrder), &order, sizeof order);
+        std::memcpy(static_cast<void*>(&r->flipY), &yes, sizeof yes);
+        std::memcpy(static_cast<void*>(&r->drawMode), &sliced, sizeof sliced);
+    }
+    ~DrawRecordRendererPoison() {
+        std::memcpy(static_cast<void*>(&r->color), &color, sizeof color);
+        std::memcpy(static_cast<void*>(&r->size), &size, sizeof size);
+        std::memcpy(static_cast<void*>(&r->sortingOrder), &order, sizeof order);
+        std::memcpy(static_cast<void*>(&r->flipY), &flipY, sizeof flipY);
+        std::memcpy(static_cast<void*>(&r->drawMode), &mode, sizeof mode);
+    }
+    DrawRecordRendererPoison(const DrawRecordRendererPoison&) = delete;
+    DrawRecordRendererPoison& operator=(const DrawRecordRendererPoison&) = delete;
+
+private:
+    void Save() {
+        color = r->color;
+        size = r->size;
+        order = r->sortingOrder;
+        flipY = r->flipY;
+        mode = r->drawMode;
+    }
+    SpriteRenderer* r;
+    Color color;
+    Vector2 size;
+    int order = 0;
+    bool flipY = false;
+    SpriteDrawMode mode = SpriteDrawMode::Simple;
+};
+
 class DrawRecordTest : public kesh::test::RenderTest {
 protected:
     void SetUp() override {
@@ -115,6 +161,7 @@ TEST_F(DrawRecordTest, AnUnchangedSpritesFrameReadsNothingOfItsObjectOrTransform
     mover->transform()->SetPosition({-1, 0.25f, 0});
     {
         DrawRecordPoison poison(still, decoy);
+        DrawRecordRendererPoison lies(still);
         Step(1);
         const std::vector<DrawRecordItem> framed = DrawRecordFrame();
         ASSERT_EQ(framed.size(), 3u);
@@ -133,6 +180,147 @@ TEST_F(DrawRecordTest, AnUnchangedSpritesFrameReadsNothingOfItsObjectOrTransform
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[1], expected[1]);
     EXPECT_TRUE(still->isVisible());
+    // The renderer's own lie, told with only its record marked changed, shows too.
+    {
+        DrawRecordRendererPoison lies(still);
+        Step(1);
+        EXPECT_EQ(DrawRecordFrame()[1], expected[1]);
+        still->MarkDrawChanged();
+        Step(1);
+        EXPECT_NE(DrawRecordFrame()[1], expected[1]);
+    }
+    still->MarkDrawChanged();
+    Step(1);
+    EXPECT_EQ(DrawRecordFrame()[1], expected[1]);
+}
+
+namespace {
+// Whether the record of `r` is kept (the frame may stand it for the renderer).
+bool DrawRecordKept(const Renderer* r) {
+    for (const DrawRecord& rec : Renderer::Records())
+        if (rec.renderer == r) return rec.kept;
+    ADD_FAILURE() << "no record";
+    return false;
+}
+
+// The world items of fresh renderers with the fields of every sprite renderer now: made at the
+// same places, with nothing kept, built into a list of their own.
+std::vector<DrawRecordItem> DrawRecordFreshFrame() {
+    std::vector<SpriteRenderer*> scene;
+    for (Renderer* x : Renderer::All())
+        if (auto* s = dynamic_cast<SpriteRenderer*>(x)) scene.push_back(s);
+    DrawList fresh;
+    LightField lights;
+    lights.Gather();
+    RenderContext ctx(fresh, lights);
+    std::vector<GameObject*> twins;
+    for (SpriteRenderer* x : scene) {
+        Transform* t = x->transform();
+        GameObject* go = GameObject::Create("twin", t->parent());
+        twins.push_back(go);
+        go->layer = x->gameObject()->layer;
+        go->transform()->SetLocalPosition(t->localPosition());
+        go->transform()->SetLocalRotation(t->localRotation());
+        go->transform()->SetLocalScale(t->localScale());
+        auto* twin = go->AddComponent<SpriteRenderer>();
+        twin->sprite = x->sprite;
+        twin->color = x->color;
+        twin->flipX = x->flipX;
+        twin->flipY = x->flipY;
+        twin->drawMode = x->drawMode;
+        twin->size = x->size;
+        twin->sortingLayerName = x->sortingLayerName;
+        twin->sortingOrder = x->sortingOrder;
+        twin->sharedMaterial = x->sharedMaterial;
+        twin->SetPropertyBlock(x->PropertyBlock());
+        if (x->isActiveAndEnabled() && !x->forceRenderingOff) twin->BuildDraw(ctx);
+    }
+    for (GameObject* go : twins) DestroyImmediate(go);
+    std::vector<DrawRecordItem> out;
+    for (const WorldDrawItem& w : fresh.World()) out.push_back({w.mesh.vertices, w.mesh.texture.get(), w.sortKey, w.objectLayer});
+    return out;
+}
+}  // namespace
+
+// Each write to a draw input (whole, by member, by copy) marks the record and draws what fresh
+// renderers draw. The writes add up: each case starts from where the last left the scene.
+TEST_F(DrawRecordTest, EveryFieldWriteDrawsWhatAFreshListDraws) {
+    Sprite* wide = SolidSprite(Color(0.5f, 1, 0.25f, 1), 60);
+    auto ownTinted = std::make_unique<Material>();
+    Material* tinted = ownTinted.get();
+    tinted->SetColor("_Color", Color(0.5f, 0.5f, 1, 1));
+    const std::size_t recordsBefore = Renderer::Records().size(), slotsBefore = ChangeVersions::InUse();
+    struct Write {
+        const char* name;
+        std::function<void(DrawRecordTest&)> apply;
+        bool marks = true;  // still's record is marked changed
+    };
+    const std::vector<Write> writes = {
+        {"colour", [](DrawRecordTest& s) { s.still->color = Color(1, 0.5f, 0, 1); }},
+        {"alpha alone", [](DrawRecordTest& s) { s.still->color.a = 0.5f; }},
+        {"green scaled", [](DrawRecordTest& s) { s.still->color.g *= 0.25f; }},
+        {"flipped in x", [](DrawRecordTest& s) { s.still->flipX = true; }},
+        {"flipped in y", [](DrawRecordTest& s) { s.still->flipY = !s.still->flipY; }},
+        {"sliced while flipped (one quad of the size)", [](DrawRecordTest& s) { s.still->drawMode = SpriteDrawMode::Sliced; }},
+        {"sized", [](DrawRecordTest& s) { s.still->size = Vector2{2, 0.5f}; }},
+        {"height alone", [](DrawRecordTest& s) { s.still->size.y = 1.5f; }},
+        {"width grown", [](DrawRecordTest& s) { s.still->size.x += 0.25f; }},
+        {"unflipped: sliced mesh", [](DrawRecordTest& s) {
+             s.still->flipX = false;
+             s.still->flipY = false;
+         }},
+        {"simple again", [](DrawRecordTest& s) { s.still->drawMode = SpriteDrawMode::Simple; }},
+        {"another sprite", [wide](DrawRecordTest& s) { s.still->sprite = Ptr<Sprite>(wide); }},
+        {"no sprite", [](DrawRecordTest& s) { s.still->sprite = nullptr; }},
+        {"the sprite back", [](DrawRecordTest& s) { s.still->sprite = s.art; }},
+        {"order", [](DrawRecordTest& s) { s.still->sortingOrder = 4; }},
+        {"order stepped", [](DrawRecordTest& s) { ++s.still->sortingOrder; }},
+        {"order lowered", [](DrawRecordTest& s) { s.still->sortingOrder -= 7; }},
+        {"sorting layer", [](DrawRecordTest& s) { s.still->sortingLayerName = "Front"; }},
+        {"forced off", [](DrawRecordTest& s) { s.still->forceRenderingOff = true; }},
+        {"forced on", [](DrawRecordTest& s) { s.still->forceRenderingOff = false; }},
+        {"disabled", [](DrawRecordTest& s) { s.still->SetEnabled(false); }},
+        {"enabled", [](DrawRecordTest& s) { s.still->SetEnabled(true); }},
+        {"a tinting material", [tinted](DrawRecordTest& s) { s.still->sharedMaterial = Ptr<Material>(tinted); }},
+        {"no material", [](DrawRecordTest& s) { s.still->sharedMaterial = nullptr; }},
+        {"a property block", [](DrawRecordTest& s) {
+             MaterialPropertyBlock block;
+             block.SetColor("_Color", Color(1, 0.25f, 0.25f, 1));
+             s.still->SetPropertyBlock(block);
+         }},
+        {"an empty block", [](DrawRecordTest& s) { s.still->SetPropertyBlock(MaterialPropertyBlock{}); }},
+        {"copied from another renderer", [](DrawRecordTest& s) {
+             s.last->color = Color(0, 1, 1, 0.75f);
+             s.last->sortingOrder = -2;
+             s.still->color = s.last->color;
+             s.still->sortingOrder = s.last->sortingOrder;
+         }},
+        {"the object copied whole", [](DrawRecordTest& s) { Instantiate(s.still->gameObject(), s.parent->transform()); }, false},
+        {"the copy's colour", [](DrawRecordTest& s) {
+             s.parent->transform()->GetChild(s.parent->transform()->childCount() - 1)->GetComponent<SpriteRenderer>()->color.b = 0;
+         }, false},
+    };
+    Step(2);
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.name);
+        Step(1);
+        ASSERT_TRUE(DrawRecordKept(still));
+        w.apply(*this);
+        EXPECT_EQ(!DrawRecordKept(still), w.marks);
+        for (int frame = 0; frame < 2; ++frame) {  // the frame that sees the write, then the one that keeps it
+            Step(1);
+            EXPECT_EQ(DrawRecordFrame(), DrawRecordFreshFrame()) << "frame " << frame;
+        }
+    }
+    // Torn down (the copy with its parent), the records and change slots are given back.
+    ASSERT_EQ(DrawRecordFrame().size(), 4u);
+    DestroyImmediate(parent);
+    DestroyImmediate(mover->gameObject());
+    DestroyImmediate(last->gameObject());
+    Step(1);
+    EXPECT_EQ(Renderer::Records().size(), recordsBefore - 3);
+    EXPECT_EQ(ChangeVersions::InUse(), slotsBefore);
+    EXPECT_TRUE(DrawRecordFrame().empty());
 }
 
 TEST_F(DrawRecordTest, ObjectChangesMoveTheVersionAndLayerWritesAreCounted) {

@@ -147,7 +147,7 @@ TEST_F(FontTest, TextMeshLabelTakesFontSizeSpacingAndMaterialPreset) {
     FontModuleForPro::VerifyFont(label, 0, 0, 12, 12, LanguageId::French);
     EXPECT_EQ(label->settings.font.get(), F(2));
     EXPECT_EQ(label->settings.fontSize, 40);
-    label->sharedMaterial = {};
+    label->sharedMaterial = nullptr;
 }
 
 TEST_F(FontTest, PlainModuleGivesTextMeshLabelsNothing) {
