@@ -3,9 +3,10 @@
 // them away, and whose levers hold the level strip up and start the typewriter game through the
 // window's state machine. Around it: the strip's home button asks to quit and is cancelled, a
 // button's view fires its events (a lamp, a close-up that opens as its page wakes), a beam spot is
-// put at the screen's middle and the room's frame bands are sized from the root canvas. The script
-// checks the covers' alphas and anchors, the strip's flag, the alert, the close-up, the spot, the
-// bands and the game's window; the log holds what no field shows.
+// put at the screen's middle, the room's frame bands are sized from the root canvas, and the 1910
+// diary page's chapter-end button asks to go on and is cancelled. The script checks the covers'
+// alphas and anchors, the strip's flag, the alerts, the close-up, the spot, the bands and the
+// game's window; the log holds what no field shows.
 
 #include <string>
 
