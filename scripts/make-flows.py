@@ -2,7 +2,8 @@
 """The lantern show of the boy's 1908 room: a magic lantern on the floor opens a window of slides
 (the template UI/FlowShelf1), each slide button drawing one of the room's load covers over the
 screen and the cover's own knob taking it away again; two more buttons hold the level strip up and
-start a mini-game through the window's state machine. Draws the pictures with cairo, writes the
+start a mini-game through the window's state machine, and one shows the keeper's logbook. A beam
+spot marks the screen's middle and dark bands frame the room. Draws the pictures with cairo, writes the
 template and the room's group "Flows" (appended at the end of Level1908B's children, replaced when
 it is there). Run again after changing this file:
     /usr/bin/python3 scripts/make-flows.py
@@ -194,6 +195,25 @@ def draw_close():
     save(s, "Close")
 
 
+def draw_spot():
+    """The lamp's beam spot, drawn where the software cursor stands."""
+    s, c = surface(40, 40)
+    g = cairo.RadialGradient(20, 20, 2, 20, 20, 19)
+    g.add_color_stop_rgba(0, *LAMP, 0.9)
+    g.add_color_stop_rgba(1, *LAMP, 0)
+    c.set_source(g)
+    c.paint()
+    save(s, "Spot")
+
+
+def draw_border():
+    """A plain dark tile stretched over the bands outside the room."""
+    s, c = surface(8, 8)
+    c.set_source_rgb(*IRON)
+    c.paint()
+    save(s, "Border")
+
+
 def draw_art():
     draw_lantern()
     draw_screen()
@@ -207,6 +227,8 @@ def draw_art():
     draw_knob("KnobFilm", (0.5, 0.2, 0.18))
     draw_knob("KnobSea", SEA)
     draw_close()
+    draw_spot()
+    draw_border()
 
 
 # ---- the window -----------------------------------------------------------------------------------
@@ -269,6 +291,25 @@ def lever(name, x, sid, label, oid):
     ], [node("Label", at(0, 0, 250, 60), [text(label, 28)])])
 
 
+def logbook_button(x):
+    """Shows the keeper's logbook: the button's view fires the events under "Peek" (and its
+    child's), which wake the page whose survey opens at once and light the button's lamp."""
+    view, peek, glow, page, lit = 50, 51, 52, 53, 54
+    return node("Logbook", at(x, -140, 120, 70), [
+        image(list(LAMP) + [1], raycast=True),
+        {"type": "KeshViewEvent", "id": view},
+        {"type": "Button", "fields": {"onClick": [
+            {"target": {"ref": view}, "type": "KeshViewEvent", "method": "EventOn", "objectArg": {"ref": peek}}]}},
+    ], [
+        node("Label", at(0, 0, 120, 60), [text("Logbook", 24)]),
+        node("Lit", at(0, 45, 24, 24), [image([1, 1, 1, 1], sprite=PIC + "Spot")], active=False, oid=lit),
+        {"name": "Peek", "components": [{"type": "ObjectEvent", "id": peek, "fields": {"go": {"ref": page}}}],
+         "children": [{"name": "Glow", "components": [{"type": "ObjectEvent", "id": glow, "fields": {"go": {"ref": lit}}}]}]},
+        {"id": page, "name": "Page", "active": False,
+         "components": [{"type": "GameTool", "fields": {"surveyId": "S1908B-1"}}]},
+    ])
+
+
 def flow_shelf():
     """The lantern's window: a screen with three slides, each one's cover drawn over the whole
     screen by a different load cover (darkening, sliding in from the right, washing in), and two
@@ -286,6 +327,7 @@ def flow_shelf():
             slide("Sea", 300, "SlideSea", sea, "WaveLoadEffect", "Sea"),
             lever("Hold", -200, "1-1908B-flows1", "Hold the strip", 40),
             lever("Play", 200, "1-1908B-flows2", "Type a page", 41),
+            logbook_button(400),
             # The lamp's power: the mains cable on a computer, the battery on a phone or tablet.
             node("Mains", at(-330, -195, 200, 36), [text("Mains lamp", 24), {"type": "PlatformActiveObjectMgr",
                                                                                 "fields": {"platformType": "PC"}}]),
@@ -294,6 +336,9 @@ def flow_shelf():
             node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
                                                 calls((1, "GraphicFade", "CloseFade"))]),
         ]),
+        # The beam spot: the software cursor puts it at the middle of the screen.
+        node("Spot", at(0, 0, 40, 40), [image([1, 1, 1, 1], sprite=PIC + "Spot"),
+                                       {"type": "CursorMgr", "fields": {"cursorT": {"ref": 55}}}], oid=55),
         cover("DuskCover", "FadeLoadEffect", dusk, "CoverDusk", "KnobDusk", -600, at(0, 0, 1920, 1080)),
         cover("FilmCover", "MoveLoadEffect", film, "CoverFilm", "KnobFilm", 0,
               {"anchorMin": [-1, 0.5], "anchorMax": [-1, 0.5], "pivot": [0, 0.5], "sizeDelta": [1920, 1080]}, group=False),
@@ -310,8 +355,24 @@ def flow_shelf():
 
 # ---- the room's group -----------------------------------------------------------------------------
 
-FLOWS_ID = 79800
+FLOWS_ID = 79700
 LANTERN_POSITION = [3.5, 3.1, 0]
+
+
+# The room's view is 19.2 x 10.8 units; the frame's bands lie just outside it.
+BORDERS = (("Top", [0, 8.1, 0]), ("Down", [0, -8.1, 0]), ("Right", [14.25, 0, 0]), ("Left", [-14.25, 0, 0]))
+
+
+def border_frame(first_id):
+    """Dark bands around the room, sized by the screen borders from the root canvas at start."""
+    ids = {name: first_id + 1 + i for i, (name, _) in enumerate(BORDERS)}
+    return {"name": "Frame", "transform": {}, "components": [
+        {"type": "GameBorderCtrl", "fields": {name.lower(): {"ref": ids[name]} for name, _ in BORDERS}},
+    ], "children": [
+        {"name": name, "transform": {"position": pos}, "components": [
+            {"type": "SpriteRenderer", "id": ids[name], "fields": {"sprite": PIC + "Border", "drawMode": "Sliced", "sortingOrder": 1}},
+        ]} for name, pos in BORDERS
+    ]}
 
 
 def flows_group():
@@ -326,6 +387,7 @@ def flows_group():
                 {"target": {"ref": shelf}, "type": "GraphicFade", "method": "OpenFade"},
             ]}},
         ]},
+        border_frame(FLOWS_ID + 20),
         {"name": "Windows", "rectTransform": {}, "components": [
             {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 25}},
             {"type": "GraphicRaycaster"},

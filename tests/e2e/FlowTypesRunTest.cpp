@@ -1,8 +1,12 @@
 // The boy's 1908 room's lantern show played headless from New Game (content/Scripts/flow-types.txt):
 // the lantern opens its window, whose slides draw the three load covers over the screen and take
 // them away, and whose levers hold the level strip up and start the typewriter game through the
-// window's state machine. The script checks the covers' alphas and anchors, the strip's flag and
-// the game's window; the log holds what no field shows.
+// window's state machine. Around it: the strip's home button asks to quit and is cancelled, a
+// button's view fires its events (a lamp, a close-up that opens as its page wakes), a beam spot is
+// put at the screen's middle, the room's frame bands are sized from the root canvas, and the 1910
+// diary page's chapter-end button asks to go on and is cancelled. The script checks the covers'
+// alphas and anchors, the strip's flag, the alerts, the close-up, the spot, the bands and the
+// game's window; the log holds what no field shows.
 
 #include <string>
 
