@@ -7,15 +7,14 @@ they drive. Draws the pictures with cairo, writes the template and the room's gr
 changing this file:
     /usr/bin/python3 scripts/make-events.py
 """
-import json
 import math
 import os
 
 from minigame_art import BRASS, CREAM, WOOD_DARK, close_button, label, panel, rounded, surface
+import room_groups
 from ui_content import ROOT, at, image, node, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Events")
-SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json")
 PIC = "Images/Rooms/Events/"
 STATUS = "1-1909B-events"
 
@@ -404,31 +403,7 @@ def events_group():
 
 
 def place_group():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(o, name):
-        if isinstance(o, dict):
-            if o.get("name") == name:
-                return o
-            for v in o.values():
-                r = find(v, name)
-                if r:
-                    return r
-        elif isinstance(o, list):
-            for v in o:
-                r = find(v, name)
-                if r:
-                    return r
-        return None
-
-    room = find(scene, "Level1909B")
-    kids = [k for k in room["children"] if k.get("name") != "Events"]
-    kids.append(events_group())
-    room["children"] = kids
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    room_groups.place_group("LevelC1-S1-B.json", "Level1909B", events_group(), last=True)
 
 
 if __name__ == "__main__":

@@ -8,16 +8,15 @@ template and the room's group "Flows" (appended at the end of Level1908B's child
 it is there). Run again after changing this file:
     /usr/bin/python3 scripts/make-flows.py
 """
-import json
 import math
 import os
 
 import cairo
 
+import room_groups
 from ui_content import ROOT, at, image, node, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Flows")
-SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json")
 PIC = "Images/Rooms/Flows/"
 
 IRON = (0.18, 0.17, 0.2)
@@ -398,31 +397,7 @@ def flows_group():
 
 
 def place_group():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(o, name):
-        if isinstance(o, dict):
-            if o.get("name") == name:
-                return o
-            for v in o.values():
-                r = find(v, name)
-                if r:
-                    return r
-        elif isinstance(o, list):
-            for v in o:
-                r = find(v, name)
-                if r:
-                    return r
-        return None
-
-    room = find(scene, "Level1908B")
-    kids = [k for k in room["children"] if k.get("name") != "Flows"]
-    kids.append(flows_group())
-    room["children"] = kids
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    room_groups.place_group("LevelC1-S1-B.json", "Level1908B", flows_group(), last=True)
 
 
 if __name__ == "__main__":

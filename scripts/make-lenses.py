@@ -13,10 +13,10 @@ import os
 
 import cairo
 
+import room_groups
 from ui_content import ROOT
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Lenses")
-SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
 PIC = "Images/Rooms/Lenses/"
 LENS_ID = 58300
 
@@ -185,31 +185,7 @@ def lenses_group():
 
 
 def place_group():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(o, name):
-        if isinstance(o, dict):
-            if o.get("name") == name:
-                return o
-            for v in o.values():
-                r = find(v, name)
-                if r:
-                    return r
-        elif isinstance(o, list):
-            for v in o:
-                r = find(v, name)
-                if r:
-                    return r
-        return None
-
-    room = find(scene, "Level1910G")
-    kids = [k for k in room["children"] if k.get("name") != "Lenses"]
-    kids.append(lenses_group())
-    room["children"] = kids
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    room_groups.place_group("LevelC1-S1-G.json", "Level1910G", lenses_group(), last=True)
 
 
 if __name__ == "__main__":

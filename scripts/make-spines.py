@@ -11,11 +11,11 @@ import math
 import os
 
 from minigame_art import BRASS, CREAM, WOOD_DARK, button, close_button, label, panel, rounded, surface
+import room_groups
 from ui_content import ROOT, at, image, node, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Spines")
 SKELETONS = os.path.join(ROOT, "Resources", "Skeletons")
-SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-G.json")
 PIC = "Images/Rooms/Spines/"
 BOX = "Skeletons/SpringBox"
 CREAM4 = list(CREAM) + [1]
@@ -368,30 +368,9 @@ def spines_group():
     ]}
 
 
-def find(o, name):
-    if isinstance(o, dict):
-        if o.get("name") == name:
-            return o
-        for v in o.values():
-            r = find(v, name)
-            if r:
-                return r
-    elif isinstance(o, list):
-        for v in o:
-            r = find(v, name)
-            if r:
-                return r
-    return None
-
 
 def place_group():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-    room = find(scene, "Level1908G")
-    room["children"] = [k for k in room["children"] if k.get("name") != "Spines"] + [spines_group()]
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    room_groups.place_group("LevelC1-S1-G.json", "Level1908G", spines_group(), last=True)
 
 
 if __name__ == "__main__":

@@ -6,17 +6,16 @@ and the room's group "Texts" (appended at the end of Level1910B's children, repl
 there). Run again after changing this file:
     /usr/bin/python3 scripts/make-texts.py
 """
-import json
 import math
 import os
 
 import cairo
 
 from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, close_button, label, rounded, surface
+import room_groups
 from ui_content import ROOT, at, image, node, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Texts")
-SCENE = os.path.join(ROOT, "Scenes", "LevelC1-S1-B.json")
 PIC = "Images/Rooms/Texts/"
 INKED = list(CREAM) + [1]
 
@@ -349,31 +348,7 @@ def texts_group():
 
 
 def place_group():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
-
-    def find(o, name):
-        if isinstance(o, dict):
-            if o.get("name") == name:
-                return o
-            for v in o.values():
-                r = find(v, name)
-                if r:
-                    return r
-        elif isinstance(o, list):
-            for v in o:
-                r = find(v, name)
-                if r:
-                    return r
-        return None
-
-    room = find(scene, "Level1910B")
-    kids = [k for k in room["children"] if k.get("name") != "Texts"]
-    kids.append(texts_group())
-    room["children"] = kids
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    room_groups.place_group("LevelC1-S1-B.json", "Level1910B", texts_group(), last=True)
 
 
 if __name__ == "__main__":
