@@ -207,7 +207,9 @@ TEST_F(ScriptStepsTest, ACaptureReadsAPictureBuiltTheFrameBefore) {
         EXPECT_EQ(captures.front(), c.captureFrame);
         // The first frame always builds one; every capture reads the picture of the frame before.
         for (int at : captures)
-            if (at > 0) EXPECT_NE(std::find(pictures.begin(), pictures.end(), at - 1), pictures.end()) << at;
+            if (at > 0) {
+                EXPECT_NE(std::find(pictures.begin(), pictures.end(), at - 1), pictures.end()) << at;
+            }
         EXPECT_LE(pictures.size(), c.mostPictures);
     }
 }

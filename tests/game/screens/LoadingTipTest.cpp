@@ -35,7 +35,9 @@ TEST_F(LoadingTipTest, ALoadThatFailsTakesTheOverlayAway) {
         LoadingTip::Open(0.2f, [root] { root->GotoLevel("Missing"); });
         LoadingTip* tip = LoadingTip::Instance();
         ASSERT_NE(tip, nullptr);
-        if (withFade) EXPECT_TRUE(tip->gameObject()->activeSelf()) << "shown while the fade darkens";
+        if (withFade) {
+            EXPECT_TRUE(tip->gameObject()->activeSelf()) << "shown while the fade darkens";
+        }
         for (int i = 0; i < 30; ++i) Step();
         EXPECT_TRUE(log.Contains("关卡加载失败：LevelMissing")) << log.Joined();
         EXPECT_FALSE(tip->gameObject()->activeSelf());

@@ -115,9 +115,15 @@ TEST_F(FishingTest, ArrowsMoveTheHookAndBothCatchesBackAtTheSurfaceSolve) {
         EXPECT_EQ(Arrows(*hook), "----");
         StepSeconds(kGb16Solution[i].seconds);
         EXPECT_EQ(Count(*game), std::to_string(kGb16Counts[i]));
-        if (i == 0) EXPECT_EQ(Arrows(*hook), "LRUD");
-        if (i == 4) EXPECT_EQ(Arrows(*hook), "LRU-");
-        if (i + 1 < std::size(kGb16Solution)) EXPECT_EQ(Posts("OnMGStoryModel"), 0);
+        if (i == 0) {
+            EXPECT_EQ(Arrows(*hook), "LRUD");
+        }
+        if (i == 4) {
+            EXPECT_EQ(Arrows(*hook), "LRU-");
+        }
+        if (i + 1 < std::size(kGb16Solution)) {
+            EXPECT_EQ(Posts("OnMGStoryModel"), 0);
+        }
     }
     EXPECT_EQ(hook->gridCoord, (kit::RowCol{0, 2}));
     const Vector3 at = hook->transform()->localPosition();

@@ -26,7 +26,9 @@ TEST(Gb22RulesTest, TheMapsPathsRunBothWaysExceptIntoTheExit) {
                 const RowCol next = at + Gb22Map::GetDir(dir);
                 SCOPED_TRACE(testing::Message() << "(" << row << ", " << col << ") towards " << dir);
                 ASSERT_TRUE(map.At(next).isNode);
-                if (next != Gb22Map::kGoal) EXPECT_TRUE(map.HasDir(next, (dir + 4) % 8));
+                if (next != Gb22Map::kGoal) {
+                    EXPECT_TRUE(map.HasDir(next, (dir + 4) % 8));
+                }
             }
             std::sort(buttons.begin(), buttons.end());
             EXPECT_EQ(buttons, links) << row << ", " << col;

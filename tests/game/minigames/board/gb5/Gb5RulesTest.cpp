@@ -159,7 +159,9 @@ TEST(Gb5RulesTest, ThePlayersMoveEndsTheGameOnAFullBoardOrTheLastBlackPiece) {
         const Gb5PlayerMove move = rules.PlayerMove(c.at);
         EXPECT_EQ(move.legal, c.legal);
         EXPECT_EQ(move.end, c.end);
-        if (!c.legal) EXPECT_EQ(Gb5Rows(rules), c.board);
+        if (!c.legal) {
+            EXPECT_EQ(Gb5Rows(rules), c.board);
+        }
     }
     Gb5Rules rules = Gb5Board(drawn);
     rules.PlayerMove({0, 3});
