@@ -50,7 +50,7 @@ void MirrorEffectController::ChangeGosActive(bool active) {
 
 KESH_TYPE(kesh::BlurEffectController) {
     using T = kesh::BlurEffectController;
-    KESH_FIELDS(T, value, blurMaxValue, minbrightness, maxbrightness, blur, brightness);
+    KESH_FIELDS(T, value, isOpen, blurMaxValue, minbrightness, maxbrightness, blur, brightness);
     t.Method("OpneEffect", &T::OpneEffect);
     t.Method("CloseEffect", &T::CloseEffect);
     t.Method("CloseAction", &T::CloseAction);
@@ -58,7 +58,7 @@ KESH_TYPE(kesh::BlurEffectController) {
 
 KESH_TYPE(kesh::MirrorEffectController) {
     using T = kesh::MirrorEffectController;
-    KESH_FIELDS(T, value, minFocusValue, maxFocusValue, minFishValue, maxFishValue, maxGrayValue, focus, fishEye, fullColors, hsv,
+    KESH_FIELDS(T, value, isOpen, minFocusValue, maxFocusValue, minFishValue, maxFishValue, maxGrayValue, focus, fishEye, fullColors, hsv,
                 grayScale, brightContrast);
     t.Method("OpneEffect", &T::OpneEffect);
     t.Method("CloseEffect", &T::CloseEffect);
