@@ -12,7 +12,7 @@ import os
 
 from minigame_art import BRASS, CREAM, WOOD_DARK, close_button, label, panel, rounded, surface
 import room_groups
-from ui_content import ROOT, at, image, node, text, write
+from ui_content import ROOT, at, call, image, node, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Events")
 PIC = "Images/Rooms/Events/"
@@ -156,15 +156,6 @@ def draw_art():
 
 def status(value="1"):
     return {"type": "GameStatus", "id": STATUS, "value": value}
-
-
-def call(target, kind, method, arg=None, dynamic=False):
-    c = {"target": {"ref": target}, "type": kind, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    if dynamic:
-        c["dynamic"] = True
-    return c
 
 
 def pressable(name, x, y, sprite, button_id, components=None):

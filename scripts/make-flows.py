@@ -14,7 +14,7 @@ import os
 import cairo
 
 import room_groups
-from ui_content import ROOT, at, image, node, text, write
+from ui_content import ROOT, action, at, image, node, status, status_trigger, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Flows")
 PIC = "Images/Rooms/Flows/"
@@ -232,9 +232,6 @@ def draw_art():
 
 # ---- the window -----------------------------------------------------------------------------------
 
-def status(sid, value="1"):
-    return {"type": "GameStatus", "id": sid, "value": value}
-
 
 def calls(*entries):
     out = []
@@ -244,18 +241,6 @@ def calls(*entries):
             call["arg"] = arg[0]
         out.append(call)
     return {"type": "Button", "fields": {"onClick": out}}
-
-
-def trigger(name, sid, actions):
-    return {"name": name, "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status(sid)]}}],
-            "children": actions}
-
-
-def action(name, kind, fields=None):
-    c = {"type": kind}
-    if fields:
-        c["fields"] = fields
-    return {"name": name, "components": [c]}
 
 
 COVER_TIME = 0.3
@@ -343,8 +328,8 @@ def flow_shelf():
               {"anchorMin": [-1, 0.5], "anchorMax": [-1, 0.5], "pivot": [0, 0.5], "sizeDelta": [1920, 1080]}, group=False),
         cover("SeaCover", "WaveLoadEffect", sea, "CoverSea", "KnobSea", 600, at(0, 0, 1920, 1080)),
         {"name": "Machine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
-            trigger("Trigger:flows1", "1-1908B-flows1", [action("Strip", "world.ScrollAction", {"canAutoDown": False})]),
-            trigger("Trigger:flows2", "1-1908B-flows2", [
+            status_trigger("Trigger:flows1", "1-1908B-flows1", [action("Strip", "world.ScrollAction", {"canAutoDown": False})]),
+            status_trigger("Trigger:flows2", "1-1908B-flows2", [
                 action("Typewriter", "world.MiniGameAction", {"miniGameID": "C1_TW_Typewriter", "isUI": True})]),
         ]},
     ])

@@ -14,7 +14,7 @@ import os
 import cairo
 
 import room_groups
-from ui_content import ROOT
+from ui_content import ROOT, action, call, status
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Lenses")
 PIC = "Images/Rooms/Lenses/"
@@ -78,21 +78,6 @@ def write_rim():
 def world(x, y):
     """A design point (y down) on the play plane of the room's camera (100 pixels a unit)."""
     return [round((x - 960) / 100, 3), round((540 - y) / 100, 3)]
-
-
-def status(sid):
-    return {"type": "GameStatus", "id": sid, "value": "1"}
-
-
-def call(target, kind, method, arg=None):
-    c = {"target": {"ref": target}, "type": kind, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def action(name, kind, fields):
-    return {"name": name, "components": [{"type": kind, "fields": fields}]}
 
 
 def shown(pairs):

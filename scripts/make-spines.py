@@ -10,9 +10,9 @@ import json
 import math
 import os
 
-from minigame_art import BRASS, CREAM, WOOD_DARK, button, close_button, label, panel, rounded, surface
+from minigame_art import BRASS, CREAM, WOOD_DARK, button, close_button, label, next_button, panel, rounded, surface
 import room_groups
-from ui_content import ROOT, at, image, node, text, write
+from ui_content import ROOT, at, call, image, node, on_click, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Spines")
 SKELETONS = os.path.join(ROOT, "Resources", "Skeletons")
@@ -104,20 +104,6 @@ def draw_round(name, colour, mark):
     save(s, name)
 
 
-def draw_next():
-    s, c = surface(72, 72)
-    c.arc(36, 36, 32, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
-    c.move_to(26, 18)
-    c.line_to(54, 36)
-    c.line_to(26, 54)
-    c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    save(s, "Next")
-
-
 def draw_confetti():
     s, c = surface(160, 100)
     colours = [(0.9, 0.3, 0.3), (0.3, 0.7, 0.9), (1.0, 0.85, 0.25), (0.4, 0.8, 0.4)]
@@ -132,7 +118,7 @@ def draw_confetti():
 def draw_art():
     save(panel(1000, 560), "Shelf")
     save(close_button(), "Close")
-    draw_next()
+    save(next_button(), "Next")
     draw_star()
     draw_confetti()
     for name, value in (("Play", "Play"), ("Keep", "Keep"), ("Spin", "Spin"), ("Lucky", "Lucky"), ("Medal", "Medal")):
@@ -144,16 +130,6 @@ def draw_art():
 
 
 # ---- templates -------------------------------------------------------------------------------------
-
-def call(target, kind, method, arg=None):
-    c = {"target": {"ref": target}, "type": kind, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def pressable(target, kind, method):
-    return {"type": "Button", "fields": {"onClick": [call(target, kind, method)]}}
 
 
 def graphic(anim="idle", raycast=False, scale=0.6):
@@ -188,7 +164,7 @@ def frame(name, title, comps, children, y, close_id=1):
         {"type": "GraphicFade", "id": close_id, "fields": {"openTime": 0.3, "closeTime": 0.3, "isRaycast": True, "group": {"ref": 3}}},
     ] + comps, [node("Title", at(0, 230, 700, 60), [text(title, 40, color=CREAM4)])] + children + [
         node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"),
-                                            pressable(close_id, "GraphicFade", "CloseFade")])])
+                                            on_click(close_id, "GraphicFade", "CloseFade")])])
     root["active"] = False
     return {"root": root}
 
@@ -237,7 +213,7 @@ def shelf_one():
         star("OnceStar", -400, 80), star("RiderStar", -290, 81), star("StepsStar", -160, 82), star("CrankStar", 0, 83),
         toggler("OnceShows", 80, 90), toggler("RiderShows", 81, 91), toggler("StepsShows", 82, 92), toggler("CrankShows", 83, 93),
         node("Next", at(440, -220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Next"),
-                                            pressable(100, "GraphicFade", "OpenFade")]),
+                                            on_click(100, "GraphicFade", "OpenFade")]),
         {"template": "UI/SpineShelf2", "id": 100, "active": False},
     ]
     return frame("SpineShelf1", "The spring boxes", comps, children, 40)
@@ -267,24 +243,24 @@ def shelf_two():
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "ButtonPlay"),
             {"type": "PlaySpine", "id": 22, "fields": {"target": {"ref": 20}, "act": "click", "loop": "loop",
                                                        "au_act": "demo_tune_b", "auDelay": 0.2}},
-            pressable(22, "PlaySpine", "Play")]),
+            on_click(22, "PlaySpine", "Play")]),
         node("Keeper", box_rect(-120, 40), [
             graphic(),
             {"type": "SetStatusPlaySpine", "id": 32, "fields": {"animClickName": "click", "animLoopName": "loop"}},
             dict(point(START, "loop"), id=31)], oid=30),
         node("KeepButton", at(-120, -40, 104, 48), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "ButtonKeep"),
-                                                    pressable(32, "SetStatusPlaySpine", "OnSetStatusPlayAnim")]),
+                                                    on_click(32, "SetStatusPlaySpine", "OnSetStatusPlayAnim")]),
         node("Spinner", box_rect(20, 40), [
             graphic(),
             {"type": "AnimTrackPlayCtrl", "id": 42, "fields": {"animName": "spin", "track": 1, "clearTrackOnEnd": True}},
             dict(point(COMPLETE, "spin"), id=41)], oid=40),
         node("SpinButton", at(20, -40, 104, 48), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "ButtonSpin"),
-                                                  pressable(42, "AnimTrackPlayCtrl", "Play")]),
+                                                  on_click(42, "AnimTrackPlayCtrl", "Play")]),
         node("Lucky", box_rect(160, 40), [graphic(), dict(point(START, "click"), id=51), dict(point(START, "click2"), id=52)], oid=50),
         node("LuckyPick", at(0, 0, 10, 10), [{"type": "RandomAnimEvent", "id": 55, "fields": {
             "spineData": {"trans": {"ref": 50}}, "animNames": ["click", "click2"]}}]),
         node("LuckyButton", at(160, -40, 104, 48), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "ButtonLucky"),
-                                                    pressable(55, "RandomAnimEvent", "EventOn")]),
+                                                    on_click(55, "RandomAnimEvent", "EventOn")]),
         node("Ticker", box_rect(300, 40), [graphic(), dict(point(START, "loop"), id=61)], oid=60),
         node("TickerPlays", at(0, 0, 10, 10), [{"type": "AnimEvent", "id": 65, "fields": {
             "spineData": {"trans": {"ref": 60}}, "animName": "loop", "loop": True, "isPlayReset": False}}]),
@@ -309,7 +285,7 @@ def shelf_two():
         node("Medal", at(-380, -200, 104, 48), [
             image([1, 1, 1, 1], raycast=True, sprite=PIC + "ButtonMedal"),
             {"type": "ClickToGetAchievement", "id": 85, "fields": {"tagId": "08g_springbox"}},
-            pressable(85, "ClickToGetAchievement", "SetTag")]),
+            on_click(85, "ClickToGetAchievement", "SetTag")]),
         star("KeeperStar", -120, 81), star("SpinnerStar", 20, 82), star("LuckyStar", 160, 83), star("TickerStar", 300, 84),
         toggler("KeeperShows", 81, 91), toggler("SpinnerShows", 82, 92), toggler("LuckyShows", 83, 93), toggler("TickerShows", 84, 94),
     ]
@@ -366,7 +342,6 @@ def spines_group():
                                                                    "fields": {"worldSkeleton": {"ref": doll_skel}}}]}]},
         ]},
     ]}
-
 
 
 def place_group():

@@ -11,9 +11,9 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, close_button, label, rounded, surface
+from minigame_art import BRASS, CREAM, WOOD, WOOD_DARK, close_button, label, next_button, rounded, surface
 import room_groups
-from ui_content import ROOT, at, image, node, text, write
+from ui_content import ROOT, at, call, image, node, on_click, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Texts")
 PIC = "Images/Rooms/Texts/"
@@ -56,20 +56,6 @@ def draw_window():
     save(s, "Window")
 
 
-def draw_next():
-    s, c = surface(72, 72)
-    c.arc(36, 36, 32, 0, 2 * math.pi)
-    c.set_source_rgb(*BRASS)
-    c.fill()
-    c.move_to(26, 18)
-    c.line_to(54, 36)
-    c.line_to(26, 54)
-    c.close_path()
-    c.set_source_rgb(*WOOD_DARK)
-    c.fill()
-    save(s, "Next")
-
-
 def draw_tile(letter):
     s, c = surface(90, 90)
     rounded(c, 4, 4, 82, 82, 10)
@@ -93,7 +79,7 @@ def draw_dot():
 def draw_art():
     draw_case()
     draw_window()
-    draw_next()
+    save(next_button(), "Next")
     save(close_button(), "Close")
     draw_tile("A")
     draw_tile("B")
@@ -101,16 +87,6 @@ def draw_art():
 
 
 # ---- the windows ----------------------------------------------------------------------------------
-
-def call(target, kind, method, arg=None):
-    c = {"target": {"ref": target}, "type": kind, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def button(target, kind, method, arg=None):
-    return {"type": "Button", "fields": {"onClick": [call(target, kind, method, arg)]}}
 
 
 def fade():
@@ -122,7 +98,7 @@ def fade():
 
 
 def close():
-    return node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"), button(1, "GraphicFade", "CloseFade")])
+    return node("Close", at(440, 220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Close"), on_click(1, "GraphicFade", "CloseFade")])
 
 
 def localized(key, size, oid=None):
@@ -142,7 +118,7 @@ def flag(name, x, language, oid):
         image([0.30, 0.33, 0.42, 1], raycast=True),
         {"type": "LanguageItem", "id": oid, "fields": {"languageId": language, "label": {"ref": oid + 1}, "fontSize": 30,
                                                         "normalColor": INKED, "selectedColor": [1, 0.8, 0.3, 1]}},
-        button(oid, "LanguageItem", "OnClick"),
+        on_click(oid, "LanguageItem", "OnClick"),
     ], [node("Label", at(0, 0, 160, 60), [dict(text("", 30, color=INKED), id=oid + 1)])])
 
 
@@ -209,7 +185,7 @@ def shelf_one():
         caption("LongCaption", -150, "Hot metal type is set by hand, letter by letter, line by line, and locked in its chase"),
         caption("ShortCaption", -220, "Mind the gap"),
         close(),
-        node("Next", at(440, -220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Next"), button(40, "GraphicFade", "OpenFade")]),
+        node("Next", at(440, -220, 72, 72), [image([1, 1, 1, 1], raycast=True, sprite=PIC + "Next"), on_click(40, "GraphicFade", "OpenFade")]),
         {"template": "UI/TextShelf2", "id": 40, "active": False},
     ])
     root["active"] = False
@@ -246,7 +222,7 @@ def shelf_two():
         node("Pop", at(120, 40, 140, 50), [
             image([0.30, 0.33, 0.42, 1], raycast=True),
             {"type": "BubbleTipPlay", "id": 51, "fields": {"type": "RightBottom", "target": {"ref": 50}}},
-            button(51, "BubbleTipPlay", "Open"),
+            on_click(51, "BubbleTipPlay", "Open"),
         ], [node("Label", at(0, 0, 140, 50), [text("Pop", 28, color=INKED)])]),
         node("Ring", at(350, 80, 260, 60), [
             text("ROUND", 40, color=INKED),
@@ -257,7 +233,7 @@ def shelf_two():
             node("Line2", at(0, 0, 360, 40), [mesh_text("lock the chase", 28)]),
             node("Line3", at(0, -45, 360, 40), [mesh_text("ink and press", 28)]),
         ]),
-        node("More", at(-300, -170, 140, 50), [image([0.30, 0.33, 0.42, 1], raycast=True), button(70, "DisplayTextMeshGraphic", "SetIndex", 2)],
+        node("More", at(-300, -170, 140, 50), [image([0.30, 0.33, 0.42, 1], raycast=True), on_click(70, "DisplayTextMeshGraphic", "SetIndex", 2)],
              [node("Label", at(0, 0, 140, 50), [text("More", 28, color=INKED)])]),
         node("Frame", at(60, -80, 100, 100), [
             image([0.08, 0.08, 0.10, 1]),
@@ -270,7 +246,7 @@ def shelf_two():
             {"type": "AutoFixSize", "id": 83, "fields": {"tmp": {"ref": 81}, "fitter": {"ref": 82}, "originWidth": 260, "maxWidth": 300,
                                                "maxHeight": 80}},
         ], oid=80),
-        node("Fit", at(60, -170, 140, 50), [image([0.30, 0.33, 0.42, 1], raycast=True), button(83, "AutoFixSize", "FixSize")],
+        node("Fit", at(60, -170, 140, 50), [image([0.30, 0.33, 0.42, 1], raycast=True), on_click(83, "AutoFixSize", "FixSize")],
              [node("Label", at(0, 0, 140, 50), [text("Fit", 28, color=INKED)])]),
         pin("PinA", 220, 84), pin("PinB", 320, 85), pin("PinC", 420, 86),
         node("Rule", at(320, -230, 10, 8), [
@@ -286,7 +262,7 @@ def shelf_two():
         node("Peek", at(330, 0, 160, 50), [
             image([0.30, 0.33, 0.42, 1], raycast=True),
             {"type": "SetStatusForm", "id": 91, "fields": {"statusParam": [{"type": "GameStatus", "id": "1-1910B-texts", "value": "1"}]}},
-            button(91, "SetStatusForm", "CallToAdd"),
+            on_click(91, "SetStatusForm", "CallToAdd"),
         ], [node("Label", at(0, 0, 160, 50), [text("Peek", 28, color=INKED)])], oid=90),
         close(),
     ])

@@ -10,9 +10,9 @@ import os
 
 import cairo
 
-from minigame_art import BRASS, CREAM, ellipse, fill_stroke, fill_with, polygon, rounded, stroke_with, surface
+from minigame_art import BRASS, CREAM, ellipse, fill_stroke, fill_with, next_button, polygon, rounded, stroke_with, surface
 from room_groups import place_group
-from ui_content import ROOT, at, image, node, on_click, text, write
+from ui_content import ROOT, action, at, image, node, on_click, status, status_trigger, text, write
 
 IMAGES = os.path.join(ROOT, "Resources", "Images", "Rooms", "Toys")
 PIC = "Images/Rooms/Toys/"
@@ -53,15 +53,6 @@ def draw_close():
         c.line_to(*b)
     c.stroke()
     save(s, "Close")
-
-
-def draw_next():
-    s, c = surface(72, 72)
-    c.arc(36, 36, 32, 0, 2 * math.pi)
-    fill_with(c, BRASS)
-    polygon(c, [(26, 18), (54, 36), (26, 54)])
-    fill_with(c, WOOD_DARK)
-    save(s, "Next")
 
 
 def draw_bell():
@@ -218,7 +209,7 @@ def draw_art():
     draw_balloon()
     draw_shelf()
     draw_close()
-    draw_next()
+    save(next_button(WOOD_DARK), "Next")
     draw_bell()
     draw_star()
     draw_moon()
@@ -226,21 +217,6 @@ def draw_art():
 
 
 # ---- the shelves ----------------------------------------------------------------------------------
-
-def status(sid, value="1"):
-    return {"type": "GameStatus", "id": sid, "value": value}
-
-
-def trigger(name, sid, actions):
-    return {"name": name, "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status(sid)]}}],
-            "children": actions}
-
-
-def action(name, kind, fields=None):
-    c = {"type": kind}
-    if fields:
-        c["fields"] = fields
-    return {"name": name, "components": [c]}
 
 
 def shelf_one():
@@ -274,13 +250,13 @@ def shelf_one():
                                             on_click(40, "GraphicFade", "OpenFade")]),
         {"template": "UI/ToyShelf2", "id": 40, "active": False},
         {"name": "Machine", "components": [{"type": "world.DefaultStateMachine"}], "children": [
-            trigger("Trigger:toys1", "1-1909G-toys1", [
+            status_trigger("Trigger:toys1", "1-1909G-toys1", [
                 action("Coin", "world.LevelAction", {"nextSceneName": "C1-S1-B", "nextChapterName": "C6-S1-G"}),
                 action("Year", "world.YearAction", {"unlockYear": False, "unlockNextYear": True}),
                 action("Music", "world.StopBgmAction"),
                 action("StarStill", "world.ScriptAction", {"targetBehaviour": {"ref": 22}, "isActive": False}),
             ]),
-            trigger("Trigger:toys2", "1-1909G-toys2", [
+            status_trigger("Trigger:toys2", "1-1909G-toys2", [
                 action("Prop", "world.PropItemAction", {"propItemId": "P001", "addPropItem": True}),
                 action("Music", "world.AudioPlayAction", {"audioId": "demo_tune"}),
                 action("MoonUp", "world.ActiveAction", {"activeSceneObjs": [{"sceneObject": {"ref": 30}, "isActive": True}]}),

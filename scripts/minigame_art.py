@@ -261,3 +261,13 @@ def write_game(game_id, w, h, panel, components, children=None):
 
 def title(value):
     return node("Title", at(0, 300, 800, 60), [text(value, 40, color=list(CREAM) + [1])])
+
+
+def next_button(arrow=WOOD_DARK):
+    """A brass disc with an arrow to the right: a shelf's "next" button."""
+    s, c = surface(72, 72)
+    c.arc(36, 36, 32, 0, 2 * math.pi)
+    fill_with(c, BRASS)
+    polygon(c, [(26, 18), (54, 36), (26, 54)])
+    fill_with(c, arrow)
+    return s

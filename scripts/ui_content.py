@@ -65,11 +65,14 @@ def text(value, size, color=INK, align="MiddleCenter", oid=None):
     return c
 
 
-def call(target, kind, method, arg=None):
-    """One call of an event list: `method` of the component `kind` on the object `target`."""
+def call(target, kind, method, arg=None, dynamic=False):
+    """One call of an event list: `method` of the component `kind` on the object `target` (with
+    `dynamic`, the event's own argument is passed instead of `arg`)."""
     c = {"target": {"ref": target}, "type": kind, "method": method}
     if arg is not None:
         c["arg"] = arg
+    if dynamic:
+        c["dynamic"] = True
     return c
 
 
@@ -84,3 +87,22 @@ def write(relative, document):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(document, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+def status(sid, value="1"):
+    """A game status and the value a trigger waits for or a form sets."""
+    return {"type": "GameStatus", "id": sid, "value": value}
+
+
+def status_trigger(name, sid, actions):
+    """A state machine's trigger on one status, running the actions under it."""
+    return {"name": name, "components": [{"type": "world.StatusTrigger", "fields": {"statusParams": [status(sid)]}}],
+            "children": actions}
+
+
+def action(name, kind, fields=None):
+    """An object holding one scene action of `kind`."""
+    c = {"type": kind}
+    if fields:
+        c["fields"] = fields
+    return {"name": name, "components": [c]}
