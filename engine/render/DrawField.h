@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -236,42 +237,24 @@ private:
     Ptr<T> p;
 };
 
-template <class T, class P>
-struct Serializer<DrawValue<T, P>> {
-    static void Read(DrawValue<T, P>& out, const Json& j, ReadContext& ctx) {
-        T v = out;
-        ReadValue(v, j, ctx);
-        out = v;
-    }
-    static Json Write(const DrawValue<T, P>& v, WriteContext& ctx) { return WriteValue(v.get(), ctx); }
-};
-template <class P>
-struct Serializer<DrawColor<P>> {
-    static void Read(DrawColor<P>& out, const Json& j, ReadContext& ctx) {
-        Color v = out;
-        ReadValue(v, j, ctx);
-        out = v;
-    }
-    static Json Write(const DrawColor<P>& v, WriteContext& ctx) { return WriteValue(v.get(), ctx); }
-};
-template <class P>
-struct Serializer<DrawVector2<P>> {
-    static void Read(DrawVector2<P>& out, const Json& j, ReadContext& ctx) {
-        Vector2 v = out;
-        ReadValue(v, j, ctx);
-        out = v;
-    }
-    static Json Write(const DrawVector2<P>& v, WriteContext& ctx) { return WriteValue(v.get(), ctx); }
-};
-template <class P>
-struct Serializer<DrawText<P>> {
-    static void Read(DrawText<P>& out, const Json& j, ReadContext& ctx) {
-        std::string v = out;
+// A draw field is read and written as the plain value it holds.
+template <class Field, class Value>
+struct DrawFieldByValue {
+    static void Read(Field& out, const Json& j, ReadContext& ctx) {
+        Value v = out;
         ReadValue(v, j, ctx);
         out = std::move(v);
     }
-    static Json Write(const DrawText<P>& v, WriteContext& ctx) { return WriteValue(v.get(), ctx); }
+    static Json Write(const Field& v, WriteContext& ctx) { return WriteValue(v.get(), ctx); }
 };
+template <class T, class P>
+struct Serializer<DrawValue<T, P>> : DrawFieldByValue<DrawValue<T, P>, T> {};
+template <class P>
+struct Serializer<DrawColor<P>> : DrawFieldByValue<DrawColor<P>, Color> {};
+template <class P>
+struct Serializer<DrawVector2<P>> : DrawFieldByValue<DrawVector2<P>, Vector2> {};
+template <class P>
+struct Serializer<DrawText<P>> : DrawFieldByValue<DrawText<P>, std::string> {};
 // References resolve once the whole document is read: the field itself is assigned then.
 template <class T, class P>
 struct Serializer<DrawPtr<T, P>> {
